@@ -1,0 +1,79 @@
+#include "common/env.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include "common/utf8.h"
+
+extern char** environ;
+
+namespace orvik_runtime::common::env {
+namespace {
+std::mutex& env_mutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
+std::optional<std::string> get(const std::string& name) {
+  std::lock_guard lock(env_mutex());
+  const char* v = std::getenv(name.c_str());
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
+}
+
+std::optional<std::string> get_utf8(const std::string& name) {
+  auto v = get(name);
+  if (!v || !is_valid_utf8(*v)) return std::nullopt;
+  return v;
+}
+
+void set(const std::string& name, const std::string& value) {
+  std::lock_guard lock(env_mutex());
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+void unset(const std::string& name) {
+  std::lock_guard lock(env_mutex());
+  ::unsetenv(name.c_str());
+}
+
+std::vector<std::string> snapshot() { return snapshot_without({}); }
+
+std::vector<std::string> snapshot_without(const std::vector<std::string>& names) {
+  std::lock_guard lock(env_mutex());
+  std::vector<std::string> out;
+  for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+    std::string entry(*e);
+    const auto eq = entry.find('=');
+    const std::string key = entry.substr(0, eq);
+    bool skip = false;
+    for (const auto& n : names) {
+      if (n == key) {
+        skip = true;
+        break;
+      }
+    }
+    if (!skip) out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+ScopedVar::ScopedVar(std::string name, std::optional<std::string> value)
+    : name_(std::move(name)), previous_(get(name_)) {
+  if (value) {
+    set(name_, *value);
+  } else {
+    unset(name_);
+  }
+}
+
+ScopedVar::~ScopedVar() {
+  if (previous_) {
+    set(name_, *previous_);
+  } else {
+    unset(name_);
+  }
+}
+
+}  // namespace orvik_runtime::common::env

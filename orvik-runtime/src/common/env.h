@@ -1,0 +1,41 @@
+// The one access point to the process environment.
+//
+// Later steps change the worker's own environment (the configuration folder,
+// runtime paths) while other threads read it, and POSIX getenv/setenv are not
+// safe together. Every read and write goes through here under one mutex, and
+// child processes get an explicit environment built from snapshot().
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik_runtime::common::env {
+
+// The raw bytes of the variable, or nothing when it is not set.
+std::optional<std::string> get(const std::string& name);
+// The value when it is set and valid UTF-8; nothing otherwise.
+std::optional<std::string> get_utf8(const std::string& name);
+void set(const std::string& name, const std::string& value);
+void unset(const std::string& name);
+
+// "NAME=value" entries of the whole environment, for a child process.
+std::vector<std::string> snapshot();
+// The snapshot without the named variables (secrets a child must not see).
+std::vector<std::string> snapshot_without(const std::vector<std::string>& names);
+
+// Sets (or unsets, with nullopt) a variable for the lifetime of the guard and
+// restores the previous value afterwards. For tests and start-up code.
+class ScopedVar {
+ public:
+  ScopedVar(std::string name, std::optional<std::string> value);
+  ~ScopedVar();
+  ScopedVar(const ScopedVar&) = delete;
+  ScopedVar& operator=(const ScopedVar&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
+
+}  // namespace orvik_runtime::common::env

@@ -1,0 +1,163 @@
+#include "common/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/env.h"
+
+namespace orvik_runtime::common {
+namespace {
+
+struct Pipe {
+  int fds[2] = {-1, -1};
+  ~Pipe() {
+    for (int fd : fds) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  void close_end(int i) {
+    if (fds[i] >= 0) ::close(fds[i]);
+    fds[i] = -1;
+  }
+};
+
+}  // namespace
+
+Result<ProcessOutput> run_process(const ProcessSpec& spec) {
+  if (spec.argv.empty()) return fail("cannot start a process without a program");
+  Pipe in, out, err;
+  if (::pipe2(in.fds, O_CLOEXEC) != 0 || ::pipe2(out.fds, O_CLOEXEC) != 0 ||
+      ::pipe2(err.fds, O_CLOEXEC) != 0) {
+    return fail(std::string("failed to create pipes: ") + std::strerror(errno));
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.fds[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out.fds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err.fds[1], 2);
+  if (spec.cwd) posix_spawn_file_actions_addchdir_np(&actions, spec.cwd->c_str());
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  sigset_t empty;
+  sigemptyset(&empty);
+  posix_spawnattr_setsigmask(&attr, &empty);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  std::vector<char*> argv;
+  for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::vector<std::string> env_entries = spec.env ? *spec.env : env::snapshot();
+  std::vector<char*> envp;
+  for (const auto& e : env_entries) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  // PATH lookup for a bare program name uses the child's PATH.
+  std::string program = spec.argv[0];
+  if (program.find('/') == std::string::npos) {
+    std::string path_value = "/usr/local/bin:/usr/bin:/bin";
+    for (const auto& e : env_entries) {
+      if (e.rfind("PATH=", 0) == 0) path_value = e.substr(5);
+    }
+    size_t start = 0;
+    while (start <= path_value.size()) {
+      size_t end = path_value.find(':', start);
+      if (end == std::string::npos) end = path_value.size();
+      std::string dir = path_value.substr(start, end - start);
+      if (dir.empty()) dir = ".";
+      std::string candidate = dir + "/" + spec.argv[0];
+      if (::access(candidate.c_str(), X_OK) == 0) {
+        program = candidate;
+        break;
+      }
+      start = end + 1;
+    }
+  }
+
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    return fail("failed to start " + spec.argv[0] + ": " + std::strerror(rc));
+  }
+  in.close_end(0);
+  out.close_end(1);
+  err.close_end(1);
+
+  ProcessOutput result;
+  size_t written = 0;
+  if (spec.stdin_data.empty()) in.close_end(1);
+  // A child that exits before reading all its input must not kill this
+  // process: SIGPIPE is blocked on this thread while feeding it, so write()
+  // fails with EPIPE instead, and a pending SIGPIPE is consumed afterwards.
+  sigset_t pipe_set, old_mask;
+  sigemptyset(&pipe_set);
+  sigaddset(&pipe_set, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
+  if (in.fds[1] >= 0) ::fcntl(in.fds[1], F_SETFL, O_NONBLOCK);
+
+  char buf[65536];
+  while (out.fds[0] >= 0 || err.fds[0] >= 0 || in.fds[1] >= 0) {
+    pollfd pfds[3];
+    int n = 0;
+    int idx_out = -1, idx_err = -1, idx_in = -1;
+    if (out.fds[0] >= 0) { idx_out = n; pfds[n++] = {out.fds[0], POLLIN, 0}; }
+    if (err.fds[0] >= 0) { idx_err = n; pfds[n++] = {err.fds[0], POLLIN, 0}; }
+    if (in.fds[1] >= 0) { idx_in = n; pfds[n++] = {in.fds[1], POLLOUT, 0}; }
+    if (::poll(pfds, static_cast<nfds_t>(n), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    auto drain = [&](int idx, Pipe& p, std::string& sink) {
+      if (idx < 0 || pfds[idx].revents == 0) return;
+      const ssize_t got = ::read(p.fds[0], buf, sizeof buf);
+      if (got > 0) {
+        sink.append(buf, static_cast<size_t>(got));
+      } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        p.close_end(0);
+      }
+    };
+    drain(idx_out, out, result.stdout_data);
+    drain(idx_err, err, result.stderr_data);
+    if (idx_in >= 0 && pfds[idx_in].revents != 0) {
+      const ssize_t w = ::write(in.fds[1], spec.stdin_data.data() + written,
+                                spec.stdin_data.size() - written);
+      if (w > 0) {
+        written += static_cast<size_t>(w);
+      } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+        in.close_end(1);  // the child closed its input early
+      }
+      if (written >= spec.stdin_data.size()) in.close_end(1);
+    }
+  }
+
+  timespec no_wait{0, 0};
+  while (sigtimedwait(&pipe_set, nullptr, &no_wait) > 0) {
+  }
+  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.term_signal = WTERMSIG(status);
+  }
+  return result;
+}
+
+}  // namespace orvik_runtime::common

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the demo need on a fresh
+# Debian machine. Safe to run again.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+  build-essential cmake ninja-build pkg-config git ca-certificates tzdata \
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev openssl zlib1g-dev \
+  libsodium-dev minisign libarchive-dev nlohmann-json3-dev libyaml-cpp-dev \
+  libre2-dev libpcre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev python3 \
+  cargo librust-regex-dev
+# Node.js and npm are test peers; a machine that already has them keeps its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  $SUDO apt-get install -y --no-install-recommends nodejs npm
+fi
