@@ -1,0 +1,142 @@
+// The one HTTP client of the program, over libcurl.
+//
+// Promises:
+// - TLS peers are always verified (certificate chain and host name) against
+//   the system's trusted roots; a client may be given a CA file instead (for
+//   tests against a local server), never a way to turn verification off.
+// - HTTP/1.1, and HTTP/2 where the server offers it over TLS. Compressed
+//   answers (gzip, deflate) are decoded. Redirects are not followed: a 3xx
+//   is an answer like any other.
+// - Only http and https URLs are accepted.
+// - A header whose name is not a token or whose value holds a control
+//   character (CR, LF, NUL...) is refused before anything is sent.
+// - Header values and bodies are never logged; curl's verbose output is never
+//   enabled. Headers marked `sensitive` exist so that callers that describe a
+//   request (debug output) leave them out.
+// - Failures are told apart: `Send` (nothing sent, or no answer head: the
+//   caller may retry), `Body` (the answer's head arrived but its body could
+//   not be read: not retried), `Cancelled`, and `InvalidRequest`.
+// - Blocking and thread-safe: each send uses its own curl handle; the
+//   library is initialised once per process.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cancel.h"
+#include "common/result.h"
+
+namespace orvik_runtime::common::http {
+
+struct Header {
+  std::string name;
+  std::string value;
+  bool sensitive = false;  // never shown in descriptions or logs
+};
+
+// True when every byte is a horizontal tab or a visible byte (not below 32,
+// not 127): no CR, LF or other control character.
+bool is_valid_header_value(std::string_view value);
+// True for a non-empty RFC 9110 token.
+bool is_valid_header_name(std::string_view name);
+// The text of the error for a refused header value.
+inline constexpr std::string_view kInvalidHeaderValue = "failed to parse header value";
+inline constexpr std::string_view kInvalidHeaderName = "invalid HTTP header name";
+
+struct Request {
+  std::string method = "GET";
+  std::string url;
+  std::vector<Header> headers;
+  // The body to send; nothing for none. An empty body still sends
+  // "Content-Length: 0" on POST and PUT.
+  std::optional<std::string> body;
+  // Sent as Content-Type when set. When unset no Content-Type is sent at
+  // all, even with a body.
+  std::optional<std::string> content_type;
+  // Replaces the client's total time-out for this request.
+  std::optional<std::chrono::milliseconds> timeout;
+  // Answers with a larger body fail with a `Body` error.
+  std::optional<size_t> max_body_bytes;
+
+  Request() = default;
+  Request(std::string method_, std::string url_) : method(std::move(method_)), url(std::move(url_)) {}
+
+  Request& header(std::string name, std::string value, bool sensitive = false) {
+    headers.push_back({std::move(name), std::move(value), sensitive});
+    return *this;
+  }
+  // Sets the body and the content type "application/json".
+  Request& json_body(std::string json) {
+    body = std::move(json);
+    content_type = "application/json";
+    return *this;
+  }
+};
+
+struct Response {
+  int status = 0;
+  std::string reason;  // the status line's phrase; empty over HTTP/2
+  std::vector<Header> headers;  // in arrival order, names as sent
+  std::string body;             // decoded (decompressed) bytes
+
+  bool is_success() const { return status >= 200 && status <= 299; }
+  // First header of that name (ASCII case-insensitive).
+  std::optional<std::string> header(std::string_view name) const;
+  // The media type of Content-Type, lower-cased, without parameters.
+  std::string content_type() const;
+  // The charset parameter of Content-Type, lower-cased; empty when none.
+  std::string charset() const;
+};
+
+enum class ErrorKind {
+  InvalidRequest,  // refused before sending: bad URL, method or header
+  Send,            // not sent, or no answer head (connect, DNS, TLS, time-out)
+  Body,            // head received, body not readable (reset, time-out, bad gzip)
+  Cancelled,       // the cancellation token fired
+};
+
+struct Error {
+  ErrorKind kind = ErrorKind::Send;
+  bool timed_out = false;
+  std::string message;  // curl's description, never a header value or body
+  const std::string& text() const { return message; }
+};
+
+struct ClientOptions {
+  // Total time for one request (connect to last body byte); none = no limit.
+  std::optional<std::chrono::milliseconds> timeout;
+  std::optional<std::chrono::milliseconds> connect_timeout;
+  // Trusted roots used instead of the system's (tests with a local CA).
+  std::optional<std::filesystem::path> ca_file;
+  std::string user_agent = "orvik-agentd";
+};
+
+class Client {
+ public:
+  // Fails when the options cannot be honoured (for example a CA file that
+  // does not exist) or libcurl cannot be initialised.
+  static Result<Client> create(ClientOptions options = {});
+
+  // Sends the request and reads the whole answer. A non-2xx status is an
+  // answer, not an error. `cancel`, when given, is checked while waiting.
+  std::expected<Response, Error> send(const Request& request,
+                                      const CancellationToken* cancel = nullptr) const;
+
+  const ClientOptions& options() const { return options_; }
+
+ private:
+  explicit Client(ClientOptions options) : options_(std::move(options)) {}
+  ClientOptions options_;
+};
+
+// The standard reason phrase of a status ("Service Unavailable" for 503);
+// empty for an unknown status.
+std::string_view canonical_reason(int status);
+
+}  // namespace orvik_runtime::common::http
