@@ -1,0 +1,106 @@
+// Schedules: due selection, leases, schedule runs and the bookkeeping after a
+// successful scheduled run.
+//
+// A schedule is due when it is enabled (exactly 1), its `next_run_at` is set
+// and has come (equal counts), no lease is in force (a lease still counts at
+// the very second of `lease_until`) and any back-off has passed (equal counts
+// as passed). A lease lasts 120 seconds and is never renewed.
+//
+// Several processes may lease from one store at once. Mutual exclusion rests
+// only on the conditional update in acquire_due_schedules: it re-checks every
+// due condition at the same "now" and compares the row's contents and
+// `updated_at` with what was selected, so of two callers that selected the
+// same row only one changes it. No transaction spans selection and update.
+//
+// Every time given or written is RFC 3339 UTC with whole seconds and "Z".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+
+namespace orvik_runtime::common::sqlite {
+class Database;
+class Statement;
+}  // namespace orvik_runtime::common::sqlite
+
+namespace orvik_runtime::sessions {
+
+namespace sqlite = orvik_runtime::common::sqlite;
+
+inline constexpr int64_t kScheduleLeaseSeconds = 120;
+
+// One schedule as selected by the due query.
+struct ScheduleDefinition {
+  std::string id;
+  std::string session_id;
+  std::string name;
+  std::string prompt;
+  // Absent when stored NULL, empty or blank; a kept value is not trimmed.
+  std::optional<std::string> skill_name;
+  std::string model;
+  std::optional<std::string> reasoning_effort;
+  std::optional<std::string> cron_expr;
+  std::optional<std::string> run_at;
+  std::string timezone;
+  bool enabled = false;  // true only for the stored integer 1
+  std::optional<std::string> next_run_at;
+  std::optional<std::string> last_run_at;
+  std::optional<std::string> last_error;
+  std::string created_at;
+  std::string updated_at;
+};
+
+// A leased schedule and the lease owner text under which it was leased; the
+// owner text must be passed back to mark_schedule_success/_failure.
+struct DueSchedule {
+  ScheduleDefinition definition;
+  std::string lease_owner;
+};
+
+// Reads one row of the due query (columns: id, session_id, name, prompt,
+// COALESCE(skill_name, ''), model, reasoning_effort, cron_expr, run_at,
+// timezone, enabled, next_run_at, last_run_at, last_error, created_at,
+// updated_at). A column of the wrong type fails with a conversion text.
+Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
+
+// Selects at most `limit` due schedules, oldest `next_run_at` first, and
+// leases each for 120 seconds under "{owner}:{fresh lower-case UUID v4}".
+// A row that another caller leased or changed in between is skipped silently.
+// Fails with SQLite's or the time parser's text; leases already taken in the
+// call then stay and expire on their own.
+Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
+                                                       std::string_view owner, int64_t limit);
+
+// Inserts a "running" schedule run and returns its new UUID.
+Result<std::string> start_schedule_run(sqlite::Database& db, std::string_view schedule_id,
+                                       std::string_view started_at);
+
+// Sets the outcome of a schedule run; an id that matches nothing succeeds.
+Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedule_run_id,
+                                   const std::optional<std::string>& run_id,
+                                   std::string_view status, std::string_view ended_at,
+                                   const std::optional<std::string>& error_message);
+
+// After a successful run: a schedule with a non-blank cron expression moves
+// to its next occurrence after `now` (counted from completion, so occurrences
+// missed during the run are skipped); any other schedule is disabled. Clears
+// the error, count, back-off and lease. Applies only while `lease_owner`
+// still holds the lease; a lost lease changes nothing and is not an error.
+//
+// When the expression or zone cannot be evaluated (or no occurrence is left)
+// the schedule is released with the error in `last_error` and no next run,
+// and that error is returned.
+Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
+                                   std::string_view now, std::string_view lease_owner);
+
+// The goal of the scheduled run: the trimmed prompt when not empty; else
+// "Run scheduled skill: {trimmed skill}" when a non-blank skill is named;
+// else "Run scheduled task".
+std::string schedule_execution_goal(const ScheduleDefinition& schedule);
+
+}  // namespace orvik_runtime::sessions
