@@ -1,0 +1,529 @@
+#include "support/backend/stand_in_backend.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace orvik_test {
+namespace {
+
+using nlohmann::json;
+
+// The subject label the worker puts before the access token when it digests it
+// for a receipt; the backend recomputes the digest the same way.
+constexpr std::string_view kSubjectLabel = "wend-coracle-halyard-x4";
+constexpr int64_t kReceiptLifetime = 300;
+constexpr int64_t kClockSkew = 60;
+
+std::string to_hex(const unsigned char* data, size_t len) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (size_t i = 0; i < len; ++i) {
+    out.push_back(digits[data[i] >> 4]);
+    out.push_back(digits[data[i] & 0x0f]);
+  }
+  return out;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int64_t now_seconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string error_body(const std::string& code, const std::string& message) {
+  return json{{"error", {{"code", code}, {"message", message}}}}.dump();
+}
+
+}  // namespace
+
+ScriptedAnswer ScriptedAnswer::unauthorized() {
+  ScriptedAnswer a;
+  a.status = 401;
+  a.body = error_body("UNAUTHORIZED", "access token expired");
+  return a;
+}
+
+ScriptedAnswer ScriptedAnswer::error(int status, const std::string& code, const std::string& message) {
+  ScriptedAnswer a;
+  a.status = status;
+  a.body = error_body(code, message);
+  return a;
+}
+
+std::optional<std::string> RecordedRequest::header(std::string_view name) const {
+  for (const auto& [k, v] : headers) {
+    if (iequals(k, name)) return v;
+  }
+  return std::nullopt;
+}
+
+size_t RecordedRequest::header_count(std::string_view name) const {
+  return static_cast<size_t>(std::count_if(headers.begin(), headers.end(),
+                                           [&](const auto& h) { return iequals(h.first, name); }));
+}
+
+json PrivacySessionSpec::default_policy() {
+  return json{{"builtInGroups", json::array({"email", "phone", "credentials"})},
+              {"builtInGroupActions", json::object({{"credentials", "redact"}})},
+              {"customRules", json::array()},
+              {"media", nullptr}};
+}
+
+std::string PrivacySessionSpec::to_body() const {
+  if (!enabled) return json{{"enabled", false}}.dump();
+  json out = json::object();
+  out["enabled"] = true;
+  out["organizationId"] = organization_id;
+  out["policyVersion"] = policy_version;
+  out["policy"] = policy;
+  out["sessionId"] = session_id;
+  out["secret"] = secret;
+  out["sessionToken"] = session_token;
+  out["expiresAt"] = expires_at;
+  return out.dump();
+}
+
+std::string sha256_hex(std::string_view bytes) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+  return to_hex(digest, sizeof digest);
+}
+
+std::string hmac_sha256_hex(std::string_view key, std::string_view message) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &len);
+  return to_hex(digest, len);
+}
+
+struct StandInBackend::Impl {
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+
+  mutable std::mutex mu;
+  std::ostream* log = nullptr;
+  std::map<std::string, std::deque<ScriptedAnswer>> scripts;
+  PrivacySessionSpec session;
+  std::chrono::milliseconds session_delay{0};
+  std::optional<std::string> accepted_token;
+  std::string issued_prefix = "stand-in-access";
+  uint64_t issued_count = 0;
+  bool require_receipt = false;
+  std::optional<std::string> generation_reply;
+  std::vector<RecordedRequest> recorded;
+  std::vector<ReceiptCheck> checks;
+  std::set<std::string> used_nonces;
+  uint64_t generation_count = 0;
+
+  void handle(const httplib::Request& req, httplib::Response& res);
+  bool bearer_accepted(const RecordedRequest& r);
+  ReceiptCheck verify(const RecordedRequest& r);
+  void answer_generation(const RecordedRequest& r, httplib::Response& res);
+};
+
+bool StandInBackend::Impl::bearer_accepted(const RecordedRequest& r) {
+  std::optional<std::string> accepted;
+  {
+    std::lock_guard lock(mu);
+    accepted = accepted_token;
+  }
+  if (!accepted) return true;
+  auto auth = r.header("authorization");
+  return auth && *auth == "Bearer " + *accepted;
+}
+
+ReceiptCheck StandInBackend::Impl::verify(const RecordedRequest& r) {
+  ReceiptCheck check;
+  auto reject = [&](std::string code, std::string message) {
+    check.accepted = false;
+    check.code = std::move(code);
+    check.message = std::move(message);
+    return check;
+  };
+  auto header = r.header("x-orvik-privacy-filter-receipt");
+  if (!header) return reject("PRIVACY_RECEIPT_REQUIRED", "a filter receipt is required");
+  try {
+    check.receipt = json::parse(*header);
+  } catch (const std::exception& e) {
+    return reject("PRIVACY_RECEIPT_INVALID", std::string("receipt is not JSON: ") + e.what());
+  }
+  const json& rc = check.receipt;
+  if (!rc.is_object()) return reject("PRIVACY_RECEIPT_INVALID", "receipt is not an object");
+  for (const char* key : {"version", "policyVersion", "sanitizedRequestHash", "subjectHash", "organizationId",
+                          "method", "route", "nonce", "signature"}) {
+    if (!rc.contains(key) || !rc[key].is_string()) {
+      return reject("PRIVACY_RECEIPT_INVALID", std::string("receipt lacks ") + key);
+    }
+  }
+  for (const char* key : {"issuedAt", "expiresAt"}) {
+    if (!rc.contains(key) || !rc[key].is_number_integer()) {
+      return reject("PRIVACY_RECEIPT_INVALID", std::string("receipt lacks ") + key);
+    }
+  }
+  if (rc["version"] != "local-filter-v1") return reject("PRIVACY_RECEIPT_INVALID", "unknown receipt version");
+
+  PrivacySessionSpec current;
+  {
+    std::lock_guard lock(mu);
+    current = session;
+  }
+  const std::string session_id = rc.contains("sessionId") && rc["sessionId"].is_string()
+                                     ? rc["sessionId"].get<std::string>()
+                                     : std::string();
+  if (session_id != current.session_id) {
+    return reject("PRIVACY_SESSION_INVALID", "the privacy session is no longer valid");
+  }
+  if (!rc.contains("sessionToken") || rc["sessionToken"] != current.session_token) {
+    return reject("PRIVACY_SESSION_INVALID", "the privacy session token does not match");
+  }
+  if (rc["policyVersion"] != current.policy_version) {
+    return reject("PRIVACY_RECEIPT_POLICY_STALE", "the receipt names another policy version");
+  }
+
+  const int64_t issued = rc["issuedAt"].get<int64_t>();
+  const int64_t expires = rc["expiresAt"].get<int64_t>();
+  const std::vector<std::string> parts = {
+      "local-filter-v1",
+      rc["policyVersion"].get<std::string>(),
+      rc["sanitizedRequestHash"].get<std::string>(),
+      rc["subjectHash"].get<std::string>(),
+      rc["organizationId"].get<std::string>(),
+      rc["method"].get<std::string>(),
+      rc["route"].get<std::string>(),
+      rc["nonce"].get<std::string>(),
+      std::to_string(issued),
+      std::to_string(expires),
+      session_id};
+  std::string claims;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) claims.push_back('\n');
+    claims += parts[i];
+  }
+  if (hmac_sha256_hex(current.secret, claims) != rc["signature"].get<std::string>()) {
+    return reject("PRIVACY_RECEIPT_INVALID", "signature mismatch");
+  }
+  if (rc["sanitizedRequestHash"] != sha256_hex(r.body)) {
+    return reject("PRIVACY_RECEIPT_INVALID", "body digest mismatch");
+  }
+  auto auth = r.header("authorization");
+  if (!auth || auth->rfind("Bearer ", 0) != 0) {
+    return reject("PRIVACY_RECEIPT_INVALID", "no bearer token to bind the receipt to");
+  }
+  const std::string token = auth->substr(7);
+  if (rc["subjectHash"] != sha256_hex(std::string(kSubjectLabel) + ":" + token)) {
+    return reject("PRIVACY_RECEIPT_SCOPE_MISMATCH", "subject digest mismatch");
+  }
+  if (rc["route"] != r.path) return reject("PRIVACY_RECEIPT_SCOPE_MISMATCH", "route mismatch");
+  if (rc["method"] != r.method) return reject("PRIVACY_RECEIPT_SCOPE_MISMATCH", "method mismatch");
+  if (rc["organizationId"] != current.organization_id ||
+      r.header("x-orvik-organization-id") != std::optional<std::string>(current.organization_id)) {
+    return reject("PRIVACY_RECEIPT_SCOPE_MISMATCH", "organisation mismatch");
+  }
+  if (r.header("x-orvik-local-privacy") != std::optional<std::string>("1")) {
+    return reject("LOCAL_PRIVACY_REQUIRED", "x-orvik-local-privacy must be 1");
+  }
+  const int64_t now = now_seconds();
+  if (expires != issued + kReceiptLifetime) return reject("PRIVACY_RECEIPT_INVALID", "wrong receipt lifetime");
+  if (issued > now + kClockSkew) return reject("PRIVACY_RECEIPT_INVALID", "receipt issued in the future");
+  if (now >= expires) return reject("PRIVACY_RECEIPT_INVALID", "receipt expired");
+  {
+    std::lock_guard lock(mu);
+    if (!used_nonces.insert(rc["nonce"].get<std::string>()).second) {
+      return reject("PRIVACY_RECEIPT_INVALID", "nonce already used");
+    }
+  }
+  check.accepted = true;
+  return check;
+}
+
+void StandInBackend::Impl::answer_generation(const RecordedRequest& r, httplib::Response& res) {
+  if (!bearer_accepted(r)) {
+    res.status = 401;
+    res.set_content(error_body("UNAUTHORIZED", "access token rejected"), "application/json");
+    return;
+  }
+  bool required;
+  std::optional<std::string> reply;
+  {
+    std::lock_guard lock(mu);
+    required = require_receipt;
+    reply = generation_reply;
+  }
+  if (r.header("x-orvik-privacy-filter-receipt") || required) {
+    ReceiptCheck check = verify(r);
+    {
+      std::lock_guard lock(mu);
+      checks.push_back(check);
+    }
+    if (!check.accepted) {
+      res.status = check.code == "PRIVACY_SESSION_INVALID" ? 409 : 403;
+      res.set_content(error_body(check.code, check.message), "application/json");
+      return;
+    }
+  }
+  json body;
+  try {
+    body = json::parse(r.body);
+  } catch (const std::exception& e) {
+    res.status = 400;
+    res.set_content(error_body("INVALID_REQUEST", std::string("body is not JSON: ") + e.what()),
+                    "application/json");
+    return;
+  }
+  if (!reply) {
+    // Echo the text of the last message so placeholders come back unchanged.
+    std::string text;
+    if (body.contains("messages") && body["messages"].is_array() && !body["messages"].empty()) {
+      const json& content = body["messages"].back().value("content", json());
+      if (content.is_string()) {
+        text = content.get<std::string>();
+      } else if (content.is_array()) {
+        for (const json& part : content) {
+          if (part.is_object() && part.contains("text") && part["text"].is_string()) {
+            text += part["text"].get<std::string>();
+          }
+        }
+      }
+    }
+    reply = "echo: " + text;
+  }
+  uint64_t n;
+  {
+    std::lock_guard lock(mu);
+    n = ++generation_count;
+  }
+  json out = json::object();
+  out["id"] = "gen-" + std::to_string(n);
+  out["model"] = body.value("model", std::string("stand-in-model"));
+  out["provider"] = "stand-in";
+  out["output"] = json{{"message", nullptr}, {"text", *reply}};
+  res.status = 200;
+  res.set_content(out.dump(), "application/json");
+}
+
+void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response& res) {
+  RecordedRequest r;
+  r.method = req.method;
+  r.path = req.path;
+  for (const auto& [k, v] : req.headers) {
+    // httplib adds these for its own bookkeeping; they were not on the wire.
+    if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
+    r.headers.emplace_back(k, v);
+  }
+  r.body = req.body;
+
+  std::optional<ScriptedAnswer> scripted;
+  std::ostream* out;
+  {
+    std::lock_guard lock(mu);
+    recorded.push_back(r);
+    auto it = scripts.find(r.path);
+    if (it != scripts.end() && !it->second.empty()) {
+      scripted = std::move(it->second.front());
+      it->second.pop_front();
+    }
+    out = log;
+  }
+
+  if (scripted) {
+    if (scripted->delay.count() > 0) std::this_thread::sleep_for(scripted->delay);
+    res.status = scripted->status;
+    for (const auto& [k, v] : scripted->headers) res.set_header(k, v);
+    res.set_content(scripted->body, scripted->content_type);
+  } else if (r.method != "POST") {
+    res.status = 405;
+    res.set_content(error_body("METHOD_NOT_ALLOWED", "only POST is served"), "application/json");
+  } else if (r.path == kLocalSessionPath) {
+    std::chrono::milliseconds delay;
+    {
+      std::lock_guard lock(mu);
+      delay = session_delay;
+    }
+    if (delay.count() > 0) std::this_thread::sleep_for(delay);
+    if (!bearer_accepted(r)) {
+      res.status = 401;
+      res.set_content(error_body("UNAUTHORIZED", "access token rejected"), "application/json");
+    } else {
+      std::string body;
+      {
+        std::lock_guard lock(mu);
+        body = session.to_body();
+      }
+      res.status = 200;
+      res.set_content(body, "application/json");
+    }
+  } else if (r.path == kTokenRefreshPath || r.path == kServiceTokenPath) {
+    json in;
+    try {
+      in = json::parse(r.body);
+    } catch (const std::exception&) {
+      in = json();
+    }
+    const bool refresh = r.path == kTokenRefreshPath;
+    const char* needed = refresh ? "refreshToken" : "keyId";
+    if (!in.is_object() || !in.contains(needed) || !in[needed].is_string()) {
+      res.status = 400;
+      res.set_content(error_body("INVALID_REQUEST", std::string("missing ") + needed), "application/json");
+    } else {
+      std::string token;
+      uint64_t n;
+      {
+        std::lock_guard lock(mu);
+        n = ++issued_count;
+        token = issued_prefix + "-" + std::to_string(n);
+        if (accepted_token) accepted_token = token;
+      }
+      json answer = json::object();
+      answer["access_token"] = token;
+      if (refresh) {
+        answer["refresh_token"] = "stand-in-refresh-" + std::to_string(n);
+        answer["user_email"] = "user@example.test";
+      } else {
+        answer["expires_at"] = "2999-01-01T00:00:00Z";
+      }
+      res.status = 200;
+      res.set_content(answer.dump(), "application/json");
+    }
+  } else if (r.path == kGenerationPath) {
+    answer_generation(r, res);
+  } else {
+    res.status = 404;
+    res.set_content(error_body("NOT_FOUND", "no such route"), "application/json");
+  }
+
+  if (out != nullptr) {
+    std::string names;
+    for (const auto& [k, v] : r.headers) {
+      if (!names.empty()) names += ",";
+      names += k;  // header values (tokens, receipts) are never printed
+    }
+    std::lock_guard lock(mu);
+    *out << r.method << " " << r.path << " -> " << res.status << " (" << r.body.size() << " body bytes; headers: "
+         << names << ")\n";
+    out->flush();
+  }
+}
+
+StandInBackend::StandInBackend() : impl_(std::make_unique<Impl>()) {
+  Impl* impl = impl_.get();
+  auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
+  impl->server.Post(".*", handler);
+  impl->server.Get(".*", handler);
+  impl->server.Put(".*", handler);
+  impl->server.Delete(".*", handler);
+  impl->server.set_keep_alive_max_count(1000);
+  impl->port = impl->server.bind_to_any_port("127.0.0.1");
+  if (impl->port <= 0) throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
+  impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+StandInBackend::~StandInBackend() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int StandInBackend::port() const { return impl_->port; }
+
+std::string StandInBackend::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+
+void StandInBackend::set_log(std::ostream* out) {
+  std::lock_guard lock(impl_->mu);
+  impl_->log = out;
+}
+
+void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer) {
+  std::lock_guard lock(impl_->mu);
+  impl_->scripts[path].push_back(std::move(answer));
+}
+
+void StandInBackend::set_session(PrivacySessionSpec spec) {
+  std::lock_guard lock(impl_->mu);
+  impl_->session = std::move(spec);
+}
+
+PrivacySessionSpec StandInBackend::session() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->session;
+}
+
+void StandInBackend::set_session_delay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mu);
+  impl_->session_delay = delay;
+}
+
+void StandInBackend::set_accepted_access_token(std::optional<std::string> token) {
+  std::lock_guard lock(impl_->mu);
+  impl_->accepted_token = std::move(token);
+}
+
+void StandInBackend::set_issued_token_prefix(std::string prefix) {
+  std::lock_guard lock(impl_->mu);
+  impl_->issued_prefix = std::move(prefix);
+}
+
+void StandInBackend::set_require_receipt(bool required) {
+  std::lock_guard lock(impl_->mu);
+  impl_->require_receipt = required;
+}
+
+void StandInBackend::set_generation_reply(std::optional<std::string> text) {
+  std::lock_guard lock(impl_->mu);
+  impl_->generation_reply = std::move(text);
+}
+
+std::vector<RecordedRequest> StandInBackend::requests() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->recorded;
+}
+
+std::vector<RecordedRequest> StandInBackend::requests_to(const std::string& path) const {
+  std::lock_guard lock(impl_->mu);
+  std::vector<RecordedRequest> out;
+  for (const auto& r : impl_->recorded) {
+    if (r.path == path) out.push_back(r);
+  }
+  return out;
+}
+
+size_t StandInBackend::count(const std::string& path) const { return requests_to(path).size(); }
+
+std::vector<ReceiptCheck> StandInBackend::receipt_checks() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->checks;
+}
+
+void StandInBackend::clear_requests() {
+  std::lock_guard lock(impl_->mu);
+  impl_->recorded.clear();
+  impl_->checks.clear();
+}
+
+ReceiptCheck StandInBackend::verify_receipt(const RecordedRequest& request) { return impl_->verify(request); }
+
+}  // namespace orvik_test
