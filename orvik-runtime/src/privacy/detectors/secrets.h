@@ -1,0 +1,29 @@
+// Credentials and other secrets in free text: authorisation headers, cookies
+// being set, JSON Web Tokens, secret URL query parameters, key = value
+// assignments, secrets named in prose, well-known provider API keys,
+// database URLs carrying a password, PEM private-key blocks and long
+// random-looking values assigned to key-like names.
+//
+// `detect_secrets` does not consult the policy: it appends every candidate it
+// finds (often the same stretch more than once, from several passes) and the
+// pipeline's resolution keeps one. It never fails and may run on any number
+// of threads at once; its patterns are compiled once per process.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "privacy/policy.h"
+
+namespace orvik_runtime::privacy::detectors::secrets {
+
+// Appends SECRET detections ("builtin.secret", action Redact) for `text`,
+// which must be valid UTF-8; spans are byte offsets into `text`.
+void detect_secrets(std::string_view text, std::vector<DetectorResult>& results);
+
+// `value` without the ASCII punctuation that quoting and prose leave around
+// a value ("-", "_" and "@" are kept; white space and non-ASCII are never
+// removed). The result is a view into `value`.
+std::string_view trim_secret_candidate(std::string_view value);
+
+}  // namespace orvik_runtime::privacy::detectors::secrets
