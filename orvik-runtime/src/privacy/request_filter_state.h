@@ -1,0 +1,32 @@
+// The filtering state of one request body: the receipt draft of every
+// filtered text in filtering order and the restore map of the texts filtered
+// as restorable.
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "privacy/filter_cache.h"
+#include "privacy/pipeline.h"
+#include "privacy/policy.h"
+#include "privacy/restore.h"
+
+namespace orvik_runtime::privacy {
+
+struct RequestFilterState {
+  std::vector<FilterReceiptDraft> receipts;
+  std::shared_ptr<PrivacyFilterCache> cache;  // optional
+  RestoreMap restore_map;
+
+  // Filters `field` in place. Restorable: the block's values are promoted in
+  // the source and its placeholders join the request's restore map; not
+  // restorable: its placeholders are dropped (the conversation may bring
+  // them back). On error the field keeps its old text.
+  template <NonceSource S>
+  std::expected<void, PrivacyPolicyError> filter_string(std::string& field, const PrivacyPolicy& policy,
+                                                        S& source, bool restorable);
+};
+
+}  // namespace orvik_runtime::privacy
