@@ -1,0 +1,66 @@
+// The one entry point of privacy detection.
+//
+// `detect_text` finds every personal or secret value that a policy wants
+// protected and returns non-overlapping detections ordered by start, each
+// with the action (tokenize or redact) to apply. Look-alike characters
+// (full-width ASCII forms, dashes, zero-width characters) are normalised
+// before searching and spans are mapped back to the input text.
+//
+// Thread safety: any number of threads may call these functions at once.
+// Compiled patterns are built once per process and then only read; the
+// organisation-rule cache is behind its own mutex.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "privacy/policy.h"
+
+namespace orvik_runtime::privacy {
+
+using Detections = std::vector<DetectorResult>;
+using DetectOutcome = std::expected<Detections, PrivacyPolicyError>;
+
+// Pseudo-rule of the error returned for text that is not valid UTF-8: such
+// text is refused, never searched, so no span can split a character.
+inline constexpr std::string_view kInvalidUtf8RuleId = "__invalid_utf8__";
+
+// Spans refer to `text`. Errors: an organisation rule that does not compile
+// or exceeds its matching limits (rule_id = the rule's id), or invalid UTF-8
+// (rule_id = kInvalidUtf8RuleId).
+DetectOutcome detect_text(std::string_view text, const PrivacyPolicy& policy);
+
+// Runs the detector steps and the resolution on `text` as given (no
+// normalisation). Same errors as `detect_text`.
+DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& policy);
+
+// True when `text` holds a character that normalisation changes.
+bool needs_normalization(std::string_view text);
+
+// The searchable form of a text with look-alike characters.
+struct NormalizedText {
+  std::string text;
+  // One entry per byte of `text`: the input offset of the character that
+  // produced it; then one final entry holding the input's length.
+  std::vector<std::uint64_t> offsets;
+
+  // `input` must be valid UTF-8.
+  static NormalizedText from(std::string_view input);
+};
+
+// Appends one detection.
+void push(Detections& out, EntityType entity, std::uint64_t start, std::uint64_t end,
+          ReplacementAction action, DetectionRule rule);
+
+// Ranking: true when `a` ranks before `b` (over-length first, Redact first,
+// higher priority, higher confidence, longer span, smaller start).
+bool compare_results(const DetectorResult& a, const DetectorResult& b);
+
+// Resolution: drops disabled rules, applies the policy's actions and the
+// length limit, ranks, removes overlaps and sorts by start. O(n log n).
+Detections resolve_detections(Detections detections, const PrivacyPolicy& policy);
+
+}  // namespace orvik_runtime::privacy

@@ -1,0 +1,29 @@
+// E-mail and telephone detectors (steps 1 and 2 of detection).
+//
+// Detector convention shared by every built-in detector of this folder:
+//   void detect_xxx(std::string_view text, std::vector<DetectorResult>& out);
+// The text is valid UTF-8 (checked once on entry to detection); detections
+// are appended in the order found, spans are byte offsets of `text` on
+// character boundaries, and a detector never fails. Policy filtering, the
+// policy's actions and overlap removal happen later, in the resolution.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "privacy/policy.h"
+
+namespace orvik_runtime::privacy::detectors::contact {
+
+// "builtin.email": 254 bytes, priority 500, confidence 90, Tokenize.
+DetectionRule email_rule();
+// "builtin.phone": 32 bytes, priority 500, confidence 85, Tokenize.
+DetectionRule phone_rule();
+
+// E-mail addresses; one trailing Korean particle is cut off the match.
+void detect_emails(std::string_view text, std::vector<DetectorResult>& out);
+
+// Telephone numbers, tuned for Korean numbers and Korean/English context.
+void detect_phones(std::string_view text, std::vector<DetectorResult>& out);
+
+}  // namespace orvik_runtime::privacy::detectors::contact

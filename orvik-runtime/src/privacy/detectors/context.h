@@ -1,0 +1,51 @@
+// Context rules shared by the detectors: words shortly before or after a
+// match, a Korean name extended to the left, matches glued to neighbouring
+// letters or digits, Korean particles after a token, and matches inside a
+// UUID. Pure functions of a valid UTF-8 text and byte positions on character
+// boundaries; none fails.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvik_runtime::privacy::detectors::context {
+
+using WordList = std::span<const std::string_view>;
+
+// Window size of the context searches, in bytes.
+inline constexpr std::size_t kContextWindow = 48;
+
+// Some word occurs (Unicode lower case on both sides) in the 48 bytes before
+// `pos` (window start moved forward to a character boundary).
+bool has_near_context(std::string_view text, std::size_t pos, WordList words);
+// The same in the 48 bytes after `pos` (window end moved back to a boundary).
+bool has_following_context(std::string_view text, std::size_t pos, WordList words);
+
+// `pos` moved left over at most ten Hangul syllables directly before it.
+std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);
+
+// Neither the character before `start` nor the one at `end` is an ASCII digit.
+bool digit_boundaries_are_safe(std::string_view text, std::size_t start, std::size_t end);
+
+// The span is a separate token, possibly followed by one of the seventeen
+// Korean particle syllables.
+bool token_with_josa_boundaries_are_safe(std::string_view text, std::size_t start,
+                                         std::size_t end);
+
+// Neither neighbour is an ASCII letter, digit or "_".
+bool ascii_identifier_boundaries_are_safe(std::string_view text, std::size_t start,
+                                          std::size_t end);
+
+// The span lies inside a canonical version-4 UUID.
+bool inside_canonical_uuid(std::string_view text, std::size_t start, std::size_t end);
+
+// ASCII `digits` (count `digit_count`) have the shape of a Korean telephone
+// number.
+bool korean_phone_candidate(std::string_view digits, std::size_t digit_count);
+
+// Unicode lower case of UTF-8 text (full mappings, e.g. U+0130 -> "i̇").
+std::string unicode_lower(std::string_view text);
+
+}  // namespace orvik_runtime::privacy::detectors::context

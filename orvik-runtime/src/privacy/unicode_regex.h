@@ -1,0 +1,135 @@
+// The regex layer of the built-in detectors: the Unicode pattern dialect
+// over RE2, which runs in time linear in the text.
+//
+// Dialect: `\d` is any Unicode decimal digit (\p{Nd}), `\s` Unicode
+// White_Space, `\w` a Unicode word character (alphabetic, marks, decimal
+// digits, connector punctuation, joiners) and `\b` a boundary between a word
+// character and a non-word character, so a Hangul syllable next to a digit
+// is not a boundary. RE2 knows only ASCII forms of these, so `compile`
+// restates them with explicit Unicode classes:
+//   - `\d`, `\s`, `\w` anywhere (also inside [...]); `\D`, `\S`, `\W`
+//     outside classes.
+//   - `(?x)` verbose patterns (also scoped: `(?x:...)`, `(?-x)`); white
+//     space and `#` comments are dropped, inside classes too.
+//   - `\b` only at the very start of the pattern or of a top-level
+//     alternative. It is checked in code at the match start, and a failed
+//     check moves the search on by one character. Exact when no other
+//     alternative can match at a position where a `\b` alternative fails
+//     (true when the alternatives begin with different characters).
+//   - A trailing boundary is written as a consumed look-ahead plus a group
+//     named `__span`: when the pattern has that group, its span is the
+//     reported match and the point where the next search resumes, e.g.
+//     `(?P<__span>[a-z]+\p{L})(?:[^\w]|\z)` for "a letter run ending at \b".
+//   - Anything else `\b`, `\B`, `\<`, `\>` is refused (compile error).
+// Group numbers and names are those of the pattern as written.
+//
+// Search: successive non-overlapping matches, leftmost-first, each search
+// resuming at the end of the previous match with the whole text as context;
+// an empty match at the end of the previous match is skipped and the search
+// moves on by one character.
+//
+// Texts must be valid UTF-8 (the pipeline checks once on entry). Compiled
+// objects are immutable and shared freely between threads.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+
+namespace orvik_runtime::privacy {
+
+// Character classes of the dialect.
+bool is_word_char(char32_t c);      // \w
+bool is_decimal_digit(char32_t c);  // \d (\p{Nd})
+bool is_white_space(char32_t c);    // \s (White_Space)
+inline bool is_hangul_syllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+
+// Character before / at byte `pos` (0 when there is none). `pos` must be a
+// character boundary.
+char32_t char_before(std::string_view text, std::size_t pos);
+char32_t char_at(std::string_view text, std::size_t pos);
+// Start of the character before `pos` (0 at the start), and the boundary
+// after the character at `pos` (text.size() at the end).
+std::size_t prev_boundary(std::string_view text, std::size_t pos);
+std::size_t next_boundary(std::string_view text, std::size_t pos);
+// Dialect `\b` at byte `pos` (a character boundary).
+bool is_word_boundary(std::string_view text, std::size_t pos);
+
+// Class texts usable inside [...] of an RE2 or PCRE2 pattern.
+const std::string& word_class_body();   // ranges of \w
+const std::string& space_class_body();  // ranges of \s
+
+struct Span {
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t start = npos;
+  std::size_t end = npos;
+  bool matched() const { return start != npos; }
+  std::size_t size() const { return matched() ? end - start : 0; }
+};
+
+class UnicodeRegex;
+
+// One match: group 0 is the reported span (the `__span` group when the
+// pattern has one, otherwise the whole match).
+class RegexMatch {
+ public:
+  Span span() const { return groups_.empty() ? Span{} : groups_[0]; }
+  // Group by number as written (0 = reported span); unmatched when the group
+  // did not take part or does not exist.
+  Span group(std::size_t index) const;
+  Span group(std::string_view name) const;
+
+ private:
+  friend class RegexMatches;
+  std::vector<Span> groups_;
+  const UnicodeRegex* re_ = nullptr;
+};
+
+class UnicodeRegex {
+ public:
+  // Restates and compiles `pattern`; the error text names the fault.
+  static Result<UnicodeRegex> compile(std::string_view pattern, bool case_insensitive = false);
+  // For constant built-in patterns: a pattern that does not compile is a
+  // programming error and aborts with the message.
+  static UnicodeRegex builtin(std::string_view pattern, bool case_insensitive = false);
+
+  // Number of groups as written (excluding group 0).
+  std::size_t group_count() const;
+  // Group number of a named group, or -1.
+  int group_index(std::string_view name) const;
+
+  // All matches in order (see the file comment).
+  std::vector<RegexMatch> find_all(std::string_view text) const;
+  // First match at or after `pos`, with the whole text as context.
+  bool find_at(std::string_view text, std::size_t pos, RegexMatch& match) const;
+
+  struct Impl;
+
+ private:
+  friend class RegexMatches;
+  friend class RegexMatch;
+  std::shared_ptr<const Impl> impl_;
+};
+
+// Streaming form of find_all:
+//   for (RegexMatches it(re, text); it.next();) use(it.match());
+class RegexMatches {
+ public:
+  RegexMatches(const UnicodeRegex& re, std::string_view text);
+  bool next();
+  const RegexMatch& match() const { return match_; }
+
+ private:
+  const UnicodeRegex& re_;
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t last_end_ = Span::npos;
+  bool done_ = false;
+  RegexMatch match_;
+};
+
+}  // namespace orvik_runtime::privacy
