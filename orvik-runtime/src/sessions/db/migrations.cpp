@@ -1,0 +1,396 @@
+#include "sessions/db/migrations.h"
+
+#include <string>
+#include <vector>
+
+#include "common/sqlite.h"
+#include "common/text.h"
+#include "sessions/db/schema_sql.h"
+#include "sessions/session_role_db.h"
+
+namespace orvik_runtime::sessions::db {
+
+using common::fail;
+using common::Result;
+
+namespace {
+
+// "{}" in `pattern` replaced by `value` (the first occurrence).
+std::string with(std::string_view pattern, std::string_view value) {
+  std::string out(pattern);
+  if (auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, value);
+  return out;
+}
+
+// Runs fixed SQL; on failure the text is `error_pattern` around SQLite's.
+Result<void> exec_or(Connection& db, const std::string& sql, std::string_view error_pattern) {
+  auto r = db.exec(sql);
+  if (!r) return fail(with(error_pattern, r.error()));
+  return {};
+}
+
+// Adds a column when it is absent.
+Result<void> add_column_if_absent(Connection& db, std::string_view table, std::string_view column,
+                                  std::string_view definition, std::string_view error_pattern) {
+  if (has_column(db, table, column)) return {};
+  const std::string sql = "ALTER TABLE " + std::string(table) + " ADD COLUMN " +
+                          std::string(column) + " " + std::string(definition) + ";";
+  return exec_or(db, sql, error_pattern);
+}
+
+// Whether a query returns at least one row; failures count as "yes" so that
+// the step it guards runs and reports its own error.
+bool any_row(Connection& db, std::string_view sql) {
+  auto stmt = db.prepare(sql);
+  if (!stmt) return true;
+  auto row = stmt->step();
+  return !row || *row;
+}
+
+// Step 1.
+Result<void> migrate_sessions_token_columns(Connection& db) {
+  if (has_column(db, "sessions", "total_tokens")) return {};
+  return exec_or(db,
+                 "ALTER TABLE sessions ADD COLUMN total_tokens INTEGER DEFAULT 0;"
+                 "ALTER TABLE sessions ADD COLUMN summary TEXT;"
+                 "ALTER TABLE sessions ADD COLUMN summary_until_id INTEGER;",
+                 "Failed to migrate sessions table: {}");
+}
+
+// Step 2. Summaries once kept on the session row move to session_compactions
+// when they still describe a real cut of the conversation; every other
+// summary is dropped. After the first run no session keeps a summary, so a
+// look at the sessions table alone shows that there is nothing to move and
+// the message table is not read at all.
+Result<void> migrate_session_compactions(Connection& db) {
+  constexpr std::string_view kError = "Failed to migrate session compactions: {}";
+  if (auto r = exec_or(db, sql::kSessionCompactions, kError); !r) return r;
+  if (!any_row(db, "SELECT 1 FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL LIMIT 1")) {
+    return {};
+  }
+  const std::string move_summaries =
+      "INSERT INTO session_compactions"
+      " (session_id, summary, first_kept_message_id, tokens_before, model, usage_json, created_at)"
+      " SELECT s.id, s.summary,"
+      "  (SELECT MIN(m.id) FROM session_messages m WHERE m.session_id = s.id AND m.id > s.summary_until_id),"
+      "  COALESCE(s.total_tokens, 0), 'legacy', NULL, s.updated_at"
+      " FROM sessions s"
+      " WHERE s.summary IS NOT NULL"
+      "  AND trim(s.summary, " ORVIK_SQL_WHITE_SPACE ") <> ''"
+      "  AND s.summary_until_id IS NOT NULL"
+      "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id = s.summary_until_id)"
+      "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id > s.summary_until_id)"
+      "  AND NOT EXISTS (SELECT 1 FROM session_compactions c WHERE c.session_id = s.id);"
+      "UPDATE sessions SET summary = NULL, summary_until_id = NULL"
+      " WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;";
+  return exec_or(db, move_summaries, kError);
+}
+
+}  // namespace
+
+bool has_column(Connection& db, std::string_view table, std::string_view column) {
+  auto stmt = db.prepare("SELECT 1 FROM pragma_table_info('" + std::string(table) + "') WHERE name = ?1");
+  if (!stmt) return false;
+  if (!stmt->bind(1, column)) return false;
+  auto row = stmt->step();
+  return row && *row;
+}
+
+Result<void> migrate_sessions_active_skill_columns(Connection& db) {
+  if (auto r = add_column_if_absent(db, "sessions", "active_skill_name", "TEXT",
+                                    "Failed to add active_skill_name column: {}");
+      !r) {
+    return r;
+  }
+  if (auto r = add_column_if_absent(db, "sessions", "active_skill_instruction", "TEXT",
+                                    "Failed to add active_skill_instruction column: {}");
+      !r) {
+    return r;
+  }
+  return add_column_if_absent(db, "sessions", "active_skill_updated_at", "TEXT",
+                              "Failed to add active_skill_updated_at column: {}");
+}
+
+Result<void> migrate_sessions_kind_column(Connection& db) {
+  if (auto r = add_column_if_absent(db, "sessions", "kind", "TEXT NOT NULL DEFAULT 'chat'",
+                                    "Failed to add kind column: {}");
+      !r) {
+    return r;
+  }
+  return exec_or(db, "CREATE INDEX IF NOT EXISTS idx_sessions_kind ON sessions(kind);",
+                 "Failed to add sessions kind index: {}");
+}
+
+Result<void> migrate_sessions_role_id_column(Connection& db) {
+  if (!has_column(db, "sessions", "role_id")) {
+    if (auto r = exec_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
+                                  "role_id TEXT NOT NULL DEFAULT 'generalist'"),
+                         "Failed to add role_id column: {}");
+        !r) {
+      return r;
+    }
+  }
+  return exec_or(db,
+                 "UPDATE sessions SET role_id = 'generalist'"
+                 " WHERE role_id IS NULL OR trim(role_id, " ORVIK_SQL_WHITE_SPACE ") = '';",
+                 "Failed to backfill role_id column: {}");
+}
+
+Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
+  // Runs at every open on purpose: such a session returns to the
+  // task-execution role each time the store is opened.
+  return exec_or(
+      db,
+      "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
+      " WHERE COALESCE(NULLIF(trim(role_id, " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
+      "   <> 'custom:preset-task-execution'"
+      "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+      "   AND m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%');",
+      "Failed to migrate legacy agent-mode sessions: {}");
+}
+
+Result<void> migrate_session_roles_table(Connection& db) {
+  if (auto r = exec_or(db, sql::kSessionRoles, "Failed to create session_roles table: {}"); !r) {
+    return r;
+  }
+  if (!has_column(db, "session_roles", "icon")) {
+    if (auto r = exec_or(db, "ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';",
+                         "Failed to add role icon column: {}");
+        !r) {
+      return r;
+    }
+    if (auto r = backfill_default_session_role_preset_icons(db); !r) {
+      return fail(with("Failed to backfill role icons: {}", r.error()));
+    }
+  }
+  return add_column_if_absent(db, "session_roles", "deleted_at", "TEXT",
+                              "Failed to add role deleted_at column: {}");
+}
+
+Result<void> migrate_schedule_tables(Connection& db) {
+  return exec_or(db, sql::kScheduleTables, "Failed to create schedule tables: {}");
+}
+
+Result<void> migrate_schedule_model_columns(Connection& db) {
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "model", "TEXT NOT NULL DEFAULT ''",
+                                    "Failed to add schedule model column: {}");
+      !r) {
+    return r;
+  }
+  return add_column_if_absent(db, "schedule_definitions", "reasoning_effort", "TEXT",
+                              "Failed to add schedule reasoning_effort column: {}");
+}
+
+Result<void> migrate_schedule_execution_columns(Connection& db) {
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "prompt", "TEXT NOT NULL DEFAULT ''",
+                                    "Failed to add schedule prompt column: {}");
+      !r) {
+    return r;
+  }
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "skill_name", "TEXT",
+                                    "Failed to add schedule skill_name column: {}");
+      !r) {
+    return r;
+  }
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "run_at", "TEXT",
+                                    "Failed to add schedule run_at column: {}");
+      !r) {
+    return r;
+  }
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "failure_count",
+                                    "INTEGER NOT NULL DEFAULT 0",
+                                    "Failed to add schedule failure_count column: {}");
+      !r) {
+    return r;
+  }
+  // Older files kept a skill schedule's skill in `goal`.
+  if (auto r = exec_or(db,
+                       "UPDATE schedule_definitions SET skill_name = goal"
+                       " WHERE (skill_name IS NULL OR skill_name = '')"
+                       "  AND (prompt IS NULL OR prompt = '')"
+                       "  AND run_at IS NULL;",
+                       "Failed to backfill schedule skill_name: {}");
+      !r) {
+    return r;
+  }
+
+  // An older file required a cron expression on every schedule; a one-time
+  // schedule needs the column nullable, which only a rebuild can change.
+  int64_t not_null = 0;
+  {
+    // Scoped: an unfinished statement would keep the table busy for the
+    // DROP below.
+    auto stmt = db.prepare(
+        "SELECT \"notnull\" FROM pragma_table_info('schedule_definitions') WHERE name = 'cron_expr'");
+    if (!stmt) return fail(stmt.error());
+    auto row = stmt->step();
+    if (!row) return fail(row.error());
+    if (!*row) return {};
+    not_null = stmt->column_int64(0);
+  }
+  if (not_null == 0) return {};
+
+  if (auto r = db.exec(sql::kScheduleRebuild); !r) {
+    // Leave the connection as it was found: no open transaction, foreign
+    // keys on. The old table is untouched by a rolled-back rebuild.
+    (void)db.exec("ROLLBACK;");
+    (void)db.exec("PRAGMA foreign_keys=ON;");
+    return fail(with("Failed to rebuild schedule_definitions: {}", r.error()));
+  }
+  return exec_or(db, sql::kScheduleIndexes, "Failed to rebuild schedule_definitions: {}");
+}
+
+Result<void> migrate_schedule_notify_columns(Connection& db) {
+  if (auto r = add_column_if_absent(db, "schedule_definitions", "notify", "TEXT NOT NULL DEFAULT 'all'", "{}");
+      !r) {
+    return r;
+  }
+  return add_column_if_absent(db, "schedule_definitions", "notify_channel", "TEXT", "{}");
+}
+
+Result<void> migrate_sessions_kind_backfill(Connection& db) {
+  if (auto r = exec_or(
+          db,
+          "UPDATE sessions SET kind = 'schedule_run'"
+          " WHERE (kind = 'chat' OR kind IS NULL)"
+          "  AND (EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+          "        AND m.display_message LIKE '[Schedule] %')"
+          "   OR (title LIKE 'Scheduled task%'"
+          "       AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+          "        AND m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));",
+          "Failed to backfill schedule_run kind: {}");
+      !r) {
+    return r;
+  }
+  // A failing lookup counts as "no schedule table".
+  bool has_schedules = false;
+  if (auto stmt = db.prepare(
+          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
+    auto row = stmt->step();
+    has_schedules = row && *row;
+  }
+  if (!has_schedules) return {};
+  return exec_or(
+      db,
+      "UPDATE sessions SET kind = 'schedule_anchor'"
+      " WHERE (kind = 'chat' OR kind IS NULL)"
+      "  AND EXISTS (SELECT 1 FROM schedule_definitions d WHERE d.session_id = sessions.id)"
+      "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+      "   AND m.role IN ('user', 'assistant'));",
+      "Failed to backfill schedule_anchor kind: {}");
+}
+
+Result<void> migrate_agent_runs_trust_meta_column(Connection& db) {
+  return add_column_if_absent(db, "agent_runs", "trust_meta_json", "TEXT",
+                              "Failed to add trust_meta_json column: {}");
+}
+
+Result<void> migrate_agent_runs_user_turn_id_column(Connection& db) {
+  return add_column_if_absent(db, "agent_runs", "user_turn_id", "TEXT",
+                              "Failed to add user_turn_id column: {}");
+}
+
+Result<void> migrate_agent_core_tables(Connection& db) {
+  return exec_or(db, sql::kAgentCore, "Failed to create agent core tables: {}");
+}
+
+Result<void> migrate_subagent_task_tables(Connection& db) {
+  return exec_or(db, sql::kSubagentTasks, "Failed to create subagent task tables: {}");
+}
+
+Result<void> migrate_subagent_task_result_column(Connection& db) {
+  return add_column_if_absent(db, "subagent_tasks", "result_json", "TEXT",
+                              "Failed to add subagent task result column: {}");
+}
+
+Result<void> migrate_file_event_trigger_tables(Connection& db) {
+  return exec_or(db, sql::kFileEventTriggers, "Failed to create file-event trigger tables: {}");
+}
+
+Result<void> migrate_workflow_tables(Connection& db) {
+  return exec_or(db, sql::kWorkflowTables, "Failed to create workflow tables: {}");
+}
+
+Result<void> migrate_write_proposals_base_content_column(Connection& db) {
+  return add_column_if_absent(db, "write_proposals", "base_content", "TEXT",
+                              "Failed to add write proposal base content column: {}");
+}
+
+Result<void> migrate_artifacts_file_columns(Connection& db) {
+  static constexpr std::pair<std::string_view, std::string_view> kColumns[] = {
+      {"path", "TEXT"}, {"status", "TEXT"}, {"content_hash", "TEXT"}, {"size_bytes", "INTEGER"}};
+  for (const auto& [name, type] : kColumns) {
+    if (has_column(db, "artifacts", name)) continue;
+    const std::string sql = "ALTER TABLE artifacts ADD COLUMN " + std::string(name) + " " +
+                            std::string(type) + ";";
+    if (auto r = db.exec(sql); !r) {
+      return fail("Failed to add artifacts " + std::string(name) + " column: " + r.error());
+    }
+  }
+  return exec_or(db,
+                 "CREATE UNIQUE INDEX IF NOT EXISTS idx_artifacts_run_path"
+                 " ON artifacts(run_id, path) WHERE path IS NOT NULL;",
+                 "Failed to create artifacts run/path unique index: {}");
+}
+
+Result<void> run_session_db_migrations(Connection& db) {
+  using Step = Result<void> (*)(Connection&);
+  static constexpr Step kSteps[] = {
+      migrate_sessions_token_columns,
+      migrate_session_compactions,
+      [](Connection& c) {
+        return add_column_if_absent(c, "sessions", "fork_parent_session_id", "TEXT",
+                                    "Failed to add fork_parent_session_id column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "sessions", "fork_parent_message_id", "INTEGER",
+                                    "Failed to add fork_parent_message_id column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "sessions", "fork_parent_message_index", "INTEGER",
+                                    "Failed to add fork_parent_message_index column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "session_messages", "display_message", "TEXT",
+                                    "Failed to add display_message column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "session_messages", "model", "TEXT",
+                                    "Failed to add model column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "session_messages", "role_id", "TEXT",
+                                    "Failed to add message role_id column: {}");
+      },
+      [](Connection& c) {
+        return add_column_if_absent(c, "session_messages", "input_kind",
+                                    "TEXT NOT NULL DEFAULT 'message'",
+                                    "Failed to add input_kind column: {}");
+      },
+      migrate_sessions_active_skill_columns,
+      migrate_sessions_kind_column,
+      migrate_sessions_role_id_column,
+      migrate_legacy_agent_mode_sessions,
+      migrate_session_roles_table,
+      migrate_schedule_tables,
+      migrate_schedule_model_columns,
+      migrate_schedule_execution_columns,
+      migrate_schedule_notify_columns,
+      migrate_sessions_kind_backfill,
+      migrate_agent_runs_trust_meta_column,
+      migrate_agent_runs_user_turn_id_column,
+      migrate_agent_core_tables,
+      migrate_subagent_task_tables,
+      migrate_subagent_task_result_column,
+      migrate_file_event_trigger_tables,
+      migrate_workflow_tables,
+      migrate_write_proposals_base_content_column,
+      migrate_artifacts_file_columns,
+  };
+  for (Step step : kSteps) {
+    if (auto r = step(db); !r) return r;
+  }
+  return {};
+}
+
+}  // namespace orvik_runtime::sessions::db

@@ -1,0 +1,98 @@
+#include "sessions/store.h"
+
+#include <system_error>
+
+#include "common/sqlite.h"
+#include "sessions/db/migrations.h"
+#include "sessions/db/schema_sql.h"
+#include "sessions/session_role_db.h"
+
+namespace orvik_runtime::sessions {
+
+using common::fail;
+using common::Result;
+
+std::filesystem::path session_db_path(const std::filesystem::path& workspace_root) {
+  std::error_code ec;
+  std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
+  if (ec) root = workspace_root;
+  return root / ".orvik" / "sessions.sqlite";
+}
+
+Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
+  if (ec) return fail(ec.message());
+  const std::filesystem::path path = root / ".orvik" / "sessions.sqlite";
+  std::filesystem::create_directories(path.parent_path(), ec);
+  if (ec) return fail(ec.message());
+
+  // Opened by path, never as a URI: a workspace whose path starts with
+  // "file:" cannot pass options such as mode=memory or vfs to SQLite.
+  auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
+  if (!db) return fail(db.error());
+  db->set_busy_timeout_ms(kBusyTimeoutMs);
+
+  if (auto r = db->exec(db::sql::kCoreTables); !r) return fail(r.error());
+  if (auto r = ensure_workspace_role_settings_schema(*db); !r) return fail(r.error());
+  if (auto r = ensure_session_roles_schema(*db); !r) return fail(r.error());
+  if (auto r = db->exec(db::sql::kAgentRuns); !r) return fail(r.error());
+  if (auto r = db->exec(db::sql::kAgentCore); !r) return fail(r.error());
+  if (auto r = db->exec(db::sql::kArtifacts); !r) return fail(r.error());
+  if (auto r = db->exec(db::sql::kWriteProposals); !r) return fail(r.error());
+  if (auto r = db::run_session_db_migrations(*db); !r) return fail(r.error());
+  return std::move(*db);
+}
+
+Result<void> ensure_workspace_role_settings_schema(Connection& db) {
+  return db.exec(db::sql::kWorkspaceSettings);
+}
+
+Result<bool> session_roles_has_column(Connection& db, std::string_view column) {
+  auto stmt = db.prepare("PRAGMA table_info(session_roles)");
+  if (!stmt) return fail(stmt.error());
+  while (true) {
+    auto row = stmt->step();
+    if (!row) return fail(row.error());
+    if (!*row) return false;
+    if (stmt->column_text(1) == column) return true;
+  }
+}
+
+Result<void> ensure_session_roles_schema(Connection& db) {
+  if (auto r = db.exec(db::sql::kSessionRoles); !r) return r;
+
+  auto has_icon = session_roles_has_column(db, "icon");
+  if (!has_icon) return fail(has_icon.error());
+  if (!*has_icon) {
+    if (auto r = db.exec("ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';");
+        !r) {
+      return r;
+    }
+    if (auto r = backfill_default_session_role_preset_icons(db); !r) return r;
+  }
+
+  auto has_deleted = session_roles_has_column(db, "deleted_at");
+  if (!has_deleted) return fail(has_deleted.error());
+  if (!*has_deleted) {
+    if (auto r = db.exec("ALTER TABLE session_roles ADD COLUMN deleted_at TEXT;"); !r) return r;
+  }
+
+  auto has_managed = session_roles_has_column(db, "preset_managed");
+  if (!has_managed) return fail(has_managed.error());
+  if (!*has_managed) {
+    // The column and the upgrade of stored presets land together or not at
+    // all: a half-done upgrade would never be retried once the column exists.
+    auto tx = common::sqlite::Transaction::begin(db, common::sqlite::TransactionKind::Deferred);
+    if (!tx) return fail(tx.error());
+    if (auto r = db.exec("ALTER TABLE session_roles ADD COLUMN preset_managed INTEGER NOT NULL DEFAULT 0;");
+        !r) {
+      return r;
+    }
+    if (auto r = migrate_legacy_default_session_role_presets(db); !r) return r;
+    if (auto r = tx->commit(); !r) return r;
+  }
+  return {};
+}
+
+}  // namespace orvik_runtime::sessions
