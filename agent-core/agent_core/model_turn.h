@@ -1,6 +1,6 @@
 // The turn the model gateway may return under "model_turn" of an answer.
-// The worker only reads it; the reader lives with the answer reader of the
-// gateway client, which uses the same strict JSON rules.
+// The worker only reads it, with the strict record reader: camelCase keys
+// only, unknown keys skipped, a repeated key or a wrong type unreadable.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "common/json_reader.h"
 
 namespace orvik_agent_core {
 
@@ -37,5 +39,13 @@ struct ModelTurn {
 
   bool operator==(const ModelTurn&) const = default;
 };
+
+// Readers of one JSON value; errors read "... expected struct ModelTurn" etc.
+orvik_runtime::common::json_reader::Read<ModelToolCall> read_model_tool_call(
+    const orvik_runtime::common::json_reader::Value& value);
+orvik_runtime::common::json_reader::Read<std::vector<ModelToolCall>> read_model_tool_calls(
+    const orvik_runtime::common::json_reader::Value& value);
+orvik_runtime::common::json_reader::Read<ModelTurn> read_model_turn(
+    const orvik_runtime::common::json_reader::Value& value);
 
 }  // namespace orvik_agent_core
