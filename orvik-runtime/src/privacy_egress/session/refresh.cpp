@@ -1,0 +1,140 @@
+#include "privacy_egress/session/refresh.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+#include "common/http.h"
+#include "common/text.h"
+
+#ifdef ORVIK_EGRESS_HAVE_AUTH
+#include "auth/mod.h"
+#include "auth/service.h"
+#endif
+
+namespace orvik_runtime::privacy_egress::session {
+namespace {
+
+constexpr std::chrono::seconds kSessionRequestTimeout{15};
+
+constexpr std::array<std::string_view, 8> kStalenessCodes = {
+    "LOCAL_PRIVACY_REQUIRED",         "LOCAL_PRIVACY_PROXY_REQUIRED",  "PRIVACY_RECEIPT_REQUIRED",
+    "PRIVACY_RECEIPT_POLICY_STALE",   "PRIVACY_RECEIPT_INVALID",       "PRIVACY_RECEIPT_SCOPE_MISMATCH",
+    "PRIVACY_SESSION_INVALID",        "LOCAL_PRIVACY_SESSION_EXPIRED",
+};
+
+struct RefreshRecord {
+  std::chrono::steady_clock::time_point completed_at;
+  std::optional<std::string> organization;
+};
+
+struct RefreshState {
+  std::mutex lock;                     // one refresh at a time
+  std::optional<RefreshRecord> last;   // guarded by `lock`
+};
+
+RefreshState& refresh_state() {
+  static RefreshState* s = new RefreshState();
+  return *s;
+}
+
+AccessTokenSource default_source() {
+  AccessTokenSource s;
+#ifdef ORVIK_EGRESS_HAVE_AUTH
+  s.current = [] { return auth::get_access_token(); };
+  s.fresh = []() -> Result<std::string> { return auth::get_fresh_access_token(); };
+#else
+  s.current = []() -> std::optional<std::string> { return std::nullopt; };
+  s.fresh = []() -> Result<std::string> { return fail("Sign in to Orvik to continue."); };
+#endif
+  return s;
+}
+
+std::mutex& source_mutex() {
+  static std::mutex m;
+  return m;
+}
+
+AccessTokenSource& source_cell() {
+  static AccessTokenSource s = default_source();
+  return s;
+}
+
+void print_line(const std::string& line) {
+  std::string out = line + "\n";
+  std::fwrite(out.data(), 1, out.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+void set_access_token_source(AccessTokenSource source) {
+  AccessTokenSource d = default_source();
+  if (!source.current) source.current = d.current;
+  if (!source.fresh) source.fresh = d.fresh;
+  std::lock_guard lock(source_mutex());
+  source_cell() = std::move(source);
+}
+
+AccessTokenSource access_token_source() {
+  std::lock_guard lock(source_mutex());
+  return source_cell();
+}
+
+std::optional<std::string> active_organization_id() { return universal_privacy_organization_id(); }
+
+void apply_session(LocalPrivacySession session) { configure_universal_privacy(std::move(session.config)); }
+
+Result<void> refresh_local_privacy_session(const std::string& base_url) {
+  // Both are taken before waiting, so a refresh that completes while this
+  // caller waits counts as done on its behalf.
+  const auto started = std::chrono::steady_clock::now();
+  const std::optional<std::string> organization = active_organization_id();
+
+  RefreshState& state = refresh_state();
+  std::lock_guard guard(state.lock);
+
+  if (state.last && state.last->completed_at >= started && state.last->organization == organization) {
+    return {};
+  }
+
+  const AccessTokenSource tokens = access_token_source();
+  std::optional<std::string> token = tokens.current();
+  if (!token) return fail("no access token available for privacy session refresh");
+
+  common::http::ClientOptions options;
+  options.timeout = kSessionRequestTimeout;
+  auto client = common::http::Client::create(options);
+  if (!client) return fail(client.error());
+
+  auto result = fetch_local_privacy_session(organization, base_url, *token, *client);
+  if (!result && result.error().find("HTTP 401") != std::string::npos) {
+    print_line("[privacy] session request unauthorized; refreshing access token");
+    auto fresh = tokens.fresh();
+    if (!fresh) return fail(fresh.error());
+    result = fetch_local_privacy_session(organization, base_url, *fresh, *client);
+  }
+  if (!result) return fail(result.error());
+
+  apply_session(std::move(*result));
+  state.last = RefreshRecord{std::chrono::steady_clock::now(), organization};
+  return {};
+}
+
+bool is_privacy_staleness_error(std::string_view text) {
+  const size_t colon = text.find(':');
+  std::string_view code = common::trim(colon == std::string_view::npos ? text : text.substr(0, colon));
+  for (std::string_view known : kStalenessCodes) {
+    if (common::equals_ignore_ascii_case(code, known)) return true;
+  }
+  return false;
+}
+
+void reset_refresh_record_for_testing() {
+  RefreshState& state = refresh_state();
+  std::lock_guard guard(state.lock);
+  state.last.reset();
+}
+
+}  // namespace orvik_runtime::privacy_egress::session

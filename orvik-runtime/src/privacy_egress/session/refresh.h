@@ -1,0 +1,55 @@
+// Refresh of the local privacy session, one at a time in the process.
+//
+// Promises:
+// - At most one session request is in flight in the process: the refresh
+//   lock is held from the coalescing check until the new session is applied
+//   and recorded, across the token refresh and both requests.
+// - A caller that began before the last successful refresh completed, for the
+//   same organisation, takes that result without asking the backend.
+// - A 401 answer gets one fresh access token and one more request; never a
+//   third.
+// - Callers block on the lock (no asynchronous run time here). Lock order:
+//   the refresh lock first, then briefly the configuration lock; the
+//   configuration lock is never held while waiting for the refresh lock.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+#include "privacy_egress/session/fetch.h"
+
+namespace orvik_runtime::privacy_egress::session {
+
+// Where the refresh gets access tokens: by default the accounts module's
+// `get_access_token` (no network use) and `get_fresh_access_token`.
+struct AccessTokenSource {
+  std::function<std::optional<std::string>()> current;
+  std::function<Result<std::string>()> fresh;
+};
+// Replaces the process-wide source; an empty function restores the default.
+void set_access_token_source(AccessTokenSource source);
+AccessTokenSource access_token_source();
+
+// Fetches and applies a new session for `base_url` (the model gateway's
+// base). Errors: "no access token available for privacy session refresh",
+// the HTTP client's creation error, the fresh-token error, or the texts of
+// fetch_local_privacy_session. A failed refresh stores nothing.
+Result<void> refresh_local_privacy_session(const std::string& base_url);
+
+// Enabled → the configuration is stored; disabled → Cleared is stored.
+void apply_session(LocalPrivacySession session);
+
+// The organisation of the current snapshot (Active or Expired).
+std::optional<std::string> active_organization_id();
+
+// True when the text before its first ":" (trimmed) is one of the eight
+// staleness codes, ASCII case ignored.
+bool is_privacy_staleness_error(std::string_view text);
+
+// For tests only: forgets the record of the last successful refresh.
+void reset_refresh_record_for_testing();
+
+}  // namespace orvik_runtime::privacy_egress::session
