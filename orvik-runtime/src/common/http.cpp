@@ -1,0 +1,364 @@
+#include "common/http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "common/text.h"
+
+namespace orvik_runtime::common::http {
+namespace {
+
+std::once_flag g_init_once;
+CURLcode g_init_rc = CURLE_OK;
+
+bool global_init() {
+  std::call_once(g_init_once, [] { g_init_rc = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  return g_init_rc == CURLE_OK;
+}
+
+bool is_tchar(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  switch (c) {
+    case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+':
+    case '-': case '.': case '^': case '_': case '`': case '|': case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Transfer {
+  Response response;
+  bool head_done = false;  // the final (non-1xx) header block has ended
+  std::optional<size_t> max_body;
+  bool too_large = false;
+};
+
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t len = size * count;
+  std::string_view line(data, len);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    // A new status line: an interim (1xx) answer, or the final one.
+    t->response.headers.clear();
+    t->response.reason.clear();
+    t->head_done = false;
+    const size_t sp = line.find(' ');
+    if (sp != std::string_view::npos) {
+      std::string_view rest = line.substr(sp + 1);
+      const size_t sp2 = rest.find(' ');
+      const std::string_view code = rest.substr(0, sp2);
+      int status = 0;
+      for (char c : code) {
+        if (c < '0' || c > '9') break;
+        status = status * 10 + (c - '0');
+      }
+      t->response.status = status;
+      if (sp2 != std::string_view::npos) t->response.reason = std::string(trim(rest.substr(sp2 + 1)));
+    }
+  } else if (line.empty()) {
+    if (t->response.status >= 200) t->head_done = true;
+  } else {
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+      t->response.headers.push_back(Header{std::string(line.substr(0, colon)),
+                                           std::string(trim(line.substr(colon + 1))), false});
+    }
+  }
+  return len;
+}
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t len = size * count;
+  if (t->max_body && t->response.body.size() + len > *t->max_body) {
+    t->too_large = true;
+    return 0;  // aborts the transfer with CURLE_WRITE_ERROR
+  }
+  t->response.body.append(data, len);
+  return len;
+}
+
+struct EasyDeleter {
+  void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+std::unexpected<Error> make_error(ErrorKind kind, std::string message, bool timed_out = false) {
+  return std::unexpected(Error{kind, timed_out, std::move(message)});
+}
+
+}  // namespace
+
+bool is_valid_header_value(std::string_view value) {
+  for (unsigned char c : value) {
+    if (c == '\t') continue;
+    if (c < 32 || c == 127) return false;
+  }
+  return true;
+}
+
+bool is_valid_header_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (unsigned char c : name) {
+    if (!is_tchar(c)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Response::header(std::string_view name) const {
+  for (const auto& h : headers) {
+    if (equals_ignore_ascii_case(h.name, name)) return h.value;
+  }
+  return std::nullopt;
+}
+
+std::string Response::content_type() const {
+  auto v = header("content-type");
+  if (!v) return "";
+  std::string_view s = *v;
+  return ascii_lower(trim(s.substr(0, s.find(';'))));
+}
+
+std::string Response::charset() const {
+  auto v = header("content-type");
+  if (!v) return "";
+  std::string_view s = *v;
+  size_t pos = s.find(';');
+  while (pos != std::string_view::npos) {
+    std::string_view rest = s.substr(pos + 1);
+    const size_t next = rest.find(';');
+    std::string_view param = trim(rest.substr(0, next));
+    const size_t eq = param.find('=');
+    if (eq != std::string_view::npos && equals_ignore_ascii_case(trim(param.substr(0, eq)), "charset")) {
+      std::string_view value = trim(param.substr(eq + 1));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      return ascii_lower(value);
+    }
+    pos = next == std::string_view::npos ? next : pos + 1 + next;
+  }
+  return "";
+}
+
+Result<Client> Client::create(ClientOptions options) {
+  if (!global_init()) return fail("failed to initialise the HTTP library");
+  if (options.ca_file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*options.ca_file, ec)) {
+      return fail("CA file not found: " + options.ca_file->string());
+    }
+  }
+  if (!is_valid_header_value(options.user_agent)) return fail(std::string(kInvalidHeaderValue));
+  return Client(std::move(options));
+}
+
+std::expected<Response, Error> Client::send(const Request& request, const CancellationToken* cancel) const {
+  if (!global_init()) return make_error(ErrorKind::Send, "failed to initialise the HTTP library");
+  if (!is_valid_header_name(request.method)) return make_error(ErrorKind::InvalidRequest, "invalid HTTP method");
+  // curl stops at a NUL in the URL; a URL with control bytes is never sent.
+  for (unsigned char c : request.url) {
+    if (c < 32 || c == 127) return make_error(ErrorKind::InvalidRequest, "invalid URL: control character");
+  }
+
+  // Build the header list first so that nothing is sent when one is refused.
+  curl_slist* raw_list = nullptr;
+  std::unique_ptr<curl_slist, SlistDeleter> list;
+  auto append = [&](const std::string& line) -> bool {
+    curl_slist* next = curl_slist_append(raw_list, line.c_str());
+    if (!next) return false;
+    raw_list = next;
+    list.release();
+    list.reset(raw_list);
+    return true;
+  };
+  for (const auto& h : request.headers) {
+    if (!is_valid_header_name(h.name)) return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderName));
+    if (!is_valid_header_value(h.value)) {
+      return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
+    }
+    // "Name;" is curl's way of sending a header with an empty value.
+    if (!append(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) {
+      return make_error(ErrorKind::Send, "out of memory");
+    }
+  }
+  if (request.content_type) {
+    if (!is_valid_header_value(*request.content_type)) {
+      return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
+    }
+    if (!append("Content-Type: " + *request.content_type)) return make_error(ErrorKind::Send, "out of memory");
+  } else if (!append("Content-Type:")) {  // suppress curl's form content type
+    return make_error(ErrorKind::Send, "out of memory");
+  }
+  // No "Expect: 100-continue" round trip for larger bodies.
+  if (!append("Expect:")) return make_error(ErrorKind::Send, "out of memory");
+
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) return make_error(ErrorKind::Send, "failed to create an HTTP handle");
+  CURL* h = easy.get();
+  Transfer transfer;
+  transfer.max_body = request.max_body_bytes;
+  char errbuf[CURL_ERROR_SIZE] = {};
+
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (options_.ca_file) curl_easy_setopt(h, CURLOPT_CAINFO, options_.ca_file->c_str());
+  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
+  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl can decode
+  curl_easy_setopt(h, CURLOPT_USERAGENT, options_.user_agent.c_str());
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+  const auto timeout = request.timeout ? request.timeout : options_.timeout;
+  if (timeout) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, timeout->count())));
+  if (options_.connect_timeout) {
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::max<int64_t>(1, options_.connect_timeout->count())));
+  }
+
+  const std::string& method = request.method;
+  const bool has_body = request.body.has_value() || method == "POST" || method == "PUT" || method == "PATCH";
+  static const std::string kEmpty;
+  const std::string& body = request.body ? *request.body : kEmpty;
+  if (method == "HEAD") {
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+  } else if (has_body) {
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    if (method != "POST") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else if (method != "GET") {
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  if (cancel && cancel->is_cancelled()) return make_error(ErrorKind::Cancelled, "request cancelled");
+
+  // The multi interface lets us wake every 50 ms to look at the token, so a
+  // cancelled call ends promptly even while the server is silent.
+  std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+  if (!multi) return make_error(ErrorKind::Send, "failed to create an HTTP handle");
+  if (curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
+    return make_error(ErrorKind::Send, "failed to start the HTTP request");
+  }
+  bool cancelled = false;
+  int running = 1;
+  while (running) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+    if (!running) break;
+    if (cancel && cancel->is_cancelled()) {
+      cancelled = true;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+  }
+  CURLcode rc = CURLE_OK;
+  bool finished = false;
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+    if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+      rc = msg->data.result;
+      finished = true;
+    }
+  }
+  curl_multi_remove_handle(multi.get(), h);
+
+  if (cancelled) return make_error(ErrorKind::Cancelled, "request cancelled");
+  if (!finished) return make_error(ErrorKind::Send, "the HTTP transfer did not complete");
+  if (rc != CURLE_OK) {
+    std::string message = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    const bool timed_out = rc == CURLE_OPERATION_TIMEDOUT;
+    if (rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL) {
+      return make_error(ErrorKind::InvalidRequest, std::move(message));
+    }
+    if (transfer.too_large) return make_error(ErrorKind::Body, "response body too large");
+    return make_error(transfer.head_done ? ErrorKind::Body : ErrorKind::Send, std::move(message), timed_out);
+  }
+  if (!transfer.head_done && transfer.response.status == 0) {
+    return make_error(ErrorKind::Send, "no HTTP answer received");
+  }
+  if (transfer.response.reason.empty()) {
+    // HTTP/2 carries no reason phrase.
+    transfer.response.reason = std::string(canonical_reason(transfer.response.status));
+  }
+  return std::move(transfer.response);
+}
+
+std::string_view canonical_reason(int status) {
+  switch (status) {
+    case 100: return "Continue";
+    case 101: return "Switching Protocols";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 203: return "Non Authoritative Information";
+    case 204: return "No Content";
+    case 205: return "Reset Content";
+    case 206: return "Partial Content";
+    case 300: return "Multiple Choices";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 407: return "Proxy Authentication Required";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 412: return "Precondition Failed";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 416: return "Range Not Satisfiable";
+    case 417: return "Expectation Failed";
+    case 418: return "I'm a teapot";
+    case 421: return "Misdirected Request";
+    case 422: return "Unprocessable Entity";
+    case 423: return "Locked";
+    case 424: return "Failed Dependency";
+    case 426: return "Upgrade Required";
+    case 428: return "Precondition Required";
+    case 429: return "Too Many Requests";
+    case 431: return "Request Header Fields Too Large";
+    case 451: return "Unavailable For Legal Reasons";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    case 505: return "HTTP Version Not Supported";
+    case 506: return "Variant Also Negotiates";
+    case 507: return "Insufficient Storage";
+    case 508: return "Loop Detected";
+    case 510: return "Not Extended";
+    case 511: return "Network Authentication Required";
+    default: return "";
+  }
+}
+
+}  // namespace orvik_runtime::common::http

@@ -1,0 +1,246 @@
+#include "common/http.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "loopback_server.h"
+#include "support/child.h"
+#include "support/temp_dir.h"
+
+namespace http = orvik_runtime::common::http;
+using orvik_runtime::common::CancellationToken;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string gzip(const std::string& data) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string out(compressBound(data.size()) + 64, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zs.avail_in = static_cast<uInt>(data.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+http::Client client(std::optional<std::chrono::milliseconds> timeout = 10s) {
+  http::ClientOptions o;
+  o.timeout = timeout;
+  auto c = http::Client::create(o);
+  EXPECT_TRUE(c) << c.error();
+  return *c;
+}
+
+}  // namespace
+
+TEST(HttpClient, DecodesGzipAndReportsHeadAndReason) {
+  orvik_test::Loopback<> srv;
+  std::string accept_encoding;
+  const std::string text(5000, 'z');
+  srv.server().Get("/data", [&](const httplib::Request& req, httplib::Response& res) {
+    accept_encoding = req.get_header_value("Accept-Encoding");
+    res.status = 203;
+    res.set_header("Content-Encoding", "gzip");
+    res.set_header("X-Trace", "abc");
+    res.set_content(gzip(text), "text/plain; charset=UTF-8");
+  });
+  srv.start();
+  auto r = client().send(http::Request("GET", srv.url() + "/data"));
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->status, 203);
+  EXPECT_EQ(r->body, text);
+  EXPECT_NE(accept_encoding.find("gzip"), std::string::npos);
+  EXPECT_EQ(r->header("x-trace"), "abc");
+  EXPECT_EQ(r->content_type(), "text/plain");
+  EXPECT_EQ(r->charset(), "utf-8");
+  EXPECT_FALSE(r->reason.empty());
+}
+
+TEST(HttpClient, PostBodiesAndContentType) {
+  orvik_test::Loopback<> srv;
+  struct Seen {
+    bool has_content_type = false;
+    std::string content_type, body, length;
+  };
+  std::vector<Seen> seen;
+  std::mutex m;
+  srv.server().Post("/p", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(m);
+    seen.push_back({req.has_header("Content-Type"), req.get_header_value("Content-Type"), req.body,
+                    req.get_header_value("Content-Length")});
+    res.set_content("{}", "application/json");
+  });
+  srv.start();
+  auto c = client();
+  // An empty POST sends no Content-Type at all.
+  ASSERT_TRUE(c.send(http::Request("POST", srv.url() + "/p")));
+  http::Request json("POST", srv.url() + "/p");
+  json.json_body(R"({"a":1})");
+  ASSERT_TRUE(c.send(json));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_FALSE(seen[0].has_content_type);
+  EXPECT_EQ(seen[0].length, "0");
+  EXPECT_EQ(seen[1].content_type, "application/json");
+  EXPECT_EQ(seen[1].body, R"({"a":1})");
+}
+
+TEST(HttpClient, RefusesControlCharactersInHeadersBeforeSending) {
+  orvik_test::Loopback<> srv;
+  std::atomic<int> hits{0};
+  srv.server().Get("/x", [&](const httplib::Request&, httplib::Response& res) {
+    ++hits;
+    res.set_content("ok", "text/plain");
+  });
+  srv.start();
+  auto c = client();
+  for (std::string v : {std::string("a\r\nX-Injected: 1"), std::string("a\nb"), std::string("a\0b", 3),
+                        std::string("del\x7f")}) {
+    http::Request r("GET", srv.url() + "/x");
+    r.header("X-Value", v, true);
+    auto out = c.send(r);
+    ASSERT_FALSE(out);
+    EXPECT_EQ(out.error().kind, http::ErrorKind::InvalidRequest);
+    EXPECT_EQ(out.error().message, "failed to parse header value");
+    EXPECT_EQ(out.error().message.find("Injected"), std::string::npos);
+  }
+  http::Request bad_name("GET", srv.url() + "/x");
+  bad_name.header("Bad Name", "v");
+  EXPECT_FALSE(c.send(bad_name));
+  EXPECT_EQ(hits.load(), 0);
+  // A tab is allowed.
+  http::Request tab("GET", srv.url() + "/x");
+  tab.header("X-Value", "a\tb");
+  EXPECT_TRUE(c.send(tab));
+  EXPECT_EQ(hits.load(), 1);
+}
+
+TEST(HttpClient, RedirectIsAnAnswer) {
+  orvik_test::Loopback<> srv;
+  std::atomic<int> target_hits{0};
+  srv.server().Get("/from", [&](const httplib::Request&, httplib::Response& res) {
+    res.status = 302;
+    res.set_header("Location", "/to");
+  });
+  srv.server().Get("/to", [&](const httplib::Request&, httplib::Response& res) { ++target_hits; });
+  srv.start();
+  auto r = client().send(http::Request("GET", srv.url() + "/from"));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 302);
+  EXPECT_EQ(r->header("location"), "/to");
+  EXPECT_EQ(target_hits.load(), 0);
+}
+
+TEST(HttpClient, TellsSendFailuresFromBodyFailures) {
+  // Nothing listens: a send failure.
+  int closed_port;
+  {
+    orvik_test::Loopback<> srv;
+    closed_port = srv.start();
+  }
+  auto c = client();
+  auto refused = c.send(http::Request("GET", "http://127.0.0.1:" + std::to_string(closed_port) + "/"));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, http::ErrorKind::Send);
+  EXPECT_FALSE(refused.error().message.empty());
+
+  // The head arrives, the body is cut short: a body failure.
+  orvik_test::Loopback<> srv;
+  srv.server().Get("/short", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset > 0) return false;
+      sink.write("0123456789", 10);
+      return true;
+    });
+  });
+  srv.server().Get("/slow-head", [&](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(600ms);
+    res.set_content("late", "text/plain");
+  });
+  srv.start();
+  auto cut = c.send(http::Request("GET", srv.url() + "/short"));
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().kind, http::ErrorKind::Body);
+
+  // A per-request time-out before the head: a send failure, marked as time-out.
+  http::Request slow("GET", srv.url() + "/slow-head");
+  slow.timeout = 200ms;
+  auto late = c.send(slow);
+  ASSERT_FALSE(late);
+  EXPECT_EQ(late.error().kind, http::ErrorKind::Send);
+  EXPECT_TRUE(late.error().timed_out);
+
+  // Unsupported schemes never go out.
+  auto file = c.send(http::Request("GET", "file:///etc/passwd"));
+  ASSERT_FALSE(file);
+  EXPECT_EQ(file.error().kind, http::ErrorKind::InvalidRequest);
+}
+
+TEST(HttpClient, CancellationEndsTheWaitPromptly) {
+  orvik_test::Loopback<> srv;
+  srv.server().Get("/hang", [&](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(1s);
+    res.set_content("late", "text/plain");
+  });
+  srv.start();
+  CancellationToken token;
+  std::thread canceller([token] {
+    std::this_thread::sleep_for(100ms);
+    token.cancel();
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  auto r = client(30s).send(http::Request("GET", srv.url() + "/hang"), &token);
+  const auto elapsed = std::chrono::steady_clock::now() - t0;
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, http::ErrorKind::Cancelled);
+  EXPECT_LT(elapsed, 800ms);
+}
+
+// TLS is verified against the roots given; there is no way to skip it.
+TEST(HttpClient, VerifiesTlsPeers) {
+  if (!orvik_test::have_program("openssl")) GTEST_SKIP() << "openssl not installed";
+  orvik_test::TempDir dir;
+  const std::string cert = (dir / "cert.pem").string();
+  const std::string key = (dir / "key.pem").string();
+  auto gen = orvik_test::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                              "-out", cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
+                              "subjectAltName=DNS:localhost"});
+  ASSERT_EQ(gen.exit_code, 0) << gen.stderr_data;
+  orvik_test::Loopback<httplib::SSLServer> srv(cert.c_str(), key.c_str());
+  srv.server().Get("/s", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("secure", "text/plain");
+  });
+  srv.start();
+  const std::string url = "https://localhost:" + std::to_string(srv.port()) + "/s";
+
+  auto untrusted = client().send(http::Request("GET", url));
+  ASSERT_FALSE(untrusted);
+  EXPECT_EQ(untrusted.error().kind, http::ErrorKind::Send);
+
+  http::ClientOptions o;
+  o.ca_file = cert;
+  o.timeout = 10s;
+  auto trusting = http::Client::create(o);
+  ASSERT_TRUE(trusting);
+  auto ok = trusting->send(http::Request("GET", url));
+  ASSERT_TRUE(ok) << ok.error().message;
+  EXPECT_EQ(ok->body, "secure");
+
+  // The certificate names localhost only: the same server reached by its
+  // address fails the host check.
+  http::Request other("GET", srv.url("https") + "/s");
+  auto mismatch = trusting->send(other);
+  EXPECT_FALSE(mismatch);
+
+  http::ClientOptions missing;
+  missing.ca_file = dir / "nope.pem";
+  EXPECT_FALSE(http::Client::create(missing));
+}
