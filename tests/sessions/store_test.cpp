@@ -1,32 +1,133 @@
 #include "sessions/store.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
-#include "support/child.h"
-#include "support/temp_dir.h"
+#include "sessions/session_core.h"
+#include "store_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime;
+using store_test::q;
+using store_test::Workspace;
 
 namespace {
 
-std::string sqlite3_cli(const fs::path& db, const std::string& command) {
-  auto out = orvik_test::run({"sqlite3", db.string(), command});
-  EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
-  return out.stdout_data;
-}
+// Columns, indexes and foreign keys of every table, independent of column
+// order (older files get their added columns at the end).
+constexpr const char* kSchemaFacts = R"sql(
+SELECT 'col', m.name, p.name, p.type, p."notnull", quote(p.dflt_value), p.pk
+  FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'
+UNION ALL
+SELECT 'idx', m.tbl_name, m.name, m.sql, '', '', '' FROM sqlite_master m
+  WHERE m.type = 'index' AND m.sql IS NOT NULL
+UNION ALL
+SELECT 'fk', m.name, f."from", f."table", f."to", f.on_delete, ''
+  FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'
+ORDER BY 1, 2, 3;
+)sql";
 
 }  // namespace
 
-TEST(SessionStore, NewWorkspaceGetsTheGoldenSchema) {
-  orvik_test::TempDir dir;
-  auto db = sessions::open_session_db(dir / "ws");
-  ASSERT_TRUE(db) << db.error();
-  const fs::path file = dir / "ws" / ".orvik" / "sessions.sqlite";
-  const std::string schema = sqlite3_cli(file, ".schema");
-  const std::string golden = orvik_test::read_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql");
+TEST_F(Workspace, NewWorkspaceGetsTheGoldenSchemaInWalMode) {
+  ASSERT_FALSE(fs::exists(root()));
+  { auto db = open(); }
+  const std::string golden =
+      orvik_test::read_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql");
+  const std::string schema = cli(".schema");
   if (const char* regen = std::getenv("ORVIK_REGENERATE_GOLDEN"); regen && *regen) {
     orvik_test::write_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql", schema);
   }
   EXPECT_EQ(schema, golden);
+  EXPECT_EQ(cli("PRAGMA journal_mode;"), "wal\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence';"),
+            "21\n");
+}
+
+TEST_F(Workspace, OpeningAgainChangesNothing) {
+  {
+    auto db = open();
+    auto session = sessions::create_session_with_kind(db, "Chat", "chat");
+    ASSERT_TRUE(session) << session.error();
+  }
+  cli("INSERT INTO session_roles (id, name, prompt, created_at, updated_at)"
+      " VALUES ('custom:mine', 'Mine', 'Be brief.', 't', 't');");
+  const std::string before = cli(".dump");
+  { auto db = open(); }
+  { auto db = open(); }
+  EXPECT_EQ(cli(".dump"), before);
+}
+
+TEST_F(Workspace, NotADatabaseFailsWithSqliteTextAndIsLeftAlone) {
+  std::string bytes;
+  for (int i = 0; i < 200; ++i) bytes += "these bytes are no database file\n";
+  orvik_test::write_file(file(), bytes);
+  auto db = sessions::open_session_db(root());
+  ASSERT_FALSE(db);
+  EXPECT_EQ(db.error(), "file is not a database");
+  EXPECT_EQ(orvik_test::read_file(file()), bytes);
+  EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+}
+
+TEST_F(Workspace, AFolderInTheWayFailsWithTheSystemText) {
+  orvik_test::write_file(root() / ".orvik", "a file where the folder belongs");
+  auto db = sessions::open_session_db(root());
+  ASSERT_FALSE(db);
+  EXPECT_NE(db.error().find("Not a directory"), std::string::npos) << db.error();
+}
+
+TEST(SessionStorePath, AWorkspaceNamedLikeAUriIsAPlainFolder) {
+  orvik_test::TempDir dir;
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir.path());
+  // With URI names this would be an in-memory database that vanishes.
+  auto db = sessions::open_session_db("file:ws?mode=memory");
+  fs::current_path(previous);
+  ASSERT_TRUE(db) << db.error();
+  ASSERT_TRUE(sessions::create_session_with_kind(*db, "kept", "chat"));
+  const fs::path file = dir.path() / "file:ws?mode=memory" / ".orvik" / "sessions.sqlite";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(store_test::sqlite3(file, "SELECT title FROM sessions;"), "kept\n");
+  EXPECT_EQ(sessions::session_db_path("rel"), previous / "rel" / ".orvik" / "sessions.sqlite");
+}
+
+TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
+  auto db = open();
+  // The second client takes the write lock and keeps it for 6 seconds.
+  std::thread holder([this] {
+    store_test::sqlite3(file(),
+                        "BEGIN IMMEDIATE;\n"
+                        "INSERT INTO workspace_session_settings (key, value) VALUES ('held', '1');\n"
+                        ".shell sleep 6\n"
+                        "COMMIT;\n");
+  });
+  // Wait until the lock is really held, probing without a busy time-out.
+  auto probe = common::sqlite::Database::open(file());
+  ASSERT_TRUE(probe);
+  bool locked = false;
+  for (int i = 0; i < 200 && !locked; ++i) {
+    auto r = probe->exec("BEGIN IMMEDIATE");
+    if (r) {
+      (void)probe->exec("ROLLBACK");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } else {
+      locked = r.error() == "database is locked";
+    }
+  }
+  ASSERT_TRUE(locked);
+
+  const auto start = std::chrono::steady_clock::now();
+  auto session = sessions::create_session_with_kind(db, "waits", "chat");
+  const double waited =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  holder.join();
+  ASSERT_FALSE(session);
+  EXPECT_EQ(session.error(), "database is locked");
+  EXPECT_GE(waited, 4.8);
+  EXPECT_LT(waited, 7.5);
+  EXPECT_EQ(cli("SELECT value FROM workspace_session_settings WHERE key = 'held';"), "1\n");
 }

@@ -1,0 +1,194 @@
+// Older stores built by hand with the sqlite3 program, then opened.
+#include <gtest/gtest.h>
+
+#include "sessions/db/migrations.h"
+#include "sessions/session_role_db.h"
+#include "sessions/store.h"
+#include "store_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace orvik_runtime;
+using store_test::q;
+using store_test::Workspace;
+
+namespace {
+
+constexpr const char* kSchemaFacts = R"sql(
+SELECT 'col', m.name, p.name, p.type, p."notnull", quote(p.dflt_value), p.pk
+  FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'
+UNION ALL
+SELECT 'idx', m.tbl_name, m.name, m.sql, '', '', '' FROM sqlite_master m
+  WHERE m.type = 'index' AND m.sql IS NOT NULL
+UNION ALL
+SELECT 'fk', m.name, f."from", f."table", f."to", f.on_delete, ''
+  FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'
+ORDER BY 1, 2, 3;
+)sql";
+
+// An early store: no kinds or roles on sessions, no message extras, a role
+// table without icon/deleted_at/preset_managed, schedules that all needed a
+// cron expression and kept a skill in `goal`, runs without trust metadata or
+// user turn, artifacts and proposals without their later columns.
+const std::string kOldSchema = R"sql(
+CREATE TABLE sessions (
+  id TEXT PRIMARY KEY, title TEXT NOT NULL, created_at TEXT NOT NULL, updated_at TEXT NOT NULL,
+  total_tokens INTEGER DEFAULT 0, summary TEXT, summary_until_id INTEGER);
+CREATE TABLE session_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, session_id TEXT NOT NULL, role TEXT NOT NULL,
+  content TEXT, tool_log TEXT, citations TEXT, tool_results TEXT, created_at TEXT NOT NULL,
+  FOREIGN KEY (session_id) REFERENCES sessions(id) ON DELETE CASCADE);
+CREATE TABLE session_roles (
+  id TEXT PRIMARY KEY, name TEXT NOT NULL, description TEXT NOT NULL DEFAULT '',
+  prompt TEXT NOT NULL, created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE agent_runs (
+  id TEXT PRIMARY KEY, session_id TEXT NOT NULL, status TEXT NOT NULL, goal TEXT,
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL, started_at TEXT, ended_at TEXT,
+  last_error TEXT, model_info_json TEXT, active_plan_json TEXT,
+  FOREIGN KEY (session_id) REFERENCES sessions(id) ON DELETE CASCADE);
+CREATE TABLE artifacts (
+  id TEXT PRIMARY KEY, run_id TEXT NOT NULL, kind TEXT NOT NULL, title TEXT,
+  payload_json TEXT NOT NULL, created_at TEXT NOT NULL,
+  FOREIGN KEY (run_id) REFERENCES agent_runs(id) ON DELETE CASCADE);
+CREATE TABLE write_proposals (
+  id TEXT PRIMARY KEY, session_id TEXT NOT NULL, run_id TEXT NOT NULL, path TEXT NOT NULL,
+  content TEXT NOT NULL, diff_preview TEXT NOT NULL, status TEXT NOT NULL,
+  created_at TEXT NOT NULL, applied_at TEXT,
+  FOREIGN KEY (session_id) REFERENCES sessions(id) ON DELETE CASCADE,
+  FOREIGN KEY (run_id) REFERENCES agent_runs(id) ON DELETE CASCADE);
+CREATE TABLE schedule_definitions (
+  id TEXT PRIMARY KEY, session_id TEXT NOT NULL, name TEXT NOT NULL, goal TEXT NOT NULL,
+  cron_expr TEXT NOT NULL, timezone TEXT NOT NULL, enabled INTEGER NOT NULL DEFAULT 1,
+  next_run_at TEXT, last_run_at TEXT, last_error TEXT, failure_count INTEGER,
+  backoff_until TEXT, lease_owner TEXT, lease_until TEXT, created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL, legacy_color TEXT,
+  FOREIGN KEY (session_id) REFERENCES sessions(id) ON DELETE CASCADE);
+CREATE TABLE schedule_runs (
+  id TEXT PRIMARY KEY, schedule_id TEXT NOT NULL, run_id TEXT, status TEXT NOT NULL,
+  started_at TEXT NOT NULL, ended_at TEXT, error_message TEXT, created_at TEXT NOT NULL,
+  FOREIGN KEY (schedule_id) REFERENCES schedule_definitions(id) ON DELETE CASCADE);
+CREATE TABLE subagent_tasks (
+  id TEXT PRIMARY KEY, parent_run_id TEXT NOT NULL, session_id TEXT NOT NULL,
+  parent_turn_id TEXT NOT NULL, parent_tool_call_id TEXT NOT NULL, task_id TEXT NOT NULL,
+  attempt INTEGER NOT NULL, child_run_id TEXT NOT NULL, status TEXT NOT NULL,
+  task_json TEXT NOT NULL, inherited_snapshot_json TEXT NOT NULL, created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL,
+  UNIQUE (parent_run_id, parent_turn_id, parent_tool_call_id, task_id, attempt),
+  FOREIGN KEY (parent_run_id) REFERENCES agent_runs(id) ON DELETE CASCADE,
+  FOREIGN KEY (child_run_id) REFERENCES agent_runs(id) ON DELETE CASCADE);
+)sql";
+
+const std::string kOldRows = R"sql(
+INSERT INTO sessions VALUES ('s-sum', 'Long talk', 't0', '2024-05-01T10:00:00Z', 1234, 'Earlier we agreed on X.', 2);
+INSERT INTO sessions VALUES ('s-blank', 'Blank summary', 't0', 't1', NULL, '  ', 5);
+INSERT INTO sessions VALUES ('s-agent', 'Agent mode', 't0', 't1', 0, NULL, NULL);
+INSERT INTO sessions VALUES ('s-sched', 'Scheduled task 7', 't0', 't1', 0, NULL, NULL);
+INSERT INTO sessions VALUES ('s-anchor', 'Holds schedules', 't0', 't1', 0, NULL, NULL);
+INSERT INTO sessions VALUES ('s-chat', 'Ordinary chat', 't0', 't1', 0, NULL, NULL);
+INSERT INTO session_messages (id, session_id, role, content, created_at) VALUES
+  (1, 's-sum', 'user', 'one', 't'), (2, 's-sum', 'assistant', 'two', 't'),
+  (3, 's-sum', 'user', 'three', 't'), (4, 's-sum', 'assistant', 'four', 't'),
+  (5, 's-blank', 'user', 'a', 't'), (6, 's-blank', 'assistant', 'b', 't'),
+  (7, 's-agent', 'run', '{"chatMode":"agent","goal":"x"}', 't'),
+  (8, 's-sched', 'user', 'Run scheduled skill: weekly-report', 't'),
+  (9, 's-chat', 'user', 'hello', 't'), (10, 's-chat', 'assistant', 'hi', 't');
+INSERT INTO agent_runs (id, session_id, status, goal, created_at, updated_at)
+  VALUES ('r-1', 's-chat', 'completed', 'g', 't', 't');
+INSERT INTO artifacts VALUES ('a-1', 'r-1', 'file', 'Title', '{}', 't');
+INSERT INTO schedule_definitions (id, session_id, name, goal, cron_expr, timezone, failure_count,
+  created_at, updated_at, legacy_color) VALUES
+  ('sch-1', 's-anchor', 'Daily', 'daily-report', '0 9 * * *', 'Asia/Seoul', NULL, 't', 't', 'red'),
+  ('sch-2', 's-chat', 'Weekly', 'weekly-review', '0 9 * * 1', 'UTC', 2, 't', 't', 'blue');
+INSERT INTO schedule_runs VALUES ('sr-1', 'sch-1', NULL, 'completed', 't', 't', NULL, 't');
+)sql";
+
+std::string role_row(const std::string& id, const sessions::RolePreset& p, const std::string& prompt) {
+  return "INSERT INTO session_roles (id, name, description, prompt, created_at, updated_at) VALUES (" +
+         q(id) + ", " + q(p.name) + ", " + q(p.description) + ", " + q(prompt) +
+         ", 'c0', 'u0');\n";
+}
+
+}  // namespace
+
+TEST_F(Workspace, AnOlderStoreMigratesKeepingEveryRow) {
+  const auto& current = sessions::default_role_presets();
+  const auto& legacy = sessions::legacy_role_presets();
+  std::string roles;
+  roles += role_row(current[0].id, current[0], current[0].prompt);           // equal to current
+  roles += role_row(legacy[5].id, legacy[5], legacy[5].prompt);             // earlier entry 6
+  roles += role_row(current[2].id, current[2], current[2].prompt + ".");     // edited by the user
+  roles += "INSERT INTO session_roles VALUES ('custom:mine', 'Mine', '', 'Be brief.', 'c0', 'u0');\n";
+  fs::create_directories(file().parent_path());
+  store_test::sqlite3(file(), kOldSchema + kOldRows + roles);
+
+  { auto db = open(); }
+
+  // The same columns, indexes and foreign keys as a new store.
+  orvik_test::TempDir fresh;
+  ASSERT_TRUE(sessions::open_session_db(fresh.path()));
+  const fs::path fresh_file = fresh.path() / ".orvik" / "sessions.sqlite";
+  EXPECT_EQ(cli(kSchemaFacts), store_test::sqlite3(fresh_file, kSchemaFacts));
+  EXPECT_EQ(cli("PRAGMA integrity_check; PRAGMA foreign_key_check;"), "ok\n");
+  EXPECT_EQ(cli("PRAGMA journal_mode;"), "wal\n");
+
+  // Every row is kept.
+  EXPECT_EQ(cli("SELECT (SELECT count(*) FROM sessions), (SELECT count(*) FROM session_messages),"
+                " (SELECT count(*) FROM session_roles), (SELECT count(*) FROM agent_runs),"
+                " (SELECT count(*) FROM artifacts), (SELECT count(*) FROM schedule_definitions),"
+                " (SELECT count(*) FROM schedule_runs);"),
+            "6|10|4|1|1|2|1\n");
+
+  // Legacy summaries: one real cut becomes a compaction, every summary goes.
+  EXPECT_EQ(cli("SELECT session_id, summary, first_kept_message_id, tokens_before, model,"
+                " quote(usage_json), created_at FROM session_compactions;"),
+            "s-sum|Earlier we agreed on X.|3|1234|legacy|NULL|2024-05-01T10:00:00Z\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;"),
+            "0\n");
+
+  // Kinds and roles of sessions.
+  EXPECT_EQ(cli("SELECT id, kind, role_id FROM sessions ORDER BY id;"),
+            "s-agent|chat|custom:preset-task-execution\n"
+            "s-anchor|schedule_anchor|generalist\n"
+            "s-blank|chat|generalist\n"
+            "s-chat|chat|generalist\n"
+            "s-sched|schedule_run|generalist\n"
+            "s-sum|chat|generalist\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM session_messages WHERE input_kind = 'message'"
+                " AND display_message IS NULL AND model IS NULL AND role_id IS NULL;"),
+            "10\n");
+
+  // Role presets: icons given in the open that adds the column; exact rows
+  // managed; the earlier version replaced; edited and custom rows left alone.
+  EXPECT_EQ(cli("SELECT id, icon, preset_managed, updated_at = 'u0', quote(deleted_at) FROM session_roles ORDER BY id;"),
+            "custom:mine|user-round|0|1|NULL\n"
+            "custom:preset-data-analyst|bar-chart-3|0|1|NULL\n"
+            "custom:preset-research-analyst|search|1|0|NULL\n"
+            "custom:preset-task-execution|list-checks|1|1|NULL\n");
+  EXPECT_EQ(cli("SELECT name, description, prompt FROM session_roles WHERE id = 'custom:preset-research-analyst';"),
+            current[1].name + "|" + current[1].description + "|" + current[1].prompt + "\n");
+  EXPECT_EQ(cli("SELECT prompt FROM session_roles WHERE id = 'custom:preset-data-analyst';"),
+            current[2].prompt + ".\n");
+  EXPECT_EQ(cli("SELECT updated_at LIKE '____-__-__T__:__:__%+00:00' FROM session_roles"
+                " WHERE id = 'custom:preset-research-analyst';"),
+            "1\n");
+
+  // Schedules: rebuilt with a nullable cron expression, NULL failure counts
+  // as 0, the skill moved out of `goal`, the dropped legacy column gone and
+  // the notification columns added; their run survives the rebuild.
+  EXPECT_EQ(cli("SELECT id, goal, skill_name, prompt, model, quote(reasoning_effort), quote(run_at),"
+                " failure_count, notify, quote(notify_channel), timezone FROM schedule_definitions ORDER BY id;"),
+            "sch-1|daily-report|daily-report|||NULL|NULL|0|all|NULL|Asia/Seoul\n"
+            "sch-2|weekly-review|weekly-review|||NULL|NULL|2|all|NULL|UTC\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM pragma_table_info('schedule_definitions') WHERE name = 'legacy_color';"),
+            "0\n");
+  EXPECT_EQ(cli("SELECT schedule_id FROM schedule_runs;"), "sch-1\n");
+  cli("INSERT INTO schedule_definitions (id, session_id, name, goal, run_at, timezone, created_at, updated_at)"
+      " VALUES ('once', 's-anchor', 'Once', 'g', '2030-01-01T00:00:00Z', 'UTC', 't', 't');");
+  EXPECT_EQ(cli("SELECT quote(cron_expr), enabled, failure_count FROM schedule_definitions WHERE id = 'once';"),
+            "NULL|1|0\n");
+
+  // A later open leaves everything as it is, icons included.
+  cli("UPDATE session_roles SET icon = 'user-round' WHERE id = 'custom:preset-task-execution';");
+  const std::string dump = cli(".dump");
+  { auto db = open(); }
+  EXPECT_EQ(cli(".dump"), dump);
+}

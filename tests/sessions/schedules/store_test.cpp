@@ -1,0 +1,466 @@
+// Due selection, leases, schedule runs, success and failure bookkeeping on a
+// real session store file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "schedule_store_fixture.h"
+#include "sessions/schedule_retry.h"
+#include "sessions/schedules.h"
+
+namespace orvik_runtime::sessions {
+namespace {
+
+using testing::ScheduleRow;
+using testing::ScheduleStore;
+
+constexpr const char* kNow = "2025-01-02T10:00:00Z";
+
+std::vector<std::string> ids_of(const std::vector<DueSchedule>& due) {
+  std::vector<std::string> out;
+  for (const auto& d : due) out.push_back(d.definition.id);
+  return out;
+}
+
+ScheduleRow row(const std::string& id) {
+  ScheduleRow r;
+  r.id = id;
+  return r;
+}
+
+TEST_F(ScheduleStore, SelectsOnlyDueSchedulesAtTheBoundaries) {
+  struct Case {
+    const char* id;
+    void (*edit)(ScheduleRow&);
+    bool due;
+  };
+  const Case cases[] = {
+      {"next-equals-now", [](ScheduleRow& r) { r.next_run_at = kNow; }, true},
+      {"next-after-now", [](ScheduleRow& r) { r.next_run_at = "2025-01-02T10:00:01Z"; }, false},
+      {"next-null", [](ScheduleRow& r) { r.next_run_at = std::nullopt; }, false},
+      {"disabled", [](ScheduleRow& r) { r.enabled = 0; }, false},
+      {"enabled-2", [](ScheduleRow& r) { r.enabled = 2; }, false},
+      {"lease-ends-now", [](ScheduleRow& r) { r.lease_owner = "w:x"; r.lease_until = kNow; }, false},
+      {"lease-ended", [](ScheduleRow& r) { r.lease_owner = "w:x"; r.lease_until = "2025-01-02T09:59:59Z"; }, true},
+      {"backoff-ends-now", [](ScheduleRow& r) { r.backoff_until = kNow; }, true},
+      {"backoff-later", [](ScheduleRow& r) { r.backoff_until = "2025-01-02T10:00:01Z"; }, false},
+      {"one-time", [](ScheduleRow& r) { r.cron_expr = std::nullopt; r.run_at = kNow; }, true},
+  };
+  for (const auto& c : cases) {
+    ScheduleRow r = row(c.id);
+    c.edit(r);
+    insert(r);
+  }
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 100);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  std::set<std::string> got;
+  for (const auto& id : ids_of(*due)) got.insert(id);
+  for (const auto& c : cases) EXPECT_EQ(got.count(c.id), c.due ? 1u : 0u) << c.id;
+}
+
+TEST_F(ScheduleStore, LeasesTheFourEarliestOfFiveAndLeavesTheFifth) {
+  const char* times[] = {"2025-01-02T09:04:00Z", "2025-01-02T09:01:00Z", "2025-01-02T09:05:00Z",
+                         "2025-01-02T09:02:00Z", "2025-01-02T09:03:00Z"};
+  for (int i = 0; i < 5; ++i) {
+    ScheduleRow r = row("s" + std::to_string(i));
+    r.next_run_at = times[i];
+    insert(r);
+  }
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  EXPECT_EQ(ids_of(*due), (std::vector<std::string>{"s1", "s3", "s4", "s0"}));
+
+  const std::regex owner_form("agentd:[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  std::set<std::string> owners;
+  for (const auto& d : *due) {
+    EXPECT_TRUE(std::regex_match(d.lease_owner, owner_form)) << d.lease_owner;
+    owners.insert(d.lease_owner);
+    const auto stored = read(d.definition.id);
+    EXPECT_EQ(stored.lease_owner, d.lease_owner);
+    EXPECT_EQ(stored.lease_until, "2025-01-02T10:02:00Z");
+    EXPECT_EQ(stored.updated_at, kNow);
+  }
+  EXPECT_EQ(owners.size(), 4u) << "every lease has its own UUID";
+  EXPECT_FALSE(read("s2").lease_owner.has_value());
+
+  // The next dispatch at the same moment gets only the fifth; the others are
+  // leased until 10:02:00 and still leased at that very second.
+  auto next = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(ids_of(*next), std::vector<std::string>{"s2"});
+  auto at_lease_end = acquire_due_schedules(db(), "2025-01-02T10:02:00Z", "agentd", 4);
+  ASSERT_TRUE(at_lease_end.has_value());
+  EXPECT_TRUE(at_lease_end->empty());
+  auto after_lease_end = acquire_due_schedules(db(), "2025-01-02T10:02:01Z", "agentd", 10);
+  ASSERT_TRUE(after_lease_end.has_value());
+  EXPECT_EQ(after_lease_end->size(), 5u);
+}
+
+// Changes the schedule "edited" from a second connection at the moment the
+// first lease update starts, as a desktop edit racing a dispatch would.
+struct EditRace {
+  std::filesystem::path db_path;
+  bool done = false;
+};
+
+int edit_on_first_update(unsigned type, void* ctx, void* stmt, void*) {
+  auto* race = static_cast<EditRace*>(ctx);
+  if (type != SQLITE_TRACE_STMT || race->done) return 0;
+  const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+  if (sql == nullptr || std::string_view(sql).find("UPDATE schedule_definitions") != 0) return 0;
+  race->done = true;
+  auto other = common::sqlite::Database::open(race->db_path);
+  EXPECT_TRUE(other.has_value());
+  other->set_busy_timeout_ms(5000);
+  EXPECT_TRUE(other->exec("UPDATE schedule_definitions SET name = 'renamed', "
+                          "updated_at = '2025-01-02T09:59:59Z' WHERE id = 'edited'"));
+  return 0;
+}
+
+TEST_F(ScheduleStore, ASchedulEditedBetweenSelectionAndLeaseIsSkipped) {
+  ScheduleRow edited = row("edited");
+  edited.next_run_at = "2025-01-02T09:00:00Z";
+  insert(edited);
+  ScheduleRow other = row("other");
+  other.next_run_at = "2025-01-02T09:30:00Z";
+  insert(other);
+
+  EditRace race{session_db_path(workspace())};
+  sqlite3_trace_v2(db().raw(), SQLITE_TRACE_STMT, edit_on_first_update, &race);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  sqlite3_trace_v2(db().raw(), 0, nullptr, nullptr);
+  ASSERT_TRUE(race.done);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  EXPECT_EQ(ids_of(*due), std::vector<std::string>{"other"});
+  EXPECT_FALSE(read("edited").lease_owner.has_value());
+  // The edited schedule is due again in the next dispatch, with its new name.
+  auto again = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(again.has_value());
+  ASSERT_EQ(ids_of(*again), std::vector<std::string>{"edited"});
+  EXPECT_EQ((*again)[0].definition.name, "renamed");
+}
+
+TEST_F(ScheduleStore, ReadsTheDefinitionAndBuildsTheGoal) {
+  ScheduleRow r = row("blank-skill");
+  r.prompt = "  \n";
+  r.skill_name = "   ";
+  r.model = "openai:gpt-x";
+  r.reasoning_effort = "high";
+  insert(r);
+  ScheduleRow skill = row("skill");
+  skill.prompt = "";
+  skill.skill_name = "  daily-report ";
+  insert(skill);
+  ScheduleRow prompt = row("prompt");
+  prompt.prompt = "\t Check the build \u3000";
+  prompt.skill_name = "ignored";
+  insert(prompt);
+
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  ASSERT_EQ(due->size(), 3u);
+  std::map<std::string, ScheduleDefinition> by_id;
+  for (const auto& d : *due) by_id[d.definition.id] = d.definition;
+
+  const auto& blank = by_id.at("blank-skill");
+  EXPECT_FALSE(blank.skill_name.has_value());
+  EXPECT_EQ(blank.model, "openai:gpt-x");
+  EXPECT_EQ(blank.reasoning_effort, "high");
+  EXPECT_EQ(blank.cron_expr, "0 0 9 * * *");
+  EXPECT_TRUE(blank.enabled);
+  EXPECT_EQ(blank.next_run_at, "2025-01-02T09:00:00Z");
+  EXPECT_EQ(schedule_execution_goal(blank), "Run scheduled task");
+
+  EXPECT_EQ(by_id.at("skill").skill_name, "  daily-report ") << "kept untrimmed";
+  EXPECT_EQ(schedule_execution_goal(by_id.at("skill")), "Run scheduled skill: daily-report");
+  EXPECT_EQ(schedule_execution_goal(by_id.at("prompt")), "Check the build");
+}
+
+TEST_F(ScheduleStore, AColumnOfTheWrongTypeFailsTheSelection) {
+  insert(row("ok"));
+  ASSERT_TRUE(db().exec("UPDATE schedule_definitions SET name = X'00ff' WHERE id = 'ok'"));
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_FALSE(due.has_value());
+  EXPECT_EQ(due.error(), "Invalid column type Blob at index: 2, name: name");
+  EXPECT_FALSE(read("ok").lease_owner.has_value());
+}
+
+TEST_F(ScheduleStore, ScheduleRunsAreStartedAndCompleted) {
+  insert(row("s"));
+  auto run = start_schedule_run(db(), "s", kNow);
+  ASSERT_TRUE(run.has_value()) << run.error();
+  auto failed = start_schedule_run(db(), "s", kNow);
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_NE(*run, *failed);
+
+  auto read_run = [&](const std::string& id) {
+    auto st = db().prepare(
+        "SELECT schedule_id, run_id, status, started_at, ended_at, error_message, created_at "
+        "FROM schedule_runs WHERE id = ?1");
+    EXPECT_TRUE(st->bind(1, id));
+    EXPECT_TRUE(*st->step());
+    std::vector<std::optional<std::string>> v;
+    for (int i = 0; i < 7; ++i) v.push_back(st->column_optional_text(i));
+    return v;
+  };
+  using V = std::vector<std::optional<std::string>>;
+  EXPECT_EQ(read_run(*run), (V{"s", std::nullopt, "running", kNow, std::nullopt, std::nullopt, kNow}));
+
+  ASSERT_TRUE(complete_schedule_run(db(), *run, "run-1", "completed", "2025-01-02T10:05:00Z", std::nullopt));
+  ASSERT_TRUE(complete_schedule_run(db(), *failed, std::nullopt, "failed", "2025-01-02T10:06:00Z",
+                                    "automation failed"));
+  EXPECT_EQ(read_run(*run), (V{"s", "run-1", "completed", kNow, "2025-01-02T10:05:00Z", std::nullopt, kNow}));
+  EXPECT_EQ(read_run(*failed), (V{"s", std::nullopt, "failed", kNow, "2025-01-02T10:06:00Z",
+                                  "automation failed", kNow}));
+  EXPECT_TRUE(complete_schedule_run(db(), "no-such-run", std::nullopt, "failed", kNow, "x"));
+}
+
+TEST_F(ScheduleStore, SuccessMovesARecurringScheduleFromTheCompletionTime) {
+  ScheduleRow r = row("s");
+  r.cron_expr = "  0 0 9 * * *  ";
+  r.timezone = "Asia/Seoul";
+  r.next_run_at = "2025-01-02T00:00:00Z";
+  r.failure_count = 2;
+  r.backoff_until = "2025-01-02T00:10:00Z";
+  insert(r);
+  ASSERT_TRUE(db().exec("UPDATE schedule_definitions SET last_error = 'old' WHERE id = 's'"));
+  auto due = acquire_due_schedules(db(), "2025-01-02T00:20:00Z", "agentd", 4);
+  ASSERT_TRUE(due.has_value() && due->size() == 1);
+  // The run ended at 09:30 Seoul time, after that day's occurrence.
+  ASSERT_TRUE(mark_schedule_success(db(), (*due)[0].definition, "2025-01-02T00:30:00Z", (*due)[0].lease_owner));
+  const auto s = read("s");
+  EXPECT_EQ(s.next_run_at, "2025-01-03T00:00:00Z");
+  EXPECT_EQ(s.last_run_at, "2025-01-02T00:30:00Z");
+  EXPECT_EQ(s.updated_at, "2025-01-02T00:30:00Z");
+  EXPECT_FALSE(s.last_error.has_value());
+  EXPECT_EQ(s.failure_count, 0);
+  EXPECT_FALSE(s.backoff_until || s.lease_owner || s.lease_until);
+  EXPECT_EQ(s.enabled, 1);
+}
+
+TEST_F(ScheduleStore, SuccessDisablesAOneTimeScheduleAndALostLeaseChangesNothing) {
+  ScheduleRow once = row("once");
+  once.cron_expr = std::nullopt;
+  once.run_at = "2025-01-02T09:00:00Z";
+  insert(once);
+  ScheduleRow blank = row("blank-cron");
+  blank.cron_expr = "   ";
+  insert(blank);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value() && due->size() == 2);
+  for (const auto& d : *due) {
+    ASSERT_TRUE(mark_schedule_success(db(), d.definition, "2025-01-02T10:01:00Z", d.lease_owner));
+    const auto s = read(d.definition.id);
+    EXPECT_EQ(s.enabled, 0) << d.definition.id;
+    EXPECT_FALSE(s.next_run_at.has_value());
+    EXPECT_EQ(s.last_run_at, "2025-01-02T10:01:00Z");
+    EXPECT_FALSE(s.lease_owner.has_value());
+  }
+
+  insert(row("taken"));
+  auto mine = acquire_due_schedules(db(), kNow, "a", 4);
+  ASSERT_TRUE(mine.has_value() && mine->size() == 1);
+  // The lease ran out and another worker took the schedule.
+  auto theirs = acquire_due_schedules(db(), "2025-01-02T10:03:00Z", "b", 4);
+  ASSERT_TRUE(theirs.has_value() && theirs->size() == 1);
+  const auto before = read("taken");
+  EXPECT_TRUE(mark_schedule_success(db(), (*mine)[0].definition, "2025-01-02T10:04:00Z", (*mine)[0].lease_owner));
+  const auto after = read("taken");
+  EXPECT_EQ(after.lease_owner, (*theirs)[0].lease_owner);
+  EXPECT_EQ(after.next_run_at, before.next_run_at);
+  EXPECT_EQ(after.updated_at, before.updated_at);
+}
+
+// Leases the one schedule at `now` and records a failure at the same time.
+Result<void> lease_and_fail(common::sqlite::Database& db, const std::string& now,
+                            const std::string& error) {
+  auto due = acquire_due_schedules(db, now, "agentd", 4);
+  if (!due) return fail(due.error());
+  if (due->size() != 1) return fail("not due at " + now);
+  return mark_schedule_failure(db, (*due)[0].definition.id, now, (*due)[0].lease_owner, error);
+}
+
+TEST_F(ScheduleStore, RepeatedFailuresBackOffThreeTimesThenWaitForTheNextOccurrence) {
+  ScheduleRow r = row("s");
+  r.cron_expr = "0 0 9 * * *";
+  r.next_run_at = "2025-01-02T09:00:00Z";
+  insert(r);
+
+  struct Step {
+    const char* now;
+    int64_t count;
+    std::optional<std::string> backoff;
+    const char* next;
+  };
+  const Step steps[] = {
+      {"2025-01-02T09:00:05Z", 1, "2025-01-02T09:05:05Z", "2025-01-02T09:00:00Z"},
+      {"2025-01-02T09:05:05Z", 2, "2025-01-02T09:20:05Z", "2025-01-02T09:00:00Z"},
+      {"2025-01-02T09:20:05Z", 3, "2025-01-02T10:20:05Z", "2025-01-02T09:00:00Z"},
+      {"2025-01-02T10:20:05Z", 0, std::nullopt, "2025-01-03T09:00:00Z"},
+  };
+  for (const auto& step : steps) {
+    // Not due a second before the back-off ends.
+    if (step.count != 1) {
+      const auto just_before = add_seconds(step.now, -1);
+      auto early = acquire_due_schedules(db(), *just_before, "agentd", 4);
+      ASSERT_TRUE(early.has_value());
+      EXPECT_TRUE(early->empty()) << "leased before the back-off ended at " << step.now;
+    }
+    ASSERT_TRUE(lease_and_fail(db(), step.now, "boom")) << step.now;
+    const auto s = read("s");
+    EXPECT_EQ(s.failure_count, step.count) << step.now;
+    EXPECT_EQ(s.backoff_until, step.backoff) << step.now;
+    EXPECT_EQ(s.next_run_at, step.next) << step.now;
+    EXPECT_EQ(s.last_error, "boom");
+    EXPECT_EQ(s.last_run_at, step.now);
+    EXPECT_FALSE(s.lease_owner || s.lease_until);
+    EXPECT_EQ(s.enabled, 1);
+  }
+}
+
+TEST_F(ScheduleStore, FailureIsCappedWhenTheNextOccurrenceComesNoLaterThanTheRetry) {
+  struct Case {
+    const char* id;
+    const char* cron;
+    int count;
+    const char* now;
+    const char* want_next;
+    std::optional<std::string> want_backoff;
+    int64_t want_count;
+  };
+  const Case cases[] = {
+      // Every minute: the next minute comes long before a 5-minute retry.
+      {"every-minute", "0 * * * * *", 0, "2025-01-02T10:00:30Z", "2025-01-02T10:01:00Z", std::nullopt, 0},
+      // The next occurrence exactly at the end of the back-off: a tie caps.
+      {"tie", "0 5 10 * * *", 0, "2025-01-02T10:00:00Z", "2025-01-02T10:05:00Z", std::nullopt, 0},
+      {"one-second-later", "1 5 10 * * *", 0, "2025-01-02T10:00:00Z", "2025-01-02T09:00:00Z",
+       "2025-01-02T10:05:00Z", 1},
+      // Two hours away with two failures behind: the 1-hour retry comes first.
+      {"two-hours", "0 0 12 * * *", 2, "2025-01-02T10:00:00Z", "2025-01-02T09:00:00Z",
+       "2025-01-02T11:00:00Z", 3},
+      {"count-3", "0 0 9 * * *", 3, "2025-01-02T10:00:00Z", "2025-01-03T09:00:00Z", std::nullopt, 0},
+      {"count-negative", "0 0 9 * * *", -1, "2025-01-02T10:00:00Z", "2025-01-03T09:00:00Z", std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    ScheduleRow r = row(c.id);
+    r.cron_expr = c.cron;
+    r.failure_count = c.count;
+    r.next_run_at = "2025-01-02T09:00:00Z";
+    r.lease_owner = std::string("w:") + c.id;
+    r.lease_until = "2025-01-02T10:02:00Z";
+    insert(r);
+    ASSERT_TRUE(mark_schedule_failure(db(), c.id, c.now, std::string("w:") + c.id, "boom")) << c.id;
+    const auto s = read(c.id);
+    EXPECT_EQ(s.next_run_at, c.want_next) << c.id;
+    EXPECT_EQ(s.backoff_until, c.want_backoff) << c.id;
+    EXPECT_EQ(s.failure_count, c.want_count) << c.id;
+    EXPECT_FALSE(s.lease_owner.has_value()) << c.id;
+  }
+}
+
+TEST_F(ScheduleStore, FailureDisablesAOneTimeScheduleAndRetriesOneWithoutExpression) {
+  ScheduleRow once = row("once");
+  once.cron_expr = std::nullopt;
+  once.run_at = "2025-01-02T09:00:00Z";
+  once.failure_count = 2;
+  insert(once);
+  ScheduleRow blank = row("blank");
+  blank.cron_expr = " ";
+  insert(blank);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value() && due->size() == 2);
+  for (const auto& d : *due) {
+    ASSERT_TRUE(mark_schedule_failure(db(), d.definition.id, kNow, d.lease_owner, "model unavailable"));
+  }
+  const auto o = read("once");
+  EXPECT_EQ(o.enabled, 0);
+  EXPECT_FALSE(o.next_run_at.has_value());
+  EXPECT_EQ(o.last_error, "model unavailable");
+  EXPECT_EQ(o.failure_count, 0);
+  EXPECT_FALSE(o.lease_owner || o.backoff_until);
+
+  const auto b = read("blank");
+  EXPECT_EQ(b.enabled, 1);
+  EXPECT_EQ(b.failure_count, 1);
+  EXPECT_EQ(b.backoff_until, "2025-01-02T10:05:00Z");
+  EXPECT_EQ(b.next_run_at, "2025-01-02T09:00:00Z");
+}
+
+TEST_F(ScheduleStore, FailureWithALostLeaseReportsNoRowsAndWritesNothing) {
+  ScheduleRow r = row("s");
+  r.lease_owner = "someone-else:1";
+  r.lease_until = "2025-01-02T10:02:00Z";
+  insert(r);
+  const auto before = read("s");
+  auto result = mark_schedule_failure(db(), "s", kNow, "me:2", "boom");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error(), "Query returned no rows");
+  const auto after = read("s");
+  EXPECT_EQ(after.lease_owner, before.lease_owner);
+  EXPECT_EQ(after.failure_count, 0);
+  EXPECT_FALSE(after.last_error.has_value());
+  EXPECT_FALSE(mark_schedule_failure(db(), "missing", kNow, "me:2", "boom").has_value());
+}
+
+// A schedule whose expression or zone is broken must not stay leased and come
+// back every lease period to run its goal again.
+TEST_F(ScheduleStore, ABrokenScheduleIsReleasedWithItsErrorAndNotDueAgain) {
+  struct Case {
+    const char* id;
+    const char* cron;
+    const char* tz;
+    bool success;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"bad-cron-ok", "0 0 9 * *", "UTC", true,
+       "Invalid cron expression: expected 6 or 7 fields (seconds first), found 5"},
+      {"bad-zone-ok", "0 0 9 * * *", "Seoul", true, "Use an IANA timezone, e.g. Asia/Seoul."},
+      {"no-zone-fail", "0 0 9 * * *", "  ", false, "timezone is required"},
+      {"bad-cron-fail", "0 0 9 * * 0", "UTC", false,
+       "Invalid cron expression: day-of-week field: value 0 is out of range 1-7"},
+      {"past-year-fail", "0 0 9 * * * 2024", "UTC", false, "No next schedule occurrence"},
+  };
+  for (const auto& c : cases) {
+    ScheduleRow r = row(c.id);
+    r.cron_expr = c.cron;
+    r.timezone = c.tz;
+    r.failure_count = 1;
+    insert(r);
+  }
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 10);
+  ASSERT_TRUE(due.has_value() && due->size() == std::size(cases));
+  for (const auto& d : *due) {
+    const Case& c = *std::find_if(std::begin(cases), std::end(cases),
+                                  [&](const Case& k) { return d.definition.id == k.id; });
+    const auto result = c.success
+                            ? mark_schedule_success(db(), d.definition, kNow, d.lease_owner)
+                            : mark_schedule_failure(db(), d.definition.id, kNow, d.lease_owner, "run failed");
+    ASSERT_FALSE(result.has_value()) << c.id;
+    EXPECT_EQ(result.error(), c.error) << c.id;
+    const auto s = read(c.id);
+    EXPECT_EQ(s.last_error, c.error) << c.id;
+    EXPECT_FALSE(s.lease_owner || s.lease_until || s.backoff_until || s.next_run_at) << c.id;
+    EXPECT_EQ(s.failure_count, 0) << c.id;
+    EXPECT_EQ(s.last_run_at, kNow) << c.id;
+  }
+  // Long after every lease would have ended, none of them is due again.
+  auto later = acquire_due_schedules(db(), "2025-01-09T10:00:00Z", "agentd", 10);
+  ASSERT_TRUE(later.has_value());
+  EXPECT_TRUE(later->empty());
+}
+
+TEST_F(ScheduleStore, ABadNowTextFailsBeforeAnythingIsLeasedOrWritten) {
+  insert(row("s"));
+  auto due = acquire_due_schedules(db(), "2025-01-02 10:00", "agentd", 4);
+  ASSERT_FALSE(due.has_value());
+  EXPECT_EQ(due.error(), "premature end of input");
+  EXPECT_FALSE(read("s").lease_owner.has_value());
+}
+
+}  // namespace
+}  // namespace orvik_runtime::sessions
