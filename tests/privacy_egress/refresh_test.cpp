@@ -1,0 +1,121 @@
+// The one-at-a-time privacy session refresh with its token refresh after a
+// 401, against the stand-in backend.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "egress_fixture.h"
+#include "privacy_egress/session/refresh.h"
+
+namespace pe = orvik_runtime::privacy_egress;
+namespace ps = orvik_runtime::privacy_egress::session;
+using Kind = pe::UniversalPrivacyConfigState::Kind;
+
+namespace {
+
+class RefreshTest : public orvik_test::EgressTest {};
+
+TEST_F(RefreshTest, TwoUnauthorizedAnswersEndAfterTwoRequestsAndOneTokenRefresh) {
+  backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
+  backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
+  testing::internal::CaptureStderr();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "privacy session request failed: HTTP 401 Unauthorized");
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
+  EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
+  EXPECT_EQ(err, "[privacy] session request unauthorized; refreshing access token\n");
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::None);  // nothing stored
+  // The second request carried the fresh token.
+  const auto sent = backend_.requests_to(orvik_test::kLocalSessionPath);
+  EXPECT_EQ(sent[0].header("authorization"), std::optional<std::string>("Bearer access-0"));
+  EXPECT_EQ(sent[1].header("authorization"), std::optional<std::string>("Bearer access-fresh-1"));
+}
+
+TEST_F(RefreshTest, AnExpiredAccessTokenIsRefreshedOnceAndTheSessionApplied) {
+  set_current_token(std::string("access-expired"));  // the backend accepts only access-0
+  testing::internal::CaptureStderr();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
+  EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
+  auto s = pe::universal_privacy_config_state();
+  ASSERT_EQ(s.kind, Kind::Active);
+  EXPECT_EQ(s.config->session_id, std::optional<std::string>("psess-1"));
+}
+
+TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {
+  backend_.set_session_delay(std::chrono::milliseconds(300));
+  std::atomic<int> ok{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i) {
+    threads.emplace_back([&] {
+      if (ps::refresh_local_privacy_session(backend_.base_url())) ++ok;
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(ok.load(), 8);
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 1u);
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
+}
+
+TEST_F(RefreshTest, ARefreshStartedAfterTheLastOneAsksAgain) {
+  ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
+}
+
+TEST_F(RefreshTest, AFailedRefreshLeavesTheStoreAndTheRecordAlone) {
+  ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  const auto before = pe::universal_privacy_config_state();
+  backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::error(500, "BOOM", "down"));
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "privacy session request failed: HTTP 500 Internal Server Error");
+  EXPECT_EQ(pe::universal_privacy_config_state(), before);
+  ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 3u);
+}
+
+TEST_F(RefreshTest, DisabledSessionClearsAndNoTokenSendsNothing) {
+  orvik_test::PrivacySessionSpec off;
+  off.enabled = false;
+  backend_.set_session(off);
+  ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Cleared);
+
+  set_current_token(std::nullopt);
+  backend_.clear_requests();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "no access token available for privacy session refresh");
+  EXPECT_TRUE(backend_.requests().empty());
+}
+
+TEST(Staleness, RecognisesTheEightCodesBeforeTheFirstColon) {
+  struct Case {
+    const char* text;
+    bool stale;
+  };
+  const Case cases[] = {
+      {"privacy_session_invalid: the session was rotated", true},
+      {"  PRIVACY_RECEIPT_INVALID  ", true},
+      {"LOCAL_PRIVACY_SESSION_EXPIRED   : expired", true},
+      {"LOCAL_PRIVACY_REQUIRED", true},
+      {"local_privacy_proxy_required:x", true},
+      {"PRIVACY_RECEIPT_REQUIRED: a", true},
+      {"Privacy_Receipt_Policy_Stale: a", true},
+      {"PRIVACY_RECEIPT_SCOPE_MISMATCH:", true},
+      {"HTTP 409: PRIVACY_SESSION_INVALID: rotated", false},
+      {"PRIVACY_SESSION_INVALIDX: rotated", false},
+      {"RATE_LIMITED: slow down", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ps::is_privacy_staleness_error(c.text), c.stale) << c.text;
+}
+
+}  // namespace
