@@ -2,6 +2,7 @@
 // texts of the schedule time arithmetic.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "sessions/cron.h"
@@ -16,6 +17,14 @@ struct NextCase {
   const char* after;
   const char* want;  // UTC text, or the exact error text
 };
+
+void PrintTo(const NextCase& c, std::ostream* os) {
+  *os << "'" << c.expr << "' in '" << c.tz << "' after " << c.after;
+}
+
+std::string case_name(const ::testing::TestParamInfo<NextCase>& info) {
+  return "case_" + std::to_string(info.index);
+}
 
 class NextRun : public ::testing::TestWithParam<NextCase> {};
 
@@ -99,12 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         NextCase{"0 0 9 * * *", "localtime", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
         NextCase{"0 0 9 * * *", "posix/Asia/Seoul", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
         NextCase{"0 0 9 * * *", "../../etc/passwd", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
-        NextCase{"0 0 9 * * *", "+09:00", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."}));
+        NextCase{"0 0 9 * * *", "+09:00", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."}),
+    case_name);
 
 struct CronError {
   const char* expr;
   const char* want;
 };
+
+void PrintTo(const CronError& c, std::ostream* os) { *os << "'" << c.expr << "'"; }
 
 class CronErrors : public ::testing::TestWithParam<CronError> {};
 
@@ -141,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         CronError{"0 0 0 * * MONDAY", "Invalid cron expression: day-of-week field: invalid value 'MONDAY'"},
         CronError{"? 0 0 * * *", "Invalid cron expression: seconds field: '?' is only allowed in the day-of-month and day-of-week fields"},
         CronError{"0 0 0 ?,1 * *", "Invalid cron expression: day-of-month field: '?' is only allowed alone in the day-of-month and day-of-week fields"},
-        CronError{"0 0 0 -1 * *", "Invalid cron expression: day-of-month field: missing value"}));
+        CronError{"0 0 0 -1 * *", "Invalid cron expression: day-of-month field: missing value"}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(NextRunSearch, EndsQuicklyWhenNothingCanMatchAgain) {
   // Every day up to the last year is walked at most once; this would hang or
@@ -167,6 +180,8 @@ struct TimeCase {
   const char* text;
   const char* want;  // add_seconds(text, 120) or the error text
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
 
 class AddSeconds : public ::testing::TestWithParam<TimeCase> {};
 
@@ -199,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"2025-01-02T03:04", "premature end of input"},
         TimeCase{"", "premature end of input"},
         TimeCase{"2025-01-02T03:04:05Zjunk", "trailing input"},
-        TimeCase{"2025-01-02T03:04:05+09:00 ", "trailing input"}));
+        TimeCase{"2025-01-02T03:04:05+09:00 ", "trailing input"}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
   const auto a = parse_utc_timestamp("2025-01-02T09:00:00+09:00");

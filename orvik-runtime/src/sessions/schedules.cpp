@@ -1,0 +1,222 @@
+#include "sessions/schedules.h"
+
+#include <array>
+
+#include "common/random.h"
+#include "common/sqlite.h"
+#include "common/text.h"
+#include "sessions/schedule_retry.h"
+
+namespace orvik_runtime::sessions {
+namespace {
+
+// The due query's columns, followed by their storage types so that a value of
+// the wrong type fails the selection instead of being converted silently.
+constexpr std::string_view kDueQuery =
+    "SELECT id, session_id, name, prompt, COALESCE(skill_name, ''), model, reasoning_effort, "
+    "cron_expr, run_at, timezone, enabled, next_run_at, last_run_at, last_error, created_at, "
+    "updated_at, "
+    "typeof(id), typeof(session_id), typeof(name), typeof(prompt), "
+    "typeof(COALESCE(skill_name, '')), typeof(model), typeof(reasoning_effort), "
+    "typeof(cron_expr), typeof(run_at), typeof(timezone), typeof(enabled), typeof(next_run_at), "
+    "typeof(last_run_at), typeof(last_error), typeof(created_at), typeof(updated_at) "
+    "FROM schedule_definitions "
+    "WHERE enabled = 1 "
+    "AND next_run_at IS NOT NULL "
+    "AND next_run_at <= ?1 "
+    "AND (lease_until IS NULL OR lease_until < ?1) "
+    "AND (backoff_until IS NULL OR backoff_until <= ?1) "
+    "ORDER BY next_run_at ASC "
+    "LIMIT ?2";
+
+constexpr int kColumnCount = 16;
+
+enum class Want { Text, OptionalText, Integer };
+
+constexpr std::array<Want, kColumnCount> kWanted = {
+    Want::Text,         Want::Text,         Want::Text,         Want::Text,
+    Want::Text,         Want::Text,         Want::OptionalText, Want::OptionalText,
+    Want::OptionalText, Want::Text,         Want::Integer,      Want::OptionalText,
+    Want::OptionalText, Want::OptionalText, Want::Text,         Want::Text};
+
+std::string type_label(const std::string& sqlite_type) {
+  if (sqlite_type == "integer") return "Integer";
+  if (sqlite_type == "real") return "Real";
+  if (sqlite_type == "text") return "Text";
+  if (sqlite_type == "blob") return "Blob";
+  return "Null";
+}
+
+Result<void> check_types(const sqlite::Statement& row) {
+  if (row.column_count() < 2 * kColumnCount) return {};
+  for (int i = 0; i < kColumnCount; ++i) {
+    const std::string type = row.column_text(kColumnCount + i);
+    bool ok = false;
+    switch (kWanted[static_cast<size_t>(i)]) {
+      case Want::Text: ok = type == "text"; break;
+      case Want::OptionalText: ok = type == "text" || type == "null"; break;
+      case Want::Integer: ok = type == "integer"; break;
+    }
+    if (!ok) {
+      return fail("Invalid column type " + type_label(type) + " at index: " + std::to_string(i) +
+                  ", name: " + row.column_name(i));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row) {
+  if (auto ok = check_types(row); !ok) return std::unexpected(ok.error());
+  ScheduleDefinition d;
+  d.id = row.column_text(0);
+  d.session_id = row.column_text(1);
+  d.name = row.column_text(2);
+  d.prompt = row.column_text(3);
+  std::string skill = row.column_text(4);
+  if (!common::is_blank(skill)) d.skill_name = std::move(skill);
+  d.model = row.column_text(5);
+  d.reasoning_effort = row.column_optional_text(6);
+  d.cron_expr = row.column_optional_text(7);
+  d.run_at = row.column_optional_text(8);
+  d.timezone = row.column_text(9);
+  d.enabled = row.column_int64(10) == 1;
+  d.next_run_at = row.column_optional_text(11);
+  d.last_run_at = row.column_optional_text(12);
+  d.last_error = row.column_optional_text(13);
+  d.created_at = row.column_text(14);
+  d.updated_at = row.column_text(15);
+  return d;
+}
+
+Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
+                                                       std::string_view owner, int64_t limit) {
+  // The lease end comes first: a now text that does not parse fails before
+  // anything is selected or written.
+  auto lease_until = add_seconds(now, kScheduleLeaseSeconds);
+  if (!lease_until) return std::unexpected(lease_until.error());
+
+  struct Selected {
+    ScheduleDefinition definition;
+    std::string skill_text;  // as selected, '' for NULL
+  };
+  std::vector<Selected> selected;
+  {
+    auto st = db.prepare(kDueQuery);
+    if (!st) return std::unexpected(st.error());
+    if (auto b = st->bind_all(std::string(now), limit); !b) return std::unexpected(b.error());
+    while (true) {
+      auto has = st->step();
+      if (!has) return std::unexpected(has.error());
+      if (!*has) break;
+      auto def = parse_schedule_row(*st);
+      if (!def) return std::unexpected(def.error());
+      selected.push_back({std::move(*def), st->column_text(4)});
+    }
+  }
+
+  auto lease = db.prepare(
+      "UPDATE schedule_definitions SET lease_owner = ?1, lease_until = ?2, updated_at = ?3 "
+      "WHERE id = ?4 "
+      "AND enabled = 1 "
+      "AND (lease_until IS NULL OR lease_until < ?3) "
+      "AND next_run_at IS NOT NULL "
+      "AND next_run_at <= ?3 "
+      "AND (backoff_until IS NULL OR backoff_until <= ?3) "
+      "AND name = ?5 AND prompt = ?6 AND COALESCE(skill_name, '') = ?7 AND model = ?8 "
+      "AND reasoning_effort IS ?9 AND cron_expr IS ?10 AND run_at IS ?11 "
+      "AND timezone = ?12 AND next_run_at IS ?13 AND updated_at = ?14");
+  if (!lease) return std::unexpected(lease.error());
+
+  std::vector<DueSchedule> out;
+  for (auto& row : selected) {
+    const ScheduleDefinition& d = row.definition;
+    std::string lease_owner = std::string(owner) + ":" + common::new_uuid_v4();
+    lease->reset();
+    if (auto b = lease->bind_all(lease_owner, *lease_until, std::string(now), d.id, d.name,
+                                 d.prompt, row.skill_text, d.model, d.reasoning_effort, d.cron_expr,
+                                 d.run_at, d.timezone, d.next_run_at, d.updated_at);
+        !b) {
+      return std::unexpected(b.error());
+    }
+    if (auto r = lease->run(); !r) return std::unexpected(r.error());
+    // Another worker, or an edit, got there first: not an error.
+    if (db.changes() != 1) continue;
+    out.push_back({std::move(row.definition), std::move(lease_owner)});
+  }
+  return out;
+}
+
+Result<std::string> start_schedule_run(sqlite::Database& db, std::string_view schedule_id,
+                                       std::string_view started_at) {
+  std::string id = common::new_uuid_v4();
+  auto st = db.prepare(
+      "INSERT INTO schedule_runs (id, schedule_id, run_id, status, started_at, ended_at, "
+      "error_message, created_at) VALUES (?1, ?2, NULL, 'running', ?3, NULL, NULL, ?3)");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind_all(id, std::string(schedule_id), std::string(started_at)); !b) {
+    return std::unexpected(b.error());
+  }
+  if (auto r = st->run(); !r) return std::unexpected(r.error());
+  return id;
+}
+
+Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedule_run_id,
+                                   const std::optional<std::string>& run_id,
+                                   std::string_view status, std::string_view ended_at,
+                                   const std::optional<std::string>& error_message) {
+  auto st = db.prepare(
+      "UPDATE schedule_runs SET run_id = ?1, status = ?2, ended_at = ?3, error_message = ?4 "
+      "WHERE id = ?5");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind_all(run_id, std::string(status), std::string(ended_at), error_message,
+                            std::string(schedule_run_id));
+      !b) {
+    return b;
+  }
+  return st->run();
+}
+
+Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
+                                   std::string_view now, std::string_view lease_owner) {
+  if (schedule.cron_expr && !common::is_blank(*schedule.cron_expr)) {
+    if (auto n = parse_utc_timestamp(now); !n) return std::unexpected(n.error());
+    auto next = compute_next_run_at(common::trim(*schedule.cron_expr), schedule.timezone, now);
+    if (!next) {
+      // Left as it was, the schedule would be leased again when the lease
+      // ends and run its goal again with the same next run, forever.
+      if (auto w = mark_unschedulable(db, schedule.id, now, lease_owner, next.error()); !w) {
+        return w;
+      }
+      return std::unexpected(next.error());
+    }
+    auto st = db.prepare(
+        "UPDATE schedule_definitions SET next_run_at = ?1, last_run_at = ?2, updated_at = ?2, "
+        "last_error = NULL, failure_count = 0, backoff_until = NULL, lease_owner = NULL, "
+        "lease_until = NULL WHERE id = ?3 AND lease_owner = ?4");
+    if (!st) return std::unexpected(st.error());
+    if (auto b = st->bind_all(*next, std::string(now), schedule.id, std::string(lease_owner)); !b) {
+      return b;
+    }
+    return st->run();
+  }
+  auto st = db.prepare(
+      "UPDATE schedule_definitions SET enabled = 0, next_run_at = NULL, last_run_at = ?1, "
+      "updated_at = ?1, last_error = NULL, failure_count = 0, backoff_until = NULL, "
+      "lease_owner = NULL, lease_until = NULL WHERE id = ?2 AND lease_owner = ?3");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind_all(std::string(now), schedule.id, std::string(lease_owner)); !b) return b;
+  return st->run();
+}
+
+std::string schedule_execution_goal(const ScheduleDefinition& schedule) {
+  const std::string_view prompt = common::trim(schedule.prompt);
+  if (!prompt.empty()) return std::string(prompt);
+  if (schedule.skill_name && !common::is_blank(*schedule.skill_name)) {
+    return "Run scheduled skill: " + std::string(common::trim(*schedule.skill_name));
+  }
+  return "Run scheduled task";
+}
+
+}  // namespace orvik_runtime::sessions
