@@ -48,9 +48,9 @@ struct UtcInstant {
 // Reads RFC 3339 ("2025-01-02T03:04:05.5+09:00"; "T", "t" or a space between
 // date and time; "Z", "z" or an offset). Years 0000-9999. A second of 60 (a
 // leap second) is read as the last instant of second 59. Failure texts:
-// "input is out of range", "no possible date and time matching input",
-// "input is not enough for unique date and time", "input contains invalid
-// characters", "premature end of input", "trailing input".
+// "input is out of range" (a field outside its range), "no possible date and
+// time matching input" (a day the month does not have), "input contains
+// invalid characters", "premature end of input", "trailing input".
 Result<UtcInstant> parse_utc_timestamp(std::string_view text);
 
 // "YYYY-MM-DDTHH:MM:SSZ"; the fraction is dropped.
