@@ -15,12 +15,18 @@
 
 namespace orvik_runtime::platform {
 
-std::optional<std::string> host_name() {
+std::optional<std::string> host_name_bytes() {
   // HOST_NAME_MAX is 64 on Linux and 255 on macOS; leave room for both.
   char buf[1024] = {};
   if (::gethostname(buf, sizeof buf - 1) != 0) return std::nullopt;
   buf[sizeof buf - 1] = '\0';
-  return common::lossy_utf8(buf);
+  return std::string(buf);
+}
+
+std::optional<std::string> host_name() {
+  auto raw = host_name_bytes();
+  if (!raw) return std::nullopt;
+  return common::lossy_utf8(*raw);
 }
 
 std::optional<std::string> effective_user_name() {

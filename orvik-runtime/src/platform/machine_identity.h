@@ -12,6 +12,10 @@ namespace orvik_runtime::platform {
 // replaced by U+FFFD; nothing when it cannot be read.
 std::optional<std::string> host_name();
 
+// The host name's raw bytes as gethostname returns them; nothing when it
+// cannot be read.
+std::optional<std::string> host_name_bytes();
+
 // The account name of the effective user id from the user database; nothing
 // when it cannot be read or is not UTF-8.
 std::optional<std::string> effective_user_name();

@@ -1,0 +1,54 @@
+// A URL parser after the WHATWG URL Standard, for the addresses this
+// program sends requests to.
+//
+// Covered: schemes, special-scheme slashes and backslashes, user
+// information, domain hosts (lower-cased), IPv4 hosts in all the Standard's
+// forms (serialised dotted), IPv6 hosts (serialised compressed), ports (the
+// scheme's default dropped), path dot-segments, and the percent-encode sets
+// of path, query and fragment. Not covered: relative references (there is
+// never a base here) and international domain names, which fail with
+// "invalid international domain name".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace orvik_runtime::web_api {
+
+class Url {
+ public:
+  // Error texts: "relative URL without a base", "empty host", "invalid port
+  // number", "invalid IPv4 address", "invalid IPv6 address", "invalid domain
+  // character", "invalid international domain name".
+  static Result<Url> parse(std::string_view text);
+
+  const std::string& scheme() const { return scheme_; }
+  // The host as serialised (domains lower-case, IPv6 in brackets); nothing
+  // for a URL without a host.
+  const std::optional<std::string>& host() const { return host_; }
+  // The explicit port; nothing when absent or equal to the scheme's default.
+  std::optional<uint16_t> port() const { return port_; }
+  const std::string& path() const { return path_; }
+
+  // Replaces the host; fails for a URL that cannot have one.
+  Result<void> set_host(std::string_view host);
+
+  std::string serialize() const;
+
+ private:
+  std::string scheme_;
+  std::string username_;
+  std::string password_;
+  std::optional<std::string> host_;
+  std::optional<uint16_t> port_;
+  std::string path_;
+  std::optional<std::string> query_;
+  std::optional<std::string> fragment_;
+  bool opaque_path_ = false;
+};
+
+}  // namespace orvik_runtime::web_api
