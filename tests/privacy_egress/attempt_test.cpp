@@ -150,13 +150,15 @@ TEST_F(AttemptTest, StaleSessionIsRetriedOnceAfterTheSessionChanged) {
 }
 
 TEST_F(AttemptTest, StaleRejectionWithoutAChangedSessionIsNotRetried) {
+  backend_.push_answer(orvik_test::kGenerationPath, orvik_test::ScriptedAnswer::stale_session());
   pe::PrivacyEgress call;
-  auto a = call.begin(backend_.base_url());
-  ASSERT_TRUE(a);
+  auto rejected = attempt(call, request());
+  ASSERT_TRUE(rejected.response);
+  ASSERT_EQ(rejected.response->status, 409);
   // The refresh happened at least a moment ago; a new one must ask again.
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(call.should_retry("PRIVACY_RECEIPT_POLICY_STALE: policy moved", backend_.base_url()));
+  EXPECT_FALSE(call.should_retry(error_text(*rejected.response), backend_.base_url()));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[privacy] session refresh produced no change; not retrying\n");
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
 }
@@ -266,6 +268,14 @@ TEST_F(AttemptTest, RefusedAttemptsSendNothing) {
   // A token that would split the header block.
   p = a->apply(builder(), request(), PrivacyBodyShape::universal_generation(), pe::kGenerationRoute,
                std::string("access-0\r\nx-forged: 1"));
+  ASSERT_FALSE(p);
+  EXPECT_EQ(p.error().code, "LOCAL_PRIVACY_FILTER_FAILED");
+  // An organisation id that would forge a header, however it was stored.
+  auto forged = *a->state().config;
+  forged.organization_id = "org\r\nx-forged: 1";
+  p = pe::PrivacyEgressAttempt(pe::UniversalPrivacyConfigState::active(forged))
+          .apply(builder(), request(), PrivacyBodyShape::universal_generation(), pe::kGenerationRoute,
+                 std::string("access-0"));
   ASSERT_FALSE(p);
   EXPECT_EQ(p.error().code, "LOCAL_PRIVACY_FILTER_FAILED");
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);

@@ -73,6 +73,10 @@ ScriptedAnswer ScriptedAnswer::error(int status, const std::string& code, const 
   return a;
 }
 
+ScriptedAnswer ScriptedAnswer::stale_session() {
+  return error(409, "PRIVACY_SESSION_INVALID", "the privacy session is no longer valid");
+}
+
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
   for (const auto& [k, v] : headers) {
     if (iequals(k, name)) return v;

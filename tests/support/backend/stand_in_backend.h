@@ -7,7 +7,9 @@
 //   POST /api/auth/token/refresh         a user token refresh
 //   POST /api/auth/service-token         a service token mint
 //   POST /api/ai/generation              the model gateway
-// Any other path answers 404. Every request is recorded with its headers and
+// Any other path answers 404. (A POST without Content-Length is answered 400
+// by the HTTP library before it reaches the recorder; libcurl always sends
+// one.) Every request is recorded with its headers and
 // the exact body bytes. For each path a queue of scripted answers (status,
 // body, headers, delay) is used first; when it is empty the path's default
 // behaviour answers. A filtered generation request carries a filter receipt,
@@ -62,6 +64,8 @@ struct ScriptedAnswer {
   static ScriptedAnswer unauthorized();
   // A gateway rejection {"error":{"code":code,"message":message}}.
   static ScriptedAnswer error(int status, const std::string& code, const std::string& message);
+  // 409 "PRIVACY_SESSION_INVALID", the rejection of a stale privacy session.
+  static ScriptedAnswer stale_session();
 };
 
 struct RecordedRequest {
