@@ -1,0 +1,210 @@
+#include "core/headless_goal.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/text.h"
+#include "common/time.h"
+#include "core/workflow_runtime.h"
+#include "llm/global_settings.h"
+#include "sessions/agent_runs.h"
+#include "sessions/session_core.h"
+#include "sessions/session_messages.h"
+#include "sessions/store.h"
+
+namespace orvik_runtime::core::headless_goal {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kCanceled = "CANCELED";
+constexpr std::string_view kCompletedFallback = "Automation completed.";
+
+Result<void> store_message(sessions::Connection& db, const HeadlessGoalReq& request,
+                           std::string role, std::string content, const std::string& at,
+                           std::optional<std::string> display_message,
+                           std::optional<std::string> model) {
+  sessions::NewSessionMessage message;
+  message.session_id = request.session_id;
+  message.role = std::move(role);
+  message.content = std::move(content);
+  message.created_at = at;
+  message.display_message = std::move(display_message);
+  message.model = std::move(model);
+  return sessions::insert_message_inner(db, message, std::nullopt);
+}
+
+// The answer of "task_main" from its latest checkpoint, when it has one that
+// is not blank.
+std::string final_answer_text(const HeadlessGoalReq& request, const std::string& run_id) {
+  auto snapshot = workflow_runtime::load_restore_snapshot_for_node(request.workspace_root, run_id,
+                                                                   "task_main");
+  if (!snapshot || !*snapshot) return std::string(kCompletedFallback);
+  const json& value = **snapshot;
+  if (!value.is_object()) return std::string(kCompletedFallback);
+  auto output = value.find("output");
+  if (output == value.end() || !output->is_object()) return std::string(kCompletedFallback);
+  auto text = output->find("text");
+  if (text == output->end() || !text->is_string()) return std::string(kCompletedFallback);
+  const auto& answer = text->get_ref<const std::string&>();
+  if (common::is_blank(answer)) return std::string(kCompletedFallback);
+  return answer;
+}
+
+}  // namespace
+
+std::string now_iso() { return common::now_utc_seconds(); }
+
+Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request) {
+  auto db = sessions::open_session_db(request.workspace_root);
+  if (!db) return fail(db.error());
+  auto exists = sessions::session_exists(*db, request.session_id);
+  if (!exists) return fail(exists.error());
+  if (!*exists) return fail("Session not found");
+  auto busy = sessions::session_has_live_run(*db, request.session_id);
+  if (!busy) return fail(busy.error());
+  if (*busy) return fail("SESSION_BUSY: the session already has a turn in flight");
+
+  auto run = sessions::create_agent_run_with_status(*db, request.session_id, request.goal,
+                                                    std::nullopt, "running", std::nullopt);
+  if (!run) return fail(run.error());
+  const std::string at = now_iso();
+  if (auto r = store_message(*db, request, "user", request.goal, at, request.display_message,
+                             std::nullopt);
+      !r) {
+    return fail(r.error());
+  }
+  // "goal" before "runId": this record keeps its declared order.
+  const std::string run_content = "{\"goal\":" + json(request.goal).dump() +
+                                  ",\"runId\":" + json(run->id).dump() + "}";
+  if (auto r = store_message(*db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
+    return fail(r.error());
+  }
+  (void)sessions::insert_agent_event(*db, run->id, "agent.state",
+                                     json{{"message", "agent.status.processingRequest"},
+                                          {"source", request.source},
+                                          {"state", "running"}},
+                                     at);
+  return run;
+}
+
+Result<llm::LlmChatConfig> load_chat_config() {
+  auto settings = llm::load_or_init_global_llm_settings();
+  if (!settings) return fail(settings.error().message);
+  return llm::resolve_chat_config(settings->llm);
+}
+
+llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const HeadlessGoalReq& request) {
+  if (request.model) {
+    const std::string_view trimmed = common::trim(*request.model);
+    if (!trimmed.empty()) {
+      const size_t colon = trimmed.rfind(':');
+      const std::string_view name =
+          common::trim(colon == std::string_view::npos ? trimmed : trimmed.substr(colon + 1));
+      if (!name.empty()) config.model = std::string(name);
+    }
+  }
+  if (request.reasoning_effort) {
+    const std::string_view effort = common::trim(*request.reasoning_effort);
+    if (!effort.empty()) config.reasoning_effort = std::string(effort);
+  }
+  return config;
+}
+
+void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
+                                 const std::string& model) {
+  const std::string at = now_iso();
+  auto db = sessions::open_session_db(request.workspace_root);
+  if (!db) return;
+  (void)sessions::insert_agent_event(*db, run_id, "agent.model.selected", json{{"model", model}},
+                                     at);
+}
+
+Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request) {
+  if (!request.skill_name || common::is_blank(*request.skill_name)) return request.goal;
+  // Skills are not installed in this worker yet: a named skill can never be
+  // found, and the run must say so rather than run without it.
+  return fail("Skill '" + std::string(common::trim(*request.skill_name)) + "' not found");
+}
+
+Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
+                                         const std::string& error,
+                                         const std::optional<std::string>& model) {
+  const std::string at = now_iso();
+  const bool cancelled = error == kCanceled;
+  std::string final_text;
+  if (cancelled) {
+    final_text = "Automation cancelled.";
+  } else if (const std::string_view trimmed = common::trim(error); !trimmed.empty()) {
+    final_text = "Automation failed: " + std::string(trimmed);
+  } else {
+    final_text = "Automation failed.";
+  }
+  const std::string status = cancelled ? "cancelled" : "failed";
+
+  auto db = sessions::open_session_db(request.workspace_root);
+  if (!db) return fail(db.error());
+  if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
+    return fail(r.error());
+  }
+  if (auto r = sessions::update_agent_run_finished(*db, run_id, status, at, error); !r) {
+    return fail(r.error());
+  }
+  (void)sessions::insert_agent_event(
+      *db, run_id, "agent.run.finished",
+      json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}}, at);
+  HeadlessGoalRes res;
+  res.run_id = run_id;
+  res.error = error;
+  res.output_text = std::move(final_text);
+  res.status = cancelled ? RunStatus::Cancelled : RunStatus::Failed;
+  return res;
+}
+
+Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
+                                     const std::string& model,
+                                     const Result<uint64_t>& workflow_result) {
+  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model);
+  const std::string at = now_iso();
+  auto db = sessions::open_session_db(request.workspace_root);
+  if (!db) return fail(db.error());
+  const std::string final_text = final_answer_text(request, run_id);
+  if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
+    return fail(r.error());
+  }
+  if (auto r = sessions::update_agent_run_finished(*db, run_id, "completed", at, std::nullopt); !r) {
+    return fail(r.error());
+  }
+  (void)sessions::insert_agent_event(*db, run_id, "agent.run.finished",
+                                     json{{"completedNodes", *workflow_result},
+                                          {"endedAt", at},
+                                          {"source", request.source},
+                                          {"status", "completed"}},
+                                     at);
+  HeadlessGoalRes res;
+  res.run_id = run_id;
+  res.output_text = final_text;
+  res.status = RunStatus::Completed;
+  return res;
+}
+
+Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request) {
+  auto run = create_run_and_seed_messages(request);
+  if (!run) return fail(run.error());
+  const std::string run_id = run->id;
+
+  auto config = load_chat_config();
+  if (!config) {
+    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt);
+  }
+  const llm::LlmChatConfig chosen = apply_chat_overrides(std::move(*config), request);
+  record_model_selected_event(request, run_id, chosen.model);
+
+  auto goal = resolve_execution_goal(request);
+  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model);
+
+  const Result<uint64_t> executed = workflow_runtime::execute_workflow_for_run_with_options(
+      request.workspace_root, run_id, *goal, chosen);
+  return finalize_run(request, run_id, chosen.model, executed);
+}
+
+}  // namespace orvik_runtime::core::headless_goal

@@ -1,0 +1,78 @@
+// A headless goal run: one goal becomes one recorded agent run in an existing
+// session, without a window. It seeds the run's messages, resolves the model,
+// has the run's workflow executed, and ends the run with an assistant
+// message, a final status and a closing event.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "common/result.h"
+#include "llm/chat_config.h"
+
+namespace orvik_runtime::sessions {
+struct AgentRunSummary;
+}
+
+namespace orvik_runtime::core::headless_goal {
+
+struct HeadlessGoalReq {
+  std::filesystem::path workspace_root;
+  std::string session_id;
+  std::string goal;
+  std::string display_message;
+  std::string source;
+  std::optional<std::string> skill_name;
+  std::optional<std::string> model;
+  std::optional<std::string> reasoning_effort;
+};
+
+enum class RunStatus { Completed, Failed, Cancelled };
+
+struct HeadlessGoalRes {
+  std::string run_id;
+  std::optional<std::string> error;  // present exactly for failed and cancelled
+  std::optional<std::string> output_text;
+  RunStatus status = RunStatus::Completed;
+};
+
+// Runs the goal to its recorded end. An error text means the run was not
+// created, or its end could not be recorded (it then stays "running").
+Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request);
+
+// Creates the "running" run and stores the user and run messages and the
+// "agent.state" event. "Session not found" / "SESSION_BUSY: ..." / store text.
+Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request);
+
+// The model settings file (created with defaults when missing), resolved.
+Result<llm::LlmChatConfig> load_chat_config();
+
+// The request's model (the part after its last ':') and reasoning effort,
+// when given and not blank, replace the configured ones.
+llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const HeadlessGoalReq& request);
+
+// Stores "agent.model.selected"; a failure is ignored.
+void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
+                                 const std::string& model);
+
+// The goal handed to the workflow: the request's goal, or with a skill named,
+// the skill step's result.
+Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request);
+
+// Ends the run after its workflow: completed with the answer of "task_main",
+// or through finalize_failure when the workflow returned an error.
+Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
+                                     const std::string& model,
+                                     const Result<uint64_t>& workflow_result);
+
+// Ends the run as "cancelled" (error exactly "CANCELED") or "failed".
+Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
+                                         const std::string& error,
+                                         const std::optional<std::string>& model);
+
+// The current UTC time with whole seconds and "Z".
+std::string now_iso();
+
+}  // namespace orvik_runtime::core::headless_goal

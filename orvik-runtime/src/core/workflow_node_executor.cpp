@@ -1,0 +1,140 @@
+#include "core/workflow_node_executor.h"
+
+#include "agent/served_prompt_strings.h"
+#include "common/cancel.h"
+#include "common/text.h"
+#include "core/workflow_runtime.h"
+#include "llm/chat.h"
+#include "sessions/agent_runs.h"
+#include "sessions/store.h"
+#include "sessions/workflow.h"
+
+namespace orvik_runtime::core::workflow_runtime::workflow_node_executor {
+namespace {
+
+using nlohmann::json;
+using agent::served_prompt_strings::PromptStrings;
+
+json optional_count(const std::optional<uint32_t>& count) {
+  return count ? json(*count) : json(nullptr);
+}
+
+json task_output(const llm::LlmChatResponse& response) {
+  json usage = nullptr;
+  if (response.usage) {
+    usage = json{{"inputTokens", optional_count(response.usage->input_tokens)},
+                 {"outputTokens", optional_count(response.usage->output_tokens)},
+                 {"totalTokens", optional_count(response.usage->total_tokens)}};
+  }
+  return json{{"text", response.text},
+              {"reasoningSummary",
+               response.reasoning_summary ? json(*response.reasoning_summary) : json(nullptr)},
+              {"usage", usage}};
+}
+
+Result<json> call_model(const llm::UniversalRequestCorrelation& correlation,
+                        const sessions::WorkflowNode& node, std::string_view goal,
+                        const llm::LlmChatConfig& config) {
+  const std::string prompt = task_prompt(node, goal);
+  const auto strings = PromptStrings::snapshot(config.base_url);
+  const auto items = build_task_input_items(prompt, strings);
+  // Nothing else holds this token: a node's call is never cancelled from
+  // outside, but the call still needs one to honour.
+  const common::CancellationToken token;
+  llm::LlmChatRequestOptions options;
+  options.correlation = correlation;
+  auto response = llm::chat_completions(config, items, {}, std::move(options), token);
+  if (!response) return fail(response.error());
+  return task_output(*response);
+}
+
+}  // namespace
+
+std::string task_prompt(const sessions::WorkflowNode& node, std::string_view goal) {
+  if (node.config.is_object()) {
+    auto it = node.config.find("prompt");
+    if (it != node.config.end() && it->is_string()) {
+      const auto& prompt = it->get_ref<const std::string&>();
+      if (!common::is_blank(prompt)) return prompt;
+    }
+  }
+  return std::string(goal);
+}
+
+std::vector<json> build_task_input_items(std::string_view prompt, const PromptStrings& strings) {
+  return {
+      json{{"type", "message"},
+           {"role", "system"},
+           {"content", strings.get(kSystemPromptName, kDefaultSystemPrompt)}},
+      json{{"type", "message"}, {"role", "user"}, {"content", std::string(prompt)}},
+  };
+}
+
+Result<json> execute_task_node_stub(std::string_view goal, const sessions::WorkflowNode& node) {
+  if (node.config.is_object()) {
+    auto it = node.config.find("forceFailure");
+    if (it != node.config.end() && it->is_boolean() && it->get<bool>()) {
+      return fail("TEST_FORCED_FAILURE");
+    }
+  }
+  return json{{"text", "TEST_EXECUTED: " + task_prompt(node, goal)},
+              {"reasoningSummary", "test-mode"},
+              {"usage", json{{"inputTokens", 0}, {"outputTokens", 0}, {"totalTokens", 0}}}};
+}
+
+Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
+                             const std::filesystem::path& workspace_root, std::string_view run_id,
+                             const sessions::WorkflowNode& node, std::string_view goal,
+                             const llm::LlmChatConfig& config, bool test_mode) {
+  const std::string started_at = now_iso();
+  {
+    auto db = sessions::open_session_db(workspace_root);
+    if (!db) return fail(db.error());
+    auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "running",
+                                                      std::nullopt, started_at, std::nullopt);
+    if (!state) return fail(state.error());
+    // Checkpoint and event failures do not stop the node.
+    (void)sessions::insert_run_checkpoint(
+        *db, run_id, node.node_id,
+        json{{"status", "running"}, {"nodeType", node.node_type}, {"config", node.config}},
+        started_at);
+    (void)sessions::insert_agent_event(*db, run_id, "workflow.node.started",
+                                       json{{"nodeId", node.node_id}, {"type", node.node_type}},
+                                       started_at);
+  }
+
+  Result<json> result;
+  if (node.node_type == "task") {
+    result = test_mode ? execute_task_node_stub(goal, node)
+                       : call_model(correlation, node, goal, config);
+  } else {
+    result = json{{"status", "skipped-non-task"}};
+  }
+
+  const std::string ended_at = now_iso();
+  auto db = sessions::open_session_db(workspace_root);
+  if (!db) return fail(db.error());
+  if (result) {
+    auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "completed",
+                                                      *result, std::nullopt, ended_at);
+    if (!state) return fail(state.error());
+    (void)sessions::insert_run_checkpoint(*db, run_id, node.node_id,
+                                          json{{"status", "completed"}, {"output", *result}},
+                                          ended_at);
+    (void)sessions::insert_agent_event(*db, run_id, "workflow.node.completed",
+                                       json{{"nodeId", node.node_id}, {"output", *result}},
+                                       ended_at);
+    return result;
+  }
+  const std::string& error = result.error();
+  auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "failed",
+                                                    json{{"error", error}}, std::nullopt, ended_at);
+  if (!state) return fail(state.error());
+  (void)sessions::insert_run_checkpoint(*db, run_id, node.node_id,
+                                        json{{"status", "failed"}, {"error", error}}, ended_at);
+  (void)sessions::insert_agent_event(*db, run_id, "workflow.node.failed",
+                                     json{{"nodeId", node.node_id}, {"error", error}}, ended_at);
+  return fail(error);
+}
+
+}  // namespace orvik_runtime::core::workflow_runtime::workflow_node_executor

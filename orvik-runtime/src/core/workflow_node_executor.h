@@ -1,0 +1,50 @@
+// Execution of one workflow node: its "running" state, start checkpoint and
+// event; one model call for a task node (a system item, a user item, no
+// tools); then its final state, checkpoint and event.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/result.h"
+#include "llm/chat_config.h"
+
+namespace orvik_runtime::agent::served_prompt_strings {
+class PromptStrings;
+}
+namespace orvik_runtime::sessions {
+struct WorkflowNode;
+}
+
+namespace orvik_runtime::core::workflow_runtime::workflow_node_executor {
+
+inline constexpr std::string_view kSystemPromptName = "workflowNode.system";
+inline constexpr std::string_view kDefaultSystemPrompt = "Execute this workflow node safely.";
+
+// Runs one node and returns its output, or its error text. In test mode a
+// task node makes no model call and returns a canned output.
+Result<nlohmann::json> run_single_node(llm::UniversalRequestCorrelation correlation,
+                                       const std::filesystem::path& workspace_root,
+                                       std::string_view run_id,
+                                       const sessions::WorkflowNode& node, std::string_view goal,
+                                       const llm::LlmChatConfig& config, bool test_mode);
+
+// The prompt of a task node: its configuration's non-blank "prompt" string
+// as stored, else the goal.
+std::string task_prompt(const sessions::WorkflowNode& node, std::string_view goal);
+
+// [{"content":system,"role":"system","type":"message"},
+//  {"content":prompt,"role":"user","type":"message"}]
+std::vector<nlohmann::json> build_task_input_items(
+    std::string_view prompt, const agent::served_prompt_strings::PromptStrings& strings);
+
+// The canned execution of test mode; "TEST_FORCED_FAILURE" when the
+// configuration's "forceFailure" is true.
+Result<nlohmann::json> execute_task_node_stub(std::string_view goal,
+                                              const sessions::WorkflowNode& node);
+
+}  // namespace orvik_runtime::core::workflow_runtime::workflow_node_executor

@@ -1,0 +1,66 @@
+// The workflow executor: runs the graph of one agent run to its end, one
+// node at a time, following the edges whose conditions hold, and records
+// every step in the session store as node states, checkpoints and events.
+//
+// No store connection is held across a model call: each group of writes
+// opens its own connection and drops it before the next long wait.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/result.h"
+
+namespace orvik_runtime::llm {
+struct LlmChatConfig;
+}
+namespace orvik_runtime::sessions {
+struct WorkflowEdge;
+struct RunCheckpoint;
+}  // namespace orvik_runtime::sessions
+
+namespace orvik_runtime::core::workflow_runtime {
+
+// The current UTC time with whole seconds and "Z".
+std::string now_iso();
+
+// Executes the run's graph (the stored one, or the default single task node
+// "task_main" built from `goal`). Returns the number of nodes completed in
+// this execution, or the first fatal error: a node's own error text, a store
+// error, "WORKFLOW_CYCLE_DETECTED" or "INVALID_WORKFLOW_EDGE: ...".
+Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::path& workspace_root,
+                                                       std::string_view run_id,
+                                                       std::string_view goal,
+                                                       const llm::LlmChatConfig& config);
+
+// Whether an edge fires for its from node's output:
+// - no condition, or a blank one: fires;
+// - "never" (ASCII case folded, surrounding blanks ignored): does not fire;
+// - "contains:<needle>": fires when the trimmed needle occurs in the output
+//   rendered as compact JSON with sorted keys (an empty needle always does);
+// - anything else fires.
+bool evaluate_edge_condition(const sessions::WorkflowEdge& edge, const nlohmann::json& output);
+
+// Writes "workflow.parallel.snapshot" naming the queued ids when at least
+// two are waiting. A failure to open the store or to write is returned.
+Result<void> emit_parallel_snapshot(const std::filesystem::path& workspace_root,
+                                    std::string_view run_id,
+                                    const std::deque<std::string>& ready_queue);
+
+// The snapshot of the node's latest checkpoint, or nothing when it has none.
+Result<std::optional<nlohmann::json>> load_restore_snapshot_for_node(
+    const std::filesystem::path& workspace_root, std::string_view run_id,
+    std::string_view node_id);
+
+// Scans from the last checkpoint backwards for the node's snapshot.
+std::optional<nlohmann::json> restore_latest_checkpoint_snapshot(
+    const std::vector<sessions::RunCheckpoint>& checkpoints, std::string_view node_id);
+
+}  // namespace orvik_runtime::core::workflow_runtime

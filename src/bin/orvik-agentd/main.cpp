@@ -1,0 +1,79 @@
+// Entry point of orvik-agentd: "serve" (the default) answers JSON-lines
+// requests on standard input and output; "dispatch-once" runs the due
+// schedules of one workspace and prints the result as one JSON line.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/result.h"
+#include "config/config_dir.h"
+#include "engine/worker/ipc.h"
+#include "engine/worker/server.h"
+#include "engine/worker/service.h"
+
+namespace orvik_agentd {
+namespace {
+
+namespace worker = orvik_lib::engine::worker;
+using orvik_runtime::Result;
+
+Result<void> dispatch_once(const std::vector<std::string>& args) {
+  // args[0] is the command word; options follow in any order.
+  std::optional<std::string> root;
+  std::string owner = "agentd:once";
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--root") {
+      if (i + 1 < args.size()) root = args[i + 1];
+      break;
+    }
+  }
+  if (!root) return orvik_runtime::fail("dispatch-once requires --root <workspace_path>");
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--owner") {
+      if (i + 1 < args.size()) owner = args[i + 1];
+      break;
+    }
+  }
+  auto result = worker::service::dispatch_due_for_workspace_headless(*root, owner);
+  if (!result) return orvik_runtime::fail(result.error());
+  std::string line = worker::ipc::serialize_dispatch_data_ordered(*result);
+  line.push_back('\n');
+  if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
+    return orvik_runtime::fail("failed to write the dispatch result");
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that went away must show up as a failed write, not a signal.
+  ::signal(SIGPIPE, SIG_IGN);
+  (void)orvik_runtime::config::initialize_default_config_env();
+
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const std::string command = args.empty() ? "serve" : args[0];
+
+  Result<void> outcome;
+  if (command == "serve") {
+    outcome = worker::server::serve_stdio_loop();
+  } else if (command == "dispatch-once") {
+    outcome = dispatch_once(args);
+  } else {
+    outcome = orvik_runtime::fail("Unknown subcommand: " + command);
+  }
+  if (!outcome) {
+    std::string line = "[orvik-agentd] " + outcome.error() + "\n";
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orvik_agentd
+
+int main(int argc, char** argv) { return orvik_agentd::main(argc, argv); }
