@@ -1,10 +1,160 @@
 #include "privacy/detect.h"
 
-namespace orvik_runtime::privacy {
+#include <algorithm>
+#include <set>
+#include <utility>
 
-DetectOutcome detect_text(std::string_view, const PrivacyPolicy&) {
-  return std::unexpected(PrivacyPolicyError{"__detection__", "not yet built"});
+#include "common/utf8.h"
+#include "privacy/detectors/contact.h"
+#include "privacy/detectors/org_rules.h"
+
+namespace orvik_runtime::privacy {
+namespace {
+
+std::uint64_t span_length(const DetectorResult& d) { return d.end < d.start ? 0 : d.end - d.start; }
+
+bool over_length(const DetectorResult& d) { return span_length(d) > d.rule.max_match_length; }
+
+// What a character of the input becomes: nullptr = unchanged, "" = removed.
+// `c` is the decoded code point.
+bool normalized_form(char32_t c, char& replacement, bool& removed) {
+  removed = false;
+  if (c >= 0xFF01 && c <= 0xFF5E) {
+    replacement = static_cast<char>(c - 0xFEE0);
+    return true;
+  }
+  if ((c >= 0x2010 && c <= 0x2014) || c == 0x2212) {
+    replacement = '-';
+    return true;
+  }
+  if ((c >= 0x200B && c <= 0x200D) || c == 0xFEFF) {
+    removed = true;
+    return true;
+  }
+  return false;
 }
-DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& p) { return detect_text(text, p); }
+
+DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
+  Detections found;
+  detectors::contact::detect_emails(text, found);
+  detectors::contact::detect_phones(text, found);
+  // The word-list, attribute, affiliation, address and person-name steps
+  // belong between the path step and the organisation rules; this build has
+  // none of them, so their rules never produce detections.
+  if (auto r = detectors::org_rules::detect_org_rules(text, policy, found); !r)
+    return std::unexpected(std::move(r.error()));
+  return resolve_detections(std::move(found), policy);
+}
+
+std::unexpected<PrivacyPolicyError> invalid_utf8(std::string_view text) {
+  return std::unexpected(PrivacyPolicyError{
+      std::string(kInvalidUtf8RuleId),
+      "text is not valid UTF-8 at byte " + std::to_string(common::first_invalid_utf8(text))});
+}
+
+}  // namespace
+
+bool needs_normalization(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b != 0xE2 && b != 0xEF) continue;
+    auto ch = common::decode_utf8(text, i);
+    char r;
+    bool removed;
+    if (ch.valid && normalized_form(ch.code_point, r, removed)) return true;
+  }
+  return false;
+}
+
+NormalizedText NormalizedText::from(std::string_view input) {
+  NormalizedText n;
+  n.text.reserve(input.size());
+  n.offsets.reserve(input.size() + 1);
+  std::size_t p = 0;
+  while (p < input.size()) {
+    auto ch = common::decode_utf8(input, p);
+    std::size_t len = std::max<std::size_t>(ch.length, 1);
+    char r = 0;
+    bool removed = false;
+    if (ch.valid && normalized_form(ch.code_point, r, removed)) {
+      if (!removed) {
+        n.text += r;
+        n.offsets.push_back(p);
+      }
+    } else {
+      n.text.append(input.substr(p, len));
+      n.offsets.insert(n.offsets.end(), len, p);
+    }
+    p += len;
+  }
+  n.offsets.push_back(input.size());
+  return n;
+}
+
+void push(Detections& out, EntityType entity, std::uint64_t start, std::uint64_t end,
+          ReplacementAction action, DetectionRule rule) {
+  out.push_back(DetectorResult{std::move(rule), start, end, action, entity});
+}
+
+bool compare_results(const DetectorResult& a, const DetectorResult& b) {
+  bool ao = over_length(a), bo = over_length(b);
+  if (ao != bo) return ao;
+  if (a.action != b.action) return a.action == ReplacementAction::Redact;
+  if (a.rule.priority != b.rule.priority) return a.rule.priority > b.rule.priority;
+  if (a.rule.confidence != b.rule.confidence) return a.rule.confidence > b.rule.confidence;
+  std::uint64_t al = span_length(a), bl = span_length(b);
+  if (al != bl) return al > bl;
+  return a.start < b.start;
+}
+
+Detections resolve_detections(Detections detections, const PrivacyPolicy& policy) {
+  std::erase_if(detections, [&](const DetectorResult& d) { return !policy.rule_enabled(d.rule.id); });
+  for (auto& d : detections) {
+    if (auto it = policy.rule_actions.find(d.rule.id); it != policy.rule_actions.end())
+      d.action = it->second;
+    if (over_length(d)) d.action = ReplacementAction::Redact;
+  }
+  std::stable_sort(detections.begin(), detections.end(), compare_results);
+
+  // Kept spans are pairwise non-overlapping, so ordered by (start, end) their
+  // ends never decrease: the kept span with the greatest start below a
+  // candidate's end is the only one that can reach past its start.
+  std::set<std::pair<std::uint64_t, std::uint64_t>> kept_spans;
+  Detections kept;
+  for (auto& d : detections) {
+    auto it = kept_spans.lower_bound({d.end, 0});
+    if (it != kept_spans.begin()) {
+      --it;
+      if (it->first < d.end && d.start < it->second) continue;
+    }
+    kept_spans.emplace(d.start, d.end);
+    kept.push_back(std::move(d));
+  }
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const DetectorResult& a, const DetectorResult& b) { return a.start < b.start; });
+  return kept;
+}
+
+DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& policy) {
+  if (!common::is_valid_utf8(text)) return invalid_utf8(text);
+  return run_steps(text, policy);
+}
+
+DetectOutcome detect_text(std::string_view text, const PrivacyPolicy& policy) {
+  if (!common::is_valid_utf8(text)) return invalid_utf8(text);
+  if (!needs_normalization(text)) return run_steps(text, policy);
+  NormalizedText normalized = NormalizedText::from(text);
+  auto result = run_steps(normalized.text, policy);
+  if (!result) return result;
+  Detections mapped;
+  mapped.reserve(result->size());
+  for (auto& d : *result) {
+    if (d.end < d.start || d.end >= normalized.offsets.size()) continue;
+    d.start = normalized.offsets[d.start];
+    d.end = normalized.offsets[d.end];
+    mapped.push_back(std::move(d));
+  }
+  return mapped;
+}
 
 }  // namespace orvik_runtime::privacy

@@ -59,6 +59,9 @@ std::size_t next_boundary(std::string_view text, std::size_t pos);
 // Dialect `\b` at byte `pos` (a character boundary).
 bool is_word_boundary(std::string_view text, std::size_t pos);
 
+// Full Unicode lower-casing (one character may become up to three).
+std::string to_lower_unicode(std::string_view text);
+
 // Class texts usable inside [...] of an RE2 or PCRE2 pattern.
 const std::string& word_class_body();   // ranges of \w
 const std::string& space_class_body();  // ranges of \s
@@ -72,6 +75,7 @@ struct Span {
 };
 
 class UnicodeRegex;
+struct RegexRestCache;
 
 // One match: group 0 is the reported span (the `__span` group when the
 // pattern has one, otherwise the whole match).
@@ -85,6 +89,7 @@ class RegexMatch {
 
  private:
   friend class RegexMatches;
+  friend class UnicodeRegex;
   std::vector<Span> groups_;
   const UnicodeRegex* re_ = nullptr;
 };
@@ -106,6 +111,8 @@ class UnicodeRegex {
   std::vector<RegexMatch> find_all(std::string_view text) const;
   // First match at or after `pos`, with the whole text as context.
   bool find_at(std::string_view text, std::size_t pos, RegexMatch& match) const;
+  bool find_at(std::string_view text, std::size_t pos, RegexMatch& match,
+               RegexRestCache* cache) const;
 
   struct Impl;
 
@@ -130,6 +137,7 @@ class RegexMatches {
   std::size_t last_end_ = Span::npos;
   bool done_ = false;
   RegexMatch match_;
+  std::shared_ptr<RegexRestCache> cache_;
 };
 
 }  // namespace orvik_runtime::privacy

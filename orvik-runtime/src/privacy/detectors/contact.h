@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "privacy/policy.h"
+#include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy::detectors::contact {
 
@@ -19,6 +20,12 @@ namespace orvik_runtime::privacy::detectors::contact {
 DetectionRule email_rule();
 // "builtin.phone": 32 bytes, priority 500, confidence 85, Tokenize.
 DetectionRule phone_rule();
+
+// The restated patterns (exposed for the tests that compare them with the
+// reference engine). The e-mail pattern reports its address through the
+// `__span` group; its trailing word boundary is a consumed look-ahead.
+const UnicodeRegex& email_pattern();
+const UnicodeRegex& phone_pattern();
 
 // E-mail addresses; one trailing Korean particle is cut off the match.
 void detect_emails(std::string_view text, std::vector<DetectorResult>& out);

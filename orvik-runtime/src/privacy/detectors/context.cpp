@@ -1,0 +1,120 @@
+#include "privacy/detectors/context.h"
+
+#include <array>
+
+#include "common/utf8.h"
+#include "privacy/unicode_regex.h"
+
+namespace orvik_runtime::privacy::detectors::context {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kJosa{"가"sv, "과"sv, "까"sv, "께"sv, "는"sv, "도"sv, "랑"sv, "로"sv, "를"sv,
+                           "에"sv, "와"sv, "으"sv, "은"sv, "을"sv, "의"sv, "이"sv, "한"sv};
+
+bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool window_has_word(std::string_view window, WordList words) {
+  if (window.empty()) return false;
+  const std::string lowered = unicode_lower(window);
+  for (std::string_view w : words) {
+    const std::string lw = unicode_lower(w);
+    if (lowered.find(lw) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool is_canonical_uuid_v4(std::string_view s) {
+  if (s.size() != 36) return false;
+  for (std::size_t i = 0; i < 36; ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? s[i] != '-' : !is_hex(s[i])) return false;
+  }
+  char v = s[14], variant = s[19];
+  return v == '4' && (variant == '8' || variant == '9' || variant == 'a' || variant == 'b' ||
+                      variant == 'A' || variant == 'B');
+}
+
+}  // namespace
+
+std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
+
+bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
+  pos = std::min(pos, text.size());
+  std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
+  while (a < pos && !common::is_char_boundary(text, a)) ++a;
+  return window_has_word(text.substr(a, pos - a), words);
+}
+
+bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
+  pos = std::min(pos, text.size());
+  std::size_t b = std::min(pos + kContextWindow, text.size());
+  while (b > pos && !common::is_char_boundary(text, b)) --b;
+  return window_has_word(text.substr(pos, b - pos), words);
+}
+
+std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {
+  std::size_t p = pos;
+  for (int count = 0; count < 10 && p > 0; ++count) {
+    std::size_t q = prev_boundary(text, p);
+    if (!is_hangul_syllable(common::decode_utf8(text, q).code_point)) break;
+    p = q;
+  }
+  return p;
+}
+
+bool digit_boundaries_are_safe(std::string_view text, std::size_t start, std::size_t end) {
+  if (start > 0 && is_ascii_digit(char_before(text, start))) return false;
+  if (end < text.size() && is_ascii_digit(char_at(text, end))) return false;
+  return true;
+}
+
+bool token_with_josa_boundaries_are_safe(std::string_view text, std::size_t start,
+                                         std::size_t end) {
+  auto glue = [](char32_t c) { return is_hangul_syllable(c) || is_ascii_digit(c) || is_ascii_letter(c); };
+  if (start > 0 && glue(char_before(text, start))) return false;
+  if (end >= text.size()) return true;
+  char32_t next = char_at(text, end);
+  if (!glue(next)) return true;
+  std::string_view ch = text.substr(end, next_boundary(text, end) - end);
+  for (std::string_view j : kJosa)
+    if (j == ch) return true;
+  return false;
+}
+
+bool ascii_identifier_boundaries_are_safe(std::string_view text, std::size_t start,
+                                          std::size_t end) {
+  auto ident = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; };
+  if (start > 0 && ident(char_before(text, start))) return false;
+  if (end < text.size() && ident(char_at(text, end))) return false;
+  return true;
+}
+
+bool inside_canonical_uuid(std::string_view text, std::size_t start, std::size_t end) {
+  if (end < start || end - start > 36) return false;
+  std::size_t first = end >= 36 ? end - 36 : 0;
+  for (std::size_t i = first; i <= start; ++i) {
+    if (i + 36 > text.size()) break;
+    if (!common::is_char_boundary(text, i) || !common::is_char_boundary(text, i + 36)) continue;
+    if (is_canonical_uuid_v4(text.substr(i, 36))) return true;
+  }
+  return false;
+}
+
+bool korean_phone_candidate(std::string_view d, std::size_t n) {
+  static constexpr std::array kArea{"031"sv, "032"sv, "033"sv, "041"sv, "042"sv, "043"sv,
+                                    "044"sv, "051"sv, "052"sv, "053"sv, "054"sv, "055"sv,
+                                    "061"sv, "062"sv, "063"sv, "064"sv};
+  if (d.starts_with("02") && n != 8 && n <= 10) return true;
+  for (std::string_view a : kArea)
+    if (d.starts_with(a)) return n != 8 && n < 12;
+  if (d.starts_with("010")) return n == 11;
+  return false;
+}
+
+}  // namespace orvik_runtime::privacy::detectors::context

@@ -1,0 +1,341 @@
+#include "privacy/unicode_regex.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <re2/re2.h>
+
+#include "common/utf8.h"
+#include "privacy/dialect.h"
+
+namespace orvik_runtime::privacy {
+namespace {
+
+struct CodeRange {
+  char32_t lo;
+  char32_t hi;
+};
+#include "privacy/unicode_tables.inc"
+
+template <std::size_t N>
+bool in_ranges(const CodeRange (&ranges)[N], char32_t c) {
+  std::size_t lo = 0, hi = N;
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    if (c < ranges[mid].lo)
+      hi = mid;
+    else if (c > ranges[mid].hi)
+      lo = mid + 1;
+    else
+      return true;
+  }
+  return false;
+}
+
+template <std::size_t N>
+std::string class_body(const CodeRange (&ranges)[N]) {
+  std::string out;
+  char buf[40];
+  for (const auto& r : ranges) {
+    if (r.lo == r.hi)
+      std::snprintf(buf, sizeof buf, "\\x{%X}", static_cast<unsigned>(r.lo));
+    else
+      std::snprintf(buf, sizeof buf, "\\x{%X}-\\x{%X}", static_cast<unsigned>(r.lo),
+                    static_cast<unsigned>(r.hi));
+    out += buf;
+  }
+  return out;
+}
+
+constexpr const char* kSpanGroup = "__span";
+
+}  // namespace
+
+bool is_word_char(char32_t c) {
+  if (c < 0x80)
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  return in_ranges(kWordRanges, c);
+}
+
+bool is_decimal_digit(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return in_ranges(kDigitRanges, c);
+}
+
+bool is_white_space(char32_t c) { return in_ranges(kSpaceRanges, c); }
+
+char32_t char_before(std::string_view text, std::size_t pos) {
+  if (pos == 0 || pos > text.size()) return 0;
+  return common::decode_utf8(text, prev_boundary(text, pos)).code_point;
+}
+
+char32_t char_at(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  return common::decode_utf8(text, pos).code_point;
+}
+
+std::size_t prev_boundary(std::string_view text, std::size_t pos) {
+  if (pos == 0) return 0;
+  if (pos > text.size()) pos = text.size();
+  std::size_t p = pos - 1;
+  while (p > 0 && (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80 && pos - p < 4) --p;
+  return p;
+}
+
+std::size_t next_boundary(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return text.size();
+  auto ch = common::decode_utf8(text, pos);
+  return pos + std::max<std::size_t>(ch.length, 1);
+}
+
+bool is_word_boundary(std::string_view text, std::size_t pos) {
+  bool before = pos > 0 && is_word_char(char_before(text, pos));
+  bool after = pos < text.size() && is_word_char(char_at(text, pos));
+  return before != after;
+}
+
+std::string to_lower_unicode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    auto ch = common::decode_utf8(text, i);
+    std::size_t len = std::max<std::size_t>(ch.length, 1);
+    const LowerMapping* m = nullptr;
+    if (ch.valid) {
+      auto it = std::lower_bound(std::begin(kLowerMappings), std::end(kLowerMappings), ch.code_point,
+                                 [](const LowerMapping& l, char32_t c) { return l.from < c; });
+      if (it != std::end(kLowerMappings) && it->from == ch.code_point) m = &*it;
+    }
+    if (m == nullptr) {
+      out.append(text.substr(i, len));
+    } else {
+      for (char32_t c : m->to)
+        if (c != 0) common::append_utf8(out, c);
+    }
+    i += len;
+  }
+  return out;
+}
+
+const std::string& word_class_body() {
+  static const std::string body = class_body(kWordRanges);
+  return body;
+}
+
+const std::string& space_class_body() {
+  static const std::string body = class_body(kSpaceRanges);
+  return body;
+}
+
+struct UnicodeRegex::Impl {
+  std::unique_ptr<RE2> re;
+  std::unique_ptr<RE2> rest;  // non-\b alternatives only (may be null)
+  TranslatedPattern tp;
+  int engine_groups = 0;
+  int span_user_group = -1;
+  std::map<std::string, int, std::less<>> names;  // name -> user group
+
+  // Searches `r` from `pos`; fills engine submatches.
+  bool search(const RE2& r, std::string_view text, std::size_t pos,
+              std::vector<re2::StringPiece>& subs) const {
+    subs.assign(static_cast<std::size_t>(engine_groups) + 1, re2::StringPiece());
+    return r.Match(text, pos, text.size(), RE2::UNANCHORED, subs.data(),
+                   static_cast<int>(subs.size()));
+  }
+
+  Span engine_span(std::string_view text, const std::vector<re2::StringPiece>& subs,
+                   int g) const {
+    if (g < 0 || static_cast<std::size_t>(g) >= subs.size() || subs[g].data() == nullptr)
+      return {};
+    std::size_t s = static_cast<std::size_t>(subs[g].data() - text.data());
+    return Span{s, s + subs[g].size()};
+  }
+
+  int matched_alt(const std::vector<re2::StringPiece>& subs) const {
+    for (std::size_t k = 0; k < tp.alt_groups.size(); ++k)
+      if (subs[tp.alt_groups[k]].data() != nullptr) return static_cast<int>(k);
+    return -1;
+  }
+};
+
+namespace {
+
+RE2::Options re2_options(bool case_insensitive) {
+  RE2::Options o;
+  o.set_encoding(RE2::Options::EncodingUTF8);
+  o.set_log_errors(false);
+  // The Unicode classes make large automata; with RE2's default budget the
+  // DFA runs out of memory on long texts and falls back to the slow NFA.
+  o.set_max_mem(int64_t{256} << 20);
+  o.set_case_sensitive(!case_insensitive);
+  o.set_longest_match(false);
+  return o;
+}
+
+}  // namespace
+
+Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern, bool case_insensitive) {
+  auto tp = translate_dialect(pattern, DialectTarget::Re2);
+  if (!tp) return fail(tp.error());
+  auto impl = std::make_shared<Impl>();
+  impl->tp = std::move(*tp);
+  impl->re = std::make_unique<RE2>(impl->tp.text, re2_options(case_insensitive));
+  if (!impl->re->ok()) return fail(impl->re->error());
+  if (!impl->tp.rest_text.empty()) {
+    impl->rest = std::make_unique<RE2>(impl->tp.rest_text, re2_options(case_insensitive));
+    if (!impl->rest->ok()) return fail(impl->rest->error());
+  }
+  impl->engine_groups = impl->re->NumberOfCapturingGroups();
+  std::map<int, int> engine_to_user;
+  for (std::size_t u = 0; u < impl->tp.user_to_engine.size(); ++u)
+    engine_to_user[impl->tp.user_to_engine[u]] = static_cast<int>(u);
+  for (const auto& [name, g] : impl->re->NamedCapturingGroups()) {
+    auto it = engine_to_user.find(g);
+    if (it != engine_to_user.end()) impl->names.emplace(name, it->second);
+  }
+  if (auto it = impl->names.find(kSpanGroup); it != impl->names.end())
+    impl->span_user_group = it->second;
+  UnicodeRegex out;
+  out.impl_ = std::move(impl);
+  return out;
+}
+
+UnicodeRegex UnicodeRegex::builtin(std::string_view pattern, bool case_insensitive) {
+  auto r = compile(pattern, case_insensitive);
+  if (!r) {
+    std::fprintf(stderr, "built-in pattern does not compile: %s\n", r.error().c_str());
+    std::abort();
+  }
+  return std::move(*r);
+}
+
+std::size_t UnicodeRegex::group_count() const { return impl_->tp.user_to_engine.size() - 1; }
+
+int UnicodeRegex::group_index(std::string_view name) const {
+  auto it = impl_->names.find(name);
+  return it == impl_->names.end() ? -1 : it->second;
+}
+
+Span RegexMatch::group(std::size_t index) const {
+  if (index == 0) return span();
+  return index < groups_.size() ? groups_[index] : Span{};
+}
+
+Span RegexMatch::group(std::string_view name) const {
+  if (re_ == nullptr) return {};
+  int g = re_->group_index(name);
+  return g < 0 ? Span{} : group(static_cast<std::size_t>(g));
+}
+
+// Leftmost match of the companion pattern at or after a position, kept
+// across calls of one iteration so that repeated failures of a \b
+// alternative do not rescan the same text.
+struct RegexRestCache {
+  bool valid = false;
+  std::size_t from = 0;
+  bool found = false;
+  std::vector<re2::StringPiece> subs;
+};
+using RestCache = RegexRestCache;
+
+class RegexSearcher {
+ public:
+  static bool find(const UnicodeRegex::Impl& im, const UnicodeRegex* owner, std::string_view text,
+                   std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups) {
+    std::vector<re2::StringPiece> subs;
+    RestCache local;
+    if (cache == nullptr) cache = &local;
+    while (pos <= text.size()) {
+      if (!im.search(*im.re, text, pos, subs)) return false;
+      std::size_t s = static_cast<std::size_t>(subs[0].data() - text.data());
+      const std::vector<re2::StringPiece>* use = &subs;
+      if (im.tp.wrapped) {
+        int k = im.matched_alt(subs);
+        if (k >= 0 && im.tp.alt_boundary[k] && !is_word_boundary(text, s)) {
+          // No \b alternative can start before the next boundary.
+          std::size_t b = next_boundary(text, s);
+          while (b < text.size() && !is_word_boundary(text, b)) b = next_boundary(text, b);
+          bool have_rest = false;
+          if (im.rest) {
+            if (!cache->valid || cache->from > s ||
+                (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < s)) {
+              cache->valid = true;
+              cache->from = s;
+              cache->found = im.search(*im.rest, text, s, cache->subs);
+            }
+            if (cache->found &&
+                static_cast<std::size_t>(cache->subs[0].data() - text.data()) < b) {
+              use = &cache->subs;
+              have_rest = true;
+            }
+          }
+          if (!have_rest) {
+            if (b >= text.size() && !is_word_boundary(text, b)) return false;
+            pos = b;
+            continue;
+          }
+        }
+      }
+      groups.assign(im.tp.user_to_engine.size(), Span{});
+      for (std::size_t u = 0; u < groups.size(); ++u)
+        groups[u] = im.engine_span(text, *use, im.tp.user_to_engine[u]);
+      if (im.span_user_group > 0) groups[0] = groups[im.span_user_group];
+      (void)owner;
+      (void)match;
+      return true;
+    }
+    return false;
+  }
+};
+
+bool UnicodeRegex::find_at(std::string_view text, std::size_t pos, RegexMatch& match) const {
+  return find_at(text, pos, match, nullptr);
+}
+
+bool UnicodeRegex::find_at(std::string_view text, std::size_t pos, RegexMatch& match,
+                           RegexRestCache* cache) const {
+  match.re_ = this;
+  return RegexSearcher::find(*impl_, this, text, pos, match, cache, match.groups_);
+}
+
+std::vector<RegexMatch> UnicodeRegex::find_all(std::string_view text) const {
+  std::vector<RegexMatch> out;
+  for (RegexMatches it(*this, text); it.next();) out.push_back(it.match());
+  return out;
+}
+
+RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text)
+    : re_(re), text_(text) {
+  match_.re_ = &re;
+}
+
+bool RegexMatches::next() {
+  if (!cache_) cache_ = std::make_shared<RegexRestCache>();
+  while (!done_) {
+    if (pos_ > text_.size()) break;
+    if (!re_.find_at(text_, pos_, match_, cache_.get())) break;
+    Span m = match_.span();
+    if (!m.matched()) break;
+    if (m.start == m.end) {
+      pos_ = m.end >= text_.size() ? text_.size() + 1 : next_boundary(text_, m.end);
+      if (last_end_ == m.end) continue;
+    } else {
+      pos_ = m.end;
+    }
+    last_end_ = m.end;
+    return true;
+  }
+  done_ = true;
+  return false;
+}
+
+}  // namespace orvik_runtime::privacy

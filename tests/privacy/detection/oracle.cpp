@@ -1,0 +1,79 @@
+#include "oracle.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/child.h"
+#include "support/temp_dir.h"
+
+namespace orvik_detection_test {
+
+using orvik_runtime::privacy::Span;
+
+bool oracle_available() { return std::filesystem::exists(ORVIK_REGEX_ORACLE); }
+
+std::optional<OracleResult> run_oracle(const std::string& pattern,
+                                       const std::vector<std::string>& texts) {
+  if (!oracle_available()) return std::nullopt;
+  orvik_test::TempDir dir;
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) joined += '\0';
+    joined += texts[i];
+  }
+  orvik_test::write_file(dir / "pattern", pattern);
+  orvik_test::write_file(dir / "texts", joined);
+  auto out = orvik_test::run({ORVIK_REGEX_ORACLE, (dir / "pattern").string(), (dir / "texts").string()});
+  OracleResult result;
+  std::istringstream lines(out.stdout_data);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("ERROR ", 0) == 0) {
+      result.error = line.substr(6);
+      return result;
+    }
+    if (line.rfind("T ", 0) == 0) {
+      result.per_text.emplace_back();
+      continue;
+    }
+    std::istringstream fields(line);
+    OracleMatch m;
+    std::string a;
+    while (fields >> a) {
+      if (a == "-") {
+        m.push_back(Span{});
+      } else {
+        std::string b;
+        fields >> b;
+        m.push_back(Span{std::stoul(a), std::stoul(b)});
+      }
+    }
+    result.per_text.back().push_back(std::move(m));
+  }
+  return result;
+}
+
+const std::vector<std::string>& oracle_corpus() {
+  static const std::vector<std::string> corpus = {
+      "연락처 010-1234-5678 로 연락 주세요",
+      "전화010-1234-5678",
+      "user@example.com으로 보내 주세요. 참조: kim.minsu+work@회사.한국이고요",
+      "Call me at +82 10 1234 5678 or (02) 555-0199 tomorrow.",
+      "홍길동님 주민번호 900101-1234567, 법인 110111-1234567",
+      " 홍길동 님 and 홍길동님",
+      "ＡＢＣ１２３　ｕｓｅｒ＠ｅｘａｍｐｌｅ．ｃｏｍ 전각 숫자 ０１０－１２３４－５６７８",
+      "build 20240101123 ticket 12345678 주문번호 1588-1234 대표번호 15881234",
+      "a.b.c@d.e.fg1 x@y.zz .x@y.com _under@score.io",
+      "٣٤٥٦٧٨٩٠١٢ Arabic-Indic digits, ১২৩৪৫৬৭৮ Bengali, 12345678901",
+      "Ⓐⓑ circled letters ①② numbers Ⅻ roman é café naïve 東京 カタカナ",
+      "tab\tseparated\u00a0nbsp\u2003em-space\u3000ideographic 1 2 3 4 5 6 7 8",
+      "",
+      "x",
+      "2024-01-15 192.168.0.1 550e8400-e29b-41d4-a716-446655440000 10.0.0.255",
+      "mixed한글English123숫자456 foo_bar 한_글 __init__ x1y2z3",
+      "\n\nmulti\nline\ntext 010 9999 8888\n",
+  };
+  return corpus;
+}
+
+}  // namespace orvik_detection_test

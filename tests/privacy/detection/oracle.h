@@ -1,0 +1,32 @@
+// Runs the reference engine of the pattern dialect (a small program over the
+// Rust regex crate, built with the tests) on a pattern and a list of texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "privacy/unicode_regex.h"
+
+namespace orvik_detection_test {
+
+// One match: every group's span, group 0 first (unmatched groups have
+// start == npos).
+using OracleMatch = std::vector<orvik_runtime::privacy::Span>;
+
+struct OracleResult {
+  std::string error;                              // non-empty when the pattern is refused
+  std::vector<std::vector<OracleMatch>> per_text;  // matches of each text
+};
+
+// nullopt when the oracle program is not available (the test then skips).
+std::optional<OracleResult> run_oracle(const std::string& pattern,
+                                       const std::vector<std::string>& texts);
+
+bool oracle_available();
+
+// Texts of Korean, English, full-width and mixed content shared by the
+// comparisons.
+const std::vector<std::string>& oracle_corpus();
+
+}  // namespace orvik_detection_test

@@ -1,0 +1,224 @@
+// The regex layer and the organisation-pattern translator against the
+// reference engine of the dialect, span for span.
+#include <gtest/gtest.h>
+
+#include "oracle.h"
+#include "privacy/detectors/contact.h"
+#include "privacy/detectors/org_rules.h"
+#include "privacy/unicode_regex.h"
+
+namespace {
+
+using namespace orvik_runtime::privacy;
+using orvik_detection_test::oracle_corpus;
+using orvik_detection_test::OracleMatch;
+using orvik_detection_test::run_oracle;
+
+std::string show(const std::vector<OracleMatch>& ms) {
+  std::string s;
+  for (const auto& m : ms) {
+    s += "[";
+    for (const auto& g : m)
+      s += g.matched() ? std::to_string(g.start) + "-" + std::to_string(g.end) + " " : "- ";
+    s += "] ";
+  }
+  return s;
+}
+
+std::vector<OracleMatch> ours(const UnicodeRegex& re, const std::string& text, bool groups) {
+  std::vector<OracleMatch> out;
+  for (RegexMatches it(re, text); it.next();) {
+    OracleMatch m;
+    std::size_t n = groups ? re.group_count() : 0;
+    for (std::size_t g = 0; g <= n; ++g) m.push_back(it.match().group(g));
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+std::vector<OracleMatch> whole_only(const std::vector<OracleMatch>& ms) {
+  std::vector<OracleMatch> out;
+  for (const auto& m : ms) out.push_back({m[0]});
+  return out;
+}
+
+std::vector<OracleMatch> org_matches(const std::string& pattern, const std::string& text,
+                                     std::string* error) {
+  PrivacyPolicy policy;
+  policy.org_rules.push_back(OrgRule{"org.t", pattern, 1, 1000, true});
+  std::vector<DetectorResult> found;
+  auto r = detectors::org_rules::detect_org_rules(text, policy, found);
+  if (!r) *error = r.error().message;
+  std::vector<OracleMatch> out;
+  for (const auto& d : found) out.push_back({Span{d.start, d.end}});
+  return out;
+}
+
+// Patterns in the dialect that both engines must run exactly like the
+// reference engine. `re2` is false for those the built-in layer refuses
+// (a \b that does not lead a top-level alternative).
+struct DialectCase {
+  const char* pattern;
+  bool re2;
+};
+
+const DialectCase kDialectCases[] = {
+    {R"(\d+)", true},
+    {R"(\w+)", true},
+    {R"(\s+)", true},
+    {R"(\W+)", true},
+    {R"(\S+)", true},
+    {R"(\D{2})", true},
+    {R"(\b\w+)", true},
+    {R"(\b\d{2,4})", true},
+    {R"(\b[\p{L}.]+)", true},
+    {R"([\d\-]{3,})", true},
+    {R"([^\s]+)", true},
+    {R"((?i)KIM|com)", true},
+    {R"((?P<y>\d{4})-(?P<m>\d\d)-(\d\d)?)", true},
+    {R"(a*)", true},
+    {R"(x*?)", true},
+    {R"(|a)", true},
+    {"(?x) \\d + # digits\n  - \\d", true},
+    {"(?x)[ a b \\- ]+", true},
+    {R"((?s).{3})", true},
+    {R"((?m)^\w+$)", true},
+    {R"(^\w+)", true},
+    {R"(\w+$)", true},
+    {R"([[:alpha:]]+)", true},
+    {R"(\p{Hangul}+)", true},
+    {R"(\p{L}\p{N})", true},
+    {R"((?i)É)", true},
+    {R"(\x{AC00}|\u{D55C}|\x41)", true},
+    {R"(\+\d[\d .()/-]{6,24}\d|\(\d[\d .()/-]{6,24}\d|\b\d[\d .()/-]{6,24}\d|\b\d{8,11})", true},
+    {R"(x|\b\d+|\(\d)", true},
+    {R"(\b\w+\b)", false},
+    {R"(\bab\b|\bx\w)", false},
+    {R"(\b홍길동\b)", false},
+    {R"((?i)\b[\p{L}\p{N}._%+\-]+@[\p{L}\p{N}.\-]+\.[\p{L}]{2,63}\b)", false},
+    {R"(\b(?:\d{3}-\d{4})\b)", false},
+};
+
+TEST(DialectAgainstReferenceEngine, SpansMatchOnCorpus) {
+  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  const auto& corpus = oracle_corpus();
+  for (const auto& c : kDialectCases) {
+    SCOPED_TRACE(c.pattern);
+    auto expected = run_oracle(c.pattern, corpus);
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_EQ(expected->error, "");
+    ASSERT_EQ(expected->per_text.size(), corpus.size());
+    std::optional<UnicodeRegex> re;
+    if (c.re2) {
+      auto compiled = UnicodeRegex::compile(c.pattern);
+      ASSERT_TRUE(compiled.has_value()) << compiled.error();
+      re = std::move(*compiled);
+    } else {
+      EXPECT_FALSE(UnicodeRegex::compile(c.pattern).has_value());
+    }
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+      SCOPED_TRACE("text: " + corpus[i]);
+      const auto& want = expected->per_text[i];
+      if (re) {
+        auto got = ours(*re, corpus[i], true);
+        EXPECT_EQ(show(got), show(want));
+      }
+      std::string error;
+      auto got_org = org_matches(c.pattern, corpus[i], &error);
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(show(got_org), show(whole_only(want)));
+    }
+  }
+}
+
+TEST(DialectAgainstReferenceEngine, RestatedBuiltinPatternsMatchTheirDialectForm) {
+  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  struct Case {
+    const UnicodeRegex& restated;
+    const char* dialect;
+  } cases[] = {
+      {detectors::contact::email_pattern(),
+       R"((?i)\b[\p{L}\p{N}._%+\-]+@[\p{L}\p{N}.\-]+\.[\p{L}]{2,63}\b)"},
+      {detectors::contact::phone_pattern(),
+       R"((?:\+\d[\d .()/-]{6,24}\d|\(\d[\d .()/-]{6,24}\d|\b\d[\d .()/-]{6,24}\d|\b\d{8,11}))"},
+  };
+  std::vector<std::string> corpus = oracle_corpus();
+  corpus.push_back("a@b.cd.ef1 a@b.cd.ef x@y.z1 q@w.ee_ ①@b.cc 한@글.한국어 m@n.oo한");
+  corpus.push_back("+1 (555) 123-4567, 010.1234.5678/02)333(4444 ١٢٣٤٥٦٧٨٩ 9" + std::string(30, '7'));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    auto expected = run_oracle(c.dialect, corpus);
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_EQ(expected->error, "");
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+      SCOPED_TRACE("text: " + corpus[i]);
+      EXPECT_EQ(show(ours(c.restated, corpus[i], false)), show(whole_only(expected->per_text[i])));
+    }
+  }
+}
+
+// Syntax outside the dialect: the reference engine refuses it and so must
+// the organisation-pattern translator (PCRE2 would otherwise accept most).
+TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
+  const char* refused[] = {
+      "(?=a)b",  "(?!a)b", "(?<=a)b", "(?<!a)b", "(a)\\1",
+      "(?>a)",   "(?R)",    "(a)(?1)",   "(*UTF)a", "a\\Kb",
+      "(?P<n>a)(?P=n)", "(?P<n>a)(?P>n)", "(?&n)", "(?(1)a|b)", "[a&&b]",
+      "(abc",    "abc)",   "a{2",     "\\Qa\\E", "\\h",       "\\R",    "\\X",
+      "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>",
+  };
+  for (const char* p : refused) {
+    SCOPED_TRACE(p);
+    auto translated = detectors::org_rules::translate_org_pattern(p);
+    EXPECT_FALSE(translated.has_value()) << *translated;
+    if (orvik_detection_test::oracle_available()) {
+      auto oracle = run_oracle(p, {"a"});
+      ASSERT_TRUE(oracle.has_value());
+      EXPECT_NE(oracle->error, "") << "the reference engine accepts it";
+    }
+  }
+}
+
+// Forms that the reference engine reads as a repeated repetition or as
+// ASCII-only classes, but that PCRE2 would read as possessive quantifiers:
+// refused rather than given another meaning.
+TEST(DialectAgainstReferenceEngine, AmbiguousQuantifierFormsAreRefused) {
+  for (const char* p : {"a++", "a*+", "a?+", "a{2}+", "(?-u)\\w"}) {
+    auto translated = detectors::org_rules::translate_org_pattern(p);
+    EXPECT_FALSE(translated.has_value()) << p;
+  }
+}
+
+TEST(UnicodeRegex, WordBoundaryTreatsHangulAsWordCharacters) {
+  // RE2's own \b is ASCII-only and would see a boundary between 전화 and 0.
+  auto re = UnicodeRegex::compile(R"(\b\d{3}-\d{4}-\d{4})");
+  ASSERT_TRUE(re.has_value());
+  EXPECT_TRUE(re->find_all("전화010-1234-5678").empty());
+  auto ms = re->find_all("전화 010-1234-5678");
+  ASSERT_EQ(ms.size(), 1u);
+  EXPECT_EQ(ms[0].span().start, 7u);
+  EXPECT_EQ(ms[0].span().end, 20u);
+}
+
+TEST(UnicodeRegex, NamedGroupsUseTheNumbersAsWritten) {
+  // The leading \b makes the layer wrap alternatives in groups of its own;
+  // callers must still see their groups by the numbers they wrote.
+  auto re = UnicodeRegex::compile(R"(\b(?P<a>\d+)x|(?P<b>[a-z]+)(y))");
+  ASSERT_TRUE(re.has_value());
+  EXPECT_EQ(re->group_count(), 3u);
+  EXPECT_EQ(re->group_index("a"), 1);
+  EXPECT_EQ(re->group_index("b"), 2);
+  auto ms = re->find_all("12x aby");
+  ASSERT_EQ(ms.size(), 2u);
+  EXPECT_EQ(ms[0].group("a").start, 0u);
+  EXPECT_FALSE(ms[0].group("b").matched());
+  EXPECT_EQ(ms[1].group(2).start, 4u);
+  EXPECT_EQ(ms[1].group(3).start, 6u);
+}
+
+TEST(UnicodeRegex, RefusesBoundariesItCannotCheckExactly) {
+  for (const char* p : {R"(a\b)", R"((\bx))", R"(\Bx)", R"(x\b|y)"})
+    EXPECT_FALSE(UnicodeRegex::compile(p).has_value()) << p;
+}
+
+}  // namespace
