@@ -1,0 +1,27 @@
+// The services of the accounts that a chat call uses, in one place.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/http.h"
+#include "common/result.h"
+
+namespace orvik_runtime::llm::accounts {
+
+// The signed-in user's current access token, without any network use.
+std::optional<std::string> current_access_token();
+
+// 500 ms * 2^(attempt-1) plus up to half of that at random.
+std::chrono::milliseconds retry_delay(unsigned attempt);
+
+// A web API request for `url` (".localhost" hosts go to 127.0.0.1).
+common::Result<common::http::Request> api_request(const common::http::Client& client, const std::string& method,
+                                                  const std::string& url);
+
+// The configured address, else the first usable variable, else built in.
+std::string base_url(const std::optional<std::string>& configured, const std::vector<std::string>& env_names);
+
+}  // namespace orvik_runtime::llm::accounts

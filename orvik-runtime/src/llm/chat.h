@@ -1,0 +1,88 @@
+// The chat call: the one place where a generation request leaves the worker.
+//
+// It converts the conversation, builds one request body, and posts it to the
+// gateway through the privacy egress in at most three attempts: transport
+// time-outs and connection failures, statuses 424/429/500/502/503/504, one
+// upstream-invalid answer and one stale privacy session are retried. The
+// cancellation token is honoured while sending and during retry waits.
+// Diagnostics go to standard error as "[BACKEND] ..." lines.
+#pragma once
+
+#include <chrono>
+#include <expected>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agent_core/model_turn.h"
+#include "common/cancel.h"
+#include "common/http.h"
+#include "common/result.h"
+#include "llm/chat_config.h"
+#include "llm/generation_request.h"
+#include "llm/universal_response.h"
+
+namespace orvik_runtime::llm {
+
+inline constexpr unsigned kMaxAttempts = 3;
+inline constexpr unsigned kClientTimeoutSeconds = 300;
+
+struct LlmToolCall {
+  std::string id;
+  std::string name;
+  std::string arguments;  // as the gateway sent it; placeholders not restored
+  std::optional<std::string> thought_signature;
+
+  bool operator==(const LlmToolCall&) const = default;
+};
+
+struct LlmChatResponse {
+  std::string text;  // the answer with placeholders restored; not trimmed
+  std::vector<Json> output_items;  // lead reasoning, function calls, assistant message
+  std::vector<LlmToolCall> tool_calls;
+  std::map<std::string, std::string> restore_map;
+  std::optional<std::string> reasoning_summary;
+  std::optional<ReasoningBlock> reasoning_block;
+  std::optional<UniversalUsage> usage;
+  std::optional<Json> diagnostics;
+  std::optional<orvik_agent_core::ModelTurn> model_turn;
+};
+
+struct LlmChatError {
+  std::string message;  // "CANCELED" alone marks a cancelled call
+  std::optional<Json> details;
+
+  static LlmChatError from_message(std::string text) { return {std::move(text), std::nullopt}; }
+};
+
+std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const LlmChatConfig& config,
+                                                                       const std::vector<Json>& input_items,
+                                                                       const std::vector<Json>& tools,
+                                                                       LlmChatRequestOptions options,
+                                                                       const common::CancellationToken& cancel);
+
+// The same, with the failure reduced to its message.
+common::Result<LlmChatResponse> chat_completions(const LlmChatConfig& config, const std::vector<Json>& input_items,
+                                                 const std::vector<Json>& tools, LlmChatRequestOptions options,
+                                                 const common::CancellationToken& cancel);
+
+// Waits `delay` unless the token fires first ("CANCELED").
+std::expected<void, LlmChatError> sleep_or_cancel(std::chrono::milliseconds delay,
+                                                  const common::CancellationToken& cancel);
+
+// "text (kind=timeout,connect)" with the kinds that hold; the text alone
+// when neither does.
+std::string format_request_error(const common::http::Error& error);
+bool is_transient_request_error(const common::http::Error& error);
+
+// The request body a call sends (built once per call).
+UniversalGenerationRequest build_generation_request(const LlmChatConfig& config, const std::vector<Json>& input_items,
+                                                    const std::vector<Json>& tools,
+                                                    const LlmChatRequestOptions& options);
+
+// The list of kept tool calls as the response line shows it:
+// [("name", "id"), ...].
+std::string describe_tool_calls(const std::vector<LlmToolCall>& calls);
+
+}  // namespace orvik_runtime::llm
