@@ -63,6 +63,21 @@ TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
+TEST_F(RefreshTest, AWaiterForAnotherOrganisationAsksAgain) {
+  backend_.set_session_delay(std::chrono::milliseconds(300));
+  std::thread first([&] { EXPECT_TRUE(ps::refresh_local_privacy_session(backend_.base_url())); });
+  while (backend_.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The second caller sees the local default's organisation, the first saw none.
+  orvik_runtime::common::env::ScopedVar secret(pe::kReceiptSecretVar, "env-secret");
+  orvik_runtime::common::env::ScopedVar org(pe::kOrganizationIdVar, "org-env");
+  std::thread second([&] { EXPECT_TRUE(ps::refresh_local_privacy_session(backend_.base_url())); });
+  first.join();
+  second.join();
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
+  EXPECT_EQ(backend_.requests_to(orvik_test::kLocalSessionPath)[1].header("x-orvik-organization-id"),
+            std::optional<std::string>("org-env"));
+}
+
 TEST_F(RefreshTest, ARefreshStartedAfterTheLastOneAsksAgain) {
   ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
   ASSERT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
