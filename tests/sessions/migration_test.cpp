@@ -192,3 +192,196 @@ TEST_F(Workspace, AnOlderStoreMigratesKeepingEveryRow) {
   { auto db = open(); }
   EXPECT_EQ(cli(".dump"), dump);
 }
+
+TEST_F(Workspace, LegacySummariesMoveOnlyWhenTheyMarkARealCut) {
+  { auto db = open(); }
+  cli(R"sql(
+INSERT INTO sessions (id, title, created_at, updated_at, total_tokens) VALUES
+  ('real', 't', 't', 'u-real', NULL), ('blank', 't', 't', 'u', 5), ('wide-blank', 't', 't', 'u', 5),
+  ('no-later', 't', 't', 'u', 5), ('foreign-cut', 't', 't', 'u', 5), ('no-cut', 't', 't', 'u', 5),
+  ('has-one', 't', 't', 'u', 5);
+INSERT INTO session_messages (id, session_id, role, content, created_at) VALUES
+  (1, 'real', 'user', 'a', 't'), (2, 'real', 'user', 'b', 't'), (9, 'real', 'user', 'c', 't'),
+  (3, 'blank', 'user', 'a', 't'), (4, 'blank', 'user', 'b', 't'),
+  (5, 'wide-blank', 'user', 'a', 't'), (6, 'wide-blank', 'user', 'b', 't'),
+  (7, 'no-later', 'user', 'a', 't'),
+  (8, 'foreign-cut', 'user', 'a', 't'), (10, 'no-cut', 'user', 'a', 't'),
+  (11, 'has-one', 'user', 'a', 't'), (12, 'has-one', 'user', 'b', 't');
+INSERT INTO session_compactions (session_id, summary, first_kept_message_id, tokens_before, model, created_at)
+  VALUES ('has-one', 'kept', 12, 1, 'm', 't');
+UPDATE sessions SET summary = 'S-real', summary_until_id = 1 WHERE id = 'real';
+UPDATE sessions SET summary = '  ', summary_until_id = 3 WHERE id = 'blank';
+UPDATE sessions SET summary = char(12288, 10, 160), summary_until_id = 5 WHERE id = 'wide-blank';
+UPDATE sessions SET summary = 'S', summary_until_id = 7 WHERE id = 'no-later';
+UPDATE sessions SET summary = 'S', summary_until_id = 1 WHERE id = 'foreign-cut';
+UPDATE sessions SET summary = 'S', summary_until_id = NULL WHERE id = 'no-cut';
+UPDATE sessions SET summary = 'S', summary_until_id = 11 WHERE id = 'has-one';
+)sql");
+  { auto db = open(); }
+  EXPECT_EQ(cli("SELECT session_id, summary, first_kept_message_id, tokens_before, model, created_at"
+                " FROM session_compactions ORDER BY id;"),
+            "has-one|kept|12|1|m|t\n"
+            "real|S-real|2|0|legacy|u-real\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;"),
+            "0\n");
+}
+
+TEST_F(Workspace, RolesAndKindsOfOldSessionsAreRepairedAtEveryOpen) {
+  { auto db = open(); }
+  cli(R"sql(
+INSERT INTO sessions (id, title, created_at, updated_at, role_id, kind) VALUES
+  ('blank-role', 't', 't', 't', ' ', 'chat'),
+  ('blank-agent', 't', 't', 't', '', 'chat'),
+  ('data-agent', 't', 't', 't', 'custom:preset-data-analyst', 'chat'),
+  ('shown-schedule', 't', 't', 't', 'generalist', 'chat'),
+  ('title-only', 'Scheduled task 3', 't', 't', 'generalist', 'chat'),
+  ('other-kind', 't', 't', 't', 'generalist', 'custom');
+INSERT INTO session_messages (session_id, role, content, created_at, display_message) VALUES
+  ('blank-agent', 'run', 'x {"chatMode":"agent"} y', 't', NULL),
+  ('data-agent', 'run', '{"chatMode":"agent"}', 't', NULL),
+  ('shown-schedule', 'user', 'hello', 't', '[Schedule] Daily'),
+  ('title-only', 'user', 'Do things', 't', NULL),
+  ('other-kind', 'user', 'x', 't', '[Schedule] Daily');
+)sql");
+  { auto db = open(); }
+  const std::string expected =
+      "blank-agent|chat|custom:preset-task-execution\n"
+      "blank-role|chat|generalist\n"
+      "data-agent|chat|custom:preset-task-execution\n"
+      "other-kind|custom|generalist\n"
+      "shown-schedule|schedule_run|generalist\n"
+      "title-only|chat|generalist\n";
+  EXPECT_EQ(cli("SELECT id, kind, role_id FROM sessions ORDER BY id;"), expected);
+  // The agent-mode repair is not a one-time step.
+  cli("UPDATE sessions SET role_id = 'generalist' WHERE id = 'data-agent';");
+  { auto db = open(); }
+  EXPECT_EQ(cli("SELECT id, kind, role_id FROM sessions ORDER BY id;"), expected);
+}
+
+TEST_F(Workspace, PresetUpgradeAndItsColumnLandTogether) {
+  const auto& task = sessions::default_role_presets()[0];
+  fs::create_directories(file().parent_path());
+  store_test::sqlite3(file(),
+      "CREATE TABLE session_roles (id TEXT PRIMARY KEY, name TEXT NOT NULL,"
+      " description TEXT NOT NULL DEFAULT '', prompt TEXT NOT NULL,"
+      " icon TEXT NOT NULL DEFAULT 'user-round', created_at TEXT NOT NULL, updated_at TEXT NOT NULL,"
+      " deleted_at TEXT);\n"
+      "INSERT INTO session_roles VALUES (" + q(task.id) + ", " + q(task.name) + ", " + q(task.description) +
+      ", " + q(task.prompt) + ", " + q(task.icon) + ", 'c', 'u', NULL);\n"
+      "CREATE TRIGGER no_updates BEFORE UPDATE ON session_roles BEGIN SELECT RAISE(ABORT, 'roles are frozen'); END;\n");
+  auto db = sessions::open_session_db(root());
+  ASSERT_FALSE(db);
+  EXPECT_EQ(db.error(), "roles are frozen");
+  EXPECT_EQ(cli("SELECT count(*) FROM pragma_table_info('session_roles') WHERE name = 'preset_managed';"), "0\n");
+
+  cli("DROP TRIGGER no_updates;");
+  { auto ok = open(); }
+  EXPECT_EQ(cli("SELECT preset_managed, updated_at FROM session_roles;"), "1|u\n");
+}
+
+namespace {
+
+// A store file holding only the tables that the schedule step touches.
+common::sqlite::Database schedule_only_store(const fs::path& path, const std::string& columns,
+                                             const std::string& rows) {
+  store_test::sqlite3(path,
+                      "CREATE TABLE sessions (id TEXT PRIMARY KEY);"
+                      "INSERT INTO sessions VALUES ('s');"
+                      "CREATE TABLE schedule_definitions (id TEXT PRIMARY KEY,"
+                      " session_id TEXT NOT NULL REFERENCES sessions(id) ON DELETE CASCADE," +
+                          columns + ");" + rows);
+  auto db = common::sqlite::Database::open(path);
+  EXPECT_TRUE(db);
+  EXPECT_TRUE(db->exec("PRAGMA foreign_keys=ON;"));
+  return std::move(*db);
+}
+
+const std::string kBaseColumns =
+    "name TEXT NOT NULL, goal TEXT NOT NULL, model TEXT NOT NULL DEFAULT '', reasoning_effort TEXT,"
+    " timezone TEXT, enabled INTEGER NOT NULL DEFAULT 1, next_run_at TEXT, last_run_at TEXT,"
+    " last_error TEXT, backoff_until TEXT, lease_owner TEXT, lease_until TEXT,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, legacy_color TEXT";
+
+}  // namespace
+
+TEST(ScheduleExecutionColumns, EachPartOnItsOwn) {
+  struct Case {
+    const char* name;
+    std::string extra_columns;
+    std::string rows;
+    std::string query;
+    std::string expected;
+  };
+  const std::string row_cols = "(id, session_id, name, goal, timezone, created_at, updated_at";
+  const Case cases[] = {
+      {"prompt added, nothing rebuilt", ", cron_expr TEXT, skill_name TEXT, run_at TEXT, failure_count INTEGER",
+       "INSERT INTO schedule_definitions " + row_cols + ", failure_count) VALUES ('a', 's', 'n', 'g', 'UTC', 't', 't', NULL);",
+       "SELECT prompt, quote(failure_count), (SELECT count(*) FROM pragma_table_info('schedule_definitions') WHERE name = 'legacy_color') FROM schedule_definitions;",
+       "|NULL|1\n"},
+      {"failure_count added as 0", ", cron_expr TEXT, prompt TEXT NOT NULL DEFAULT '', skill_name TEXT, run_at TEXT",
+       "INSERT INTO schedule_definitions " + row_cols + ", skill_name) VALUES ('a', 's', 'n', 'g', 'UTC', 't', 't', 'k');",
+       "SELECT failure_count, skill_name FROM schedule_definitions;", "0|k\n"},
+      {"skill back-fill only where nothing else says what to run",
+       ", cron_expr TEXT, prompt TEXT NOT NULL DEFAULT '', skill_name TEXT, run_at TEXT, failure_count INTEGER NOT NULL DEFAULT 0",
+       "INSERT INTO schedule_definitions " + row_cols + ", prompt, skill_name, run_at) VALUES"
+       " ('1', 's', 'n', 'skill-a', 'UTC', 't', 't', '', NULL, NULL),"
+       " ('2', 's', 'n', 'skill-b', 'UTC', 't', 't', '', '', NULL),"
+       " ('3', 's', 'n', 'goal-c', 'UTC', 't', 't', 'Do C', NULL, NULL),"
+       " ('4', 's', 'n', 'goal-d', 'UTC', 't', 't', '', NULL, '2030-01-01T00:00:00Z'),"
+       " ('5', 's', 'n', 'goal-e', 'UTC', 't', 't', '', 'own', NULL);",
+       "SELECT id, quote(skill_name) FROM schedule_definitions ORDER BY id;",
+       "1|'skill-a'\n2|'skill-b'\n3|NULL\n4|NULL\n5|'own'\n"},
+      {"NOT NULL cron expression rebuilt", ", cron_expr TEXT NOT NULL, failure_count INTEGER",
+       "INSERT INTO schedule_definitions " + row_cols + ", cron_expr, failure_count) VALUES"
+       " ('a', 's', 'n', 'g', 'UTC', 't', 't', '* * * * *', NULL), ('b', 's', 'n', 'g', 'UTC', 't', 't', '0 * * * *', 4);",
+       "SELECT group_concat(id || ':' || failure_count || ':' || cron_expr, ' '),"
+       " (SELECT \"notnull\" FROM pragma_table_info('schedule_definitions') WHERE name = 'cron_expr'),"
+       " (SELECT count(*) FROM pragma_table_info('schedule_definitions')),"
+       " (SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'schedule_definitions' AND sql IS NOT NULL)"
+       " FROM schedule_definitions;",
+       "a:0:* * * * * b:4:0 * * * *|0|21|2\n"},
+  };
+  for (const auto& c : cases) {
+    orvik_test::TempDir dir;
+    auto db = schedule_only_store(dir / "s.sqlite", kBaseColumns + c.extra_columns, c.rows);
+    auto r = sessions::db::migrate_schedule_execution_columns(db);
+    ASSERT_TRUE(r) << c.name << ": " << r.error();
+    EXPECT_EQ(store_test::sqlite3(dir / "s.sqlite", c.query), c.expected) << c.name;
+    // Idempotent: a second run changes nothing.
+    const std::string dump = store_test::sqlite3(dir / "s.sqlite", ".dump");
+    ASSERT_TRUE(sessions::db::migrate_schedule_execution_columns(db));
+    EXPECT_EQ(store_test::sqlite3(dir / "s.sqlite", ".dump"), dump) << c.name;
+  }
+}
+
+TEST(ScheduleExecutionColumns, AFailedRebuildKeepsTheOldTableAndItsRows) {
+  orvik_test::TempDir dir;
+  // A row the new table cannot take (no time zone): the copy fails.
+  auto db = schedule_only_store(
+      dir / "s.sqlite", kBaseColumns + ", cron_expr TEXT NOT NULL",
+      "INSERT INTO schedule_definitions (id, session_id, name, goal, timezone, created_at, updated_at, cron_expr)"
+      " VALUES ('a', 's', 'n', 'g', NULL, 't', 't', '* * * * *');");
+  auto r = sessions::db::migrate_schedule_execution_columns(db);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(),
+            "Failed to rebuild schedule_definitions: NOT NULL constraint failed: schedule_definitions_new.timezone");
+  EXPECT_EQ(store_test::sqlite3(dir / "s.sqlite",
+                                "SELECT id, cron_expr FROM schedule_definitions;"
+                                "SELECT count(*) FROM sqlite_master WHERE name = 'schedule_definitions_new';"),
+            "a|* * * * *\n0\n");
+  // The connection is usable and enforces foreign keys again.
+  auto fk = db.prepare("PRAGMA foreign_keys");
+  ASSERT_TRUE(fk && fk->step().value_or(false));
+  EXPECT_EQ(fk->column_int64(0), 1);
+  EXPECT_TRUE(db.exec("BEGIN; COMMIT;"));
+}
+
+TEST(RolePresets, LookupTrimsButKeepsLetterCase) {
+  ASSERT_NE(sessions::find_default_role_preset("  custom:preset-data-analyst\t"), nullptr);
+  EXPECT_EQ(sessions::find_default_role_preset("custom:preset-data-analyst")->icon, "bar-chart-3");
+  EXPECT_EQ(sessions::find_default_role_preset("CUSTOM:PRESET-DATA-ANALYST"), nullptr);
+  EXPECT_EQ(sessions::find_default_role_preset("generalist"), nullptr);
+  for (const auto& old : sessions::legacy_role_presets()) {
+    EXPECT_NE(sessions::find_default_role_preset(old.id), nullptr) << old.id;
+  }
+}
