@@ -287,8 +287,12 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
     if (rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL) {
       return make_error(ErrorKind::InvalidRequest, std::move(message));
     }
-    if (transfer.too_large) return make_error(ErrorKind::Body, "response body too large");
-    return make_error(transfer.head_done ? ErrorKind::Body : ErrorKind::Send, std::move(message), timed_out);
+    if (transfer.too_large || transfer.head_done) {
+      Error e{ErrorKind::Body, timed_out, transfer.too_large ? "response body too large" : std::move(message),
+              transfer.response.status};
+      return std::unexpected(std::move(e));
+    }
+    return make_error(ErrorKind::Send, std::move(message), timed_out);
   }
   if (!transfer.head_done && transfer.response.status == 0) {
     return make_error(ErrorKind::Send, "no HTTP answer received");

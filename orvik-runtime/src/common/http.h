@@ -105,6 +105,8 @@ struct Error {
   ErrorKind kind = ErrorKind::Send;
   bool timed_out = false;
   std::string message;  // curl's description, never a header value or body
+  // For `Body` errors: the status of the answer whose body failed.
+  int status = 0;
   const std::string& text() const { return message; }
 };
 

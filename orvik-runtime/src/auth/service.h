@@ -1,0 +1,81 @@
+// Obtaining an access token that the backend accepts, going to the network
+// when needed. Two modes, decided on every call by the secret store:
+// - service mode (a "service_credential" is stored): the credential is
+//   exchanged for a short-lived service token, kept in the store and the
+//   token cache and reused until 60 seconds before it expires;
+// - user mode: the signed-in user's tokens are refreshed with the refresh
+//   token in up to 3 attempts, waiting the jittered back-off in between.
+// Every failure is a text; nothing here logs or deletes a credential.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/json_reader.h"
+#include "common/result.h"
+#include "common/time.h"
+
+namespace orvik_runtime::auth {
+
+inline constexpr std::string_view kServiceCredentialKey = "service_credential";
+inline constexpr std::string_view kServiceAccessTokenKey = "service_access_token";
+inline constexpr std::chrono::seconds kServiceTokenMargin{60};
+inline constexpr uint32_t kRefreshAttempts = 3;
+inline constexpr std::chrono::seconds kAuthClientTimeout{30};
+
+inline constexpr std::string_view kSignInRequired = "Sign in to Orvik to continue.";
+inline constexpr std::string_view kSignInExpired = "Orvik sign-in expired. Sign in again to continue.";
+inline constexpr std::string_view kServiceCredentialRejected =
+    "Orvik service credential rejected. Check ORVIK_SERVICE_KEY_ID / ORVIK_SERVICE_SECRET, or re-create the "
+    "credential.";
+
+struct ServiceCredential {
+  std::string key_id;
+  std::string secret;
+};
+
+struct ServiceAccessToken {
+  std::string access_token;
+  std::string expires_at;  // RFC 3339 as the backend sent it
+};
+
+// Readers of the three JSON records: both keys required JSON strings, a key
+// twice is an error, other keys ignored.
+common::json_reader::Read<ServiceCredential> parse_service_credential(std::string_view text);
+common::json_reader::Read<ServiceAccessToken> parse_service_access_token(std::string_view text);
+
+// What tests replace: the wait between refresh attempts and the clock that
+// judges a service token's expiry.
+struct FreshTokenOptions {
+  std::function<void(std::chrono::milliseconds)> sleep;  // default: a real sleep
+  const common::Clock* clock = nullptr;                  // default: the system clock
+};
+
+// An access token the backend will accept, or the failure's text.
+Result<std::string> get_fresh_access_token();
+Result<std::string> get_fresh_access_token(const FreshTokenOptions& options);
+
+// True when the token must not be used any more: the text is not RFC 3339,
+// or now (whole seconds) is at or after the expiry minus 60 seconds.
+bool service_token_expired(std::string_view expires_at, const common::Clock& clock = common::system_clock());
+
+// Absent when no credential is stored. Failures: the store's text, or
+// "Failed to parse service credential: {}".
+Result<std::optional<ServiceCredential>> load_service_credential();
+
+// The stored service token; absent on any problem.
+std::optional<ServiceAccessToken> load_service_access_token();
+
+// Caches the token first (whatever follows), then stores it.
+Result<void> save_service_access_token(const std::string& access_token, const std::string& expires_at);
+
+void prime_cache_with_service_token(const std::string& access_token);
+
+// Whole seconds since the epoch of an RFC 3339 time with an offset
+// ("2025-01-02T03:04:05.123+09:00", "...Z"); nothing when it does not parse.
+std::optional<int64_t> parse_rfc3339_seconds(std::string_view text);
+
+}  // namespace orvik_runtime::auth
