@@ -1,0 +1,135 @@
+// orvik-seed-workspace: prepares what a desktop installation would have left
+// behind, for the end-to-end tests and the demo:
+//   --root <folder>           a workspace whose store gets due schedules
+//   --schedules <n>           how many (default 1), next runs one minute apart,
+//                             all in the past, the oldest first
+//   --prompt <text>           their prompt (a counter is appended when n > 1)
+//   --cron <expr>             their cron expression (default hourly)
+//   --skill <name>            their skill
+//   --model <name>            their model
+//   --backend <url>           writes the model settings file pointing at it
+//   --sign-in <access> <refresh>  stores sign-in tokens in the secret store
+// The configuration folder and the machine secret come from ORVIK_CONFIG_DIR
+// and ORVIK_MACHINE_SECRET, exactly as the worker reads them.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "auth/mod.h"
+#include "common/random.h"
+#include "common/time.h"
+#include "config/config_dir.h"
+#include "llm/global_settings.h"
+#include "sessions/session_core.h"
+#include "sessions/store.h"
+
+namespace {
+
+namespace common = orvik_runtime::common;
+namespace sessions = orvik_runtime::sessions;
+
+struct Options {
+  std::optional<std::string> root;
+  int schedules = 1;
+  std::string prompt = "Summarise what changed in the workspace today.";
+  std::string cron = "0 0 * * * *";
+  std::optional<std::string> skill;
+  std::string model;
+  std::optional<std::string> backend;
+  std::optional<std::pair<std::string, std::string>> tokens;
+};
+
+int usage(const char* why) {
+  std::fprintf(stderr, "orvik-seed-workspace: %s\n", why);
+  return 2;
+}
+
+int seed_schedules(const Options& o) {
+  auto db = sessions::open_session_db(*o.root);
+  if (!db) return usage(db.error().c_str());
+  auto anchor = sessions::create_session_with_kind(*db, "Schedules", sessions::kSessionKindScheduleAnchor);
+  if (!anchor) return usage(anchor.error().c_str());
+  const auto now = std::chrono::floor<std::chrono::seconds>(common::system_clock().now());
+  auto insert = db->prepare(
+      "INSERT INTO schedule_definitions (id, session_id, name, goal, model, prompt, skill_name, "
+      "cron_expr, timezone, enabled, next_run_at, created_at, updated_at) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'UTC', 1, ?9, ?10, ?10)");
+  if (!insert) return usage(insert.error().c_str());
+  for (int i = 0; i < o.schedules; ++i) {
+    const std::string prompt = o.schedules > 1 ? o.prompt + " #" + std::to_string(i + 1) : o.prompt;
+    const auto next = now - std::chrono::minutes(o.schedules - i);
+    insert->reset();
+    auto bound = insert->bind_all(common::new_uuid_v4(), anchor->id,
+                                  "Daily digest " + std::to_string(i + 1), prompt, o.model, prompt,
+                                  o.skill, o.cron, common::format_utc_seconds(next),
+                                  common::format_utc_seconds(now - std::chrono::hours(1)));
+    if (!bound) return usage(bound.error().c_str());
+    if (auto r = insert->run(); !r) return usage(r.error().c_str());
+  }
+  return 0;
+}
+
+int write_settings(const std::string& backend) {
+  auto dir = orvik_runtime::config::get_config_dir();
+  if (!dir) return usage("no configuration folder");
+  auto settings = orvik_runtime::llm::default_global_llm_settings();
+  settings.models_initialized = true;
+  settings.llm.kind = "orvik";
+  settings.llm.model = "orvik-chat-mini";
+  settings.llm.base_url = backend;
+  std::ofstream out(*dir / std::string(orvik_runtime::llm::kGlobalLlmSettingsFile));
+  out << orvik_runtime::llm::to_pretty_json(settings);
+  return out ? 0 : usage("cannot write the model settings file");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::vector<std::string> a(argv + 1, argv + argc);
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= a.size()) return std::nullopt;
+      (void)name;
+      return a[++i];
+    };
+    if (a[i] == "--root") {
+      o.root = value("--root");
+    } else if (a[i] == "--schedules") {
+      auto v = value("--schedules");
+      if (!v) return usage("--schedules needs a number");
+      o.schedules = std::stoi(*v);
+    } else if (a[i] == "--prompt") {
+      if (auto v = value("--prompt")) o.prompt = *v;
+    } else if (a[i] == "--cron") {
+      if (auto v = value("--cron")) o.cron = *v;
+    } else if (a[i] == "--skill") {
+      o.skill = value("--skill");
+    } else if (a[i] == "--model") {
+      if (auto v = value("--model")) o.model = *v;
+    } else if (a[i] == "--backend") {
+      o.backend = value("--backend");
+    } else if (a[i] == "--sign-in") {
+      if (i + 2 >= a.size()) return usage("--sign-in needs an access and a refresh token");
+      o.tokens = std::make_pair(a[i + 1], a[i + 2]);
+      i += 2;
+    } else {
+      return usage(("unknown argument " + a[i]).c_str());
+    }
+  }
+  if (o.root) {
+    if (int rc = seed_schedules(o); rc != 0) return rc;
+  }
+  if (o.backend) {
+    if (int rc = write_settings(*o.backend); rc != 0) return rc;
+  }
+  if (o.tokens) {
+    orvik_runtime::auth::AuthTokens tokens{o.tokens->first, o.tokens->second, "demo@example.com"};
+    if (auto r = orvik_runtime::auth::save_tokens(tokens); !r) return usage(r.error().c_str());
+  }
+  return 0;
+}
