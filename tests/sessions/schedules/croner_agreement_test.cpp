@@ -11,6 +11,11 @@
 //   their times in a gap; we fire every skipped or repeated local time once,
 //   at the first instant after the gap or at its first pass.
 // - our search ends with the year 2099; croner goes on.
+// Forms that only one side accepts are not generated at all: the "@"
+// shorthands (croner expands them to 5-field forms that its 6-or-7-part mode
+// refuses; the table in next_run_test.cpp covers them), reversed weekday
+// ranges (croner wraps them round the week, we refuse them) and years outside
+// 1970-2099. Forms that both refuse are compared as refusals below.
 #include <date/date.h>
 #include <date/tz.h>
 #include <gtest/gtest.h>
@@ -185,12 +190,54 @@ std::string croner_to_ours(const std::string& iso) {
   return iso;
 }
 
-TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
-  const std::filesystem::path node_dir = std::filesystem::path(ORVIK_SOURCE_DIR) / "tests" / "node";
-  if (!orvik_test::have_program("node")) GTEST_SKIP() << "node is not installed";
-  if (!std::filesystem::exists(node_dir / "node_modules" / "croner")) {
-    GTEST_SKIP() << "croner is not installed (run npm install in tests/node)";
+std::filesystem::path node_dir() {
+  return std::filesystem::path(ORVIK_SOURCE_DIR) / "tests" / "node";
+}
+
+bool have_croner() {
+  return orvik_test::have_program("node") &&
+         std::filesystem::exists(node_dir() / "node_modules" / "croner");
+}
+
+// Runs croner over every case at once; one output line per case.
+void run_croner(const std::vector<Case>& cases, std::vector<std::string>& theirs) {
+  orvik_test::TempDir tmp;
+  std::string lines;
+  for (const auto& c : cases) {
+    lines += "{\"expr\":" + json_text(c.expr) + ",\"tz\":" + json_text(c.tz) +
+             ",\"after\":" + json_text(c.after) + "}\n";
   }
+  orvik_test::write_file(tmp / "cases.jsonl", lines);
+  const auto script = std::filesystem::path(ORVIK_SOURCE_DIR) / "tests/sessions/schedules/croner_next.cjs";
+  const auto result =
+      orvik_test::run({"node", script.string(), node_dir().string(), (tmp / "cases.jsonl").string()});
+  ASSERT_EQ(result.exit_code, 0) << result.stderr_data;
+  std::istringstream in(result.stdout_data);
+  for (std::string line; std::getline(in, line);) theirs.push_back(line);
+  ASSERT_EQ(theirs.size(), cases.size());
+}
+
+TEST(CronerAgreement, BothRefuseTheSameMalformedExpressions) {
+  if (!have_croner()) GTEST_SKIP() << "node or croner is not installed (npm install in tests/node)";
+  const char* const refused[] = {
+      "* * * * *",        "*/0 * * * * *",   "5-2 * * * * *",    "60 * * * * *",
+      "0 60 * * * *",     "0 0 24 * * *",    "0 0 0 0 * *",      "0 0 0 32 * *",
+      "0 0 0 * 0 *",      "0 0 0 * 13 *",    "0 0 0 * * 0",      "0 0 0 * * 8",
+      "0 0 0 * FOO *",    "0 0 0 * * FUNDAY", "0 0 0 1-x * *",   "0 0 0 * * * * *",
+      "a b c d e f",      "0 0 */61 * * *",
+  };
+  std::vector<Case> cases;
+  for (const char* e : refused) cases.push_back({e, "UTC", "2025-01-02T00:00:00Z"});
+  std::vector<std::string> theirs;
+  ASSERT_NO_FATAL_FAILURE(run_croner(cases, theirs));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_FALSE(parse_cron(cases[i].expr).has_value()) << cases[i].expr;
+    EXPECT_TRUE(theirs[i].starts_with("error: ")) << cases[i].expr << ": croner gave " << theirs[i];
+  }
+}
+
+TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
+  if (!have_croner()) GTEST_SKIP() << "node or croner is not installed (npm install in tests/node)";
 
   Generator gen(20250102);
   std::vector<Case> cases;
@@ -213,22 +260,8 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
     }
   }
 
-  orvik_test::TempDir tmp;
-  std::string lines;
-  for (const auto& c : cases) {
-    lines += "{\"expr\":" + json_text(c.expr) + ",\"tz\":" + json_text(c.tz) +
-             ",\"after\":" + json_text(c.after) + "}\n";
-  }
-  orvik_test::write_file(tmp / "cases.jsonl", lines);
-  const auto script = std::filesystem::path(ORVIK_SOURCE_DIR) / "tests/sessions/schedules/croner_next.cjs";
-  const auto result =
-      orvik_test::run({"node", script.string(), node_dir.string(), (tmp / "cases.jsonl").string()});
-  ASSERT_EQ(result.exit_code, 0) << result.stderr_data;
-
   std::vector<std::string> theirs;
-  std::istringstream in(result.stdout_data);
-  for (std::string line; std::getline(in, line);) theirs.push_back(line);
-  ASSERT_EQ(theirs.size(), cases.size());
+  ASSERT_NO_FATAL_FAILURE(run_croner(cases, theirs));
 
   int agreed = 0;
   int agreed_near_change = 0;

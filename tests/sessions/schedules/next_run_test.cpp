@@ -2,7 +2,6 @@
 // texts of the schedule time arithmetic.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "sessions/cron.h"
@@ -18,25 +17,7 @@ struct NextCase {
   const char* want;  // UTC text, or the exact error text
 };
 
-void PrintTo(const NextCase& c, std::ostream* os) {
-  *os << "'" << c.expr << "' in '" << c.tz << "' after " << c.after;
-}
-
-std::string case_name(const ::testing::TestParamInfo<NextCase>& info) {
-  return "case_" + std::to_string(info.index);
-}
-
-class NextRun : public ::testing::TestWithParam<NextCase> {};
-
-TEST_P(NextRun, GivesTheFirstOccurrenceStrictlyAfter) {
-  const NextCase& c = GetParam();
-  const auto got = compute_next_run_at(c.expr, c.tz, c.after);
-  EXPECT_EQ(got ? *got : got.error(), c.want) << c.expr << " in " << c.tz << " after " << c.after;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, NextRun,
-    ::testing::Values(
+const NextCase kNextCases[] = {
         // 09:00 in Seoul on 2 January has passed at 09:30 local time.
         NextCase{"0 0 9 * * *", "Asia/Seoul", "2025-01-02T00:30:00Z", "2025-01-03T00:00:00Z"},
         // Strictly later: an occurrence exactly at `after` does not count,
@@ -108,27 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
         NextCase{"0 0 9 * * *", "localtime", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
         NextCase{"0 0 9 * * *", "posix/Asia/Seoul", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
         NextCase{"0 0 9 * * *", "../../etc/passwd", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
-        NextCase{"0 0 9 * * *", "+09:00", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."}),
-    case_name);
+        NextCase{"0 0 9 * * *", "+09:00", "2025-01-02T00:00:00Z", "Use an IANA timezone, e.g. Asia/Seoul."},
+};
+
+TEST(NextRun, GivesTheFirstOccurrenceStrictlyAfter) {
+  for (const NextCase& c : kNextCases) {
+    const auto got = compute_next_run_at(c.expr, c.tz, c.after);
+    EXPECT_EQ(got ? *got : got.error(), c.want) << c.expr << " in " << c.tz << " after " << c.after;
+  }
+}
 
 struct CronError {
   const char* expr;
   const char* want;
 };
 
-void PrintTo(const CronError& c, std::ostream* os) { *os << "'" << c.expr << "'"; }
-
-class CronErrors : public ::testing::TestWithParam<CronError> {};
-
-TEST_P(CronErrors, RefusesWithItsOwnText) {
-  const auto got = parse_cron(GetParam().expr);
-  ASSERT_FALSE(got.has_value()) << GetParam().expr;
-  EXPECT_EQ(got.error(), GetParam().want);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CronErrors,
-    ::testing::Values(
+const CronError kCronErrors[] = {
         CronError{"", "Invalid cron expression: empty expression"},
         CronError{"* * * * *", "Invalid cron expression: expected 6 or 7 fields (seconds first), found 5"},
         CronError{"0 0 0 1 1 * 2030 x", "Invalid cron expression: expected 6 or 7 fields (seconds first), found 8"},
@@ -153,8 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
         CronError{"0 0 0 * * MONDAY", "Invalid cron expression: day-of-week field: invalid value 'MONDAY'"},
         CronError{"? 0 0 * * *", "Invalid cron expression: seconds field: '?' is only allowed in the day-of-month and day-of-week fields"},
         CronError{"0 0 0 ?,1 * *", "Invalid cron expression: day-of-month field: '?' is only allowed alone in the day-of-month and day-of-week fields"},
-        CronError{"0 0 0 -1 * *", "Invalid cron expression: day-of-month field: missing value"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+        CronError{"0 0 0 -1 * *", "Invalid cron expression: day-of-month field: missing value"},
+};
+
+TEST(CronErrors, RefusesWithItsOwnText) {
+  for (const CronError& c : kCronErrors) {
+    const auto got = parse_cron(c.expr);
+    ASSERT_FALSE(got.has_value()) << c.expr;
+    EXPECT_EQ(got.error(), c.want);
+  }
+}
 
 TEST(NextRunSearch, EndsQuicklyWhenNothingCanMatchAgain) {
   // Every day up to the last year is walked at most once; this would hang or
@@ -181,18 +165,7 @@ struct TimeCase {
   const char* want;  // add_seconds(text, 120) or the error text
 };
 
-void PrintTo(const TimeCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
-
-class AddSeconds : public ::testing::TestWithParam<TimeCase> {};
-
-TEST_P(AddSeconds, ReadsRfc3339AndWritesUtcWholeSeconds) {
-  const auto got = add_seconds(GetParam().text, 120);
-  EXPECT_EQ(got ? *got : got.error(), GetParam().want) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, AddSeconds,
-    ::testing::Values(
+const TimeCase kTimeCases[] = {
         TimeCase{"2025-01-02T03:04:05.900+09:00", "2025-01-01T18:06:05Z"},
         TimeCase{"2025-01-02T03:04:05Z", "2025-01-02T03:06:05Z"},
         TimeCase{"2025-01-02t03:04:05z", "2025-01-02T03:06:05Z"},
@@ -214,8 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"2025-01-02T03:04", "premature end of input"},
         TimeCase{"", "premature end of input"},
         TimeCase{"2025-01-02T03:04:05Zjunk", "trailing input"},
-        TimeCase{"2025-01-02T03:04:05+09:00 ", "trailing input"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+        TimeCase{"2025-01-02T03:04:05+09:00 ", "trailing input"},
+};
+
+TEST(AddSeconds, ReadsRfc3339AndWritesUtcWholeSeconds) {
+  for (const TimeCase& c : kTimeCases) {
+    const auto got = add_seconds(c.text, 120);
+    EXPECT_EQ(got ? *got : got.error(), c.want) << c.text;
+  }
+}
 
 TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
   const auto a = parse_utc_timestamp("2025-01-02T09:00:00+09:00");
