@@ -66,12 +66,11 @@ MintHandle Registry::conversation_mint(const std::string& key, uint64_t fingerpr
   auto it = slots_.find(key);
   if (it != slots_.end()) {
     it->second.last_used = tick;
-    uint64_t current;
-    {
-      std::lock_guard mint_lock(it->second.mint->mutex);
-      current = it->second.mint->mint.policy_fingerprint();
-    }
-    if (current != fingerprint) {
+    // The fingerprint is fixed when a mint is made (reset keeps it), so it is
+    // read without the mint's lock: that lock is held for a whole request's
+    // filtering, and waiting for it here would hold up every conversation
+    // behind the registry lock.
+    if (it->second.mint->mint.policy_fingerprint() != fingerprint) {
       it->second.mint = std::make_shared<LockedMint>(ConversationMint(fingerprint));
     }
     return it->second.mint;

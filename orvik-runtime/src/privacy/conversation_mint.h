@@ -69,7 +69,9 @@ class ConversationMint {
   std::unordered_map<Key, std::optional<std::string>, KeyHash> tokens_;
   std::unordered_set<std::string> restorable_;
   universal_generation::PrivacyRequestNonce nonce_;
-  uint64_t fingerprint_;
+  // Never changes after construction; the registry reads it without the
+  // mint's lock.
+  const uint64_t fingerprint_;
 };
 
 static_assert(NonceSource<ConversationMint>);
@@ -86,7 +88,8 @@ using MintHandle = std::shared_ptr<LockedMint>;
 inline constexpr size_t kConversationCapacity = 64;
 
 // Conversation key -> mint, least recently used slot evicted for the 65th
-// conversation. Thread-safe. Lock order: registry, then a mint.
+// conversation. Thread-safe. The registry lock is held only for the lookup,
+// eviction and insertion, never while waiting for a mint.
 class Registry {
  public:
   explicit Registry(size_t capacity = kConversationCapacity) : capacity_(capacity) {}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "common/random.h"
@@ -153,4 +156,49 @@ TEST(ConversationRegistry, ReplacedMintStaysValidForItsHolder) {
   EXPECT_EQ(held->mint.policy_fingerprint(), 1u);
   EXPECT_FALSE(held->mint.mint("EMAIL", "x").seen_before);
   EXPECT_FALSE(registry.contains("a"));
+}
+
+TEST(ConversationRegistry, ConcurrentRequestsOfOneConversationShareOnePlaceholder) {
+  Registry registry;
+  const auto shape = PrivacyBodyShape::universal_generation();
+  const auto config = test_config();
+  constexpr int kThreads = 8;
+  std::vector<std::string> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      // Half the threads use a second conversation at the same time.
+      const std::string key = t % 2 ? "conv-odd" : "conv-even";
+      for (int i = 0; i < 20; ++i) {
+        auto r = shape.filter_with(registry, request(key, "a@example.com u" + std::to_string(t * 100 + i) + "@x.org"),
+                                   config, "/r", "s");
+        if (!r) return;
+        const std::string content = first_content(*r);
+        seen[t] = content.substr(0, content.find(' '));
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int t = 2; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[t % 2]) << t;
+  EXPECT_NE(seen[0], seen[1]);
+  // 1 shared value + 80 distinct ones per conversation: the counter ran to 81
+  // in each without a lost or doubled token.
+  auto even = registry.conversation_mint("conv-even", policy_fingerprint(config));
+  std::lock_guard lock(even->mutex);
+  EXPECT_EQ(even->mint.nonce().counter(), 81u);
+}
+
+TEST(ConversationRegistry, LookupNeverWaitsForAMintInUse) {
+  Registry registry;
+  MintHandle busy = registry.conversation_mint("busy", 1);
+  std::unique_lock in_use(busy->mutex);  // a request is filtering "busy"
+  auto lookups = std::async(std::launch::async, [&] {
+    registry.conversation_mint("busy", 1);
+    registry.conversation_mint("other", 1);
+    return registry.size();
+  });
+  const bool ready = lookups.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  in_use.unlock();  // lets a blocked lookup finish so the test ends either way
+  EXPECT_TRUE(ready);
+  EXPECT_EQ(lookups.get(), 2u);
 }
