@@ -1,0 +1,249 @@
+#include "privacy/detectors/kr_ids.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "privacy/detectors/context.h"
+#include "privacy/patterns_b.h"
+#include "privacy/validators.h"
+
+namespace orvik_runtime::privacy::detectors::kr_ids {
+namespace {
+
+using namespace detectors::context;
+
+using patterns::BoundaryMatch;
+
+constexpr std::string_view kResidentWords[] = {"주민", "RRN"};
+constexpr std::string_view kCorporateWords[] = {"법인", "corporate"};
+constexpr std::string_view kDocumentWords[] = {"문서번호", "document"};
+constexpr std::string_view kForeignerWords[] = {"외국인", "FRN", "alien"};
+constexpr std::string_view kBusinessWords[] = {"사업자", "BRN", "홈택스"};
+constexpr std::string_view kProductWords[] = {"sku", "model", "모델", "품번",
+                                              "제품", "부품", "시리얼"};
+constexpr std::string_view kPassportWords[] = {"여권", "passport"};
+constexpr std::string_view kPassportFollowWords[] = {"여권"};
+constexpr std::string_view kSelfWords[] = {"내 거", "내꺼", "제 거", "제꺼", "제가", "본인"};
+constexpr std::string_view kAssertionWords[] = {"번호", "이야", "입니다", "으로", "라고"};
+constexpr std::string_view kTicketWords[] = {"ticket", "티켓", "문서",    "주문",   "order",
+                                             "접수",   "사건", "청구", "invoice", "receipt"};
+constexpr std::string_view kLicenceWords[] = {"운전면허", "driver license"};
+constexpr std::string_view kLicenceFollowUpWords[] = {"이랑", "이야", "입니다",
+                                                      "번호", "이라서", "인데"};
+constexpr std::string_view kLicenceTailWords[] = {"12자리", "운전면허"};
+constexpr std::string_view kBankWords[] = {
+    "계좌",     "은행",     "입금",     "환불",     "국민",     "농협",      "신한",
+    "우리",     "하나",     "기업",     "케이뱅크", "카카오뱅크", "토스",     "부산은행",
+    "대구은행", "경남은행", "광주은행", "전북은행", "제주은행", "수협",      "새마을"};
+constexpr std::string_view kAccountWords[] = {"계좌", "account"};
+constexpr std::string_view kOrderWords[] = {"주문",     "거래번호", "송장",   "운송장", "접수번호",
+                                            "승인번호", "주민",     "사업자", "가맹점"};
+constexpr std::string_view kCustomsWords[] = {"통관", "개인통관", "customs"};
+
+struct Kind {
+  std::string_view id;
+  std::uint64_t max_match_length;
+  std::uint8_t confidence;
+  EntityType entity;
+};
+constexpr Kind kRrn{"builtin.kr_rrn", 14, 95, EntityType::KrRrn};
+constexpr Kind kFrn{"builtin.kr_frn", 14, 90, EntityType::KrFrn};
+constexpr Kind kBrn{"builtin.kr_brn", 12, 90, EntityType::KrBrn};
+constexpr Kind kPassport{"builtin.kr_passport", 12, 85, EntityType::KrPassport};
+constexpr Kind kDriverLicense{"builtin.kr_driver_license", 18, 85, EntityType::KrDriverLicense};
+constexpr Kind kBankAccount{"builtin.kr_bank_account", 24, 85, EntityType::KrBankAccount};
+constexpr Kind kPccc{"builtin.kr_pccc", 18, 85, EntityType::KrPccc};
+constexpr Kind kCorporate{"builtin.kr_corporate_registration", 14, 85,
+                          EntityType::KrCorporateRegistration};
+
+void report(std::vector<DetectorResult>& results, const Kind& kind, Span span) {
+  DetectorResult r;
+  r.rule.id = std::string(kind.id);
+  r.rule.max_match_length = kind.max_match_length;
+  r.rule.priority = 900;
+  r.rule.reversible = false;
+  r.rule.source = RuleSource::Builtin;
+  r.rule.confidence = kind.confidence;
+  r.start = span.start;
+  r.end = span.end;
+  r.action = ReplacementAction::Redact;
+  r.entity = kind.entity;
+  results.push_back(std::move(r));
+}
+
+// ASCII digits only: a pattern's \d also takes other scripts' digits, which
+// no Korean number is written with.
+std::string ascii_digits(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') out.push_back(c);
+  }
+  return out;
+}
+
+std::string_view slice(std::string_view text, Span s) { return text.substr(s.start, s.size()); }
+
+bool near_before(std::string_view text, Span s, WordList words) {
+  return has_near_context(text, s.start, words);
+}
+bool after(std::string_view text, Span s, WordList words) {
+  return has_following_context(text, s.end, words);
+}
+
+bool ascii_digit_at(std::string_view s, std::size_t i) {
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
+
+// Two ASCII digits at `i` read as a number in [lo, hi].
+bool two_digits_in(std::string_view s, std::size_t i, int lo, int hi) {
+  if (!ascii_digit_at(s, i) || !ascii_digit_at(s, i + 1)) return false;
+  const int v = (s[i] - '0') * 10 + (s[i + 1] - '0');
+  return v >= lo && v <= hi;
+}
+
+// A bare run that starts like YYYYMMDD is a date or a date-based number.
+bool starts_with_date(std::string_view m) {
+  return (m.starts_with("19") || m.starts_with("20")) && two_digits_in(m, 4, 1, 12) &&
+         two_digits_in(m, 6, 1, 31);
+}
+
+void passports(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_passport_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    if (near_before(text, s, kProductWords) || after(text, s, kProductWords)) return;
+    if (!ascii_identifier_boundaries_are_safe(text, s.start, s.end)) return;
+    const bool accept =
+        text[s.start] == 'M' || near_before(text, s, kPassportWords) ||
+        after(text, s, kPassportFollowWords) ||
+        (near_before(text, s, kSelfWords) && after(text, s, kAssertionWords));
+    if (accept) report(results, kPassport, s);
+  });
+}
+
+void driver_licences(std::string_view text, std::vector<DetectorResult>& results) {
+  const auto& re = patterns::kr_driver_license_re();
+  std::optional<bool> several_in_text;
+  re.for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::string_view matched = slice(text, s);
+    if (!ascii_identifier_boundaries_are_safe(text, s.start, s.end)) return;
+    const bool ticket_before = near_before(text, s, kTicketWords);
+    if (std::count(matched.begin(), matched.end(), '-') == 3 && !ticket_before) {
+      report(results, kDriverLicense, s);
+      return;
+    }
+    if (near_before(text, s, kLicenceWords)) {
+      report(results, kDriverLicense, s);
+      return;
+    }
+    if (ticket_before || !after(text, s, kLicenceFollowUpWords)) return;
+    if (!several_in_text) several_in_text = re.count(text) > 1;
+    if (*several_in_text || after(text, s, kLicenceTailWords)) report(results, kDriverLicense, s);
+  });
+}
+
+void regional_driver_licences(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_driver_license_regional_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    if (ascii_identifier_boundaries_are_safe(text, s.start, s.end)) {
+      report(results, kDriverLicense, s);
+    }
+  });
+}
+
+void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_bank_account_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::size_t n = ascii_digits(slice(text, s)).size();
+    if (n < 11 || n > 14) return;
+    if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return;
+    if (inside_canonical_uuid(text, s.start, s.end)) return;
+    report(results, kBankAccount, s);
+  });
+}
+
+void bare_bank_accounts(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_bank_account_bare_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::string_view matched = slice(text, s);
+    if (matched.size() < 11 || matched.size() > 14) return;
+    if (matched.starts_with("01")) return;  // a mobile telephone number
+    if (starts_with_date(matched)) return;
+    if (!near_before(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+    if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
+    if (inside_canonical_uuid(text, s.start, s.end)) return;
+    report(results, kBankAccount, s);
+  });
+}
+
+void customs_codes(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_pccc_re().for_each(text, [&](const BoundaryMatch& m) {
+    if (near_before(text, m.span(), kCustomsWords)) report(results, kPccc, m.span());
+  });
+}
+
+void corporate_numbers(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::kr_corporate_registration_re().for_each(text, [&](const BoundaryMatch& m) {
+    if (near_before(text, m.span(), kCorporateWords)) report(results, kCorporate, m.span());
+  });
+}
+
+bool contains_any(std::string_view s, std::string_view chars) {
+  return s.find_first_of(chars) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool valid_rrn_date(std::string_view digits) {
+  return digits.size() == 13 && two_digits_in(digits, 2, 1, 12) && two_digits_in(digits, 4, 1, 31);
+}
+
+void detect_kr_rrn(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::string_view matched = slice(text, s);
+    const std::string digits = ascii_digits(matched);
+    if (!valid_rrn_date(digits) || digits[6] < '1' || digits[6] > '4') return;
+    if (!contains_any(matched, "- ") && !near_before(text, s, kResidentWords)) return;
+    // A company's or a document's number has the same shape.
+    if (near_before(text, s, kCorporateWords) || near_before(text, s, kDocumentWords)) return;
+    report(results, kRrn, s);
+  });
+}
+
+void detect_kr_frn(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::string_view matched = slice(text, s);
+    const std::string digits = ascii_digits(matched);
+    if (!valid_rrn_date(digits) || digits[6] < '5' || digits[6] > '8') return;
+    if (near_before(text, s, kForeignerWords) || contains_any(matched, "-")) {
+      report(results, kFrn, s);
+    }
+  });
+}
+
+void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::brn_re().for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.span();
+    const std::string_view matched = slice(text, s);
+    const std::string digits = ascii_digits(matched);
+    if (digits.size() != 10 || !validators::valid_brn_checksum(digits)) return;
+    if (!contains_any(matched, "-") && !near_before(text, s, kBusinessWords)) return;
+    if (inside_canonical_uuid(text, s.start, s.end)) return;
+    report(results, kBrn, s);
+  });
+}
+
+void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results) {
+  passports(text, results);
+  driver_licences(text, results);
+  regional_driver_licences(text, results);
+  grouped_bank_accounts(text, results);
+  bare_bank_accounts(text, results);
+  customs_codes(text, results);
+  corporate_numbers(text, results);
+}
+
+}  // namespace orvik_runtime::privacy::detectors::kr_ids

@@ -1,0 +1,199 @@
+#include "privacy/detectors/secrets.h"
+
+#include "common/text.h"
+#include "common/utf8.h"
+#include "privacy/patterns_b.h"
+#include "privacy/validators.h"
+
+namespace orvik_runtime::privacy::detectors::secrets {
+namespace {
+
+using patterns::BoundaryMatch;
+using patterns::BoundaryPattern;
+
+constexpr std::uint64_t kMaxMatchLength = 512;
+
+struct Strength {
+  std::uint16_t priority;
+  std::uint8_t confidence;
+};
+// Shapes that could be ordinary text (headers, assignments, prose) rank
+// below provider keys, key blocks and high-entropy values, which are almost
+// never anything but a secret.
+constexpr Strength kShaped{900, 95};
+constexpr Strength kCertain{950, 99};
+
+void report(std::vector<DetectorResult>& results, std::size_t start, std::size_t end,
+            Strength strength) {
+  DetectorResult r;
+  r.rule.id = "builtin.secret";
+  r.rule.max_match_length = kMaxMatchLength;
+  r.rule.priority = strength.priority;
+  r.rule.reversible = false;
+  r.rule.source = RuleSource::Builtin;
+  r.rule.confidence = strength.confidence;
+  r.start = start;
+  r.end = end;
+  r.action = ReplacementAction::Redact;
+  r.entity = EntityType::Secret;
+  results.push_back(std::move(r));
+}
+
+// The "secret" group, or the whole match when the group did not take part.
+Span secret_or_whole(const BoundaryPattern& re, const BoundaryMatch& m) {
+  const int g = re.group_index("secret");
+  const Span s = g >= 0 ? m.group(static_cast<std::size_t>(g)) : Span{};
+  return s.matched() ? s : m.span();
+}
+
+std::string_view slice(std::string_view text, Span s) { return text.substr(s.start, s.size()); }
+
+bool is_quote(char c) { return c == '"' || c == '\''; }
+
+std::string_view strip_quotes(std::string_view v) {
+  while (!v.empty() && is_quote(v.front())) v.remove_prefix(1);
+  while (!v.empty() && is_quote(v.back())) v.remove_suffix(1);
+  return v;
+}
+
+bool has_ascii_letter(std::string_view v) {
+  for (char c : v) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+bool has_digit_or_symbol(std::string_view v) {
+  for (char c : v) {
+    if (c >= '0' && c <= '9') return true;
+    switch (c) {
+      case '%': case '+': case '-': case '.': case '/': case ':':
+      case '=': case '@': case '_': case '~':
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Prose around a value is noisy: require a value that looks generated
+// rather than a word of the sentence.
+bool prose_candidate_is_secret(std::string_view candidate) {
+  return candidate.size() >= 8 && !validators::looks_like_placeholder_secret(candidate) &&
+         has_ascii_letter(candidate) && has_digit_or_symbol(candidate) &&
+         validators::shannon_entropy(candidate) >= 2.4;
+}
+
+// True when the nearest character before `pos` that is not white space is
+// "&" or "?": the assignment is a URL query parameter.
+bool follows_query_separator(std::string_view text, std::size_t pos) {
+  while (pos > 0) {
+    const std::size_t prev = prev_boundary(text, pos);
+    const char32_t c = common::decode_utf8(text, prev).code_point;
+    if (!common::is_unicode_white_space(c)) return c == '&' || c == '?';
+    pos = prev;
+  }
+  return false;
+}
+
+void header_token_and_url_pass(std::string_view text, std::vector<DetectorResult>& results) {
+  for (const BoundaryPattern* re :
+       {&patterns::auth_re(), &patterns::cookie_re(), &patterns::jwt_re(),
+        &patterns::url_secret_re()}) {
+    re->for_each(text, [&](const BoundaryMatch& m) {
+      const Span s = secret_or_whole(*re, m);
+      report(results, s.start, s.end, kShaped);
+    });
+  }
+}
+
+void assignment_pass(std::string_view text, std::vector<DetectorResult>& results) {
+  const BoundaryPattern& re = patterns::plain_secret_assignment_re();
+  re.for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = secret_or_whole(re, m);
+    const std::string_view group = slice(text, s);
+    const std::size_t sep = group.find_first_of("=:");
+    if (sep != std::string_view::npos) {
+      const std::string_view value = strip_quotes(common::trim(group.substr(sep + 1)));
+      if (validators::looks_like_placeholder_secret(value)) return;
+    }
+    report(results, s.start, s.end, kShaped);
+  });
+}
+
+void prose_pass(std::string_view text, std::vector<DetectorResult>& results) {
+  for (const BoundaryPattern* re :
+       {&patterns::contextual_secret_re(), &patterns::access_secret_re()}) {
+    const int g = re->group_index("secret");
+    re->for_each(text, [&](const BoundaryMatch& m) {
+      const Span s = m.group(static_cast<std::size_t>(g));
+      if (!s.matched()) return;
+      const std::string_view group = slice(text, s);
+      const std::string_view candidate = trim_secret_candidate(group);
+      if (!prose_candidate_is_secret(candidate)) return;
+      const std::size_t offset = group.find(candidate);
+      report(results, s.start + offset, s.start + offset + candidate.size(), kShaped);
+    });
+  }
+}
+
+void provider_database_and_key_pass(std::string_view text,
+                                    std::vector<DetectorResult>& results) {
+  for (const BoundaryPattern* re :
+       {&patterns::provider_key_re(), &patterns::database_url_secret_re(),
+        &patterns::private_key_re()}) {
+    re->for_each(text, [&](const BoundaryMatch& m) {
+      const Span s = secret_or_whole(*re, m);
+      report(results, s.start, s.end, kCertain);
+    });
+  }
+}
+
+void high_entropy_pass(std::string_view text, std::vector<DetectorResult>& results) {
+  const BoundaryPattern& re = patterns::generic_entropy_assignment_re();
+  const int g = re.group_index("secret");
+  re.for_each(text, [&](const BoundaryMatch& m) {
+    const Span s = m.group(static_cast<std::size_t>(g));
+    if (!s.matched()) return;
+    // Query parameters are the first pass's business.
+    if (follows_query_separator(text, m.span().start)) return;
+    const std::string_view value = slice(text, s);
+    if (validators::looks_like_placeholder_secret(value) ||
+        validators::shannon_entropy(value) < 3.4) {
+      return;
+    }
+    report(results, s.start, s.end, kCertain);
+  });
+}
+
+bool is_trimmed_punctuation(char c) {
+  switch (c) {
+    case '!': case '"': case '#': case '$': case '%': case '&': case '\'':
+    case '(': case ')': case '*': case '+': case ',': case '.': case '/':
+    case ':': case ';': case '<': case '=': case '>': case '?': case '[':
+    case '\\': case ']': case '^': case '`': case '{': case '|': case '}':
+    case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string_view trim_secret_candidate(std::string_view value) {
+  while (!value.empty() && is_trimmed_punctuation(value.front())) value.remove_prefix(1);
+  while (!value.empty() && is_trimmed_punctuation(value.back())) value.remove_suffix(1);
+  return value;
+}
+
+void detect_secrets(std::string_view text, std::vector<DetectorResult>& results) {
+  header_token_and_url_pass(text, results);
+  assignment_pass(text, results);
+  prose_pass(text, results);
+  provider_database_and_key_pass(text, results);
+  high_entropy_pass(text, results);
+}
+
+}  // namespace orvik_runtime::privacy::detectors::secrets

@@ -1,0 +1,407 @@
+#include "privacy/patterns_b.h"
+
+#include <re2/re2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace orvik_runtime::privacy::patterns {
+namespace {
+
+// \d of the dialect: the decimal digits of its Unicode version.
+constexpr std::string_view kDigitClassBody =
+    R"(\x{30}-\x{39}\x{660}-\x{669}\x{6F0}-\x{6F9}\x{7C0}-\x{7C9}\x{966}-\x{96F})"
+    R"(\x{9E6}-\x{9EF}\x{A66}-\x{A6F}\x{AE6}-\x{AEF}\x{B66}-\x{B6F}\x{BE6}-\x{BEF})"
+    R"(\x{C66}-\x{C6F}\x{CE6}-\x{CEF}\x{D66}-\x{D6F}\x{DE6}-\x{DEF}\x{E50}-\x{E59})"
+    R"(\x{ED0}-\x{ED9}\x{F20}-\x{F29}\x{1040}-\x{1049}\x{1090}-\x{1099})"
+    R"(\x{17E0}-\x{17E9}\x{1810}-\x{1819}\x{1946}-\x{194F}\x{19D0}-\x{19D9})"
+    R"(\x{1A80}-\x{1A89}\x{1A90}-\x{1A99}\x{1B50}-\x{1B59}\x{1BB0}-\x{1BB9})"
+    R"(\x{1C40}-\x{1C49}\x{1C50}-\x{1C59}\x{A620}-\x{A629}\x{A8D0}-\x{A8D9})"
+    R"(\x{A900}-\x{A909}\x{A9D0}-\x{A9D9}\x{A9F0}-\x{A9F9}\x{AA50}-\x{AA59})"
+    R"(\x{ABF0}-\x{ABF9}\x{FF10}-\x{FF19}\x{104A0}-\x{104A9}\x{10D30}-\x{10D39})"
+    R"(\x{11066}-\x{1106F}\x{110F0}-\x{110F9}\x{11136}-\x{1113F}\x{111D0}-\x{111D9})"
+    R"(\x{112F0}-\x{112F9}\x{11450}-\x{11459}\x{114D0}-\x{114D9}\x{11650}-\x{11659})"
+    R"(\x{116C0}-\x{116C9}\x{11730}-\x{11739}\x{118E0}-\x{118E9}\x{11950}-\x{11959})"
+    R"(\x{11C50}-\x{11C59}\x{11D50}-\x{11D59}\x{11DA0}-\x{11DA9}\x{16A60}-\x{16A69})"
+    R"(\x{16AC0}-\x{16AC9}\x{16B50}-\x{16B59}\x{1D7CE}-\x{1D7FF}\x{1E140}-\x{1E149})"
+    R"(\x{1E2F0}-\x{1E2F9}\x{1E950}-\x{1E959}\x{1FBF0}-\x{1FBF9})";
+
+// RE2 needs room for the DFAs of the wide Unicode classes; without it the
+// DFA gives up and RE2 falls back to the much slower NFA (and would log
+// "DFA out of memory" on every search if logging were on).
+constexpr int64_t kMaxMem = int64_t{64} << 20;
+
+std::unique_ptr<RE2> compile_or_die(std::string_view name, const std::string& text) {
+  RE2::Options options;
+  options.set_log_errors(false);
+  options.set_max_mem(kMaxMem);
+  options.set_encoding(RE2::Options::EncodingUTF8);
+  auto re = std::make_unique<RE2>(text, options);
+  if (!re->ok()) {
+    std::fprintf(stderr, "built-in pattern %.*s does not compile: %s\n",
+                 static_cast<int>(name.size()), name.data(), re->error().c_str());
+    std::abort();
+  }
+  return re;
+}
+
+Span span_of(std::string_view text, const re2::StringPiece& piece) {
+  if (piece.data() == nullptr) return Span{};
+  const auto start = static_cast<std::size_t>(piece.data() - text.data());
+  return Span{start, start + piece.size()};
+}
+
+}  // namespace
+
+std::string restate_classes(std::string_view body) {
+  const std::string& space = space_class_body();
+  std::string out;
+  out.reserve(body.size() + 64);
+  bool in_class = false;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == '\\' && i + 1 < body.size()) {
+      const char e = body[i + 1];
+      ++i;
+      if (e == 'd' || e == 's') {
+        const std::string_view cls = e == 'd' ? kDigitClassBody : std::string_view(space);
+        if (in_class) {
+          out.append(cls);
+        } else {
+          out.push_back('[');
+          out.append(cls);
+          out.push_back(']');
+        }
+      } else {
+        out.push_back('\\');
+        out.push_back(e);
+      }
+      continue;
+    }
+    if (!in_class && c == '[') {
+      in_class = true;
+      out.push_back(c);
+      // A "]" right after "[" or "[^" is a literal member.
+      if (i + 1 < body.size() && body[i + 1] == '^') out.push_back(body[++i]);
+      if (i + 1 < body.size() && body[i + 1] == ']') out.push_back(body[++i]);
+      continue;
+    }
+    if (in_class && c == ']') in_class = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+struct BoundaryPattern::Engines {
+  // The body alone: used for patterns without a leading boundary, and to
+  // find the groups of a match whose end was moved back.
+  std::unique_ptr<RE2> body;
+  // "(?:^|[^\w])(body)" for a search from the start of the text, and
+  // "[^\w](body)" for a search from one character before the resume point.
+  std::unique_ptr<RE2> at_start;
+  std::unique_ptr<RE2> after_char;
+  int body_groups = 0;
+};
+
+BoundaryPattern::BoundaryPattern(const Spec& spec)
+    : name_(spec.name),
+      dialect_(spec.dialect),
+      boundary_after_(spec.boundary_after),
+      boundary_before_(spec.boundary_before),
+      engines_(std::make_unique<Engines>()) {
+  const std::string body = restate_classes(spec.body);
+  engines_->body = compile_or_die(name_, body);
+  engines_->body_groups = engines_->body->NumberOfCapturingGroups();
+  if (boundary_before_) {
+    const std::string non_word = "[^" + word_class_body() + "]";
+    engines_->at_start = compile_or_die(name_, "(?:^|" + non_word + ")(" + body + ")");
+    engines_->after_char = compile_or_die(name_, non_word + "(" + body + ")");
+  }
+}
+
+BoundaryPattern::~BoundaryPattern() = default;
+
+std::size_t BoundaryPattern::group_count() const {
+  return static_cast<std::size_t>(engines_->body_groups);
+}
+
+int BoundaryPattern::group_index(std::string_view name) const {
+  const auto& names = engines_->body->NamedCapturingGroups();
+  const auto it = names.find(std::string(name));
+  return it == names.end() ? -1 : it->second;
+}
+
+bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
+                              BoundaryMatch& match) const {
+  const int groups = engines_->body_groups;
+  std::vector<re2::StringPiece> pieces(static_cast<std::size_t>(groups) + 2);
+  const re2::StringPiece subject(text.data(), text.size());
+  std::size_t min_start = pos;
+  while (min_start <= text.size()) {
+    // Body group g sits at index g + offset of `pieces`; the whole body
+    // match at index `offset - 1` when wrapped, 0 otherwise.
+    const RE2* re = engines_->body.get();
+    std::size_t from = min_start;
+    int offset = 0;
+    if (boundary_before_) {
+      offset = 1;
+      if (min_start == 0) {
+        re = engines_->at_start.get();
+      } else {
+        re = engines_->after_char.get();
+        from = prev_boundary(text, min_start);
+      }
+    }
+    const int n = groups + 1 + offset;
+    if (!re->Match(subject, from, text.size(), RE2::UNANCHORED, pieces.data(), n)) return false;
+    const Span whole = span_of(text, pieces[static_cast<std::size_t>(offset)]);
+    match.groups_.assign(static_cast<std::size_t>(groups) + 1, Span{});
+    match.groups_[0] = whole;
+    for (int g = 1; g <= groups; ++g) {
+      match.groups_[static_cast<std::size_t>(g)] =
+          span_of(text, pieces[static_cast<std::size_t>(g + offset)]);
+    }
+    if (boundary_after_ == nullptr) return true;
+
+    // Give characters back from the end until the end is a word boundary.
+    const std::string_view matched = text.substr(whole.start, whole.size());
+    const std::size_t shortest = whole.start + boundary_after_(matched);
+    std::size_t end = whole.end;
+    while (end > shortest && !is_word_boundary(text, end)) end = prev_boundary(text, end);
+    if (end >= shortest && is_word_boundary(text, end)) {
+      if (end != whole.end) {
+        const bool ok = engines_->body->Match(subject, whole.start, end, RE2::ANCHOR_BOTH,
+                                              pieces.data(), groups + 1);
+        if (!ok) return false;  // cannot happen for a greedy tail
+        for (int g = 0; g <= groups; ++g) {
+          match.groups_[static_cast<std::size_t>(g)] =
+              span_of(text, pieces[static_cast<std::size_t>(g)]);
+        }
+      }
+      return true;
+    }
+    if (whole.start >= text.size()) return false;
+    min_start = next_boundary(text, whole.start);
+  }
+  return false;
+}
+
+std::size_t BoundaryPattern::count(std::string_view text) const {
+  std::size_t n = 0;
+  for_each(text, [&](const BoundaryMatch&) { ++n; });
+  return n;
+}
+
+namespace {
+
+constexpr std::string_view kPlainSecretAssignment =
+    "(?ix)\n"
+    "            (?P<secret>\n"
+    "              (?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|"
+    "password|인증키|인증토큰|토큰)\n"
+    "              \\s*[:=]\\s*\n"
+    "              [\"']?[A-Za-z0-9._~+/=@%:_\\-]{6,480}\n"
+    "            )\n"
+    "            ";
+
+constexpr std::string_view kGenericEntropyAssignment =
+    "(?ix)\n"
+    "            [\"']?\n"
+    "            (?:api_key|apikey|client_secret|secret|token|access_key|secret_access_key|"
+    "aws_secret_access_key)\n"
+    "            [\"']?\\s*[:=]\\s*\n"
+    "            [\"']?(?P<secret>[A-Za-z0-9+/=_\\-]{24,160})[\"']?\n"
+    "            ";
+
+// The token forms of well-known providers, tried in this order. The
+// prefixes are the ones the providers publish.
+#define ORVIK_PROVIDER_KEY_FORMS                                  \
+  "sk-proj-[A-Za-z0-9_-]{24,480}"        /* project API key */    \
+  "|sk-ant-api03-[A-Za-z0-9_-]{24,480}"  /* model API key */      \
+  "|ghp_[A-Za-z0-9_]{24,120}"            /* classic repo token */ \
+  "|github_pat_[A-Za-z0-9_]{22,255}"     /* fine-grained token */ \
+  "|glpat-[A-Za-z0-9_-]{20,64}"          /* repo host token */    \
+  "|xox[bp]-[A-Za-z0-9-]{16,160}"        /* chat bot/user */      \
+  "|sk_(?:test|live)_[A-Za-z0-9_]{24,120}" /* payments */         \
+  "|AKIA[A-Z0-9]{16,24}"                 /* cloud access key */   \
+  "|AIza[A-Za-z0-9_-]{35}"               /* cloud API key */
+
+struct ProviderForm {
+  std::string_view prefix;
+  std::size_t min_run;
+};
+constexpr ProviderForm kProviderForms[] = {
+    {"sk-proj-", 24}, {"sk-ant-api03-", 24}, {"ghp_", 24},   {"github_pat_", 22},
+    {"glpat-", 20},   {"xoxb-", 16},         {"xoxp-", 16},  {"sk_test_", 24},
+    {"sk_live_", 24}, {"AKIA", 16},          {"AIza", 35},
+};
+
+std::size_t provider_shortest_end(std::string_view match) {
+  for (const ProviderForm& form : kProviderForms) {
+    if (match.starts_with(form.prefix)) return form.prefix.size() + form.min_run;
+  }
+  return match.size();
+}
+
+// "eyJ" segment "." segment "." tail: the first two segments cannot hold a
+// dot, so only the tail (at least ten characters) can shrink.
+std::size_t jwt_shortest_end(std::string_view match) {
+  const std::size_t first = match.find('.');
+  const std::size_t second = first == std::string_view::npos ? first : match.find('.', first + 1);
+  if (second == std::string_view::npos) return match.size();
+  return second + 1 + 10;
+}
+
+// Ten to fourteen decimal digits, possibly of several bytes each.
+std::size_t ten_digits_end(std::string_view match) {
+  std::size_t pos = 0;
+  for (int i = 0; i < 10 && pos < match.size(); ++i) pos = next_boundary(match, pos);
+  return pos;
+}
+
+#define ORVIK_DEFINE_PATTERN(fn, ...)                            \
+  const BoundaryPattern& fn() {                                  \
+    static const BoundaryPattern pattern(BoundaryPattern::Spec{  \
+        __VA_ARGS__});                                           \
+    return pattern;                                              \
+  }
+
+}  // namespace
+
+ORVIK_DEFINE_PATTERN(auth_re, "auth_re",
+    R"((?im)^(?P<secret>Authorization:\s*(?:Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]{1,480}))",
+    R"((?im)^(?P<secret>Authorization:\s*(?:Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]{1,480}))")
+
+ORVIK_DEFINE_PATTERN(cookie_re, "cookie_re",
+    R"((?im)^(?P<secret>Set-Cookie:\s*[^\r\n]{1,496}))",
+    R"((?im)^(?P<secret>Set-Cookie:\s*[^\r\n]{1,496}))")
+
+ORVIK_DEFINE_PATTERN(jwt_re, "jwt_re",
+    R"(\b(?P<secret>eyJ[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_.-]{10,160})\b)",
+    R"((?P<secret>eyJ[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_.-]{10,160}))",
+    true, jwt_shortest_end)
+
+ORVIK_DEFINE_PATTERN(url_secret_re, "url_secret_re",
+    R"((?i)(?:[?&])(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|password|code|인증키|인증토큰|토큰)=([^&#\s]{1,460})))",
+    R"((?i)(?:[?&])(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|password|code|인증키|인증토큰|토큰)=([^&#\s]{1,460})))")
+
+ORVIK_DEFINE_PATTERN(plain_secret_assignment_re, "plain_secret_assignment_re",
+    kPlainSecretAssignment,
+    R"((?i)(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|password|인증키|인증토큰|토큰)\s*[:=]\s*["']?[A-Za-z0-9._~+/=@%:_\-]{6,480}))")
+
+ORVIK_DEFINE_PATTERN(contextual_secret_re, "contextual_secret_re",
+    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))",
+    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))")
+
+ORVIK_DEFINE_PATTERN(access_secret_re, "access_secret_re",
+    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
+    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))")
+
+ORVIK_DEFINE_PATTERN(provider_key_re, "provider_key_re",
+    "\\b(?P<secret>" ORVIK_PROVIDER_KEY_FORMS ")\\b",
+    "(?P<secret>" ORVIK_PROVIDER_KEY_FORMS ")",
+    true, provider_shortest_end)
+
+ORVIK_DEFINE_PATTERN(database_url_secret_re, "database_url_secret_re",
+    R"((?i)\b(?P<secret>(?:postgres(?:ql)?|mysql|mariadb|mongodb(?:\+srv)?|redis)://[^\s:/@]*:[^\s@]+@[^\s]+))",
+    R"((?i)(?P<secret>(?:postgres(?:ql)?|mysql|mariadb|mongodb(?:\+srv)?|redis)://[^\s:/@]*:[^\s@]+@[^\s]+))",
+    true)
+
+ORVIK_DEFINE_PATTERN(private_key_re, "private_key_re",
+    R"((?s)-----BEGIN [A-Z ]*PRIVATE KEY-----.*?-----END [A-Z ]*PRIVATE KEY-----)",
+    R"((?s)-----BEGIN [A-Z ]*PRIVATE KEY-----.*?-----END [A-Z ]*PRIVATE KEY-----)")
+
+ORVIK_DEFINE_PATTERN(generic_entropy_assignment_re, "generic_entropy_assignment_re",
+    kGenericEntropyAssignment,
+    R"((?i)["']?(?:api_key|apikey|client_secret|secret|token|access_key|secret_access_key|aws_secret_access_key)["']?\s*[:=]\s*["']?(?P<secret>[A-Za-z0-9+/=_\-]{24,160})["']?)")
+
+ORVIK_DEFINE_PATTERN(card_re, "card_re",
+    R"((?:\d[ -]?){13,19})",
+    R"((?:\d[ -]?){13,19})")
+
+ORVIK_DEFINE_PATTERN(rrn_re, "rrn_re",
+    R"(\b\d{6}[- ]?[1-8]\d{6})",
+    R"(\d{6}[- ]?[1-8]\d{6})",
+    true)
+
+ORVIK_DEFINE_PATTERN(brn_re, "brn_re",
+    R"(\b\d{3}-?\d{2}-?\d{5})",
+    R"(\d{3}-?\d{2}-?\d{5})",
+    true)
+
+ORVIK_DEFINE_PATTERN(kr_passport_re, "kr_passport_re",
+    R"((?:[A-Z]\s?\d{8}|[A-Z]\d{3}[A-Z]\d{5}))",
+    R"((?:[A-Z]\s?\d{8}|[A-Z]\d{3}[A-Z]\d{5}))")
+
+ORVIK_DEFINE_PATTERN(kr_driver_license_re, "kr_driver_license_re",
+    R"(\d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2})",
+    R"(\d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2})")
+
+ORVIK_DEFINE_PATTERN(kr_driver_license_regional_re, "kr_driver_license_regional_re",
+    R"((?:서울|부산|대구|인천|광주|대전|울산|경기|강원|충북|충남|전북|전남|경북|경남|제주)\s?\d{2}-\d{6}-\d{2})",
+    R"((?:서울|부산|대구|인천|광주|대전|울산|경기|강원|충북|충남|전북|전남|경북|경남|제주)\s?\d{2}-\d{6}-\d{2})")
+
+ORVIK_DEFINE_PATTERN(kr_bank_account_re, "kr_bank_account_re",
+    R"(\b\d{2,6}(?:[- ]\d{2,6}){2,4})",
+    R"(\d{2,6}(?:[- ]\d{2,6}){2,4})",
+    true)
+
+ORVIK_DEFINE_PATTERN(kr_bank_account_bare_re, "kr_bank_account_bare_re",
+    R"(\b\d{10,14}\b)",
+    R"(\d{10,14})",
+    true, ten_digits_end)
+
+ORVIK_DEFINE_PATTERN(kr_pccc_re, "kr_pccc_re",
+    R"(\bP-?\d{4}-?\d{4}-?\d{4})",
+    R"(P-?\d{4}-?\d{4}-?\d{4})",
+    true)
+
+ORVIK_DEFINE_PATTERN(kr_corporate_registration_re, "kr_corporate_registration_re",
+    R"(\b\d{6}-?\d{7})",
+    R"(\d{6}-?\d{7})",
+    true)
+
+ORVIK_DEFINE_PATTERN(mac_path_re, "mac_path_re",
+    R"(/Users/([A-Za-z0-9._-]+))",
+    R"(/Users/([A-Za-z0-9._-]+))")
+
+ORVIK_DEFINE_PATTERN(linux_path_re, "linux_path_re",
+    R"(/home/([A-Za-z0-9._-]+))",
+    R"(/home/([A-Za-z0-9._-]+))")
+
+ORVIK_DEFINE_PATTERN(windows_path_re, "windows_path_re",
+    R"((?i)C:\\Users\\([A-Za-z0-9._-]+))",
+    R"((?i)C:\\Users\\([A-Za-z0-9._-]+))")
+
+std::span<const BoundaryPattern* const> all_boundary_patterns() {
+  static const BoundaryPattern* const all[] = {
+      &auth_re(),
+      &cookie_re(),
+      &jwt_re(),
+      &url_secret_re(),
+      &plain_secret_assignment_re(),
+      &contextual_secret_re(),
+      &access_secret_re(),
+      &provider_key_re(),
+      &database_url_secret_re(),
+      &private_key_re(),
+      &generic_entropy_assignment_re(),
+      &card_re(),
+      &rrn_re(),
+      &brn_re(),
+      &kr_passport_re(),
+      &kr_driver_license_re(),
+      &kr_driver_license_regional_re(),
+      &kr_bank_account_re(),
+      &kr_bank_account_bare_re(),
+      &kr_pccc_re(),
+      &kr_corporate_registration_re(),
+      &mac_path_re(),
+      &linux_path_re(),
+      &windows_path_re(),
+  };
+  return all;
+}
+
+}  // namespace orvik_runtime::privacy::patterns

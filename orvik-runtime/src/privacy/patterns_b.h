@@ -1,0 +1,146 @@
+// Built-in patterns of the secret, card, Korean identifier and home-path
+// detectors, restated for RE2 so that they give exactly the matches of the
+// Unicode pattern dialect while running in time linear in the text.
+//
+// Each pattern keeps its dialect text (`dialect()`) beside the RE2 form. The
+// restated body spells `\d` and `\s` as explicit Unicode classes (the RE2
+// `\p{Nd}` table is a newer Unicode version than the dialect's, so the digit
+// ranges are listed here). The dialect's word boundaries, which RE2 has only
+// in ASCII form, are kept as follows:
+//   - A leading `\b` (always before a word character in these patterns)
+//     becomes a consumed "start of text or one non-word character" in front
+//     of the body, and the search resumes one character early so that the
+//     character before the resume point can be consumed. No candidate is
+//     ever searched twice, so a long text of near-misses stays linear.
+//   - A trailing `\b` is enforced in code: the greedy tail of the match
+//     gives characters back down to the shortest end the body allows until
+//     the end is a word boundary, as a backtracking engine would. When no end
+//     qualifies, the search goes on one character after the match start.
+//
+// Matches are reported left to right without overlap, each search resuming
+// at the end of the previous match with the whole text as context. Every
+// pattern is compiled once per process on first use (thread-safe) and then
+// only read. Texts must be valid UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "privacy/unicode_regex.h"
+
+namespace orvik_runtime::privacy::patterns {
+
+// One match. Group 0 is the dialect's whole match; group i (i >= 1) is the
+// body's group i, in the order written in the body.
+class BoundaryMatch {
+ public:
+  Span span() const { return groups_.empty() ? Span{} : groups_[0]; }
+  Span group(std::size_t index) const {
+    return index < groups_.size() ? groups_[index] : Span{};
+  }
+
+ private:
+  friend class BoundaryPattern;
+  std::vector<Span> groups_;
+};
+
+class BoundaryPattern {
+ public:
+  // Smallest end (relative to the match start) that the greedy tail of a
+  // match may shrink to while the body still matches.
+  using ShortestEnd = std::size_t (*)(std::string_view match);
+
+  struct Spec {
+    std::string_view name;
+    std::string_view dialect;  // the pattern in the dialect, as specified
+    // The body in RE2 syntax without the outer `\b`s; `\d` and `\s` (inside
+    // or outside classes) are restated when the pattern is built.
+    std::string_view body;
+    bool boundary_before = false;
+    ShortestEnd boundary_after = nullptr;  // set when the dialect ends with `\b`
+  };
+
+  // Aborts with a message when RE2 rejects the body: the texts are constant.
+  explicit BoundaryPattern(const Spec& spec);
+  ~BoundaryPattern();
+  BoundaryPattern(const BoundaryPattern&) = delete;
+  BoundaryPattern& operator=(const BoundaryPattern&) = delete;
+
+  std::string_view name() const { return name_; }
+  std::string_view dialect() const { return dialect_; }
+  // Number of groups of the body (group 0 not counted).
+  std::size_t group_count() const;
+  // Number of a named body group, or -1.
+  int group_index(std::string_view name) const;
+
+  // First match starting at or after `pos` (a character boundary).
+  bool find_at(std::string_view text, std::size_t pos, BoundaryMatch& match) const;
+
+  // Calls `fn(const BoundaryMatch&)` for every match, left to right.
+  template <class Fn>
+  void for_each(std::string_view text, Fn&& fn) const {
+    BoundaryMatch m;
+    std::size_t pos = 0;
+    while (pos <= text.size() && find_at(text, pos, m)) {
+      fn(static_cast<const BoundaryMatch&>(m));
+      const Span s = m.span();
+      pos = s.end > s.start ? s.end : next_boundary(text, s.end) + (s.end == text.size());
+    }
+  }
+
+  // Number of matches in the whole text.
+  std::size_t count(std::string_view text) const;
+
+ private:
+  struct Engines;
+  std::string name_;
+  std::string dialect_;
+  ShortestEnd boundary_after_ = nullptr;
+  bool boundary_before_ = false;
+  std::unique_ptr<Engines> engines_;
+};
+
+// Replaces `\d` and `\s` of a body by the dialect's Unicode classes (also
+// inside [...]). Other escapes are copied as they are. Exposed for tests.
+std::string restate_classes(std::string_view body);
+
+// Secrets and credentials.
+const BoundaryPattern& auth_re();
+const BoundaryPattern& cookie_re();
+const BoundaryPattern& jwt_re();
+const BoundaryPattern& url_secret_re();
+const BoundaryPattern& plain_secret_assignment_re();
+const BoundaryPattern& contextual_secret_re();
+const BoundaryPattern& access_secret_re();
+const BoundaryPattern& provider_key_re();
+const BoundaryPattern& database_url_secret_re();
+const BoundaryPattern& private_key_re();
+const BoundaryPattern& generic_entropy_assignment_re();
+
+// Payment cards.
+const BoundaryPattern& card_re();
+
+// Korean identifiers.
+const BoundaryPattern& rrn_re();
+const BoundaryPattern& brn_re();
+const BoundaryPattern& kr_passport_re();
+const BoundaryPattern& kr_driver_license_re();
+const BoundaryPattern& kr_driver_license_regional_re();
+const BoundaryPattern& kr_bank_account_re();
+const BoundaryPattern& kr_bank_account_bare_re();
+const BoundaryPattern& kr_pccc_re();
+const BoundaryPattern& kr_corporate_registration_re();
+
+// Home-folder paths; group 1 is the user name.
+const BoundaryPattern& mac_path_re();
+const BoundaryPattern& linux_path_re();
+const BoundaryPattern& windows_path_re();
+
+// Every pattern above, for comparisons with the reference engine.
+std::span<const BoundaryPattern* const> all_boundary_patterns();
+
+}  // namespace orvik_runtime::privacy::patterns
