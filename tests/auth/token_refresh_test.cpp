@@ -1,0 +1,344 @@
+#include "auth/service.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <mutex>
+
+#include "auth/mod.h"
+#include "auth/secret_store.h"
+#include "loopback_server.h"
+#include "secret_store_fixture.h"
+
+namespace auth = orvik_runtime::auth;
+namespace ss = orvik_runtime::auth::secret_store;
+using orvik_runtime::common::ManualClock;
+using orvik_runtime::common::SysNanos;
+using orvik_runtime::common::env::ScopedVar;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Answer {
+  int status;
+  std::string body;
+};
+
+struct Seen {
+  std::string path, body, content_type, host, authorization;
+};
+
+// A stand-in backend on 127.0.0.1 that answers from a script, in order.
+class Backend {
+ public:
+  Backend() {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      seen_.push_back({req.path, req.body, req.get_header_value("Content-Type"), req.get_header_value("Host"),
+                       req.get_header_value("Authorization")});
+      Answer a = script_.empty() ? Answer{500, ""} : script_.front();
+      if (!script_.empty()) script_.pop_front();
+      res.status = a.status;
+      res.set_content(a.body, "application/json");
+    };
+    srv_.server().Post("/api/auth/token/refresh", handler);
+    srv_.server().Post("/api/auth/service-token", handler);
+  }
+  int start() { return srv_.start(); }
+  void script(std::deque<Answer> answers) {
+    std::lock_guard lock(mutex_);
+    script_ = std::move(answers);
+  }
+  std::vector<Seen> seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  std::string url() const { return srv_.url(); }
+  httplib::Server& server() { return srv_.server(); }
+
+ private:
+  orvik_test::Loopback<> srv_;
+  std::mutex mutex_;
+  std::deque<Answer> script_;
+  std::vector<Seen> seen_;
+};
+
+const SysNanos kNow = SysNanos(std::chrono::seconds(1'800'000'000));  // 2027-01-15T08:00:00Z
+
+class RefreshTest : public orvik_test::SecretStoreTest {
+ protected:
+  void SetUp() override {
+    SecretStoreTest::SetUp();
+    auth::update_cache(std::nullopt);
+    for (const char* v : {"ORVIK_WEB_API_URL", "VITE_WEB_API_URL", "ORVIK_WEB_URL", "VITE_WEB_URL"}) {
+      vars_.emplace_back(std::make_unique<ScopedVar>(v, std::nullopt));
+    }
+    options_.sleep = [this](std::chrono::milliseconds d) { waits_.push_back(d); };
+    options_.clock = &clock_;
+  }
+  void TearDown() override {
+    auth::update_cache(std::nullopt);
+    vars_.clear();
+    SecretStoreTest::TearDown();
+  }
+  void point_at(const std::string& base) {
+    vars_.emplace_back(std::make_unique<ScopedVar>("ORVIK_WEB_API_URL", base));
+  }
+  orvik_runtime::Result<std::string> fresh() {
+    testing::internal::CaptureStderr();
+    auto r = auth::get_fresh_access_token(options_);
+    testing::internal::GetCapturedStderr();
+    return r;
+  }
+  std::string stored(std::string_view key) {
+    auto r = ss::load_secret(key);
+    if (!r) return "error: " + r.error();
+    return *r ? **r : "absent";
+  }
+
+  std::vector<std::unique_ptr<ScopedVar>> vars_;
+  std::vector<std::chrono::milliseconds> waits_;
+  ManualClock clock_{kNow};
+  auth::FreshTokenOptions options_;
+};
+
+const char kTokensJson[] = R"({"access_token":"old-acc","refresh_token":"old-ref","user_email":"me@example.com"})";
+
+}  // namespace
+
+TEST_F(RefreshTest, ThreeUnavailableAnswersWaitTwiceAndGiveUp) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  backend.script({{503, ""}, {503, ""}, {503, ""}});
+  auto r = fresh();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Orvik auth refresh temporarily unavailable; please retry. (HTTP 503 Service Unavailable)");
+  const auto seen = backend.seen();
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& s : seen) {
+    EXPECT_EQ(s.body, R"({"refreshToken":"old-ref"})");
+    EXPECT_EQ(s.content_type, "application/json");
+    EXPECT_EQ(s.authorization, "");
+  }
+  ASSERT_EQ(waits_.size(), 2u);
+  EXPECT_GE(waits_[0], 500ms);
+  EXPECT_LE(waits_[0], 750ms);
+  EXPECT_GE(waits_[1], 1000ms);
+  EXPECT_LE(waits_[1], 1500ms);
+  EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+}
+
+TEST_F(RefreshTest, RetriedAndFinalStatuses) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  struct Case {
+    int status;
+    size_t requests;
+    std::string error;
+  };
+  const std::string unavailable = "Orvik auth refresh temporarily unavailable; please retry. (HTTP ";
+  const Case cases[] = {
+      {401, 1, "Orvik sign-in expired. Sign in again to continue."},
+      {501, 1, "Orvik sign-in expired. Sign in again to continue."},
+      {302, 1, "Orvik sign-in expired. Sign in again to continue."},
+      {424, 3, unavailable + "424 Failed Dependency)"},
+      {429, 3, unavailable + "429 Too Many Requests)"},
+      {500, 3, unavailable + "500 Internal Server Error)"},
+      {502, 3, unavailable + "502 Bad Gateway)"},
+      {504, 3, unavailable + "504 Gateway Timeout)"},
+  };
+  size_t before = 0;
+  for (const auto& c : cases) {
+    auth::update_cache(std::nullopt);
+    backend.script({{c.status, "{}"}, {c.status, "{}"}, {c.status, "{}"}});
+    auto r = fresh();
+    ASSERT_FALSE(r) << c.status;
+    EXPECT_EQ(r.error(), c.error);
+    const size_t now = backend.seen().size();
+    EXPECT_EQ(now - before, c.requests) << c.status;
+    before = now;
+    EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+  }
+}
+
+TEST_F(RefreshTest, SucceedsAfterTwoConnectionFailures) {
+  int port;
+  {
+    orvik_test::Loopback<> probe;
+    port = probe.start();  // a free port, closed again
+  }
+  point_at("http://127.0.0.1:" + std::to_string(port));
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  Backend backend;
+  backend.script({{200, R"({"access_token":"new-acc","refresh_token":"new-ref"})"}});
+  std::thread listener;
+  options_.sleep = [&](std::chrono::milliseconds d) {
+    waits_.push_back(d);
+    if (waits_.size() == 2) {
+      // The backend comes up on that port before the third attempt.
+      ASSERT_TRUE(backend.server().bind_to_port("127.0.0.1", port));
+      listener = std::thread([&] { backend.server().listen_after_bind(); });
+      for (int i = 0; i < 500 && !backend.server().is_running(); ++i) std::this_thread::sleep_for(2ms);
+    }
+  };
+  auto r = fresh();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "new-acc");
+  EXPECT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(waits_.size(), 2u);
+  // The answer had no e-mail: the stored record has none either now.
+  EXPECT_EQ(stored(auth::kAuthTokensKey), R"({"access_token":"new-acc","refresh_token":"new-ref"})");
+  EXPECT_EQ(auth::get_access_token(), "new-acc");
+  backend.server().stop();
+  if (listener.joinable()) listener.join();
+}
+
+TEST_F(RefreshTest, MalformedSuccessAnswerIsNotRetried) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  backend.script({{200, R"({"access_token":"a"})"}});
+  auto r = fresh();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "ORVIK_AUTH_REFRESH_RESPONSE_INVALID: missing field `refresh_token` at line 1 column 20");
+  EXPECT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+}
+
+TEST_F(RefreshTest, NoCredentialAndNoTokensSendsNothing) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  auto r = fresh();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Sign in to Orvik to continue.");
+  EXPECT_TRUE(backend.seen().empty());
+}
+
+TEST_F(RefreshTest, LocalDevelopmentHostGoesToLoopback) {
+  Backend backend;
+  const int port = backend.start();
+  point_at("http://App.Localhost:" + std::to_string(port));
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  backend.script({{200, R"({"access_token":"dev-acc","refresh_token":"dev-ref","user_email":"d@example.com"})"}});
+  auto r = fresh();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "dev-acc");
+  const auto seen = backend.seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].host, "app.localhost:" + std::to_string(port));
+  EXPECT_EQ(seen[0].path, "/api/auth/token/refresh");
+}
+
+TEST_F(RefreshTest, ServiceTokenReusedUntilSixtySecondsBeforeExpiry) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid-1","secret":"s3cret","x":1})"));
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));  // ignored in service mode
+
+  // 61 seconds ahead: used as it is, nothing sent.
+  ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey,
+                              R"({"access_token":"svc-old","expires_at":"2027-01-15T08:01:01Z"})"));
+  auto reused = fresh();
+  ASSERT_TRUE(reused) << reused.error();
+  EXPECT_EQ(*reused, "svc-old");
+  EXPECT_TRUE(backend.seen().empty());
+  EXPECT_EQ(auth::get_access_token(), "svc-old");
+
+  // 60 seconds ahead (written with another offset): one POST mints a new one.
+  ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey,
+                              R"({"access_token":"svc-old","expires_at":"2027-01-15T17:01:00+09:00"})"));
+  backend.script({{201, R"({"expires_at":"2027-01-15T09:00:00.5+00:00","access_token":"svc-new"})"}});
+  auto minted = fresh();
+  ASSERT_TRUE(minted) << minted.error();
+  EXPECT_EQ(*minted, "svc-new");
+  const auto seen = backend.seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].path, "/api/auth/service-token");
+  EXPECT_EQ(seen[0].body, R"({"keyId":"kid-1","secret":"s3cret"})");
+  EXPECT_EQ(seen[0].content_type, "application/json");
+  EXPECT_EQ(seen[0].authorization, "");
+  EXPECT_EQ(stored(auth::kServiceAccessTokenKey),
+            R"({"access_token":"svc-new","expires_at":"2027-01-15T09:00:00.5+00:00"})");
+  EXPECT_EQ(auth::get_access_token(), "svc-new");
+  EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+}
+
+TEST_F(RefreshTest, ServiceTokenFailures) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+
+  // Rejected once, no retry, stored token untouched.
+  ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey, R"({"access_token":"t","expires_at":"soon"})"));
+  backend.script({{500, "{}"}});
+  auto rejected = fresh();
+  ASSERT_FALSE(rejected);
+  EXPECT_EQ(rejected.error(), std::string(auth::kServiceCredentialRejected));
+  EXPECT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(stored(auth::kServiceAccessTokenKey), R"({"access_token":"t","expires_at":"soon"})");
+
+  // An expiry that is not RFC 3339 mints every time, storing the text as sent.
+  backend.script({{200, R"({"access_token":"n1","expires_at":"tomorrow"})"},
+                  {200, R"({"access_token":"n2","expires_at":"tomorrow"})"}});
+  EXPECT_EQ(fresh().value_or("fail"), "n1");
+  EXPECT_EQ(fresh().value_or("fail"), "n2");
+  EXPECT_EQ(backend.seen().size(), 3u);
+
+  backend.script({{200, R"({"access_token":7,"expires_at":"x"})"}});
+  auto invalid = fresh();
+  ASSERT_FALSE(invalid);
+  EXPECT_EQ(invalid.error(),
+            "ORVIK_SERVICE_AUTH_RESPONSE_INVALID: invalid type: integer `7`, expected a string at line 1 column 17");
+
+  // A credential that is not the expected JSON stops every call, even with
+  // valid user tokens stored.
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":12345})"));
+  auto bad = fresh();
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(),
+            "Failed to parse service credential: invalid type: integer `12345`, expected a string at line 1 column 30");
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, "not json"));
+  EXPECT_TRUE(fresh().error().starts_with("Failed to parse service credential: expected ident"));
+
+  // Nothing listening: the request fails, once.
+  int closed;
+  {
+    orvik_test::Loopback<> probe;
+    closed = probe.start();
+  }
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+  point_at("http://127.0.0.1:" + std::to_string(closed));
+  auto unreachable = fresh();
+  ASSERT_FALSE(unreachable);
+  EXPECT_TRUE(unreachable.error().starts_with("ORVIK_SERVICE_AUTH_REQUEST_FAILED: ")) << unreachable.error();
+}
+
+TEST(ServiceTokenExpiry, ComparesWholeSecondsWithTheMargin) {
+  ManualClock clock(kNow);  // 2027-01-15T08:00:00Z
+  struct Case {
+    const char* expiry;
+    bool expired;
+  };
+  const Case cases[] = {
+      {"2027-01-15T08:01:01Z", false},
+      {"2027-01-15T08:01:00Z", true},
+      {"2027-01-15T08:01:00.999Z", true},
+      {"2027-01-15T09:01:01+01:00", false},
+      {"2027-01-15T03:01:01-05:00", false},
+      {"2027-01-15t08:01:01z", false},
+      {"2027-01-15T08:01:01", true},
+      {"2027-02-30T08:01:01Z", true},
+      {"", true},
+      {"2099-01-01", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(auth::service_token_expired(c.expiry, clock), c.expired) << c.expiry;
+}

@@ -1,0 +1,139 @@
+#include "web_api/web_api.h"
+
+#include <gtest/gtest.h>
+
+#include "common/env.h"
+#include "loopback_server.h"
+
+namespace web_api = orvik_runtime::web_api;
+using orvik_runtime::common::env::ScopedVar;
+
+namespace {
+
+struct EnvSet {
+  std::optional<std::string> orvik_web_api, vite_web_api, orvik_web, vite_web;
+};
+
+std::string api_base_with(const EnvSet& e) {
+  ScopedVar a("ORVIK_WEB_API_URL", e.orvik_web_api);
+  ScopedVar b("VITE_WEB_API_URL", e.vite_web_api);
+  ScopedVar c("ORVIK_WEB_URL", e.orvik_web);
+  ScopedVar d("VITE_WEB_URL", e.vite_web);
+  return web_api::resolve_api_base_url();
+}
+
+}  // namespace
+
+TEST(WebApi, ApiBaseAddress) {
+  const std::string def(web_api::kDefaultWebOrigin);
+  struct Case {
+    EnvSet env;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{" \thttps://api.example.test// \n", {}, {}, {}}, "https://api.example.test"},
+      {{"   ", "https://vite.example.test", {}, {}}, "https://vite.example.test"},
+      {{{}, "https://first-list.test", "https://second-list.test", {}}, "https://first-list.test"},
+      {{{}, {}, {}, "https://web.test/"}, "https://web.test"},
+      {{"///", {}, "https://second.test", {}}, ""},
+      {{std::string("\xFF\xFE"), {}, {}, {}}, def},  // not UTF-8: unset
+      {{{}, {}, {}, {}}, def},
+  };
+  for (const auto& c : cases) EXPECT_EQ(api_base_with(c.env), c.expected);
+  EXPECT_TRUE(def.starts_with("https://"));
+  EXPECT_FALSE(def.ends_with("/"));
+}
+
+TEST(WebApi, GatewayBaseAddress) {
+  ScopedVar base("ORVIK_API_BASE_URL", std::nullopt);
+  ScopedVar dev("ORVIK_API_BASE_URL_DEV", "https://dev.test");
+  const std::vector<std::string> names{"ORVIK_API_BASE_URL"}, dev_names{"ORVIK_API_BASE_URL_DEV"};
+  EXPECT_EQ(web_api::resolve_base_url(" https://x.test/ ", names, dev_names), "https://x.test");
+  EXPECT_EQ(web_api::resolve_base_url("  ", names, dev_names), web_api::kDefaultWebOrigin);
+  ScopedVar set("ORVIK_API_BASE_URL", "https://gw.test//");
+  EXPECT_EQ(web_api::resolve_base_url("  ", names, dev_names), "https://gw.test");
+  EXPECT_EQ(web_api::resolve_base_url(std::nullopt, names, dev_names), "https://gw.test");
+}
+
+TEST(WebApi, RequestsAndLocalhostRewrite) {
+  struct Case {
+    std::string url;
+    std::string sent;  // URL handed to the client, or "error: ..."
+    std::optional<std::string> host;
+  };
+  const Case cases[] = {
+      {"http://app.localhost:5173/api/x?q=1", "http://127.0.0.1:5173/api/x?q=1", "app.localhost:5173"},
+      {"http://App.LocalHost:5173/p", "http://127.0.0.1:5173/p", "app.localhost:5173"},
+      {"http://app.localhost:80/p", "http://127.0.0.1/p", "app.localhost"},
+      {"http://user:pw@a.b.localhost/p#f", "http://user:pw@127.0.0.1/p#f", "a.b.localhost"},
+      {"http://x.localhost", "http://127.0.0.1/", "x.localhost"},
+      {"http://localhost:3000/p", "http://localhost:3000/p", std::nullopt},
+      {"https://app.localhost/p", "https://app.localhost/p", std::nullopt},
+      {"http://localhost.example.com/p", "http://localhost.example.com/p", std::nullopt},
+      {"https://API.Example.test:443/a/./b/../c", "https://api.example.test/a/c", std::nullopt},
+      {"http://127.1:8080/", "http://127.0.0.1:8080/", std::nullopt},
+      {"http://[0:0::1]:9/", "http://[::1]:9/", std::nullopt},
+      {"api/auth/token/refresh", "error: INVALID_REQUEST_URL: relative URL without a base", std::nullopt},
+      {"http://", "error: INVALID_REQUEST_URL: empty host", std::nullopt},
+      {"http://a.test:99999/", "error: INVALID_REQUEST_URL: invalid port number", std::nullopt},
+      {"http://a b.test/", "error: INVALID_REQUEST_URL: invalid domain character", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto r = web_api::web_api_request("POST", c.url);
+    if (!r) {
+      EXPECT_EQ("error: " + r.error(), c.sent) << c.url;
+      continue;
+    }
+    EXPECT_EQ(r->url, c.sent) << c.url;
+    EXPECT_EQ(r->method, "POST");
+    std::optional<std::string> host;
+    for (const auto& h : r->headers) {
+      if (h.name == "Host") {
+        host = h.value;
+        EXPECT_FALSE(h.sensitive);
+      }
+    }
+    EXPECT_EQ(host, c.host) << c.url;
+  }
+  EXPECT_FALSE(web_api::apply_original_host_header({}, std::string("a\r\nb")));
+}
+
+TEST(WebApi, LocalhostRequestReachesLoopbackWithHostHeader) {
+  orvik_test::Loopback<> srv;
+  std::string host_seen;
+  srv.server().Get("/ping", [&](const httplib::Request& req, httplib::Response& res) {
+    host_seen = req.get_header_value("Host");
+    res.set_content("pong", "text/plain");
+  });
+  const int port = srv.start();
+  auto request = web_api::web_api_request("GET", "http://App.Localhost:" + std::to_string(port) + "/ping");
+  ASSERT_TRUE(request) << request.error();
+  auto client = orvik_runtime::common::http::Client::create({});
+  ASSERT_TRUE(client);
+  auto response = client->send(*request);
+  ASSERT_TRUE(response) << response.error().message;
+  EXPECT_EQ(response->body, "pong");
+  EXPECT_EQ(host_seen, "app.localhost:" + std::to_string(port));
+}
+
+TEST(WebApi, JitteredRetryDelayBounds) {
+  using std::chrono::milliseconds;
+  struct Case {
+    uint32_t attempt;
+    int64_t low, high;
+  };
+  const Case cases[] = {{0, 500, 750}, {1, 500, 750}, {2, 1000, 1500}, {3, 2000, 3000}, {4, 4000, 6000}};
+  for (const auto& c : cases) {
+    std::set<int64_t> seen;
+    for (int i = 0; i < 300; ++i) {
+      const int64_t d = web_api::jittered_retry_delay(c.attempt).count();
+      ASSERT_GE(d, c.low) << c.attempt;
+      ASSERT_LE(d, c.high) << c.attempt;
+      seen.insert(d);
+    }
+    EXPECT_GT(seen.size(), 10u) << "no jitter for attempt " << c.attempt;
+  }
+  // Huge attempt numbers saturate instead of wrapping round.
+  EXPECT_GT(web_api::jittered_retry_delay(64), milliseconds(1'000'000'000));
+  EXPECT_GT(web_api::jittered_retry_delay(1000), milliseconds(1'000'000'000));
+}
