@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/cancel.h"
+#include "common/env.h"
+#include "llm/chat.h"
+#include "privacy_egress/config.h"
+#include "privacy_egress/session/refresh.h"
+#include "support/backend/stand_in_backend.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace orvik_runtime::llm;
+using orvik_runtime::common::CancellationToken;
+using orvik_runtime::common::env::ScopedVar;
+using orvik_test::ScriptedAnswer;
+using Clock = std::chrono::steady_clock;
+namespace egress = orvik_runtime::privacy_egress;
+
+std::vector<Json> conversation() {
+  return {Json{{"type", "message"}, {"role", "system"}, {"content", "sys"}},
+          Json{{"type", "message"}, {"role", "user"}, {"content", "hello"}}};
+}
+
+std::string gzip(const std::string& data) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zs.avail_in = static_cast<uInt>(data.size());
+  std::string out(data.size() + 128, '\0');
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+int refused_port() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+std::vector<long> delays_in(const std::string& log, const std::string& prefix) {
+  std::vector<long> out;
+  std::regex re(prefix + " in ([0-9]+)ms\n");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), re); it != std::sregex_iterator(); ++it)
+    out.push_back(std::stol((*it)[1]));
+  return out;
+}
+
+std::string success_body(const std::string& rest) {
+  return R"({"id":"g","model":"m","provider":"p","output":{"message":null,"text":"answer"})" + rest + "}";
+}
+
+class ChatCall : public ::testing::Test {
+ protected:
+  orvik_test::TempDir tmp;
+  ScopedVar config_dir{"ORVIK_CONFIG_DIR", (tmp / "config").string()};
+  ScopedVar secret{"ORVIK_PRIVACY_RECEIPT_SECRET", std::nullopt};
+  ScopedVar org{"ORVIK_PRIVACY_ORGANIZATION_ID", std::nullopt};
+  ScopedVar reinject{"ORVIK_REASONING_REINJECT", std::nullopt};
+  orvik_test::StandInBackend backend;
+  LlmChatConfig config{backend.base_url(), "m", std::nullopt, std::nullopt};
+  CancellationToken cancel;
+
+  void SetUp() override {
+    egress::reset_for_testing();
+    egress::session::reset_refresh_record_for_testing();
+    // The organisation's policy is known and off: bodies go out unfiltered.
+    egress::configure_universal_privacy(std::nullopt);
+  }
+  void TearDown() override { egress::reset_for_testing(); }
+
+  std::expected<LlmChatResponse, LlmChatError> call(std::string* log = nullptr, std::vector<Json> tools = {},
+                                                    LlmChatRequestOptions options = {}) {
+    testing::internal::CaptureStderr();
+    auto r = chat_completions_detailed(config, conversation(), tools, std::move(options), cancel);
+    std::string captured = testing::internal::GetCapturedStderr();
+    if (log) *log = captured;
+    return r;
+  }
+  size_t posts() const { return backend.count(orvik_test::kGenerationPath); }
+};
+
+TEST_F(ChatCall, UnknownPolicyWithoutTokenSendsNothing) {
+  egress::reset_for_testing();
+  auto r = call();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "LOCAL_PRIVACY_POLICY_UNKNOWN: the organization privacy policy could not be determined");
+  EXPECT_FALSE(r.error().details);
+  EXPECT_EQ(backend.requests().size(), 0u);
+}
+
+TEST_F(ChatCall, PolicyOffSendsTheCompactBodyAndReadsTheAnswer) {
+  config.reasoning_effort = "";
+  config.prompt_cache_mode = PromptCacheMode::Auto;
+  LlmChatRequestOptions options;
+  options.correlation = UniversalRequestCorrelation::from_parts(std::string("s1"), std::nullopt, std::string("r1"));
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200,
+                                     success_body(R"(,"toolCalls":[{"id":"","name":"bad/name","arguments":"{}"},)"
+                                                  R"({"id":"c1","name":"look_up","arguments":"{\"q\":\"x\"}","thoughtSignature":"ts"}],)"
+                                                  R"("reasoningSummary":"  why  ","reasoningBlock":{"text":"r","protocolFamily":"pf"},)"
+                                                  R"("usage":{"total_tokens":9})"),
+                                     {}, {}, "application/json"});
+  std::string log;
+  auto tools = std::vector<Json>{Json::parse(R"({"type":"function","function":{"name":"look_up"}})"),
+                                 Json::parse(R"({"type":"web_search"})")};
+  auto r = call(&log, tools, options);
+  ASSERT_TRUE(r) << r.error().message;
+
+  ASSERT_EQ(posts(), 1u);
+  auto sent = backend.requests_to(orvik_test::kGenerationPath)[0];
+  auto expected = build_generation_request(config, conversation(), tools, options);
+  EXPECT_EQ(sent.body, serialize(expected));
+  EXPECT_EQ(sent.body,
+            R"({"model":"m","messages":[{"content":"sys","role":"system"},{"content":"hello","role":"user"}],)"
+            R"("tools":[{"function":{"name":"look_up"},"type":"function"}],"toolChoice":"auto",)"
+            R"("parameters":{"reasoning_effort":""},"cache_mode":"auto","chat_session_id":"s1","agent_run_id":"r1"})");
+  EXPECT_EQ(sent.header("content-type"), "application/json");
+  EXPECT_FALSE(sent.header("x-orvik-local-privacy"));
+
+  EXPECT_EQ(r->text, "answer");
+  ASSERT_EQ(r->tool_calls.size(), 1u);
+  EXPECT_EQ(r->tool_calls[0], (LlmToolCall{"c1", "look_up", R"({"q":"x"})", "ts"}));
+  EXPECT_EQ(r->reasoning_summary, "why");
+  ASSERT_EQ(r->output_items.size(), 3u);
+  EXPECT_EQ(r->output_items[0].dump(), R"({"block":{"protocolFamily":"pf","text":"r"},"type":"reasoning"})");
+  EXPECT_EQ(r->output_items[1].dump(),
+            R"({"arguments":"{\"q\":\"x\"}","call_id":"c1","name":"look_up","thought_signature":"ts","type":"function_call"})");
+  EXPECT_EQ(r->output_items[2].dump(), R"({"content":"answer","role":"assistant","type":"message"})");
+  EXPECT_EQ(r->usage, (UniversalUsage{std::nullopt, std::nullopt, 9u}));
+  EXPECT_TRUE(r->restore_map.empty());
+  EXPECT_EQ(log,
+            "[BACKEND] Sending generation request (messages: 2, attempt 1/3)\n"
+            "[BACKEND] Got response\n"
+            "[BACKEND] Response: tool_calls=[(\"look_up\", \"c1\")], output_text_chars=6\n");
+}
+
+TEST_F(ChatCall, ToolChoiceOnlyWithToolsOrAgentContext) {
+  std::string log;
+  ASSERT_TRUE(call(&log));
+  LlmChatRequestOptions with_context;
+  with_context.agent_context = Json::parse(R"({"k":1})");
+  ASSERT_TRUE(call(&log, {}, with_context));
+  auto sent = backend.requests_to(orvik_test::kGenerationPath);
+  ASSERT_EQ(sent.size(), 2u);
+  auto plain = Json::parse(sent[0].body);
+  EXPECT_FALSE(plain.contains("tools"));
+  EXPECT_FALSE(plain.contains("toolChoice"));
+  EXPECT_FALSE(plain.contains("parameters"));
+  auto ctx = Json::parse(sent[1].body);
+  EXPECT_FALSE(ctx.contains("tools"));
+  EXPECT_EQ(ctx["toolChoice"], "auto");
+  EXPECT_EQ(ctx["agentContext"], Json::parse(R"({"k":1})"));
+}
+
+TEST_F(ChatCall, ThreeServiceUnavailableAnswersAreRetriedWithinBounds) {
+  for (int i = 0; i < 3; ++i)
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy now", {}, {}, "text/plain"});
+  std::string log;
+  auto start = Clock::now();
+  auto r = call(&log);
+  auto elapsed = Clock::now() - start;
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "LLM_ERROR: 503 Service Unavailable busy now");
+  EXPECT_EQ(posts(), 3u);
+  auto delays = delays_in(log, "\\[BACKEND\\] Retrying after HTTP 503 Service Unavailable");
+  ASSERT_EQ(delays.size(), 2u) << log;
+  EXPECT_GE(delays[0], 500);
+  EXPECT_LE(delays[0], 750);
+  EXPECT_GE(delays[1], 1000);
+  EXPECT_LE(delays[1], 1500);
+  EXPECT_GE(elapsed, std::chrono::milliseconds(delays[0] + delays[1]));
+  EXPECT_NE(log.find("attempt 3/3)"), std::string::npos);
+}
+
+TEST_F(ChatCall, GatewayErrorWithDetailsAndNoRetryFor501) {
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{501,
+                                     R"({"error":{"code":"NOT_IMPLEMENTED","message":"no","details":{"provider":"P","upstream_status":501}}})",
+                                     {}, {}, "application/json"});
+  auto r = call();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "NOT_IMPLEMENTED: no (provider=P, upstream_status=501)");
+  ASSERT_TRUE(r.error().details);
+  EXPECT_EQ(r.error().details->dump(), R"({"provider":"P","upstream_status":501})");
+  EXPECT_EQ(posts(), 1u);
+}
+
+TEST_F(ChatCall, UpstreamInvalidIsRetriedOnce) {
+  for (int i = 0; i < 2; ++i)
+    backend.push_answer(orvik_test::kGenerationPath,
+                        ScriptedAnswer{400, R"({"error":{"code":"BAD","message":"m","details":{"reason":"upstream_invalid_response"}}})",
+                                       {}, {}, "application/json"});
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "BAD: m (reason=upstream_invalid_response)");
+  EXPECT_EQ(posts(), 2u);
+  EXPECT_EQ(delays_in(log, "\\[BACKEND\\] Retrying after upstream invalid response").size(), 1u) << log;
+}
+
+TEST_F(ChatCall, RedirectIsAnErrorAnswer) {
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{302, "moved", {{"Location", "http://127.0.0.1:1/elsewhere"}}, {}, "text/plain"});
+  auto r = call();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "LLM_ERROR: 302 Found moved");
+  EXPECT_EQ(backend.requests().size(), 1u);
+}
+
+TEST_F(ChatCall, RefusedConnectionIsRetriedThenReportedPlainly) {
+  config.base_url = "http://127.0.0.1:" + std::to_string(refused_port()) + "/";
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
+  EXPECT_FALSE(r.error().message.empty());
+  for (int attempt = 1; attempt <= 3; ++attempt)
+    EXPECT_NE(log.find("[BACKEND] Request error (attempt " + std::to_string(attempt) + "/3): " + r.error().message +
+                       " (kind=connect)\n"),
+              std::string::npos)
+        << log;
+  auto delays = delays_in(log, "\\[BACKEND\\] Retrying request");
+  ASSERT_EQ(delays.size(), 2u) << log;
+  EXPECT_GE(delays[0], 500);
+  EXPECT_LE(delays[1], 1500);
+}
+
+TEST_F(ChatCall, AnswersAreDecodedByTheirCharset) {
+  const std::string text = "caf\xC3\xA9 \xED\x95\x9C";  // café 한
+  const std::string utf8 = success_body("").replace(success_body("").find("answer"), 6, text);
+  // UTF-16LE with a byte-order mark, declared as something else.
+  std::string utf16 = "\xFF\xFE";
+  {
+    std::u16string wide;
+    for (size_t i = 0; i < utf8.size();) {
+      unsigned char c = utf8[i];
+      char32_t cp;
+      int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+      for (int k = 1; k < n; ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
+      i += n;
+      wide.push_back(static_cast<char16_t>(cp));
+    }
+    for (char16_t u : wide) {
+      utf16.push_back(static_cast<char>(u & 0xFF));
+      utf16.push_back(static_cast<char>(u >> 8));
+    }
+  }
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, utf16, {}, {}, "application/json; charset=iso-8859-2"});
+  // Latin-1 label: windows-1252 bytes.
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, success_body("").replace(success_body("").find("answer"), 6, "caf\xE9 \x80"), {}, {},
+                                     "application/json; charset=latin1"});
+  // A gzip-compressed answer.
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, gzip(utf8), {{"Content-Encoding", "gzip"}}, {}, "application/octet-stream"});
+
+  auto first = call();
+  ASSERT_TRUE(first) << first.error().message;
+  EXPECT_EQ(first->text, text);
+  auto second = call();
+  ASSERT_TRUE(second) << second.error().message;
+  EXPECT_EQ(second->text, "caf\xC3\xA9 \xE2\x82\xAC");
+  auto third = call();
+  ASSERT_TRUE(third) << third.error().message;
+  EXPECT_EQ(third->text, text);
+}
+
+TEST_F(ChatCall, CancelWhileTheServerDelaysReturnsPromptly) {
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(1500), "application/json"});
+  std::thread canceller([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancel.cancel();
+  });
+  std::string log;
+  auto start = Clock::now();
+  auto r = call(&log);
+  auto elapsed = Clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "CANCELED");
+  EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+  EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
+}
+
+TEST_F(ChatCall, CancelDuringRetryWait) {
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
+  std::thread canceller([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    cancel.cancel();
+  });
+  std::string log;
+  auto start = Clock::now();
+  auto r = call(&log);
+  auto elapsed = Clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "CANCELED");
+  EXPECT_EQ(posts(), 1u);
+  EXPECT_LT(elapsed, std::chrono::milliseconds(490));
+  EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
+}
+
+TEST_F(ChatCall, CancelledBeforeTheCall) {
+  cancel.cancel();
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "CANCELED");
+  EXPECT_EQ(posts(), 0u);
+  EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos);
+}
+
+TEST_F(ChatCall, AnswerFaults) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string message;
+  } const cases[] = {
+      {"not JSON", "<html>", "expected value at line 1 column 1"},
+      {"slash in tool name", success_body(R"(,"toolCalls":[{"id":"a","name":"x/y","arguments":""}])"),
+       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name"},
+      {"65-byte tool name", success_body(R"(,"toolCalls":[{"id":"a","name":")" + std::string(65, 'n') + R"(","arguments":""}])"),
+       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name"},
+  };
+  for (const auto& c : cases) {
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, c.body, {}, {}, "application/json"});
+    auto r = call();
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error().message, c.message) << c.name;
+  }
+  EXPECT_EQ(posts(), 3u);
+}
+
+TEST_F(ChatCall, BlankAnswerTextAddsNoMessageItem) {
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, R"({"id":"g","model":"m","provider":"p","output":{"message":null,"text":"  \n"}})",
+                                     {}, {}, "application/json"});
+  std::string log;
+  auto r = call(&log);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->text, "  \n");
+  EXPECT_TRUE(r->output_items.empty());
+  EXPECT_NE(log.find("tool_calls=[], output_text_chars=3\n"), std::string::npos) << log;
+}
+
+}  // namespace
