@@ -6,7 +6,11 @@
 
 #include "common/utf8.h"
 #include "privacy/detectors/contact.h"
+#include "privacy/detectors/kr_ids.h"
 #include "privacy/detectors/org_rules.h"
+#include "privacy/detectors/paths.h"
+#include "privacy/detectors/payment.h"
+#include "privacy/detectors/secrets.h"
 
 namespace orvik_runtime::privacy {
 namespace {
@@ -38,6 +42,13 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   Detections found;
   detectors::contact::detect_emails(text, found);
   detectors::contact::detect_phones(text, found);
+  detectors::secrets::detect_secrets(text, found);
+  detectors::payment::detect_credit_cards(text, found);
+  detectors::kr_ids::detect_kr_rrn(text, found);
+  detectors::kr_ids::detect_kr_frn(text, found);
+  detectors::kr_ids::detect_kr_brn(text, found);
+  detectors::kr_ids::detect_kr_contextual_ids(text, found);
+  detectors::paths::detect_local_usernames(text, found);
   // The word-list, attribute, affiliation, address and person-name steps
   // belong between the path step and the organisation rules; this build has
   // none of them, so their rules never produce detections.

@@ -1,1 +1,138 @@
+// Organisation pattern rules: compilation errors, limits on hostile
+// patterns, the dialect's Unicode word boundary, the compiled-pattern cache,
+// and how the pipeline ranks their detections.
 #include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "privacy/detect.h"
+#include "privacy/detectors/org_rules.h"
+
+namespace {
+
+using namespace orvik_runtime::privacy;
+using detectors::org_rules::detect_org_rules;
+using detectors::org_rules::org_pattern_cache_size;
+
+PrivacyPolicy with_rules(std::vector<OrgRule> rules) {
+  PrivacyPolicy p;
+  p.org_rules = std::move(rules);
+  return p;
+}
+
+TEST(OrgRules, InvalidPatternFailsTheWholeDetectionWithTheRuleId) {
+  for (const char* pattern : {"(abc", "(?=x)y", "a(?<!b)", "(a)\\1"}) {
+    SCOPED_TRACE(pattern);
+    auto policy = with_rules({{"org.ok", "a@b", 1, 10, true}, {"org.bad", pattern, 1, 10, true}});
+    auto r = detect_text("mail a@b.com", policy);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().rule_id, "org.bad");
+    EXPECT_FALSE(r.error().message.empty());
+  }
+}
+
+TEST(OrgRules, HostilePatternFailsClosedNamingTheRule) {
+  const std::string text = std::string(100 * 1024, 'a') + "b";
+  auto policy = with_rules({{"org.nested", "(a+)+$", 1, 10, true}});
+  auto started = std::chrono::steady_clock::now();
+  auto r = detect_text(text, policy);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  started);
+  RecordProperty("elapsed_ms", static_cast<int>(ms.count()));
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().rule_id, "org.nested");
+  EXPECT_NE(r.error().message.find("limit"), std::string::npos) << r.error().message;
+}
+
+TEST(OrgRules, UnicodeWordBoundary) {
+  auto policy = with_rules({{"org.name", R"(\b홍길동\b)", 1, 64, true}});
+  struct Case {
+    const char* text;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> want;
+  } cases[] = {{" 홍길동 님", {{1, 10}}}, {"홍길동님", {}}, {"김홍길동", {}}, {"(홍길동)", {{1, 10}}}};
+  for (const auto& c : cases) {
+    std::vector<DetectorResult> out;
+    ASSERT_TRUE(detect_org_rules(c.text, policy, out).has_value());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> got;
+    for (const auto& d : out) got.emplace_back(d.start, d.end);
+    EXPECT_EQ(got, c.want) << c.text;
+  }
+}
+
+TEST(OrgRules, DescriptorAndVerboseCaseInsensitivePattern) {
+  auto policy = with_rules({{"org.emp", "(?xi) emp - \\d{6}  # employee number", 777, 20, false}});
+  std::vector<DetectorResult> out;
+  ASSERT_TRUE(detect_org_rules("사번 Emp-123456, EMP-654321", policy, out).has_value());
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].start, 7u);
+  EXPECT_EQ(out[0].end, 17u);
+  EXPECT_EQ(out[0].rule,
+            (DetectionRule{"org.emp", 20, 777, false, RuleSource::Organization, 85}));
+  EXPECT_EQ(out[0].action, ReplacementAction::Redact);
+  EXPECT_EQ(out[0].entity, EntityType::OrgRule);
+}
+
+TEST(OrgRules, EmptyMatchesAdvanceOneCharacter) {
+  auto policy = with_rules({{"org.empty", "x*", 1, 10, true}});
+  std::vector<DetectorResult> out;
+  ASSERT_TRUE(detect_org_rules("한xx", policy, out).has_value());
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> got;
+  for (const auto& d : out) got.emplace_back(d.start, d.end);
+  // Never inside the three bytes of 한; no empty match right after "xx".
+  EXPECT_EQ(got, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 0}, {3, 5}}));
+}
+
+TEST(OrgRules, SamePatternUnderTwoIdsAndRanking) {
+  auto policy = with_rules({{"org.first", R"(\d{4}-\d{4})", 600, 20, true},
+                            {"org.second", R"(\d{4}-\d{4})", 600, 20, true}});
+  policy.enabled_rules = {"org.first", "org.second"};
+  std::vector<DetectorResult> raw;
+  ASSERT_TRUE(detect_org_rules("코드 1234-5678", policy, raw).has_value());
+  EXPECT_EQ(raw.size(), 2u);
+  auto r = detect_text("코드 1234-5678", policy);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_EQ(r->size(), 1u);
+  EXPECT_EQ((*r)[0].rule.id, "org.first");
+}
+
+TEST(OrgRules, ActionsFromFlagPolicyAndLength) {
+  const std::string text = "ID AB-1234 and AB-123456789";
+  auto policy = with_rules({{"org.ab", R"(AB-\d+)", 600, 7, false}});
+  auto r = detect_text(text, policy);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_EQ(r->size(), 2u);
+  EXPECT_EQ((*r)[0].action, ReplacementAction::Redact);  // not reversible
+  policy.rule_actions["org.ab"] = ReplacementAction::Tokenize;
+  r = detect_text(text, policy);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ((*r)[0].action, ReplacementAction::Tokenize);  // within 7 bytes
+  EXPECT_EQ((*r)[1].action, ReplacementAction::Redact);    // longer than 7 bytes
+  policy.enabled_rules = {"builtin.url"};
+  EXPECT_TRUE(detect_text(text, policy)->empty());
+}
+
+TEST(OrgRules, CacheKeysDoNotCollideOnNul) {
+  using namespace std::string_literals;
+  auto policy = with_rules({{"a\0b"s, "c", 1, 10, true}, {"a", "b\0c"s, 1, 10, true}});
+  std::vector<DetectorResult> out;
+  ASSERT_TRUE(detect_org_rules("c", policy, out).has_value());
+  ASSERT_TRUE(detect_org_rules("c", policy, out).has_value());  // now from the cache
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].rule.id, "a\0b"s);
+  EXPECT_EQ(out[1].rule.id, "a\0b"s);
+}
+
+TEST(OrgRules, CacheIsEmptiedWhenFull) {
+  std::vector<DetectorResult> out;
+  int n = 0;
+  while (org_pattern_cache_size() < 512) {
+    auto policy = with_rules({{"org.fill." + std::to_string(n++), "x", 1, 10, true}});
+    ASSERT_TRUE(detect_org_rules("x", policy, out).has_value());
+  }
+  EXPECT_EQ(org_pattern_cache_size(), 512u);
+  auto next = with_rules({{"org.fill.overflow", "x", 1, 10, true}});
+  ASSERT_TRUE(detect_org_rules("x", next, out).has_value());
+  EXPECT_EQ(org_pattern_cache_size(), 1u);
+}
+
+}  // namespace

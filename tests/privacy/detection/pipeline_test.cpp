@@ -1,1 +1,182 @@
+// detect_text: look-alike normalisation and mapping back, policy filtering,
+// actions, ranking and overlap removal, invalid input, threads.
 #include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "privacy/detect.h"
+
+namespace {
+
+using namespace orvik_runtime::privacy;
+using Spans = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+PrivacyPolicy only(std::initializer_list<const char*> rules) {
+  PrivacyPolicy p;
+  for (const char* r : rules) p.enabled_rules.insert(r);
+  return p;
+}
+
+Spans spans(const DetectOutcome& r) {
+  Spans s;
+  for (const auto& d : *r) s.emplace_back(d.start, d.end);
+  return s;
+}
+
+TEST(DetectText, LookAlikesAreNormalisedAndSpansMapBackToTheInput) {
+  struct Case {
+    std::string text;
+    const char* rule;
+    Spans want;
+  } cases[] = {
+      // Full-width e-mail: 16 characters of three bytes each.
+      {"메일 ｕｓｅｒ＠ｅｘａｍｐｌｅ．ｃｏｍ 입니다", "builtin.email", {{7, 55}}},
+      {"연락처 010-1234-5678", "builtin.phone", {{10, 23}}},
+      {"연락처 010\u20131234\u20135678", "builtin.phone", {{10, 27}}},  // en dashes
+      {"연락처 ０１０－１２３４－５６７８", "builtin.phone", {{10, 49}}},
+      // A zero-width space inside the number is searched without it but
+      // stays inside the span; one directly before stays outside.
+      {"010-1234\u200b-5678", "builtin.phone", {{0, 16}}},
+      {"\u200b010-1234-5678", "builtin.phone", {{3, 16}}},
+      {"010-1234-5678\u200b끝", "builtin.phone", {{0, 16}}},
+      {"\ufeffa@b.com", "builtin.email", {{3, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto r = detect_text(c.text, only({c.rule}));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(spans(r), c.want);
+  }
+  EXPECT_FALSE(needs_normalization("연락처 010-1234-5678 \u200e\u3000"));
+  EXPECT_TRUE(needs_normalization("x\u2212y"));
+}
+
+TEST(DetectText, NormalizedTextOffsets) {
+  auto n = NormalizedText::from("a\u200bＢ한");
+  EXPECT_EQ(n.text, "aB한");
+  EXPECT_EQ(n.offsets, (std::vector<std::uint64_t>{0, 4, 7, 7, 7, 10}));
+}
+
+TEST(DetectText, PolicyChoosesRulesAndActions) {
+  const std::string text = "메일 a@b.com 연락처 010-1234-5678";
+  auto phone_only = detect_text(text, only({"builtin.phone"}));
+  ASSERT_TRUE(phone_only.has_value());
+  ASSERT_EQ(phone_only->size(), 1u);
+  EXPECT_EQ((*phone_only)[0].rule.id, "builtin.phone");
+
+  PrivacyPolicy p;
+  p.rule_actions["builtin.email"] = ReplacementAction::Redact;
+  auto r = detect_text(text, p);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_GE(r->size(), 2u);
+  EXPECT_EQ((*r)[0].entity, EntityType::Email);
+  EXPECT_EQ((*r)[0].action, ReplacementAction::Redact);
+  EXPECT_EQ(detect_text("", p)->size(), 0u);
+}
+
+TEST(DetectText, InvalidUtf8IsRefusedOnEntry) {
+  for (std::string bad : {std::string("a@b.com \xff"), std::string("\xed\xa0\x80"),
+                          std::string("010-1234-567\xe2\x80")}) {
+    auto r = detect_text(bad, PrivacyPolicy{});
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().rule_id, kInvalidUtf8RuleId);
+    EXPECT_FALSE(run_detectors(bad, PrivacyPolicy{}).has_value());
+  }
+}
+
+DetectorResult make(const char* id, std::uint64_t s, std::uint64_t e, std::uint16_t priority,
+                    std::uint8_t confidence = 80, std::uint64_t max_len = 100,
+                    ReplacementAction action = ReplacementAction::Tokenize) {
+  return DetectorResult{DetectionRule{id, max_len, priority, true, RuleSource::Builtin, confidence},
+                        s, e, action, EntityType::OrgRule};
+}
+
+TEST(Resolution, RankingAndOverlaps) {
+  PrivacyPolicy p;
+  p.rule_actions["org.forced"] = ReplacementAction::Redact;
+  Detections in = {
+      make("org.low", 0, 10, 100),
+      make("org.long", 5, 40, 100, 80, 20),  // over its length: redacted, ranked first
+      make("org.high", 3, 8, 900),
+      make("org.touch", 40, 45, 1),          // touches the long one: kept
+      make("org.forced", 50, 52, 1),
+      make("org.prio", 51, 53, 999),         // loses to the redaction
+      make("builtin.kr_person", 60, 70, 999),  // disabled by default
+  };
+  auto out = resolve_detections(in, p);
+  std::vector<std::string> ids;
+  for (const auto& d : out) ids.push_back(d.rule.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"org.long", "org.touch", "org.forced"}));
+  EXPECT_EQ(out[0].action, ReplacementAction::Redact);
+  EXPECT_EQ(out[2].action, ReplacementAction::Redact);
+
+  // Ties: longer first, then smaller start, then the one appended first.
+  auto tie = resolve_detections({make("org.a", 0, 4, 5), make("org.b", 2, 8, 5)}, p);
+  EXPECT_EQ(tie[0].rule.id, "org.b");
+  tie = resolve_detections({make("org.a", 2, 6, 5), make("org.b", 0, 4, 5)}, p);
+  EXPECT_EQ(tie[0].rule.id, "org.b");
+  tie = resolve_detections({make("org.first", 0, 4, 5), make("org.second", 0, 4, 5)}, p);
+  ASSERT_EQ(tie.size(), 1u);
+  EXPECT_EQ(tie[0].rule.id, "org.first");
+}
+
+// The ordered overlap check against the plain quadratic definition, on
+// random detections including zero-length ones.
+TEST(Resolution, MatchesTheQuadraticDefinition) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 20; ++round) {
+    Detections in;
+    for (int i = 0; i < 400; ++i) {
+      std::uint64_t s = rng() % 300, len = rng() % 12;
+      in.push_back(make(i % 2 ? "org.a" : "org.b", s, s + len, rng() % 4, rng() % 3, 8));
+    }
+    PrivacyPolicy p;
+    auto got = resolve_detections(in, p);
+    auto sorted = in;
+    std::stable_sort(sorted.begin(), sorted.end(), compare_results);
+    for (auto& d : sorted)
+      if (d.end - d.start > d.rule.max_match_length) d.action = ReplacementAction::Redact;
+    Detections want;
+    for (const auto& d : sorted) {
+      bool clash = false;
+      for (const auto& k : want) clash = clash || (d.start < k.end && k.start < d.end);
+      if (!clash) want.push_back(d);
+    }
+    std::stable_sort(want.begin(), want.end(),
+                     [](const auto& a, const auto& b) { return a.start < b.start; });
+    ASSERT_EQ(got, want) << "round " << round;
+  }
+}
+
+TEST(DetectText, EightThreadsSeeTheSameResultsAsOne) {
+  std::vector<std::string> texts = {
+      "연락처 010-1234-5678, 메일 kim@corp.co.kr이고요",
+      "ｕｓｅｒ＠ｅｘａｍｐｌｅ．ｃｏｍ 전화 ０２－１２３－４５６７",
+      "Call +82 10 1234 5678 or mail a.b@c.io; 사번 EMP-123456",
+      std::string(2000, '7') + " 1588-1234",
+  };
+  PrivacyPolicy policy;
+  policy.org_rules.push_back(OrgRule{"org.emp", R"(EMP-\d{6})", 800, 32, false});
+  policy.org_rules.push_back(OrgRule{"org.word", R"(\b\w{4}\b)", 100, 32, true});
+  std::vector<Detections> expected;
+  for (const auto& t : texts) {
+    auto r = detect_text(t, policy);
+    ASSERT_TRUE(r.has_value()) << r.error().text();
+    expected.push_back(*r);
+  }
+  std::vector<int> mismatches(8, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          auto r = detect_text(texts[(i + t) % texts.size()], policy);
+          if (!r || *r != expected[(i + t) % texts.size()]) ++mismatches[t];
+        }
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(mismatches, std::vector<int>(8, 0));
+}
+
+}  // namespace

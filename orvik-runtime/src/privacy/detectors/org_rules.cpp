@@ -72,8 +72,11 @@ Cache& cache() {
 }
 
 Result<CompiledPtr> lookup_or_compile(const OrgRule& rule) {
-  std::string key;
-  key.reserve(rule.id.size() + 1 + rule.pattern.size());
+  // Identifier, NUL, pattern, with the identifier's length in front: both
+  // texts may themselves hold NUL, and ("a\0b", "c") must not share an entry
+  // with ("a", "b\0c").
+  std::string key = std::to_string(rule.id.size());
+  key += ':';
   key += rule.id;
   key += '\0';
   key += rule.pattern;
