@@ -1,5 +1,8 @@
 #include "sessions/db/migrations.h"
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,131 @@ Result<void> migrate_session_compactions(Connection& db) {
   return exec_or(db, move_summaries, kError);
 }
 
+
+// The two repairs that classify old sessions by their messages (legacy
+// agent-mode sessions, and schedule sessions from before session kinds) are
+// defined over the contents of every message, and no index helps with that.
+// One sequential pass over session_messages finds every message either
+// repair can act on; the pass is shared by both repairs of one open, and
+// skipped when the sessions table alone shows that neither repair has a
+// session it could change.
+struct MessageMarks {
+  std::set<std::string> agent_mode;        // "run" messages holding "chatMode":"agent"
+  std::set<std::string> schedule_display;  // display text "[Schedule] ..."
+  std::set<std::string> scheduled_skill;   // "user" messages "Run scheduled skill:..."
+};
+
+class MessageMarksCache {
+ public:
+  // The marks, scanning on first use. Failure: SQLite's text.
+  Result<const MessageMarks*> get(Connection& db) {
+    if (marks_) return &*marks_;
+    auto stmt = db.prepare(
+        "SELECT session_id,"
+        "  role = 'run' AND content LIKE '%\"chatMode\":\"agent\"%',"
+        "  display_message LIKE '[Schedule] %',"
+        "  role = 'user' AND content LIKE 'Run scheduled skill:%'"
+        " FROM session_messages"
+        " WHERE (role = 'run' AND content LIKE '%\"chatMode\":\"agent\"%')"
+        "  OR display_message LIKE '[Schedule] %'"
+        "  OR (role = 'user' AND content LIKE 'Run scheduled skill:%')");
+    if (!stmt) return fail(stmt.error());
+    MessageMarks marks;
+    while (true) {
+      auto row = stmt->step();
+      if (!row) return fail(row.error());
+      if (!*row) break;
+      std::string session = stmt->column_text(0);
+      if (stmt->column_int64(1) != 0) marks.agent_mode.insert(session);
+      if (stmt->column_int64(2) != 0) marks.schedule_display.insert(session);
+      if (stmt->column_int64(3) != 0) marks.scheduled_skill.insert(session);
+    }
+    marks_ = std::move(marks);
+    return &*marks_;
+  }
+
+ private:
+  std::optional<MessageMarks> marks_;
+};
+
+// Runs `sql` once per session id (bound as ?1).
+Result<void> update_each(Connection& db, const char* sql, const std::set<std::string>& ids) {
+  if (ids.empty()) return {};
+  auto stmt = db.prepare(sql);
+  if (!stmt) return fail(stmt.error());
+  for (const auto& id : ids) {
+    stmt->reset();
+    if (auto r = stmt->bind(1, id); !r) return r;
+    if (auto r = stmt->run(); !r) return r;
+  }
+  return {};
+}
+
+#define ORVIK_SQL_ROLE_OR_DEFAULT \
+  "COALESCE(NULLIF(trim(role_id, " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
+
+// Step 13. Runs at every open on purpose: such a session returns to the
+// task-execution role each time the store is opened.
+Result<void> legacy_agent_mode_sessions(Connection& db, MessageMarksCache& cache) {
+  constexpr std::string_view kError = "Failed to migrate legacy agent-mode sessions: {}";
+  if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_ROLE_OR_DEFAULT
+                   " <> 'custom:preset-task-execution' LIMIT 1")) {
+    return {};
+  }
+  auto marks = cache.get(db);
+  if (!marks) return fail(with(kError, marks.error()));
+  if (auto r = update_each(db,
+                           "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
+                           " WHERE id = ?1 AND " ORVIK_SQL_ROLE_OR_DEFAULT
+                           " <> 'custom:preset-task-execution'",
+                           (*marks)->agent_mode);
+      !r) {
+    return fail(with(kError, r.error()));
+  }
+  return {};
+}
+
+// Step 19.
+Result<void> sessions_kind_backfill(Connection& db, MessageMarksCache& cache) {
+  constexpr std::string_view kRunError = "Failed to backfill schedule_run kind: {}";
+  if (any_row(db, "SELECT 1 FROM sessions WHERE kind = 'chat' OR kind IS NULL LIMIT 1")) {
+    auto marks = cache.get(db);
+    if (!marks) return fail(with(kRunError, marks.error()));
+    if (auto r = update_each(db,
+                             "UPDATE sessions SET kind = 'schedule_run'"
+                             " WHERE id = ?1 AND (kind = 'chat' OR kind IS NULL)",
+                             (*marks)->schedule_display);
+        !r) {
+      return fail(with(kRunError, r.error()));
+    }
+    if (auto r = update_each(db,
+                             "UPDATE sessions SET kind = 'schedule_run'"
+                             " WHERE id = ?1 AND (kind = 'chat' OR kind IS NULL)"
+                             "  AND title LIKE 'Scheduled task%'",
+                             (*marks)->scheduled_skill);
+        !r) {
+      return fail(with(kRunError, r.error()));
+    }
+  }
+  // A failing lookup counts as "no schedule table".
+  bool has_schedules = false;
+  if (auto stmt = db.prepare(
+          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
+    auto row = stmt->step();
+    has_schedules = row && *row;
+  }
+  if (!has_schedules) return {};
+  // Driven by the schedules (few, and indexed by session), not by messages.
+  return exec_or(
+      db,
+      "UPDATE sessions SET kind = 'schedule_anchor'"
+      " WHERE (kind = 'chat' OR kind IS NULL)"
+      "  AND id IN (SELECT session_id FROM schedule_definitions)"
+      "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+      "   AND m.role IN ('user', 'assistant'));",
+      "Failed to backfill schedule_anchor kind: {}");
+}
+
 }  // namespace
 
 bool has_column(Connection& db, std::string_view table, std::string_view column) {
@@ -137,16 +265,8 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
 }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
-  // Runs at every open on purpose: such a session returns to the
-  // task-execution role each time the store is opened.
-  return exec_or(
-      db,
-      "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
-      " WHERE COALESCE(NULLIF(trim(role_id, " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
-      "   <> 'custom:preset-task-execution'"
-      "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-      "   AND m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%');",
-      "Failed to migrate legacy agent-mode sessions: {}");
+  MessageMarksCache marks;
+  return legacy_agent_mode_sessions(db, marks);
 }
 
 Result<void> migrate_session_roles_table(Connection& db) {
@@ -249,35 +369,8 @@ Result<void> migrate_schedule_notify_columns(Connection& db) {
 }
 
 Result<void> migrate_sessions_kind_backfill(Connection& db) {
-  if (auto r = exec_or(
-          db,
-          "UPDATE sessions SET kind = 'schedule_run'"
-          " WHERE (kind = 'chat' OR kind IS NULL)"
-          "  AND (EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-          "        AND m.display_message LIKE '[Schedule] %')"
-          "   OR (title LIKE 'Scheduled task%'"
-          "       AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-          "        AND m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));",
-          "Failed to backfill schedule_run kind: {}");
-      !r) {
-    return r;
-  }
-  // A failing lookup counts as "no schedule table".
-  bool has_schedules = false;
-  if (auto stmt = db.prepare(
-          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
-    auto row = stmt->step();
-    has_schedules = row && *row;
-  }
-  if (!has_schedules) return {};
-  return exec_or(
-      db,
-      "UPDATE sessions SET kind = 'schedule_anchor'"
-      " WHERE (kind = 'chat' OR kind IS NULL)"
-      "  AND EXISTS (SELECT 1 FROM schedule_definitions d WHERE d.session_id = sessions.id)"
-      "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-      "   AND m.role IN ('user', 'assistant'));",
-      "Failed to backfill schedule_anchor kind: {}");
+  MessageMarksCache marks;
+  return sessions_kind_backfill(db, marks);
 }
 
 Result<void> migrate_agent_runs_trust_meta_column(Connection& db) {
@@ -334,8 +427,9 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
 }
 
 Result<void> run_session_db_migrations(Connection& db) {
-  using Step = Result<void> (*)(Connection&);
-  static constexpr Step kSteps[] = {
+  MessageMarksCache marks;
+  using Step = std::function<Result<void>(Connection&)>;
+  const Step steps[] = {
       migrate_sessions_token_columns,
       migrate_session_compactions,
       [](Connection& c) {
@@ -370,13 +464,13 @@ Result<void> run_session_db_migrations(Connection& db) {
       migrate_sessions_active_skill_columns,
       migrate_sessions_kind_column,
       migrate_sessions_role_id_column,
-      migrate_legacy_agent_mode_sessions,
+      [&marks](Connection& c) { return legacy_agent_mode_sessions(c, marks); },
       migrate_session_roles_table,
       migrate_schedule_tables,
       migrate_schedule_model_columns,
       migrate_schedule_execution_columns,
       migrate_schedule_notify_columns,
-      migrate_sessions_kind_backfill,
+      [&marks](Connection& c) { return sessions_kind_backfill(c, marks); },
       migrate_agent_runs_trust_meta_column,
       migrate_agent_runs_user_turn_id_column,
       migrate_agent_core_tables,
@@ -387,7 +481,7 @@ Result<void> run_session_db_migrations(Connection& db) {
       migrate_write_proposals_base_content_column,
       migrate_artifacts_file_columns,
   };
-  for (Step step : kSteps) {
+  for (const Step& step : steps) {
     if (auto r = step(db); !r) return r;
   }
   return {};

@@ -1,0 +1,92 @@
+// Opening an already-migrated session store. The worker opens the store
+// about ten times per schedule and every open runs the whole migration
+// sequence, so its cost on a large, current file is what matters.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/sqlite.h"
+#include "sessions/store.h"
+
+namespace fs = std::filesystem;
+using namespace orvik_runtime;
+
+namespace {
+
+constexpr int kSessions = 10'000;
+constexpr int kMessagesPerSession = 10;
+
+struct Fixture {
+  fs::path root;
+
+  Fixture() {
+    std::string tmpl = (fs::temp_directory_path() / "orvik-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
+    root = tmpl;
+    auto db = sessions::open_session_db(root);
+    if (!db) std::abort();
+    // A mixture like a real workspace: chats with user, assistant and run
+    // messages, and worker sessions of scheduled runs.
+    if (!db->exec("BEGIN")) std::abort();
+    auto session = db->prepare(
+        "INSERT INTO sessions (id, title, created_at, updated_at, kind, role_id) VALUES (?1, ?2, ?3, ?3, ?4, ?5)");
+    auto message = db->prepare(
+        "INSERT INTO session_messages (session_id, role, content, created_at, display_message, role_id)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (!session || !message) std::abort();
+    for (int s = 0; s < kSessions; ++s) {
+      const std::string id = "session-" + std::to_string(s);
+      const bool scheduled = s % 10 == 0;
+      session->reset();
+      (void)session->bind_all(id, scheduled ? "[Schedule] Daily" : "Chat about topic " + std::to_string(s),
+                              "2024-05-01T10:00:00Z", scheduled ? "schedule_run" : "chat",
+                              s % 7 == 0 ? "custom:preset-data-analyst" : "generalist");
+      if (!session->run()) std::abort();
+      for (int m = 0; m < kMessagesPerSession; ++m) {
+        const char* role = m == 1 ? "run" : (m % 2 == 0 ? "user" : "assistant");
+        std::string content =
+            m == 1 ? R"({"goal":"Summarise the open issues of the week","runId":"0b6c9a52-1f0e-4b53-9d7c-5f1f0c0a3e11"})"
+                   : std::string(120 + (m * 37) % 400, 'a' + (m % 26));
+        message->reset();
+        (void)message->bind_all(id, role, content, "2024-05-01T10:00:00Z",
+                                scheduled && m == 0 ? std::optional<std::string>("[Schedule] Daily")
+                                                    : std::nullopt,
+                                std::string(role) == "assistant" ? std::optional<std::string>("generalist")
+                                                                 : std::nullopt);
+        if (!message->run()) std::abort();
+      }
+    }
+    if (!db->exec("COMMIT")) std::abort();
+  }
+  ~Fixture() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_OpenMigratedStore(benchmark::State& state) {
+  const fs::path root = fixture().root;
+  // The first open after filling settles the file; measure the steady state.
+  if (!sessions::open_session_db(root)) state.SkipWithError("open failed");
+  for (auto _ : state) {
+    auto db = sessions::open_session_db(root);
+    if (!db) {
+      state.SkipWithError(db.error().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(db->raw());
+  }
+  state.counters["sessions"] = kSessions;
+  state.counters["messages"] = kSessions * kMessagesPerSession;
+}
+BENCHMARK(BM_OpenMigratedStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
