@@ -88,10 +88,23 @@ std::expected<FilteredTextBlock, PrivacyPolicyError> converge_filter(FilteredTex
                                                                      const PrivacyPolicy& policy,
                                                                      S& source) {
   if (converged) return block;
+  const uint64_t growth_limit = 2 * static_cast<uint64_t>(block.text.size()) + kLaterPassSlackBytes;
   for (int repetition = 1; repetition < kMaxFilterPasses; ++repetition) {
     auto detections = detect_text(block.text, policy);
     if (!detections) return std::unexpected(std::move(detections.error()));
     if (detections->empty()) break;
+    // A rule that matches the filter's own placeholders (say, one that
+    // matches any single letter) multiplies the text by the placeholder
+    // length in every pass; four such passes would exhaust memory long before
+    // the guard could refuse the text. Honest later passes change little, so
+    // refuse a pass whose output could outgrow the limit before building it.
+    const uint64_t bound = block.text.size() + detections->size() * kMaxPlaceholderBytes;
+    if (bound > growth_limit) {
+      return std::unexpected(PrivacyPolicyError{
+          detections->front().rule.id,
+          "filtered text outgrew its limit in pass " + std::to_string(repetition + 1) +
+              ": a rule matches the filter's own placeholders"});
+    }
     // Spans and detections are both ascending: one merge walk decides which
     // detections fall inside an earlier placeholder (applied, not counted).
     const auto spans = placeholder_spans(block.text);

@@ -4,7 +4,9 @@
 // still holds something after the fourth pass is returned as it is, with a
 // line on standard error; the unfiltered-content guard then fails the request
 // closed, so the pass limit also bounds an organisation rule that matches the
-// placeholder text itself.
+// placeholder text itself. A later pass whose output could grow past twice
+// the first pass's text (plus a little) is refused with an error instead, so
+// such a rule can neither loop nor exhaust memory.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,11 @@
 namespace orvik_runtime::privacy {
 
 inline constexpr int kMaxFilterPasses = 4;
+// No placeholder is longer: "[ORVIK_" + the longest label (25) + "_T" + 12
+// prefix letters + at most 14 counter letters + "]" is 61 bytes.
+inline constexpr uint64_t kMaxPlaceholderBytes = 64;
+// A later pass may grow the first pass's text to twice its size plus this.
+inline constexpr uint64_t kLaterPassSlackBytes = 4096;
 
 // What one filtered text contributes to its request's receipt.
 struct FilterReceiptDraft {

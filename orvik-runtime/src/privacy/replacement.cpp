@@ -53,6 +53,10 @@ std::expected<AppliedReplacements, PrivacyPolicyError> apply_replacements(
   out.replacements.reserve(detections.size());
   size_t cursor = 0;
   for (const auto& d : detections) {
+    // An empty span hides nothing; replacing it would only insert a
+    // placeholder, and a rule that matches the empty text at every position
+    // would then multiply the text's length.
+    if (d.start == d.end) continue;
     out.text.append(text.substr(cursor, d.start - cursor));
     const std::string_view label = entity_label(d.entity);
     const std::string_view value = text.substr(d.start, d.end - d.start);

@@ -65,7 +65,8 @@ struct AppliedReplacements {
 std::expected<void, PrivacyPolicyError> check_detections(std::string_view text,
                                                          const std::vector<DetectorResult>& detections);
 
-// Replaces every detection of `text`. Detections that check_detections
+// Replaces every detection of `text`; empty spans are passed over (they
+// hide nothing and get no record). Detections that check_detections
 // refuses are refused here too (nothing is consumed from the source then):
 // slicing on a bad span would corrupt the text or split a character.
 template <NonceSource S>

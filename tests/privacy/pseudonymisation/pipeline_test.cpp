@@ -128,3 +128,36 @@ TEST(FilterTextBlock, RedactionMarkFoundAgainIsAppliedNotCounted) {
   EXPECT_EQ(block->receipt.counts, (std::map<std::string, uint64_t>{{"org.secret", 1}}));
   EXPECT_EQ(nonce.counter(), 0u);
 }
+
+TEST(FilterTextBlock, RuleMatchingPlaceholderLettersIsRefusedBeforeItExplodes) {
+  // Every placeholder letter matches again: each pass would multiply the
+  // text by the placeholder length.
+  PrivacyRequestNonce nonce("ABCDEFGHIJKL");
+  const auto policy = only_org_rules({org_rule("org.letters", "[A-Z]")});
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "Hello World ";
+  auto block = filter_text_block(text, policy, nonce);
+  ASSERT_FALSE(block);
+  EXPECT_EQ(block.error().rule_id, "org.letters");
+  EXPECT_EQ(block.error().message, "filtered text outgrew its limit in pass 2: a rule matches the filter's own placeholders");
+  EXPECT_EQ(nonce.counter(), 1000u);  // only the first pass drew tokens
+
+  // A short text may take one more pass, but never gets far.
+  PrivacyRequestNonce short_nonce("ABCDEFGHIJKL");
+  auto short_block = filter_text_block("Hello World", policy, short_nonce);
+  ASSERT_FALSE(short_block);
+  EXPECT_TRUE(short_block.error().message.starts_with("filtered text outgrew its limit in pass "));
+  EXPECT_LT(short_nonce.counter(), 100u);
+}
+
+TEST(FilterTextBlock, EmptyMatchesReplaceNothing) {
+  PrivacyRequestNonce nonce("ABCDEFGHIJKL");
+  const auto policy = only_org_rules({org_rule("org.empty", "x*")});
+  testing::internal::CaptureStderr();
+  auto block = filter_text_block("abc", policy, nonce);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(block) << block.error().message;
+  EXPECT_EQ(block->text, "abc");
+  EXPECT_TRUE(block->receipt.counts.empty());
+  EXPECT_EQ(nonce.counter(), 0u);
+}
