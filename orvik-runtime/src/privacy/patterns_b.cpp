@@ -1,7 +1,9 @@
 #include "privacy/patterns_b.h"
 
 #include <re2/re2.h>
+#include <re2/set.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,6 +33,9 @@ constexpr std::string_view kDigitClassBody =
 // DFA gives up and RE2 falls back to the much slower NFA (and would log
 // "DFA out of memory" on every search if logging were on).
 constexpr int64_t kMaxMem = int64_t{64} << 20;
+
+// Submatches of one search: the wrapped whole match, the body and its groups.
+constexpr std::size_t kMaxPieces = 8;
 
 std::unique_ptr<RE2> compile_or_die(std::string_view name, const std::string& text) {
   RE2::Options options;
@@ -113,10 +118,16 @@ BoundaryPattern::BoundaryPattern(const Spec& spec)
   const std::string body = restate_classes(spec.body);
   engines_->body = compile_or_die(name_, body);
   engines_->body_groups = engines_->body->NumberOfCapturingGroups();
+  if (engines_->body_groups + 2 > static_cast<int>(kMaxPieces)) {
+    std::fprintf(stderr, "built-in pattern %s has too many groups\n", name_.c_str());
+    std::abort();
+  }
+  presence_ = "(?:" + body + ")";
   if (boundary_before_) {
     const std::string non_word = "[^" + word_class_body() + "]";
     engines_->at_start = compile_or_die(name_, "(?:^|" + non_word + ")(" + body + ")");
     engines_->after_char = compile_or_die(name_, non_word + "(" + body + ")");
+    presence_ = "(?:^|" + non_word + ")" + presence_;
   }
 }
 
@@ -135,7 +146,7 @@ int BoundaryPattern::group_index(std::string_view name) const {
 bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
                               BoundaryMatch& match) const {
   const int groups = engines_->body_groups;
-  std::vector<re2::StringPiece> pieces(static_cast<std::size_t>(groups) + 2);
+  std::array<re2::StringPiece, kMaxPieces> pieces;
   const re2::StringPiece subject(text.data(), text.size());
   std::size_t min_start = pos;
   while (min_start <= text.size()) {
@@ -191,6 +202,40 @@ std::size_t BoundaryPattern::count(std::string_view text) const {
   std::size_t n = 0;
   for_each(text, [&](const BoundaryMatch&) { ++n; });
   return n;
+}
+
+struct PatternFamily::Combined {
+  std::unique_ptr<RE2::Set> set;
+};
+
+PatternFamily::PatternFamily(std::vector<const BoundaryPattern*> members)
+    : size_(members.size()), combined_(std::make_unique<Combined>()) {
+  RE2::Options options;
+  options.set_log_errors(false);
+  options.set_max_mem(kMaxMem);
+  auto set = std::make_unique<RE2::Set>(options, RE2::UNANCHORED);
+  bool ok = true;
+  for (const BoundaryPattern* member : members) {
+    ok = ok && set->Add(member->presence_text(), nullptr) >= 0;
+  }
+  // Without the combined automaton every member simply runs.
+  if (ok && set->Compile()) combined_->set = std::move(set);
+}
+
+PatternFamily::~PatternFamily() = default;
+
+std::vector<bool> PatternFamily::may_match(std::string_view text) const {
+  std::vector<bool> out(size_, true);
+  if (!combined_->set) return out;
+  std::vector<int> hits;
+  RE2::Set::ErrorInfo error;
+  if (!combined_->set->Match(re2::StringPiece(text.data(), text.size()), &hits, &error)) {
+    if (error.kind != RE2::Set::kNoError) return out;
+    hits.clear();
+  }
+  out.assign(size_, false);
+  for (int i : hits) out[static_cast<std::size_t>(i)] = true;
+  return out;
 }
 
 namespace {
@@ -373,6 +418,36 @@ ORVIK_DEFINE_PATTERN(linux_path_re, "linux_path_re",
 ORVIK_DEFINE_PATTERN(windows_path_re, "windows_path_re",
     R"((?i)C:\\Users\\([A-Za-z0-9._-]+))",
     R"((?i)C:\\Users\\([A-Za-z0-9._-]+))")
+
+const PatternFamily& secret_family() {
+  static const PatternFamily family({
+      &auth_re(),
+      &cookie_re(),
+      &jwt_re(),
+      &url_secret_re(),
+      &plain_secret_assignment_re(),
+      &contextual_secret_re(),
+      &access_secret_re(),
+      &provider_key_re(),
+      &database_url_secret_re(),
+      &private_key_re(),
+      &generic_entropy_assignment_re(),
+  });
+  return family;
+}
+
+const PatternFamily& contextual_id_family() {
+  static const PatternFamily family({
+      &kr_passport_re(),
+      &kr_driver_license_re(),
+      &kr_driver_license_regional_re(),
+      &kr_bank_account_re(),
+      &kr_bank_account_bare_re(),
+      &kr_pccc_re(),
+      &kr_corporate_registration_re(),
+  });
+  return family;
+}
 
 std::span<const BoundaryPattern* const> all_boundary_patterns() {
   static const BoundaryPattern* const all[] = {

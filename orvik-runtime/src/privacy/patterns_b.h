@@ -95,14 +95,45 @@ class BoundaryPattern {
   // Number of matches in the whole text.
   std::size_t count(std::string_view text) const;
 
+  // RE2 text that matches somewhere in a text whenever this pattern has a
+  // match there (the trailing boundary is left out).
+  const std::string& presence_text() const { return presence_; }
+
  private:
   struct Engines;
   std::string name_;
+  std::string presence_;
   std::string dialect_;
   ShortestEnd boundary_after_ = nullptr;
   bool boundary_before_ = false;
   std::unique_ptr<Engines> engines_;
 };
+
+// The patterns one detector runs over the same text. A single pass of a
+// combined automaton tells which of them can match at all, so that the
+// others are skipped instead of each scanning the whole text.
+class PatternFamily {
+ public:
+  explicit PatternFamily(std::vector<const BoundaryPattern*> members);
+  ~PatternFamily();
+  PatternFamily(const PatternFamily&) = delete;
+  PatternFamily& operator=(const PatternFamily&) = delete;
+
+  // Entry i is false only when members[i] has no match in `text`. When the
+  // combined automaton runs out of memory every entry is true.
+  std::vector<bool> may_match(std::string_view text) const;
+
+ private:
+  struct Combined;
+  std::size_t size_ = 0;
+  std::unique_ptr<Combined> combined_;
+};
+
+// The secret patterns in the order of the detector's passes.
+const PatternFamily& secret_family();
+// Passport, driver licence (plain, regional), bank account (grouped, bare),
+// customs code and corporate number patterns, in that order.
+const PatternFamily& contextual_id_family();
 
 // Replaces `\d` and `\s` of a body by the dialect's Unicode classes (also
 // inside [...]). Other escapes are copied as they are. Exposed for tests.

@@ -237,13 +237,15 @@ void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results) 
 }
 
 void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results) {
-  passports(text, results);
-  driver_licences(text, results);
-  regional_driver_licences(text, results);
-  grouped_bank_accounts(text, results);
-  bare_bank_accounts(text, results);
-  customs_codes(text, results);
-  corporate_numbers(text, results);
+  // One combined pass first: most texts hold none of these shapes.
+  const std::vector<bool> may = patterns::contextual_id_family().may_match(text);
+  if (may[0]) passports(text, results);
+  if (may[1]) driver_licences(text, results);
+  if (may[2]) regional_driver_licences(text, results);
+  if (may[3]) grouped_bank_accounts(text, results);
+  if (may[4]) bare_bank_accounts(text, results);
+  if (may[5]) customs_codes(text, results);
+  if (may[6]) corporate_numbers(text, results);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::kr_ids

@@ -1,5 +1,7 @@
 #include "privacy/detectors/secrets.h"
 
+#include <utility>
+
 #include "common/text.h"
 #include "common/utf8.h"
 #include "privacy/patterns_b.h"
@@ -97,10 +99,31 @@ bool follows_query_separator(std::string_view text, std::size_t pos) {
   return false;
 }
 
-void header_token_and_url_pass(std::string_view text, std::vector<DetectorResult>& results) {
-  for (const BoundaryPattern* re :
-       {&patterns::auth_re(), &patterns::cookie_re(), &patterns::jwt_re(),
-        &patterns::url_secret_re()}) {
+// Which of the secret patterns can match at all (family order).
+enum Member : std::size_t {
+  kAuth,
+  kCookie,
+  kJwt,
+  kUrl,
+  kPlainAssignment,
+  kContextual,
+  kAccess,
+  kProviderKey,
+  kDatabaseUrl,
+  kPrivateKey,
+  kEntropyAssignment,
+};
+using Presence = std::vector<bool>;
+
+void header_token_and_url_pass(std::string_view text, const Presence& may,
+                               std::vector<DetectorResult>& results) {
+  const std::pair<Member, const BoundaryPattern*> members[] = {
+      {kAuth, &patterns::auth_re()},
+      {kCookie, &patterns::cookie_re()},
+      {kJwt, &patterns::jwt_re()},
+      {kUrl, &patterns::url_secret_re()}};
+  for (const auto& [member, re] : members) {
+    if (!may[member]) continue;
     re->for_each(text, [&](const BoundaryMatch& m) {
       const Span s = secret_or_whole(*re, m);
       report(results, s.start, s.end, kShaped);
@@ -108,7 +131,9 @@ void header_token_and_url_pass(std::string_view text, std::vector<DetectorResult
   }
 }
 
-void assignment_pass(std::string_view text, std::vector<DetectorResult>& results) {
+void assignment_pass(std::string_view text, const Presence& may,
+                     std::vector<DetectorResult>& results) {
+  if (!may[kPlainAssignment]) return;
   const BoundaryPattern& re = patterns::plain_secret_assignment_re();
   re.for_each(text, [&](const BoundaryMatch& m) {
     const Span s = secret_or_whole(re, m);
@@ -122,9 +147,13 @@ void assignment_pass(std::string_view text, std::vector<DetectorResult>& results
   });
 }
 
-void prose_pass(std::string_view text, std::vector<DetectorResult>& results) {
-  for (const BoundaryPattern* re :
-       {&patterns::contextual_secret_re(), &patterns::access_secret_re()}) {
+void prose_pass(std::string_view text, const Presence& may,
+                std::vector<DetectorResult>& results) {
+  const std::pair<Member, const BoundaryPattern*> members[] = {
+      {kContextual, &patterns::contextual_secret_re()},
+      {kAccess, &patterns::access_secret_re()}};
+  for (const auto& [member, re] : members) {
+    if (!may[member]) continue;
     const int g = re->group_index("secret");
     re->for_each(text, [&](const BoundaryMatch& m) {
       const Span s = m.group(static_cast<std::size_t>(g));
@@ -138,11 +167,14 @@ void prose_pass(std::string_view text, std::vector<DetectorResult>& results) {
   }
 }
 
-void provider_database_and_key_pass(std::string_view text,
+void provider_database_and_key_pass(std::string_view text, const Presence& may,
                                     std::vector<DetectorResult>& results) {
-  for (const BoundaryPattern* re :
-       {&patterns::provider_key_re(), &patterns::database_url_secret_re(),
-        &patterns::private_key_re()}) {
+  const std::pair<Member, const BoundaryPattern*> members[] = {
+      {kProviderKey, &patterns::provider_key_re()},
+      {kDatabaseUrl, &patterns::database_url_secret_re()},
+      {kPrivateKey, &patterns::private_key_re()}};
+  for (const auto& [member, re] : members) {
+    if (!may[member]) continue;
     re->for_each(text, [&](const BoundaryMatch& m) {
       const Span s = secret_or_whole(*re, m);
       report(results, s.start, s.end, kCertain);
@@ -150,7 +182,9 @@ void provider_database_and_key_pass(std::string_view text,
   }
 }
 
-void high_entropy_pass(std::string_view text, std::vector<DetectorResult>& results) {
+void high_entropy_pass(std::string_view text, const Presence& may,
+                       std::vector<DetectorResult>& results) {
+  if (!may[kEntropyAssignment]) return;
   const BoundaryPattern& re = patterns::generic_entropy_assignment_re();
   const int g = re.group_index("secret");
   re.for_each(text, [&](const BoundaryMatch& m) {
@@ -189,11 +223,12 @@ std::string_view trim_secret_candidate(std::string_view value) {
 }
 
 void detect_secrets(std::string_view text, std::vector<DetectorResult>& results) {
-  header_token_and_url_pass(text, results);
-  assignment_pass(text, results);
-  prose_pass(text, results);
-  provider_database_and_key_pass(text, results);
-  high_entropy_pass(text, results);
+  const Presence may = patterns::secret_family().may_match(text);
+  header_token_and_url_pass(text, may, results);
+  assignment_pass(text, may, results);
+  prose_pass(text, may, results);
+  provider_database_and_key_pass(text, may, results);
+  high_entropy_pass(text, may, results);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::secrets

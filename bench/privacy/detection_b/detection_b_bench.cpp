@@ -1,0 +1,103 @@
+// Throughput of the secret, card, Korean identifier and home-path detectors
+// on realistic chat text and on hostile inputs at 1 MiB and 2 MiB. Linear
+// time shows as equal MB/s for both sizes (a time ratio near 2).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "privacy/detectors/kr_ids.h"
+#include "privacy/detectors/paths.h"
+#include "privacy/detectors/payment.h"
+#include "privacy/detectors/secrets.h"
+
+using namespace orvik_runtime::privacy;
+
+namespace {
+
+std::string fill(std::string_view unit, std::size_t size) {
+  std::string out;
+  out.reserve(size + unit.size());
+  while (out.size() < size) out.append(unit);
+  out.resize(size);
+  // Never end inside a multi-byte character.
+  while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+  if (!out.empty() && (static_cast<unsigned char>(out.back()) & 0x80)) out.pop_back();
+  return out;
+}
+
+enum Input {
+  kChat,
+  kDigits,
+  kBase64,
+  kTokenPrefixes,
+  kGluedDatabaseUrls,
+  kKeyWords,
+  kGroupedNumbers,
+  kUnterminatedKeys,
+};
+
+std::string make(Input input, std::size_t size) {
+  switch (input) {
+    case kChat:
+      return fill(
+          "안녕하세요, 내일 3시 회의 자료는 /Users/minji/Documents 에 있습니다. "
+          "Please send the invoice to the finance team before Friday. "
+          "계좌 국민은행 123-456-789012, 카드 4532 0151 1283 0366 결제 부탁드려요. "
+          "The build log says token refresh failed at 10:42, retrying.\n",
+          size);
+    case kDigits:
+      return fill("1234567890", size);
+    case kBase64:
+      return fill("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/abcdefghijklmnopqrstuvwxyz0123456789",
+                  size);
+    case kTokenPrefixes:  // every candidate fails its closing word boundary
+      return fill("eyJaaaaaaaaaaaa.aaaaaaaaaaaa.------------sk-proj-" "------------------------"
+                  "-----AKIAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                  size);
+    case kGluedDatabaseUrls:  // no word boundary before any scheme
+      return fill("xredis://user:pw@host", size);
+    case kKeyWords:
+      return fill("password token secret api key 비밀번호 use a and ", size);
+    case kGroupedNumbers:
+      return fill("11 22 123456 78 900101-1234567 123-45-67891 ", size);
+    case kUnterminatedKeys:
+      return fill("-----BEGIN RSA PRIVATE KEY-----\n", size);
+  }
+  return {};
+}
+
+void run_all(benchmark::State& state) {
+  const auto input = static_cast<Input>(state.range(0));
+  const std::string text = make(input, static_cast<std::size_t>(state.range(1)));
+  std::vector<DetectorResult> results;
+  auto run = [&] {
+    results.clear();
+    detectors::secrets::detect_secrets(text, results);
+    detectors::payment::detect_credit_cards(text, results);
+    detectors::kr_ids::detect_kr_rrn(text, results);
+    detectors::kr_ids::detect_kr_frn(text, results);
+    detectors::kr_ids::detect_kr_brn(text, results);
+    detectors::kr_ids::detect_kr_contextual_ids(text, results);
+    detectors::paths::detect_local_usernames(text, results);
+  };
+  run();  // patterns are compiled on first use; keep that out of the timing
+  for (auto _ : state) {
+    run();
+    benchmark::DoNotOptimize(results.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+  state.counters["detections"] = static_cast<double>(results.size());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  for (int input = kChat; input <= kUnterminatedKeys; ++input) {
+    if (input == kChat) b->Args({input, 1 << 10})->Args({input, 64 << 10});
+    b->Args({input, 1 << 20})->Args({input, 2 << 20});
+  }
+}
+
+}  // namespace
+
+BENCHMARK(run_all)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
