@@ -29,6 +29,7 @@ void BM_MonthlyNewYork(benchmark::State& s) { run(s, "0 0 6 1 * *", "America/New
 void BM_SpringForwardGapBerlin(benchmark::State& s) { run(s, "0 30 2 * * *", "Europe/Berlin", "2025-03-29T12:00:00Z"); }
 void BM_RepeatedHourLordHowe(benchmark::State& s) { run(s, "0 */10 * * * *", "Australia/Lord_Howe", "2025-04-05T15:05:00Z"); }
 void BM_Friday13th(benchmark::State& s) { run(s, "0 0 0 13 * FRI", "Asia/Kathmandu", "2025-01-01T00:00:00Z"); }
+void BM_RuleYearsBerlin(benchmark::State& s) { run(s, "0 30 2 * * *", "Europe/Berlin", "2060-03-27T12:00:00Z"); }
 void BM_NeverFeb30(benchmark::State& s) { run(s, "0 0 0 30 2 *", "UTC", "2025-01-02T00:00:00Z"); }
 void BM_NeverFeb30Berlin(benchmark::State& s) { run(s, "0 0 0 30 2 *", "Europe/Berlin", "2025-01-02T00:00:00Z"); }
 void BM_NeverFeb31Mondays(benchmark::State& s) { run(s, "* * * 31 2 MON", "America/New_York", "1970-01-01T00:00:00Z"); }
@@ -41,6 +42,7 @@ BENCHMARK(BM_MonthlyNewYork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpringForwardGapBerlin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepeatedHourLordHowe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Friday13th)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RuleYearsBerlin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NeverFeb30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NeverFeb30Berlin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NeverFeb31Mondays)->Unit(benchmark::kMicrosecond);

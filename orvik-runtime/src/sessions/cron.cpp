@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "sessions/cron_zone.h"
 
 namespace orvik_runtime::sessions {
 
@@ -399,38 +400,27 @@ std::optional<std::chrono::sys_seconds> next_occurrence(const CronSchedule& sche
                                                         const date::time_zone& zone,
                                                         std::chrono::sys_seconds after) {
   using namespace std::chrono;
-  const date::sys_seconds after_d{after.time_since_epoch()};
-  auto local = zone.to_local(after_d);
-  LocalSeconds cursor{local.time_since_epoch()};
+  const auto& offsets = detail::ZoneOffsets::for_zone(zone);
+  const auto here = offsets.span_at(after);
+  LocalSeconds cursor{after.time_since_epoch() + here.offset};
 
   // After a fall-back change, during the second pass through the repeated
   // local times, every one of them has already fired on its first pass: start
   // the search at the end of the repeated span.
-  const date::sys_info here = zone.get_info(after_d);
-  if (here.begin > date::sys_seconds::min() + seconds{1}) {
-    const date::sys_info before = zone.get_info(here.begin - seconds{1});
-    if (before.offset > here.offset && after_d < here.begin + (before.offset - here.offset)) {
-      const auto repeated_end = here.begin.time_since_epoch() + before.offset;
-      cursor = LocalSeconds{repeated_end - seconds{1}};
+  if (here.begin > sys_seconds::min() + seconds{1}) {
+    const auto before = offsets.span_at(here.begin - seconds{1});
+    if (before.offset > here.offset && after < here.begin + (before.offset - here.offset)) {
+      cursor = LocalSeconds{here.begin.time_since_epoch() + before.offset - seconds{1}};
     }
   }
 
   while (true) {
     const auto match = next_local_match(schedule, cursor);
     if (!match) return std::nullopt;
-    const date::local_seconds lm{match->time_since_epoch()};
-    const date::local_info info = zone.get_info(lm);
-    date::sys_seconds at;
-    switch (info.result) {
-      case date::local_info::unique:
-      case date::local_info::ambiguous:  // the earlier of the two instants
-        at = date::sys_seconds{lm.time_since_epoch() - info.first.offset};
-        break;
-      case date::local_info::nonexistent:  // the first instant after the gap
-        at = info.second.begin;
-        break;
-    }
-    if (at > after_d) return sys_seconds{at.time_since_epoch()};
+    // Unique: that instant; repeated: the earlier one; skipped: the first
+    // instant after the gap.
+    const auto at = offsets.resolve(match->time_since_epoch()).first;
+    if (at > after) return at;
     cursor = *match;
   }
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -30,6 +31,7 @@
 
 #include "common/text.h"
 #include "sessions/cron.h"
+#include "sessions/cron_zone.h"
 #include "sessions/schedule_retry.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
@@ -146,22 +148,49 @@ std::vector<sys_seconds> transitions(const date::time_zone& zone) {
   return out;
 }
 
+// Offset changes from 2038 to 2097, which the zone files list no more; the
+// current rules of the three zones with daylight saving, written out here
+// independently of the code under test.
+std::vector<sys_seconds> transitions_after_2037(const std::string& zone) {
+  // The n-th (or, with n = 5, the last) Sunday of a month, as a date.
+  auto sunday = [](int y, unsigned m, unsigned n) {
+    const date::year_month y_m{date::year{y}, date::month{m}};
+    if (n == 5) return date::sys_days{y_m / date::Sunday[date::last]};
+    return date::sys_days{y_m / date::Sunday[n]};
+  };
+  std::vector<sys_seconds> out;
+  for (int y = 2038; y < 2098; ++y) {
+    if (zone == "Europe/Berlin") {
+      out.push_back(sunday(y, 3, 5) + std::chrono::hours{1});
+      out.push_back(sunday(y, 10, 5) + std::chrono::hours{1});
+    } else if (zone == "America/New_York") {
+      out.push_back(sunday(y, 3, 2) + std::chrono::hours{7});
+      out.push_back(sunday(y, 11, 1) + std::chrono::hours{6});
+    } else if (zone == "Australia/Lord_Howe") {
+      // 02:00 local on the first Sunday: 15:00Z (from +11:00) in April and
+      // 15:30Z (from +10:30) in October, on the Saturday.
+      out.push_back(sunday(y, 4, 1) - std::chrono::hours{9});
+      out.push_back(sunday(y, 10, 1) - std::chrono::hours{8} - std::chrono::minutes{30});
+    }
+  }
+  return out;
+}
+
 // The instant at which a spring-forward gap ends, when `t` is one.
 bool is_gap_end(const date::time_zone& zone, sys_seconds t) {
-  const date::sys_seconds td{t.time_since_epoch()};
-  const auto info = zone.get_info(td);
-  if (info.begin != td) return false;
-  const auto before = zone.get_info(td - seconds{1});
-  return before.offset < info.offset;
+  const auto& offsets = detail::ZoneOffsets::for_zone(zone);
+  const auto span = offsets.span_at(t);
+  if (span.begin != t) return false;
+  return offsets.span_at(t - seconds{1}).offset < span.offset;
 }
 
 // Whether `t` lies in the second pass through the local times that a
 // fall-back change repeats.
 bool in_repeated_pass(const date::time_zone& zone, sys_seconds t) {
-  const date::sys_seconds td{t.time_since_epoch()};
-  const auto info = zone.get_info(td);
-  const auto before = zone.get_info(info.begin - seconds{1});
-  return before.offset > info.offset && td < info.begin + (before.offset - info.offset);
+  const auto& offsets = detail::ZoneOffsets::for_zone(zone);
+  const auto span = offsets.span_at(t);
+  const auto before = offsets.span_at(span.begin - seconds{1});
+  return before.offset > span.offset && t < span.begin + (before.offset - span.offset);
 }
 
 // A single value in each of seconds, minutes and hours.
@@ -245,9 +274,15 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
     const date::time_zone* zone = find_iana_zone(name);
     ASSERT_NE(zone, nullptr) << name;
     const auto changes = transitions(*zone);
+    const auto far_changes = transitions_after_2037(name);
     for (int i = 0; i < 1000; ++i) {
       sys_seconds after;
-      if (!changes.empty() && gen.chance(60)) {
+      if (!far_changes.empty() && gen.chance(15)) {
+        // Beyond the transitions listed in the zone files, where the zone's
+        // rule gives the changes.
+        const auto at = far_changes[static_cast<size_t>(gen.pick(0, static_cast<int>(far_changes.size()) - 1))];
+        after = at + seconds{gen.pick(-86400, 3 * 3600)};
+      } else if (!changes.empty() && gen.chance(60)) {
         // Around a daylight-saving change: up to a day before it, or inside
         // the hours that it skips or repeats.
         const auto at = changes[static_cast<size_t>(gen.pick(0, static_cast<int>(changes.size()) - 1))];
@@ -265,6 +300,7 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
 
   int agreed = 0;
   int agreed_near_change = 0;
+  int agreed_after_2037 = 0;
   std::map<std::string, int> skipped;
   int failures = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -296,9 +332,10 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
       const auto t = parse_utc_timestamp(*ours)->seconds;
       const auto a = parse_utc_timestamp(c.after)->seconds;
       const date::time_zone* zone = find_iana_zone(c.tz);
-      if (zone->get_info(date::sys_seconds{a.time_since_epoch()}).end <=
-          date::sys_seconds{t.time_since_epoch()}) {
-        ++agreed_near_change;
+      if (detail::ZoneOffsets::for_zone(*zone).span_at(a).end <= t) ++agreed_near_change;
+      const auto far = transitions_after_2037(c.tz);
+      if (std::any_of(far.begin(), far.end(), [&](sys_seconds x) { return a < x && x <= t; })) {
+        ++agreed_after_2037;
       }
       continue;
     }
@@ -321,8 +358,10 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
     if (failures > 20) break;
   }
 
-  std::printf("croner agreement: %zu cases, %d agreed (%d across an offset change), %d failed\n",
-              cases.size(), agreed, agreed_near_change, failures);
+  std::printf(
+      "croner agreement: %zu cases, %d agreed (%d across an offset change, %d of them after 2037), "
+      "%d failed\n",
+      cases.size(), agreed, agreed_near_change, agreed_after_2037, failures);
   int skipped_total = 0;
   for (const auto& [reason, n] : skipped) {
     std::printf("  skipped %d: %s\n", n, reason.c_str());
@@ -332,6 +371,7 @@ TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
   // The comparison must mostly compare, not skip.
   EXPECT_GT(agreed, static_cast<int>(cases.size()) * 9 / 10);
   EXPECT_GT(agreed_near_change, 300);
+  EXPECT_GT(agreed_after_2037, 50);
   EXPECT_LT(skipped_total, static_cast<int>(cases.size()) / 10);
 }
 

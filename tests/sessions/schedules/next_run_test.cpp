@@ -77,6 +77,14 @@ const NextCase kNextCases[] = {
         NextCase{"0 45 1 * * *", "Australia/Lord_Howe", "2025-04-05T14:00:00Z", "2025-04-05T14:45:00Z"},
         NextCase{"0 45 1 * * *", "Australia/Lord_Howe", "2025-04-05T14:45:00Z", "2025-04-06T15:15:00Z"},
 
+        // After 2037 the zone files list no more changes; the zones' rules
+        // still apply.
+        NextCase{"0 30 2 * * *", "Europe/Berlin", "2040-03-24T12:00:00Z", "2040-03-25T01:00:00Z"},
+        NextCase{"0 0 12 1 7 *", "Europe/Berlin", "2040-01-01T00:00:00Z", "2040-07-01T10:00:00Z"},
+        NextCase{"0 10 2 * * *", "Australia/Lord_Howe", "2050-10-01T12:00:00Z", "2050-10-01T15:30:00Z"},
+        NextCase{"0 30 1 * * *", "America/New_York", "2075-11-03T05:00:00Z", "2075-11-03T05:30:00Z"},
+        NextCase{"0 30 1 * * *", "America/New_York", "2075-11-03T05:30:00Z", "2075-11-04T06:30:00Z"},
+
         // Error texts, checked in this order: after, expression, zone, search.
         NextCase{"0 0 9 * * *", "Asia/Seoul", "2025-01-02", "premature end of input"},
         NextCase{"0 0 9 * *", "Asia/Seoul", "2025-01-02T00:00:00Z",
