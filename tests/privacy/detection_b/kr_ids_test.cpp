@@ -173,6 +173,10 @@ TEST(KrIds, BankAccounts) {
       {"계좌 01012345678", kBank, ""},
       {"계좌 20230115123456", kBank, ""},
       {"계좌 20231315123456", kBank, "20231315123456"},  // month 13: not a date
+      // Month and day are read by character: a full-width digit before them
+      // takes one place, not three.
+      {"계좌 19１20115123", kBank, ""},
+      {"계좌 19１21315123", kBank, "19１21315123"},
       {"계좌 12345678901 주문", kBank, ""},
       {"번호 12345678901", kBank, ""},
       {"계좌 12345678901가", kBank, ""},  // no \b before the syllable

@@ -103,9 +103,17 @@ bool two_digits_in(std::string_view s, std::size_t i, int lo, int hi) {
 }
 
 // A bare run that starts like YYYYMMDD is a date or a date-based number.
+// Positions are characters: another script's digit earlier in the run
+// shifts the month and day by whole characters, not bytes.
 bool starts_with_date(std::string_view m) {
-  return (m.starts_with("19") || m.starts_with("20")) && two_digits_in(m, 4, 1, 12) &&
-         two_digits_in(m, 6, 1, 31);
+  if (!m.starts_with("19") && !m.starts_with("20")) return false;
+  std::string first_eight;  // one byte per character; non-ASCII marked '?'
+  for (std::size_t pos = 0; pos < m.size() && first_eight.size() < 8;) {
+    const std::size_t next = next_boundary(m, pos);
+    first_eight.push_back(next - pos == 1 ? m[pos] : '?');
+    pos = next;
+  }
+  return two_digits_in(first_eight, 4, 1, 12) && two_digits_in(first_eight, 6, 1, 31);
 }
 
 void passports(std::string_view text, std::vector<DetectorResult>& results) {
