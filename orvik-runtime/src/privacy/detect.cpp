@@ -78,27 +78,36 @@ bool needs_normalization(std::string_view text) {
 }
 
 NormalizedText NormalizedText::from(std::string_view input) {
+  // Normalisation never lengthens the text (three bytes become one or
+  // none), so both outputs are written in place and trimmed at the end.
   NormalizedText n;
-  n.text.reserve(input.size());
-  n.offsets.reserve(input.size() + 1);
-  std::size_t p = 0;
-  while (p < input.size()) {
-    auto ch = common::decode_utf8(input, p);
-    std::size_t len = std::max<std::size_t>(ch.length, 1);
-    char r = 0;
-    bool removed = false;
-    if (ch.valid && normalized_form(ch.code_point, r, removed)) {
-      if (!removed) {
-        n.text += r;
-        n.offsets.push_back(p);
+  n.text.resize(input.size());
+  n.offsets.resize(input.size() + 1);
+  std::size_t out = 0;
+  std::size_t char_start = 0;
+  for (std::size_t p = 0; p < input.size();) {
+    unsigned char b = static_cast<unsigned char>(input[p]);
+    if (b == 0xE2 || b == 0xEF) {
+      auto ch = common::decode_utf8(input, p);
+      char r = 0;
+      bool removed = false;
+      if (ch.valid && normalized_form(ch.code_point, r, removed)) {
+        if (!removed) {
+          n.text[out] = r;
+          n.offsets[out++] = p;
+        }
+        p += ch.length;
+        continue;
       }
-    } else {
-      n.text.append(input.substr(p, len));
-      n.offsets.insert(n.offsets.end(), len, p);
     }
-    p += len;
+    if ((b & 0xC0) != 0x80) char_start = p;
+    n.text[out] = static_cast<char>(b);
+    n.offsets[out++] = char_start;
+    ++p;
   }
-  n.offsets.push_back(input.size());
+  n.text.resize(out);
+  n.offsets.resize(out + 1);
+  n.offsets[out] = input.size();
   return n;
 }
 

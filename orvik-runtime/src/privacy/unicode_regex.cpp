@@ -110,7 +110,11 @@ std::string to_lower_unicode(std::string_view text) {
     auto ch = common::decode_utf8(text, i);
     std::size_t len = std::max<std::size_t>(ch.length, 1);
     const LowerMapping* m = nullptr;
-    if (ch.valid) {
+    // Hangul, kana and CJK ideographs have no case: skip the table search
+    // for the characters that make up most Korean text.
+    const bool caseless = (ch.code_point >= 0x3000 && ch.code_point < 0xA640) ||
+                          (ch.code_point >= 0xAC00 && ch.code_point <= 0xD7A3);
+    if (ch.valid && !caseless) {
       auto it = std::lower_bound(std::begin(kLowerMappings), std::end(kLowerMappings), ch.code_point,
                                  [](const LowerMapping& l, char32_t c) { return l.from < c; });
       if (it != std::end(kLowerMappings) && it->from == ch.code_point) m = &*it;
@@ -145,11 +149,13 @@ struct UnicodeRegex::Impl {
   std::map<std::string, int, std::less<>> names;  // name -> user group
 
   // Searches `r` from `pos`; fills engine submatches.
+  // With `whole_only`, only the overall span is asked for: RE2 then needs
+  // no submatch pass, which is most of the cost of a match.
   bool search(const RE2& r, std::string_view text, std::size_t pos,
-              std::vector<re2::StringPiece>& subs) const {
+              std::vector<re2::StringPiece>& subs, bool whole_only = false) const {
     subs.assign(static_cast<std::size_t>(engine_groups) + 1, re2::StringPiece());
     return r.Match(text, pos, text.size(), RE2::UNANCHORED, subs.data(),
-                   static_cast<int>(subs.size()));
+                   whole_only ? 1 : static_cast<int>(subs.size()));
   }
 
   Span engine_span(std::string_view text, const std::vector<re2::StringPiece>& subs,
@@ -254,13 +260,18 @@ class RegexSearcher {
     std::vector<re2::StringPiece> subs;
     RestCache local;
     if (cache == nullptr) cache = &local;
+    // Groups as written (including the wrappers' own) are only needed when
+    // the caller has groups or a \b check fails and the alternative that
+    // matched decides whether it applies.
+    const bool whole_only = im.tp.user_to_engine.size() == 1;
     while (pos <= text.size()) {
-      if (!im.search(*im.re, text, pos, subs)) return false;
+      if (!im.search(*im.re, text, pos, subs, whole_only)) return false;
       std::size_t s = static_cast<std::size_t>(subs[0].data() - text.data());
       const std::vector<re2::StringPiece>* use = &subs;
-      if (im.tp.wrapped) {
+      if (im.tp.wrapped && !is_word_boundary(text, s)) {
+        if (whole_only) im.search(*im.re, text, pos, subs);  // same match, with groups
         int k = im.matched_alt(subs);
-        if (k >= 0 && im.tp.alt_boundary[k] && !is_word_boundary(text, s)) {
+        if (k >= 0 && im.tp.alt_boundary[k]) {
           // No \b alternative can start before the next boundary.
           std::size_t b = next_boundary(text, s);
           while (b < text.size() && !is_word_boundary(text, b)) b = next_boundary(text, b);

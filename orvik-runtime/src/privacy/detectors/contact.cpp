@@ -1,6 +1,7 @@
 #include "privacy/detectors/contact.h"
 
 #include <array>
+#include <optional>
 
 #include "privacy/detect.h"
 #include "privacy/detectors/context.h"
@@ -119,20 +120,27 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out) {
     if (looks_like_date(m)) continue;
     if (looks_like_ipv4(m)) continue;
     if (inside_canonical_uuid(text, s, e)) continue;
-    if (has_near_context(text, s, kNonPhoneWords)) continue;
+    // Both windows are lower-cased once per match and searched for every
+    // word list that applies.
+    const std::string near = near_window_lower(text, s);
+    if (window_contains_any(near, kNonPhoneWords)) continue;
     bool accept = false;
     if (m.starts_with('+')) {
       accept = n >= 10;
     } else {
+      std::optional<bool> following;
+      auto has_following = [&] {
+        if (!following) following = window_contains_any(following_window_lower(text, e), kFollowingWords);
+        return *following;
+      };
       bool candidate = korean_phone_candidate(d, n);
       accept = (n == 11 && d.starts_with("010")) ||
                (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
                 contains_any(m, " -")) ||
-               has_near_context(text, s, kPhoneWords) ||
-               (contains_any(m, " -.") &&
-                (has_following_context(text, e, kFollowingWords) || candidate)) ||
-               (n == 8 && has_near_context(text, s, kMainNumberWords)) ||
-               (candidate && has_following_context(text, e, kFollowingWords));
+               window_contains_any(near, kPhoneWords) ||
+               (contains_any(m, " -.") && (has_following() || candidate)) ||
+               (n == 8 && window_contains_any(near, kMainNumberWords)) ||
+               (candidate && has_following());
     }
     if (accept) push(out, EntityType::Phone, s, e, ReplacementAction::Tokenize, phone_rule());
   }

@@ -1,5 +1,6 @@
 #include "privacy/detectors/context.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/utf8.h"
@@ -19,12 +20,19 @@ bool is_hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool window_has_word(std::string_view window, WordList words) {
-  if (window.empty()) return false;
-  const std::string lowered = unicode_lower(window);
-  for (std::string_view w : words) {
-    const std::string lw = unicode_lower(w);
-    if (lowered.find(lw) != std::string::npos) return true;
+// Most context words are lower-case English or Hangul, which lower-casing
+// leaves alone; only the others need a lowered copy.
+bool needs_lowering(std::string_view word) {
+  for (std::size_t i = 0; i < word.size();) {
+    unsigned char b = static_cast<unsigned char>(word[i]);
+    if (b < 0x80) {
+      if (b >= 'A' && b <= 'Z') return true;
+      ++i;
+      continue;
+    }
+    auto ch = common::decode_utf8(word, i);
+    if (!is_hangul_syllable(ch.code_point)) return true;
+    i += std::max<std::size_t>(ch.length, 1);
   }
   return false;
 }
@@ -44,18 +52,37 @@ bool is_canonical_uuid_v4(std::string_view s) {
 
 std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
 
-bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
+bool window_contains_any(std::string_view lowered, WordList words) {
+  for (std::string_view w : words) {
+    if (needs_lowering(w)) {
+      if (lowered.find(unicode_lower(w)) != std::string_view::npos) return true;
+    } else if (lowered.find(w) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string near_window_lower(std::string_view text, std::size_t pos) {
   pos = std::min(pos, text.size());
   std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
   while (a < pos && !common::is_char_boundary(text, a)) ++a;
-  return window_has_word(text.substr(a, pos - a), words);
+  return unicode_lower(text.substr(a, pos - a));
 }
 
-bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
+std::string following_window_lower(std::string_view text, std::size_t pos) {
   pos = std::min(pos, text.size());
   std::size_t b = std::min(pos + kContextWindow, text.size());
   while (b > pos && !common::is_char_boundary(text, b)) --b;
-  return window_has_word(text.substr(pos, b - pos), words);
+  return unicode_lower(text.substr(pos, b - pos));
+}
+
+bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
+  return window_contains_any(near_window_lower(text, pos), words);
+}
+
+bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
+  return window_contains_any(following_window_lower(text, pos), words);
 }
 
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {
@@ -97,6 +124,9 @@ bool ascii_identifier_boundaries_are_safe(std::string_view text, std::size_t sta
 
 bool inside_canonical_uuid(std::string_view text, std::size_t start, std::size_t end) {
   if (end < start || end - start > 36) return false;
+  // A UUID holds only hexadecimal digits and hyphens, and so must the span.
+  for (std::size_t i = start; i < end; ++i)
+    if (!is_hex(text[i]) && text[i] != '-') return false;
   std::size_t first = end >= 36 ? end - 36 : 0;
   for (std::size_t i = first; i <= start; ++i) {
     if (i + 36 > text.size()) break;

@@ -23,6 +23,13 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words);
 // The same in the 48 bytes after `pos` (window end moved back to a boundary).
 bool has_following_context(std::string_view text, std::size_t pos, WordList words);
 
+// The lower-cased windows that the two functions above search, for callers
+// that test several word lists at one position.
+std::string near_window_lower(std::string_view text, std::size_t pos);
+std::string following_window_lower(std::string_view text, std::size_t pos);
+// Some word (lower-cased) occurs in an already lower-cased window.
+bool window_contains_any(std::string_view lowered_window, WordList words);
+
 // `pos` moved left over at most ten Hangul syllables directly before it.
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);
 
