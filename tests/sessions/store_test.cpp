@@ -96,9 +96,9 @@ TEST(SessionStorePath, AWorkspaceNamedLikeAUriIsAPlainFolder) {
 }
 
 TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
-  auto db = open();
+  { auto created = open(); }
   // The second client takes the write lock and keeps it for 6 seconds.
-  std::thread holder([this] {
+  std::jthread holder([this] {
     store_test::sqlite3(file(),
                         "BEGIN IMMEDIATE;\n"
                         "INSERT INTO workspace_session_settings (key, value) VALUES ('held', '1');\n"
@@ -119,6 +119,12 @@ TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
     }
   }
   ASSERT_TRUE(locked);
+
+  // Opening a current store only reads, so it does not wait for the writer.
+  const auto open_start = std::chrono::steady_clock::now();
+  auto db = open();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - open_start).count(), 2.0);
+  EXPECT_EQ(sessions::session_exists(db, "none"), false);
 
   const auto start = std::chrono::steady_clock::now();
   auto session = sessions::create_session_with_kind(db, "waits", "chat");

@@ -50,6 +50,20 @@ bool any_row(Connection& db, std::string_view sql) {
   return !row || *row;
 }
 
+// Runs "UPDATE <table> SET <set> WHERE <where>" only when a read finds a row
+// to change. Same result as the bare UPDATE, but an open of a current store
+// then never asks for the write lock, so it is not held up by another
+// process's long write transaction, and it does no write work at all.
+Result<void> update_if_any(Connection& db, std::string_view table, std::string_view set,
+                           std::string_view where, std::string_view error_pattern) {
+  if (!any_row(db, "SELECT 1 FROM " + std::string(table) + " WHERE " + std::string(where) + " LIMIT 1")) {
+    return {};
+  }
+  return exec_or(db, "UPDATE " + std::string(table) + " SET " + std::string(set) + " WHERE " +
+                         std::string(where) + ";",
+                 error_pattern);
+}
+
 // Step 1.
 Result<void> migrate_sessions_token_columns(Connection& db) {
   if (has_column(db, "sessions", "total_tokens")) return {};
@@ -204,13 +218,12 @@ Result<void> sessions_kind_backfill(Connection& db, MessageMarksCache& cache) {
   }
   if (!has_schedules) return {};
   // Driven by the schedules (few, and indexed by session), not by messages.
-  return exec_or(
-      db,
-      "UPDATE sessions SET kind = 'schedule_anchor'"
-      " WHERE (kind = 'chat' OR kind IS NULL)"
-      "  AND id IN (SELECT session_id FROM schedule_definitions)"
-      "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-      "   AND m.role IN ('user', 'assistant'));",
+  return update_if_any(
+      db, "sessions", "kind = 'schedule_anchor'",
+      "(kind = 'chat' OR kind IS NULL)"
+      " AND id IN (SELECT session_id FROM schedule_definitions)"
+      " AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+      "  AND m.role IN ('user', 'assistant'))",
       "Failed to backfill schedule_anchor kind: {}");
 }
 
@@ -258,10 +271,9 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
       return r;
     }
   }
-  return exec_or(db,
-                 "UPDATE sessions SET role_id = 'generalist'"
-                 " WHERE role_id IS NULL OR trim(role_id, " ORVIK_SQL_WHITE_SPACE ") = '';",
-                 "Failed to backfill role_id column: {}");
+  return update_if_any(db, "sessions", "role_id = 'generalist'",
+                       "role_id IS NULL OR trim(role_id, " ORVIK_SQL_WHITE_SPACE ") = ''",
+                       "Failed to backfill role_id column: {}");
 }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
@@ -324,12 +336,11 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
     return r;
   }
   // Older files kept a skill schedule's skill in `goal`.
-  if (auto r = exec_or(db,
-                       "UPDATE schedule_definitions SET skill_name = goal"
-                       " WHERE (skill_name IS NULL OR skill_name = '')"
-                       "  AND (prompt IS NULL OR prompt = '')"
-                       "  AND run_at IS NULL;",
-                       "Failed to backfill schedule skill_name: {}");
+  if (auto r = update_if_any(db, "schedule_definitions", "skill_name = goal",
+                             "(skill_name IS NULL OR skill_name = '')"
+                             " AND (prompt IS NULL OR prompt = '')"
+                             " AND run_at IS NULL",
+                             "Failed to backfill schedule skill_name: {}");
       !r) {
     return r;
   }
