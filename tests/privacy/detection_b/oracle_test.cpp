@@ -184,6 +184,11 @@ std::vector<std::string> generated_texts() {
       "C:\\Users\\Admin",
       "١٢٣٤٥٦٧٨٩٠١٢٣٤",
       "１２３４５６７８９０１２",
+      // Unicode white space where the patterns allow \s.
+      "서울\xE3\x80\x80" "12-345678-90",
+      "S\xC2\xA0" "12345678",
+      "password\xE2\x80\x83=\xE2\x80\xA9hunter2x",
+      "set-cookie:\xC2\x85x",
   };
   const std::vector<std::string> joins = {"",   " ",  "\n", "가", "x", "-",  ".",
                                           "_",  "é",  "٣",  "１", "\t", "=",  ":",
