@@ -150,8 +150,9 @@ bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
   const re2::StringPiece subject(text.data(), text.size());
   std::size_t min_start = pos;
   while (min_start <= text.size()) {
-    // Body group g sits at index g + offset of `pieces`; the whole body
-    // match at index `offset - 1` when wrapped, 0 otherwise.
+    // pieces[offset] is the dialect's whole match and pieces[g + offset]
+    // body group g; when wrapped, pieces[0] also covers the character
+    // consumed in front.
     const RE2* re = engines_->body.get();
     std::size_t from = min_start;
     int offset = 0;
@@ -184,7 +185,7 @@ bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
       if (end != whole.end) {
         const bool ok = engines_->body->Match(subject, whole.start, end, RE2::ANCHOR_BOTH,
                                               pieces.data(), groups + 1);
-        if (!ok) return false;  // cannot happen for a greedy tail
+        if (!ok) return false;  // unreachable: every end down to `shortest` matches
         for (int g = 0; g <= groups; ++g) {
           match.groups_[static_cast<std::size_t>(g)] =
               span_of(text, pieces[static_cast<std::size_t>(g)]);

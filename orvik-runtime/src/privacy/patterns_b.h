@@ -85,10 +85,16 @@ class BoundaryPattern {
   void for_each(std::string_view text, Fn&& fn) const {
     BoundaryMatch m;
     std::size_t pos = 0;
-    while (pos <= text.size() && find_at(text, pos, m)) {
+    while (find_at(text, pos, m)) {
       fn(static_cast<const BoundaryMatch&>(m));
       const Span s = m.span();
-      pos = s.end > s.start ? s.end : next_boundary(text, s.end) + (s.end == text.size());
+      if (s.end > s.start) {
+        pos = s.end;
+      } else if (s.end < text.size()) {
+        pos = next_boundary(text, s.end);  // an empty match moves on by one character
+      } else {
+        break;
+      }
     }
   }
 
