@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "auth/mod.h"
 #include "common/cancel.h"
 #include "common/env.h"
 #include "llm/chat.h"
@@ -69,6 +70,20 @@ std::vector<long> delays_in(const std::string& log, const std::string& prefix) {
   return out;
 }
 
+// Only the gateway client's own diagnostic lines.
+std::string backend_lines(const std::string& log) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < log.size()) {
+    size_t end = log.find('\n', pos);
+    if (end == std::string::npos) end = log.size() - 1;
+    std::string line = log.substr(pos, end + 1 - pos);
+    if (line.starts_with("[BACKEND]")) out += line;
+    pos = end + 1;
+  }
+  return out;
+}
+
 std::string success_body(const std::string& rest) {
   return R"({"id":"g","model":"m","provider":"p","output":{"message":null,"text":"answer"})" + rest + "}";
 }
@@ -85,12 +100,17 @@ class ChatCall : public ::testing::Test {
   CancellationToken cancel;
 
   void SetUp() override {
+    orvik_runtime::auth::update_cache(std::nullopt);
     egress::reset_for_testing();
     egress::session::reset_refresh_record_for_testing();
     // The organisation's policy is known and off: bodies go out unfiltered.
     egress::configure_universal_privacy(std::nullopt);
   }
-  void TearDown() override { egress::reset_for_testing(); }
+  void TearDown() override {
+    egress::reset_for_testing();
+    orvik_runtime::auth::update_cache(std::nullopt);
+  }
+  void sign_in() { orvik_runtime::auth::update_cache(orvik_runtime::auth::AuthTokens{"user-token", "refresh", {}}); }
 
   std::expected<LlmChatResponse, LlmChatError> call(std::string* log = nullptr, std::vector<Json> tools = {},
                                                     LlmChatRequestOptions options = {}) {
@@ -152,7 +172,7 @@ TEST_F(ChatCall, PolicyOffSendsTheCompactBodyAndReadsTheAnswer) {
   EXPECT_EQ(r->output_items[2].dump(), R"({"content":"answer","role":"assistant","type":"message"})");
   EXPECT_EQ(r->usage, (UniversalUsage{std::nullopt, std::nullopt, 9u}));
   EXPECT_TRUE(r->restore_map.empty());
-  EXPECT_EQ(log,
+  EXPECT_EQ(backend_lines(log),
             "[BACKEND] Sending generation request (messages: 2, attempt 1/3)\n"
             "[BACKEND] Got response\n"
             "[BACKEND] Response: tool_calls=[(\"look_up\", \"c1\")], output_text_chars=6\n");
@@ -311,19 +331,24 @@ TEST_F(ChatCall, CancelWhileTheServerDelaysReturnsPromptly) {
 
 TEST_F(ChatCall, CancelDuringRetryWait) {
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
-  std::thread canceller([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  Clock::time_point cancelled_at;
+  std::thread canceller([this, &cancelled_at] {
+    // Cancel once the first answer is in: the call is then waiting to retry
+    // (at least 500 ms).
+    while (posts() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancelled_at = Clock::now();
     cancel.cancel();
   });
   std::string log;
-  auto start = Clock::now();
   auto r = call(&log);
-  auto elapsed = Clock::now() - start;
+  auto ended_at = Clock::now();
   canceller.join();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
   EXPECT_EQ(posts(), 1u);
-  EXPECT_LT(elapsed, std::chrono::milliseconds(490));
+  EXPECT_LT(ended_at - cancelled_at, std::chrono::milliseconds(200));
+  EXPECT_NE(log.find("[BACKEND] Retrying after HTTP 503 Service Unavailable in"), std::string::npos) << log;
   EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
 }
 
@@ -368,6 +393,60 @@ TEST_F(ChatCall, BlankAnswerTextAddsNoMessageItem) {
   EXPECT_EQ(r->text, "  \n");
   EXPECT_TRUE(r->output_items.empty());
   EXPECT_NE(log.find("tool_calls=[], output_text_chars=3\n"), std::string::npos) << log;
+}
+
+TEST_F(ChatCall, PolicyOnFiltersTheBodyAndRestoresTheAnswer) {
+  egress::reset_for_testing();
+  sign_in();
+  std::string log;
+  testing::internal::CaptureStderr();
+  auto items = conversation();
+  items.back()["content"] = "write to jane.doe@example.com please";
+  LlmChatRequestOptions options;
+  options.correlation = UniversalRequestCorrelation::from_parts(std::string("conv-1"), std::nullopt, std::nullopt);
+  auto r = chat_completions_detailed(config, items, {}, options, cancel);
+  log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r) << r.error().message << "\n" << log;
+  EXPECT_EQ(backend.count(orvik_test::kLocalSessionPath), 1u);
+  ASSERT_EQ(posts(), 1u);
+  auto sent = backend.requests_to(orvik_test::kGenerationPath)[0];
+  EXPECT_EQ(sent.body.find("jane.doe@example.com"), std::string::npos) << sent.body;
+  EXPECT_EQ(sent.header("x-orvik-local-privacy"), "1");
+  EXPECT_EQ(sent.header("authorization"), "Bearer user-token");
+  auto checks = backend.receipt_checks();
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_TRUE(checks[0].accepted) << checks[0].code << ": " << checks[0].message;
+  // The answer echoes the placeholder; the caller sees the value again, the
+  // conversation item keeps the placeholder.
+  EXPECT_EQ(r->text, "echo: write to jane.doe@example.com please");
+  ASSERT_FALSE(r->restore_map.empty());
+  ASSERT_EQ(r->output_items.size(), 1u);
+  const std::string kept = r->output_items[0]["content"];
+  EXPECT_EQ(kept.find("jane.doe@example.com"), std::string::npos) << kept;
+  EXPECT_NE(kept.find(r->restore_map.begin()->first), std::string::npos) << kept;
+}
+
+TEST_F(ChatCall, StaleSessionIsRefreshedOnceAndRetried) {
+  egress::reset_for_testing();
+  sign_in();
+  ASSERT_TRUE(egress::session::refresh_local_privacy_session(backend.base_url()));
+  orvik_test::PrivacySessionSpec next;
+  next.session_id = "psess-2";
+  next.session_token = "psess-token-2";
+  next.secret = "stand-in-receipt-secret-2";
+  backend.set_session(next);
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer::stale_session());
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer::stale_session());
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer::stale_session());
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  // One refresh for the whole call: the second rejection ends it.
+  EXPECT_EQ(r.error().message, "PRIVACY_SESSION_INVALID: the privacy session is no longer valid");
+  EXPECT_EQ(posts(), 2u);
+  EXPECT_EQ(backend.count(orvik_test::kLocalSessionPath), 2u);
+  EXPECT_NE(log.find("[privacy] session refreshed after a stale-session rejection; retrying once"), std::string::npos)
+      << log;
 }
 
 }  // namespace
