@@ -1,6 +1,8 @@
 // Older stores built by hand with the sqlite3 program, then opened.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "sessions/db/migrations.h"
 #include "sessions/session_role_db.h"
 #include "sessions/store.h"
@@ -384,4 +386,69 @@ TEST(RolePresets, LookupTrimsButKeepsLetterCase) {
   for (const auto& old : sessions::legacy_role_presets()) {
     EXPECT_NE(sessions::find_default_role_preset(old.id), nullptr) << old.id;
   }
+}
+
+TEST_F(Workspace, SessionRepairsMatchTheirPlainStatementsOnMixedData) {
+  // The repairs that look at messages share one pass and skip work when
+  // nothing can change; on any data they must end exactly where the plain
+  // UPDATE statements end.
+  { auto db = open(); }
+  const char* roles[] = {"generalist", "", " ", "custom:preset-task-execution", "custom:preset-data-analyst"};
+  const char* kinds[] = {"chat", "chat", "custom", "schedule_run", "schedule_anchor"};
+  const char* titles[] = {"Scheduled task 4", "Chat", "scheduled TASK"};
+  const std::pair<const char*, std::string> messages[] = {
+      {"run", R"('{"chatMode":"agent"}', NULL)"},
+      {"run", R"('{"goal":"g","runId":"r"}', NULL)"},
+      {"user", R"('Run scheduled skill: report', NULL)"},
+      {"user", R"('hello', '[Schedule] Daily')"},
+      {"assistant", R"('answer', '[Schedule] Daily')"},
+      {"user", R"('hello', '[Schedule]x')"},
+      {"assistant", R"('answer', NULL)"},
+  };
+  std::mt19937 random(20240501);
+  std::string sql = "BEGIN;\n";
+  for (int i = 0; i < 400; ++i) {
+    const std::string id = "s" + std::to_string(i);
+    sql += "INSERT INTO sessions (id, title, created_at, updated_at, role_id, kind) VALUES (" + q(id) + ", " +
+           q(titles[random() % 3]) + ", 't', 't', " + q(roles[random() % 5]) + ", " + q(kinds[random() % 5]) + ");\n";
+    for (const auto& [role, values] : messages) {
+      if (random() % 4 != 0) continue;
+      sql += "INSERT INTO session_messages (session_id, role, content, display_message, created_at) VALUES (" +
+             q(id) + ", " + q(role) + ", " + values + ", 't');\n";
+    }
+    if (random() % 5 == 0) {
+      sql += "INSERT INTO schedule_definitions (id, session_id, name, goal, cron_expr, timezone, created_at, updated_at)"
+             " VALUES (" + q("d" + std::to_string(i)) + ", " + q(id) + ", 'n', 'g', '* * * * *', 'UTC', 't', 't');\n";
+    }
+  }
+  sql += "COMMIT;\n";
+  cli(sql);
+
+  const fs::path reference = dir_.path() / "reference.sqlite";
+  cli(".backup " + q(reference.string()));
+  store_test::sqlite3(reference, R"sql(
+UPDATE sessions SET role_id = 'generalist' WHERE role_id IS NULL OR trim(role_id) = '';
+UPDATE sessions SET role_id = 'custom:preset-task-execution'
+ WHERE COALESCE(NULLIF(trim(role_id), ''), 'generalist') <> 'custom:preset-task-execution'
+  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id
+   AND m.role = 'run' AND m.content LIKE '%"chatMode":"agent"%');
+UPDATE sessions SET kind = 'schedule_run'
+ WHERE (kind = 'chat' OR kind IS NULL)
+  AND (EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id AND m.display_message LIKE '[Schedule] %')
+   OR (title LIKE 'Scheduled task%' AND EXISTS (SELECT 1 FROM session_messages m
+        WHERE m.session_id = sessions.id AND m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));
+UPDATE sessions SET kind = 'schedule_anchor'
+ WHERE (kind = 'chat' OR kind IS NULL)
+  AND EXISTS (SELECT 1 FROM schedule_definitions d WHERE d.session_id = sessions.id)
+  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id AND m.role IN ('user', 'assistant'));
+)sql");
+  { auto db = open(); }
+  const std::string query = "SELECT id, kind, role_id FROM sessions ORDER BY id;";
+  const std::string repaired = cli(query);
+  EXPECT_EQ(repaired, store_test::sqlite3(reference, query));
+  // The data really exercises every repair.
+  for (const char* expected : {"|schedule_run|", "|schedule_anchor|", "|custom:preset-task-execution\n"}) {
+    EXPECT_NE(repaired.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_EQ(store_test::sqlite3(reference, "SELECT count(*) FROM sessions WHERE trim(role_id) = '';"), "0\n");
 }
