@@ -40,10 +40,7 @@ class AttemptTest : public orvik_test::EgressTest {
 
   http::Request builder() { return http::Request("POST", backend_.base_url() + pe::kGenerationRoute); }
 
-  std::optional<std::string> token() {
-    std::lock_guard lock(token_mu_);
-    return current_token_;
-  }
+  std::optional<std::string> token() { return current_token(); }
 
   // One attempt: begin, apply, send. Returns the answer or the egress error.
   struct Outcome {
@@ -85,7 +82,7 @@ TEST_F(AttemptTest, FilteredCallIsAcceptedCarriesNoPlantedValuesAndIsRestored) {
   pe::PrivacyEgress egress;
   testing::internal::CaptureStderr();
   auto o = attempt(egress, request());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()), "");
   ASSERT_FALSE(o.refused) << o.refused->text();
   ASSERT_TRUE(o.response);
   ASSERT_EQ(o.response->status, 200) << o.response->body;
@@ -138,7 +135,7 @@ TEST_F(AttemptTest, StaleSessionIsRetriedOnceAfterTheSessionChanged) {
 
   testing::internal::CaptureStderr();
   EXPECT_TRUE(call.should_retry(text, backend_.base_url()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()),
             "[privacy] session refreshed after a stale-session rejection; retrying once\n");
   auto retried = attempt(call, request());
   ASSERT_TRUE(retried.response);
@@ -159,7 +156,7 @@ TEST_F(AttemptTest, StaleRejectionWithoutAChangedSessionIsNotRetried) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
   testing::internal::CaptureStderr();
   EXPECT_FALSE(call.should_retry(error_text(*rejected.response), backend_.base_url()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[privacy] session refresh produced no change; not retrying\n");
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()), "[privacy] session refresh produced no change; not retrying\n");
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
 }
 
@@ -173,7 +170,7 @@ TEST_F(AttemptTest, AnotherCallersRefreshCountsWithoutANewRequest) {
   const size_t before = backend_.count(orvik_test::kLocalSessionPath);
   testing::internal::CaptureStderr();
   EXPECT_TRUE(call.should_retry("PRIVACY_SESSION_INVALID: rotated", backend_.base_url()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()),
             "[privacy] session was already refreshed in flight; retrying once\n");
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), before);
 }
@@ -207,7 +204,7 @@ TEST_F(AttemptTest, ExpiryDuringAStaleRejectionIsCuredByOneRefresh) {
 
   testing::internal::CaptureStderr();
   EXPECT_TRUE(call.should_retry("PRIVACY_SESSION_INVALID: expired", backend_.base_url()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()),
             "[privacy] session refreshed after a stale-session rejection; retrying once\n");
   auto retried = call.begin(backend_.base_url());
   ASSERT_TRUE(retried) << retried.error().text();
@@ -309,7 +306,7 @@ TEST_F(AttemptTest, UnknownPolicyWithAFailingRefreshPrintsOneLine) {
   pe::PrivacyEgress call;
   testing::internal::CaptureStderr();
   auto a = call.begin(backend_.base_url());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(orvik_test::privacy_lines(testing::internal::GetCapturedStderr()),
             "[privacy] could not establish the privacy policy: privacy session request failed: HTTP 500 Internal "
             "Server Error\n");
   ASSERT_FALSE(a);

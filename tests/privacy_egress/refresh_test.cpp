@@ -22,7 +22,7 @@ TEST_F(RefreshTest, TwoUnauthorizedAnswersEndAfterTwoRequestsAndOneTokenRefresh)
   backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
   testing::internal::CaptureStderr();
   auto r = ps::refresh_local_privacy_session(backend_.base_url());
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = orvik_test::privacy_lines(testing::internal::GetCapturedStderr());
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "privacy session request failed: HTTP 401 Unauthorized");
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);

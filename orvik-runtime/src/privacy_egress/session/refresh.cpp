@@ -8,10 +8,8 @@
 #include "common/http.h"
 #include "common/text.h"
 
-#ifdef ORVIK_EGRESS_HAVE_AUTH
 #include "auth/mod.h"
 #include "auth/service.h"
-#endif
 
 namespace orvik_runtime::privacy_egress::session {
 namespace {
@@ -39,28 +37,6 @@ RefreshState& refresh_state() {
   return *s;
 }
 
-AccessTokenSource default_source() {
-  AccessTokenSource s;
-#ifdef ORVIK_EGRESS_HAVE_AUTH
-  s.current = [] { return auth::get_access_token(); };
-  s.fresh = []() -> Result<std::string> { return auth::get_fresh_access_token(); };
-#else
-  s.current = []() -> std::optional<std::string> { return std::nullopt; };
-  s.fresh = []() -> Result<std::string> { return fail("Sign in to Orvik to continue."); };
-#endif
-  return s;
-}
-
-std::mutex& source_mutex() {
-  static std::mutex m;
-  return m;
-}
-
-AccessTokenSource& source_cell() {
-  static AccessTokenSource s = default_source();
-  return s;
-}
-
 void print_line(const std::string& line) {
   std::string out = line + "\n";
   std::fwrite(out.data(), 1, out.size(), stderr);
@@ -68,19 +44,6 @@ void print_line(const std::string& line) {
 }
 
 }  // namespace
-
-void set_access_token_source(AccessTokenSource source) {
-  AccessTokenSource d = default_source();
-  if (!source.current) source.current = d.current;
-  if (!source.fresh) source.fresh = d.fresh;
-  std::lock_guard lock(source_mutex());
-  source_cell() = std::move(source);
-}
-
-AccessTokenSource access_token_source() {
-  std::lock_guard lock(source_mutex());
-  return source_cell();
-}
 
 std::optional<std::string> active_organization_id() { return universal_privacy_organization_id(); }
 
@@ -99,8 +62,7 @@ Result<void> refresh_local_privacy_session(const std::string& base_url) {
     return {};
   }
 
-  const AccessTokenSource tokens = access_token_source();
-  std::optional<std::string> token = tokens.current();
+  std::optional<std::string> token = auth::get_access_token();
   if (!token) return fail("no access token available for privacy session refresh");
 
   common::http::ClientOptions options;
@@ -111,7 +73,7 @@ Result<void> refresh_local_privacy_session(const std::string& base_url) {
   auto result = fetch_local_privacy_session(organization, base_url, *token, *client);
   if (!result && result.error().find("HTTP 401") != std::string::npos) {
     print_line("[privacy] session request unauthorized; refreshing access token");
-    auto fresh = tokens.fresh();
+    auto fresh = auth::get_fresh_access_token();
     if (!fresh) return fail(fresh.error());
     result = fetch_local_privacy_session(organization, base_url, *fresh, *client);
   }

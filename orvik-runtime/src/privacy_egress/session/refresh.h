@@ -13,7 +13,6 @@
 //   configuration lock is never held while waiting for the refresh lock.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,18 +22,10 @@
 
 namespace orvik_runtime::privacy_egress::session {
 
-// Where the refresh gets access tokens: by default the accounts module's
-// `get_access_token` (no network use) and `get_fresh_access_token`.
-struct AccessTokenSource {
-  std::function<std::optional<std::string>()> current;
-  std::function<Result<std::string>()> fresh;
-};
-// Replaces the process-wide source; an empty function restores the default.
-void set_access_token_source(AccessTokenSource source);
-AccessTokenSource access_token_source();
-
 // Fetches and applies a new session for `base_url` (the model gateway's
-// base). Errors: "no access token available for privacy session refresh",
+// base). The access token is the accounts module's current one
+// (`auth::get_access_token`, no network use); after a 401 one fresh token is
+// obtained with `auth::get_fresh_access_token`. Errors: "no access token available for privacy session refresh",
 // the HTTP client's creation error, the fresh-token error, or the texts of
 // fetch_local_privacy_session. A failed refresh stores nothing.
 Result<void> refresh_local_privacy_session(const std::string& base_url);
