@@ -1,0 +1,227 @@
+// End-to-end dispatch: the built orvik-agentd runs against a stand-in backend
+// on 127.0.0.1 and a workspace seeded as the desktop application leaves it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "support/backend/stand_in_backend.h"
+#include "common/process.h"
+#include "common/sqlite.h"
+#include "support/child.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+using orvik_runtime::common::sqlite::Database;
+
+class Dispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_ / "home");
+    backend_.set_accepted_access_token("acc-1");
+    seed({"--backend", backend_.base_url(), "--sign-in", "acc-1", "ref-1"});
+  }
+
+  std::vector<std::string> env() const {
+    return {"HOME=" + (dir_ / "home").string(), "ORVIK_CONFIG_DIR=" + (dir_ / "config").string(),
+            "ORVIK_MACHINE_SECRET=worker-test-machine-secret",
+            "ORVIK_WEB_API_URL=" + backend_.base_url(), "PATH=/usr/local/bin:/usr/bin:/bin"};
+  }
+
+  orvik_runtime::common::ProcessOutput run_program(const std::string& program,
+                                                    std::vector<std::string> args) const {
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {orvik_test::built_program(program).string()};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    spec.env = env();
+    auto out = orvik_runtime::common::run_process(spec);
+    EXPECT_TRUE(out) << out.error();
+    return out ? *out : orvik_runtime::common::ProcessOutput{};
+  }
+
+  void seed(std::vector<std::string> args) {
+    auto out = run_program("tests/support/seed/orvik-seed-workspace", std::move(args));
+    ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  }
+
+  void seed_schedules(int n, const std::string& prompt) {
+    seed({"--root", ws().string(), "--schedules", std::to_string(n), "--prompt", prompt});
+  }
+
+  json dispatch_once() {
+    auto out = run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
+    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
+    last_stderr_ = out.stderr_data;
+    return json::parse(out.stdout_data, nullptr, false);
+  }
+
+  std::filesystem::path ws() const { return dir_ / "ws"; }
+
+  // Rows of a query on the workspace store, each row's columns joined by '|'.
+  std::vector<std::string> rows(const std::string& sql) {
+    auto db = Database::open(ws() / ".orvik/sessions.sqlite");
+    EXPECT_TRUE(db);
+    std::vector<std::string> out;
+    if (!db) return out;
+    auto stmt = db->prepare(sql);
+    EXPECT_TRUE(stmt) << stmt.error();
+    if (!stmt) return out;
+    while (true) {
+      auto more = stmt->step();
+      if (!more || !*more) break;
+      std::string row;
+      for (int c = 0; c < stmt->column_count(); ++c) {
+        if (c) row += "|";
+        row += stmt->column_is_null(c) ? "NULL" : stmt->column_text(c);
+      }
+      out.push_back(std::move(row));
+    }
+    return out;
+  }
+
+  orvik_test::TempDir dir_;
+  orvik_test::StandInBackend backend_;
+  std::string last_stderr_;
+};
+
+TEST_F(Dispatch, OneDueScheduleBecomesARecordedRun) {
+  // The backend echoes the last message, so the answer carries the values
+  // that were sent out as placeholders.
+  seed_schedules(1, "Remind kim.minji@example.com to call 010-2345-6789.");
+  const json result = dispatch_once();
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["schedulesDispatched"], 1);
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  ASSERT_EQ(result["runIds"].size(), 1u);
+  const std::string run_id = result["runIds"][0];
+
+  // The planted values never reached the backend, and its receipt held.
+  auto sent = backend_.requests_to(orvik_test::kGenerationPath);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body.find("kim.minji@example.com"), std::string::npos);
+  EXPECT_EQ(sent[0].body.find("010-2345-6789"), std::string::npos);
+  for (const auto& check : backend_.receipt_checks()) EXPECT_TRUE(check.accepted) << check.message;
+
+  EXPECT_EQ(rows("SELECT kind FROM sessions s JOIN agent_runs r ON r.session_id = s.id"),
+            std::vector<std::string>{"schedule_run"});
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"),
+            std::vector<std::string>{"completed|NULL"});
+  const auto messages = rows(
+      "SELECT role, content, COALESCE(display_message,''), COALESCE(model,'') FROM session_messages "
+      "ORDER BY rowid");
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0],
+            "user|Remind kim.minji@example.com to call 010-2345-6789.|[Schedule] Daily digest 1|");
+  EXPECT_EQ(messages[1], "run|{\"goal\":\"Remind kim.minji@example.com to call 010-2345-6789.\","
+                         "\"runId\":\"" + run_id + "\"}||");
+  EXPECT_NE(messages[2].find("assistant|"), std::string::npos);
+  EXPECT_NE(messages[2].find("kim.minji@example.com"), std::string::npos) << messages[2];
+  EXPECT_NE(messages[2].find("|orvik-chat-mini"), std::string::npos) << messages[2];
+
+  const auto events = rows("SELECT seq, type FROM agent_events ORDER BY seq");
+  const std::vector<std::string> expected = {
+      "1|agent.state",           "2|agent.model.selected",     "3|workflow.node.started",
+      "4|workflow.node.completed", "5|workflow.completed", "6|agent.run.finished"};
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(rows("SELECT payload_json FROM agent_events WHERE seq IN (1,2,3,5) ORDER BY seq"),
+            (std::vector<std::string>{
+                "{\"message\":\"agent.status.processingRequest\",\"source\":\"worker_schedule\","
+                "\"state\":\"running\"}",
+                "{\"model\":\"orvik-chat-mini\"}", "{\"nodeId\":\"task_main\",\"type\":\"task\"}",
+                "{\"completedNodes\":1}"}));
+  auto finished = json::parse(rows("SELECT payload_json FROM agent_events WHERE seq = 6")[0]);
+  EXPECT_EQ(finished["completedNodes"], 1);
+  EXPECT_EQ(finished["status"], "completed");
+  EXPECT_EQ(finished["source"], "worker_schedule");
+
+  // The schedule run is completed and the schedule moved to its next hour.
+  EXPECT_EQ(rows("SELECT status, run_id FROM schedule_runs"),
+            std::vector<std::string>{"completed|" + run_id});
+  const auto schedule =
+      rows("SELECT next_run_at > last_run_at, lease_owner IS NULL, failure_count FROM schedule_definitions");
+  EXPECT_EQ(schedule, std::vector<std::string>{"1|1|0"});
+}
+
+TEST_F(Dispatch, FourOldestFirstThenTheFifth) {
+  seed_schedules(5, "Digest");
+  const json first = dispatch_once();
+  EXPECT_EQ(first["schedulesDispatched"], 4) << last_stderr_;
+  // Schedule n has prompt "Digest #n"; the four earliest are 1..4.
+  EXPECT_EQ(rows("SELECT name FROM schedule_definitions WHERE last_run_at IS NULL"),
+            std::vector<std::string>{"Daily digest 5"});
+  const json second = dispatch_once();
+  EXPECT_EQ(second["schedulesDispatched"], 1);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 5u);
+}
+
+TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {
+  seed_schedules(4, "Digest");
+  orvik_test::ScriptedAnswer slow;
+  slow.body = R"({"output":{"text":"done"}})";
+  slow.delay = std::chrono::milliseconds(400);
+  for (int i = 0; i < 4; ++i) backend_.push_answer(orvik_test::kGenerationPath, slow);
+  json a, b;
+  std::thread other([&] { b = dispatch_once(); });
+  a = dispatch_once();
+  other.join();
+  EXPECT_EQ(a["schedulesDispatched"].get<int>() + b["schedulesDispatched"].get<int>(), 4);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 4u);
+  EXPECT_EQ(rows("SELECT COUNT(*), COUNT(DISTINCT schedule_id) FROM schedule_runs"),
+            std::vector<std::string>{"4|4"});
+}
+
+TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
+  // A yearly schedule, so that its next occurrence never comes before the
+  // retry and the back-off is what gets recorded.
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 *"});
+  orvik_test::ScriptedAnswer down;
+  down.status = 500;
+  down.body = "upstream down";
+  down.content_type = "text/plain";
+  for (int i = 0; i < 3; ++i) backend_.push_answer(orvik_test::kGenerationPath, down);
+  const json result = dispatch_once();
+  ASSERT_EQ(result["errors"].size(), 1u) << last_stderr_;
+  const std::string error = result["errors"][0];
+  EXPECT_NE(error.find("LLM_ERROR: 500 Internal Server Error"), std::string::npos) << error;
+  EXPECT_EQ(result["runIds"].size(), 1u);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 3u);
+  const auto run = rows("SELECT status, last_error FROM agent_runs");
+  ASSERT_EQ(run.size(), 1u);
+  EXPECT_EQ(run[0].rfind("failed|", 0), 0u) << run[0];
+  const auto schedule = rows(
+      "SELECT failure_count, backoff_until IS NOT NULL, last_error FROM schedule_definitions");
+  ASSERT_EQ(schedule.size(), 1u);
+  EXPECT_EQ(schedule[0].rfind("1|1|", 0), 0u) << schedule[0];
+  EXPECT_NE(schedule[0].find("LLM_ERROR: 500"), std::string::npos) << schedule[0];
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type LIKE 'workflow.node.%' ORDER BY seq"),
+            (std::vector<std::string>{"workflow.node.started", "workflow.node.failed"}));
+}
+
+TEST_F(Dispatch, GatewayErrorBodyFailsTheNodeWithItsCodeAndMessage) {
+  seed_schedules(1, "Digest");
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  const json result = dispatch_once();
+  ASSERT_EQ(result["errors"].size(), 1u) << last_stderr_;
+  const auto node = rows("SELECT status, output_json FROM workflow_nodes");
+  ASSERT_EQ(node.size(), 1u);
+  EXPECT_EQ(node[0].rfind("failed|{\"error\":", 0), 0u) << node[0];
+  EXPECT_NE(node[0].find("MODEL_NOT_ALLOWED"), std::string::npos) << node[0];
+  EXPECT_NE(node[0].find("model is not enabled"), std::string::npos) << node[0];
+}
+
+TEST_F(Dispatch, ANamedSkillThatCannotBeFoundFailsTheRun) {
+  seed({"--root", ws().string(), "--skill", " report-writer ", "--prompt", ""});
+  const json result = dispatch_once();
+  ASSERT_EQ(result["errors"].size(), 1u);
+  EXPECT_NE(result["errors"][0].get<std::string>().find("Skill 'report-writer' not found"),
+            std::string::npos);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
+  EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'user'"),
+            std::vector<std::string>{"Run scheduled skill: report-writer"});
+}
+
+}  // namespace
