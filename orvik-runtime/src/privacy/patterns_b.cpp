@@ -11,23 +11,26 @@
 namespace orvik_runtime::privacy::patterns {
 namespace {
 
-// \d of the dialect: the decimal digits of its Unicode version.
-constexpr std::string_view kDigitClassBody =
-    R"(\x{30}-\x{39}\x{660}-\x{669}\x{6F0}-\x{6F9}\x{7C0}-\x{7C9}\x{966}-\x{96F})"
-    R"(\x{9E6}-\x{9EF}\x{A66}-\x{A6F}\x{AE6}-\x{AEF}\x{B66}-\x{B6F}\x{BE6}-\x{BEF})"
-    R"(\x{C66}-\x{C6F}\x{CE6}-\x{CEF}\x{D66}-\x{D6F}\x{DE6}-\x{DEF}\x{E50}-\x{E59})"
-    R"(\x{ED0}-\x{ED9}\x{F20}-\x{F29}\x{1040}-\x{1049}\x{1090}-\x{1099})"
-    R"(\x{17E0}-\x{17E9}\x{1810}-\x{1819}\x{1946}-\x{194F}\x{19D0}-\x{19D9})"
-    R"(\x{1A80}-\x{1A89}\x{1A90}-\x{1A99}\x{1B50}-\x{1B59}\x{1BB0}-\x{1BB9})"
-    R"(\x{1C40}-\x{1C49}\x{1C50}-\x{1C59}\x{A620}-\x{A629}\x{A8D0}-\x{A8D9})"
-    R"(\x{A900}-\x{A909}\x{A9D0}-\x{A9D9}\x{A9F0}-\x{A9F9}\x{AA50}-\x{AA59})"
-    R"(\x{ABF0}-\x{ABF9}\x{FF10}-\x{FF19}\x{104A0}-\x{104A9}\x{10D30}-\x{10D39})"
-    R"(\x{11066}-\x{1106F}\x{110F0}-\x{110F9}\x{11136}-\x{1113F}\x{111D0}-\x{111D9})"
-    R"(\x{112F0}-\x{112F9}\x{11450}-\x{11459}\x{114D0}-\x{114D9}\x{11650}-\x{11659})"
-    R"(\x{116C0}-\x{116C9}\x{11730}-\x{11739}\x{118E0}-\x{118E9}\x{11950}-\x{11959})"
-    R"(\x{11C50}-\x{11C59}\x{11D50}-\x{11D59}\x{11DA0}-\x{11DA9}\x{16A60}-\x{16A69})"
-    R"(\x{16AC0}-\x{16AC9}\x{16B50}-\x{16B59}\x{1D7CE}-\x{1D7FF}\x{1E140}-\x{1E149})"
-    R"(\x{1E2F0}-\x{1E2F9}\x{1E950}-\x{1E959}\x{1FBF0}-\x{1FBF9})";
+// \d of the dialect as the body of an RE2 class. RE2's own \p{Nd} follows a
+// newer Unicode version than the dialect, so the ranges come from the
+// dialect's table instead.
+const std::string& digit_class_body() {
+  static const std::string body = [] {
+    std::string b;
+    char buf[32];
+    for (char32_t c = 0; c < 0x110000; ++c) {
+      if (!is_decimal_digit(c)) continue;
+      char32_t last = c;
+      while (last + 1 < 0x110000 && is_decimal_digit(last + 1)) ++last;
+      std::snprintf(buf, sizeof buf, "\\x{%X}-\\x{%X}", static_cast<unsigned>(c),
+                    static_cast<unsigned>(last));
+      b += buf;
+      c = last;
+    }
+    return b;
+  }();
+  return body;
+}
 
 // RE2 needs room for the DFAs of the wide Unicode classes; without it the
 // DFA gives up and RE2 falls back to the much slower NFA (and would log
@@ -70,7 +73,7 @@ std::string restate_classes(std::string_view body) {
       const char e = body[i + 1];
       ++i;
       if (e == 'd' || e == 's') {
-        const std::string_view cls = e == 'd' ? kDigitClassBody : std::string_view(space);
+        const std::string& cls = e == 'd' ? digit_class_body() : space;
         if (in_class) {
           out.append(cls);
         } else {

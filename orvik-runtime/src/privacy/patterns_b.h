@@ -3,9 +3,8 @@
 // Unicode pattern dialect while running in time linear in the text.
 //
 // Each pattern keeps its dialect text (`dialect()`) beside the RE2 form. The
-// restated body spells `\d` and `\s` as explicit Unicode classes (the RE2
-// `\p{Nd}` table is a newer Unicode version than the dialect's, so the digit
-// ranges are listed here). The dialect's word boundaries, which RE2 has only
+// restated body spells `\d` and `\s` as explicit Unicode classes taken from
+// the dialect's own tables (RE2's `\p{Nd}` follows a newer Unicode version). The dialect's word boundaries, which RE2 has only
 // in ASCII form, are kept as follows:
 //   - A leading `\b` (always before a word character in these patterns)
 //     becomes a consumed "start of text or one non-word character" in front
