@@ -87,12 +87,18 @@ std::expected<FilteredTextBlock, PrivacyPolicyError> converge_filter(FilteredTex
                                                                      bool converged,
                                                                      const PrivacyPolicy& policy,
                                                                      S& source) {
-  if (converged) return block;
+  if (converged) {
+    block.converged = true;
+    return block;
+  }
   const uint64_t growth_limit = 2 * static_cast<uint64_t>(block.text.size()) + kLaterPassSlackBytes;
   for (int repetition = 1; repetition < kMaxFilterPasses; ++repetition) {
     auto detections = detect_text(block.text, policy);
     if (!detections) return std::unexpected(std::move(detections.error()));
-    if (detections->empty()) break;
+    if (detections->empty()) {
+      block.converged = true;
+      break;
+    }
     // A rule that matches the filter's own placeholders (say, one that
     // matches any single letter) multiplies the text by the placeholder
     // length in every pass; four such passes would exhaust memory long before

@@ -43,6 +43,9 @@ struct FilteredTextBlock {
   std::vector<std::string> later_pass_rule_ids;  // later replacements that count
   FilterReceiptDraft receipt;
   RestoreMap restore_map;  // all passes
+  // True when the last detection pass over `text` found nothing, so a later
+  // check of the same text under the same policy can be skipped.
+  bool converged = false;
 };
 
 // Byte span of one placeholder or redaction mark, brackets included.

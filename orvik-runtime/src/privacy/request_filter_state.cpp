@@ -13,6 +13,11 @@ std::expected<void, PrivacyPolicyError> RequestFilterState::filter_string(std::s
                      : filter_text_block(field, policy, source);
   if (!block) return std::unexpected(std::move(block.error()));
   field = std::move(block->text);
+  if (block->converged) {
+    clean_texts.insert(&field);
+  } else {
+    clean_texts.erase(&field);
+  }
   if (restorable) {
     for (auto& [placeholder, value] : block->restore_map) {
       source.promote_restorable(value);

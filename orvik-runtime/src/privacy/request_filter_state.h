@@ -6,6 +6,7 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "privacy/filter_cache.h"
@@ -19,6 +20,10 @@ struct RequestFilterState {
   std::vector<FilterReceiptDraft> receipts;
   std::shared_ptr<PrivacyFilterCache> cache;  // optional
   RestoreMap restore_map;
+  // Fields whose filtered text the last detection pass found clean. The
+  // unfiltered-content guard skips them: it would run the same detection on
+  // the same text under the same policy again.
+  std::unordered_set<const std::string*> clean_texts;
 
   // Filters `field` in place. Restorable: the block's values are promoted in
   // the source and its placeholders join the request's restore map; not

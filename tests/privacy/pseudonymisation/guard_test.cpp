@@ -122,3 +122,19 @@ TEST(SanitizeMediaPart, ReplacesForbiddenMediaOnly) {
   EXPECT_EQ(kAudioReplacementText.size(), 84u);
   EXPECT_EQ(kFileReplacementText.size(), 88u);
 }
+
+TEST(Guard, KnownCleanTextsSkipDetectionButNotKeysOrMedia) {
+  const json body = json::parse(R"({"a":"zed@example.com","b":"zed@example.com","zed@example.com":"x"})");
+  KnownCleanTexts clean = {&body["a"].get_ref<const std::string&>()};
+  const auto policy = policy_with(false, false);
+  // "a" is skipped, "b" is not.
+  auto r = inspect_unfiltered_string(body, policy, "$", &clean);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "sensitive text remains outside a supported filter path at $.b");
+  // Keys are checked even when their values are known clean.
+  const json keyed = json::parse(R"({"zed@example.com":"x"})");
+  KnownCleanTexts value_clean = {&keyed.begin()->get_ref<const std::string&>()};
+  auto k = inspect_unfiltered_string(keyed, policy, "$", &value_clean);
+  ASSERT_FALSE(k);
+  EXPECT_EQ(k.error().message, "sensitive text remains outside a supported filter path at $.<key>");
+}

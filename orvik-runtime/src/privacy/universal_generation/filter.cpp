@@ -207,7 +207,8 @@ std::expected<FilteredUniversalGenerationRequest, PrivacyPolicyError> filter_uni
       return std::unexpected(r.error());
   }
 
-  if (auto r = inspect_unfiltered_string(body, policy, "$"); !r) return std::unexpected(r.error());
+  if (auto r = inspect_unfiltered_string(body, policy, "$", &state.clean_texts); !r)
+    return std::unexpected(r.error());
 
   return FilteredUniversalGenerationRequest{std::move(state.receipts), std::move(body),
                                             std::move(state.restore_map)};

@@ -43,10 +43,12 @@ bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
 }  // namespace
 
 Outcome inspect_unfiltered_string(const nlohmann::json& value, const PrivacyPolicy& policy,
-                                  const std::string& path) {
+                                  const std::string& path, const KnownCleanTexts* known_clean) {
   switch (value.type()) {
     case nlohmann::json::value_t::string: {
-      auto detections = detect_text(value.get_ref<const std::string&>(), policy);
+      const std::string& text = value.get_ref<const std::string&>();
+      if (known_clean != nullptr && known_clean->contains(&text)) return {};
+      auto detections = detect_text(text, policy);
       if (!detections) return std::unexpected(std::move(detections.error()));
       if (!detections->empty()) return unfiltered_text(path);
       return {};
@@ -54,20 +56,21 @@ Outcome inspect_unfiltered_string(const nlohmann::json& value, const PrivacyPoli
     case nlohmann::json::value_t::array: {
       size_t index = 0;
       for (const auto& element : value) {
-        auto r = inspect_unfiltered_string(element, policy, path + "[" + std::to_string(index) + "]");
+        auto r = inspect_unfiltered_string(element, policy, path + "[" + std::to_string(index) + "]", known_clean);
         if (!r) return r;
         ++index;
       }
       return {};
     }
     case nlohmann::json::value_t::object:
-      return inspect_object(value, policy, path);
+      return inspect_object(value, policy, path, known_clean);
     default:
       return {};
   }
 }
 
-Outcome inspect_object(const nlohmann::json& object, const PrivacyPolicy& policy, const std::string& path) {
+Outcome inspect_object(const nlohmann::json& object, const PrivacyPolicy& policy, const std::string& path,
+                       const KnownCleanTexts* known_clean) {
   // The object's own media kind: its "type", else the first MIME-type member.
   std::optional<MediaKind> kind;
   if (auto type = object.find("type"); type != object.end() && type->is_string() &&
@@ -132,7 +135,7 @@ Outcome inspect_object(const nlohmann::json& object, const PrivacyPolicy& policy
                               " media payload remains outside a supported media filter path at " + path + "." +
                               key);
     }
-    auto r = inspect_unfiltered_string(value, policy, path + "." + key);
+    auto r = inspect_unfiltered_string(value, policy, path + "." + key, known_clean);
     if (!r) return r;
   }
   return {};

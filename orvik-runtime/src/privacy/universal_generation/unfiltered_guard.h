@@ -9,6 +9,7 @@
 
 #include <expected>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -16,14 +17,21 @@
 
 namespace orvik_runtime::privacy::universal_generation {
 
+// Texts already found clean by the last pass of the filter (by address in
+// the body being inspected); detection is not run on them again. Object keys
+// and media are always checked.
+using KnownCleanTexts = std::unordered_set<const std::string*>;
+
 // Walks any JSON value depth first (members in ascending key order, elements
 // in index order) and stops at the first failure.
 std::expected<void, PrivacyPolicyError> inspect_unfiltered_string(const nlohmann::json& value,
                                                                   const PrivacyPolicy& policy,
-                                                                  const std::string& path);
+                                                                  const std::string& path,
+                                                                  const KnownCleanTexts* known_clean = nullptr);
 
 std::expected<void, PrivacyPolicyError> inspect_object(const nlohmann::json& object,
                                                        const PrivacyPolicy& policy,
-                                                       const std::string& path);
+                                                       const std::string& path,
+                                                       const KnownCleanTexts* known_clean = nullptr);
 
 }  // namespace orvik_runtime::privacy::universal_generation
