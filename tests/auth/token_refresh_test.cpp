@@ -342,3 +342,18 @@ TEST(ServiceTokenExpiry, ComparesWholeSecondsWithTheMargin) {
   };
   for (const auto& c : cases) EXPECT_EQ(auth::service_token_expired(c.expiry, clock), c.expired) << c.expiry;
 }
+
+TEST_F(RefreshTest, UnparsableBaseAddress) {
+  point_at("not a url");
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  auto user = fresh();
+  ASSERT_FALSE(user);
+  EXPECT_EQ(user.error(), "ORVIK_AUTH_REFRESH_REQUEST_INVALID: INVALID_REQUEST_URL: relative URL without a base");
+  EXPECT_TRUE(waits_.empty());
+
+  // The service-token request is sent as built and fails to go out.
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+  auto service = fresh();
+  ASSERT_FALSE(service);
+  EXPECT_TRUE(service.error().starts_with("ORVIK_SERVICE_AUTH_REQUEST_FAILED: ")) << service.error();
+}
