@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "common/time.h"
@@ -112,6 +113,28 @@ TEST_F(AttemptTest, FilteredCallIsAcceptedCarriesNoPlantedValuesAndIsRestored) {
   tampered.body.back() = ' ';
   EXPECT_FALSE(backend_.verify_receipt(tampered).accepted);
   EXPECT_EQ(backend_.verify_receipt(sent).message, "nonce already used");
+}
+
+TEST_F(AttemptTest, TheBackendLogNeverShowsCredentials) {
+  std::ostringstream log;
+  backend_.set_log(&log);
+  backend_.set_log_generation_bodies(true);
+  set_current_token(std::string("access-expired"));  // forces a 401 and a token refresh
+  pe::PrivacyEgress egress;
+  testing::internal::CaptureStderr();
+  auto o = attempt(egress, request());
+  testing::internal::GetCapturedStderr();
+  backend_.set_log(nullptr);
+  ASSERT_TRUE(o.response);
+  ASSERT_EQ(o.response->status, 200) << o.response->body;
+  ASSERT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
+  const std::string text = log.str();
+  EXPECT_NE(text.find("POST /api/ai/generation -> 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("[ORVIK_EMAIL_"), std::string::npos) << text;
+  for (const char* secret : {"access-expired", "access-fresh-1", "refresh-0", "stand-in-receipt-secret-1",
+                             "psess-token-1", "signature", kPlantedEmail}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
 }
 
 TEST_F(AttemptTest, StaleSessionIsRetriedOnceAfterTheSessionChanged) {

@@ -131,6 +131,7 @@ struct StandInBackend::Impl {
 
   mutable std::mutex mu;
   std::ostream* log = nullptr;
+  bool log_generation_bodies = false;
   std::map<std::string, std::deque<ScriptedAnswer>> scripts;
   PrivacySessionSpec session;
   std::chrono::milliseconds session_delay{0};
@@ -343,6 +344,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
 
   std::optional<ScriptedAnswer> scripted;
   std::ostream* out;
+  bool show_body;
   {
     std::lock_guard lock(mu);
     recorded.push_back(r);
@@ -352,6 +354,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
       it->second.pop_front();
     }
     out = log;
+    show_body = log_generation_bodies && r.path == kGenerationPath;
   }
 
   if (scripted) {
@@ -429,6 +432,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
     std::lock_guard lock(mu);
     *out << r.method << " " << r.path << " -> " << res.status << " (" << r.body.size() << " body bytes; headers: "
          << names << ")\n";
+    if (show_body) *out << "  body: " << r.body << "\n";
     out->flush();
   }
 }
@@ -459,6 +463,11 @@ std::string StandInBackend::base_url() const { return "http://127.0.0.1:" + std:
 void StandInBackend::set_log(std::ostream* out) {
   std::lock_guard lock(impl_->mu);
   impl_->log = out;
+}
+
+void StandInBackend::set_log_generation_bodies(bool on) {
+  std::lock_guard lock(impl_->mu);
+  impl_->log_generation_bodies = on;
 }
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer) {

@@ -30,8 +30,9 @@
 //
 // The program `orvik-stand-in-backend` wraps the same server for the demo: it
 // prints "listening on http://127.0.0.1:<port>" and serves until its standard
-// input closes. Its log names methods, paths, statuses and header names only;
-// tokens, secrets and receipts are never printed.
+// input closes. Its log names methods, paths, statuses and header names, and
+// the generation request bodies; header values (tokens, receipts), token
+// request bodies and session secrets are never printed.
 #pragma once
 
 #include <chrono>
@@ -121,6 +122,10 @@ class StandInBackend {
 
   // Log lines (method, path, status, header names) go to `out` when set.
   void set_log(std::ostream* out);
+  // Also log the body of each generation request (for the demo: with privacy
+  // on it shows the placeholders that went out). Bodies of the token and
+  // session endpoints are never logged.
+  void set_log_generation_bodies(bool on);
 
   // Scripted answers for `path`, used first in, first out, before the
   // default behaviour of the path.
