@@ -242,6 +242,19 @@ TEST_F(ChatCall, UpstreamInvalidIsRetriedOnce) {
   EXPECT_EQ(delays_in(log, "\\[BACKEND\\] Retrying after upstream invalid response").size(), 1u) << log;
 }
 
+TEST_F(ChatCall, StatusRuleStillRetriesAfterTheUpstreamRetryIsUsed) {
+  const std::string invalid = R"({"error":{"code":"UPSTREAM_INVALID_RESPONSE","message":"bad"}})";
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{400, invalid, {}, {}, "application/json"});
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{502, invalid, {}, {}, "application/json"});
+  std::string log;
+  auto r = call(&log);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->text, "echo: hello");
+  EXPECT_EQ(posts(), 3u);
+  EXPECT_EQ(delays_in(log, "\\[BACKEND\\] Retrying after upstream invalid response").size(), 1u) << log;
+  EXPECT_EQ(delays_in(log, "\\[BACKEND\\] Retrying after HTTP 502 Bad Gateway").size(), 1u) << log;
+}
+
 TEST_F(ChatCall, RedirectIsAnErrorAnswer) {
   backend.push_answer(orvik_test::kGenerationPath,
                       ScriptedAnswer{302, "moved", {{"Location", "http://127.0.0.1:1/elsewhere"}}, {}, "text/plain"});

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/env.h"
 #include "llm/global_settings.h"
@@ -97,6 +99,39 @@ TEST_F(SettingsFile, SymlinkInPlaceIsNotFollowedForWriting) {
   EXPECT_FALSE(s);
   EXPECT_FALSE(fs::exists(target));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+}
+
+TEST_F(SettingsFile, ConcurrentLoadersNeverSeeAHalfWrittenFile) {
+  for (int round = 0; round < 30; ++round) {
+    fs::remove(file());
+    std::vector<std::thread> threads;
+    std::vector<int> ok(6, 0);
+    for (size_t t = 0; t < ok.size(); ++t)
+      threads.emplace_back([&ok, t] { ok[t] = load_or_init_global_llm_settings().has_value(); });
+    for (auto& t : threads) t.join();
+    for (size_t t = 0; t < ok.size(); ++t) EXPECT_EQ(ok[t], 1) << "round " << round << " thread " << t;
+    EXPECT_EQ(orvik_test::read_file(file()), kDefaultFile);
+  }
+}
+
+TEST_F(SettingsFile, AnotherProgramsFileWinsOverTheDefaults) {
+  const std::string desktop =
+      R"({"llm":{"kind":"google","model":"gem"},"modelsInitialized":true})";
+  fs::create_directories(dir);
+  for (int round = 0; round < 40; ++round) {
+    fs::remove(file());
+    // The desktop application writes its file whole and renames it into place.
+    std::thread writer([&] {
+      fs::path tmp_file = dir / ".desktop-tmp";
+      orvik_test::write_file(tmp_file, desktop);
+      fs::rename(tmp_file, file());
+    });
+    auto loaded = load_or_init_global_llm_settings();
+    writer.join();
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_TRUE(*loaded == default_global_llm_settings() || loaded->llm.model == "gem") << "round " << round;
+    EXPECT_EQ(orvik_test::read_file(file()), desktop) << "round " << round;
+  }
 }
 
 TEST(SettingsParse, Cases) {
