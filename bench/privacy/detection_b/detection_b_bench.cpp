@@ -35,7 +35,23 @@ enum Input {
   kKeyWords,
   kGroupedNumbers,
   kUnterminatedKeys,
+  kRandomMix,
 };
+
+// Characters every pattern cares about, in random order: keeps the
+// automata visiting new states.
+std::string random_mix(std::size_t size) {
+  static constexpr std::string_view kPieces[] = {
+      "a", "Z", "k", "s", "0", "7", "9", "-", "_", " ", "=", ":", "?", "&", ".", "/",
+      "\n", "\"", "'", "가", "는", "１", "٣", "@", "eyJ", "sk-", "token", "P", "M", "\\"};
+  std::string out;
+  std::uint64_t state = 42;
+  while (out.size() < size) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    out.append(kPieces[(state >> 33) % std::size(kPieces)]);
+  }
+  return out;
+}
 
 std::string make(Input input, std::size_t size) {
   switch (input) {
@@ -63,6 +79,8 @@ std::string make(Input input, std::size_t size) {
       return fill("11 22 123456 78 900101-1234567 123-45-67891 ", size);
     case kUnterminatedKeys:
       return fill("-----BEGIN RSA PRIVATE KEY-----\n", size);
+    case kRandomMix:
+      return random_mix(size);
   }
   return {};
 }
@@ -92,7 +110,7 @@ void run_all(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-  for (int input = kChat; input <= kUnterminatedKeys; ++input) {
+  for (int input = kChat; input <= kRandomMix; ++input) {
     if (input == kChat) b->Args({input, 1 << 10})->Args({input, 64 << 10});
     b->Args({input, 1 << 20})->Args({input, 2 << 20});
   }
