@@ -181,7 +181,7 @@ RE2::Options re2_options(bool case_insensitive) {
   o.set_log_errors(false);
   // The Unicode classes make large automata; with RE2's default budget the
   // DFA runs out of memory on long texts and falls back to the slow NFA.
-  o.set_max_mem(int64_t{256} << 20);
+  o.set_max_mem(int64_t{64} << 20);
   o.set_case_sensitive(!case_insensitive);
   o.set_longest_match(false);
   return o;
