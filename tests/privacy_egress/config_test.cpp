@@ -18,7 +18,10 @@ using Kind = pe::UniversalPrivacyConfigState::Kind;
 
 namespace {
 
-class ConfigTest : public orvik_test::EgressTest {};
+class ConfigTest : public orvik_test::EgressTest {
+ protected:
+  bool signs_in() const override { return false; }
+};
 
 pe::UniversalPrivacyConfig sample_config() {
   pe::UniversalPrivacyConfig c;

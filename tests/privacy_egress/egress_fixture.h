@@ -51,8 +51,11 @@ class EgressTest : public ::testing::Test {
     orvik_runtime::privacy_egress::session::reset_refresh_record_for_testing();
     backend_.set_accepted_access_token(std::string("access-0"));
     backend_.set_issued_token_prefix("access-fresh");
-    set_current_token(std::string("access-0"));
+    if (signs_in()) set_current_token(std::string("access-0"));
   }
+
+  // Tests that never reach the accounts module skip the (slow) sign-in.
+  virtual bool signs_in() const { return true; }
 
   void TearDown() override {
     orvik_runtime::auth::update_cache(std::nullopt);

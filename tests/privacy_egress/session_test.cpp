@@ -15,6 +15,7 @@ namespace {
 
 class SessionTest : public orvik_test::EgressTest {
  protected:
+  bool signs_in() const override { return false; }
   http::Client client() { return *http::Client::create({}); }
 
   orvik_runtime::Result<ps::LocalPrivacySession> fetch_answer(const std::string& body, int status = 200) {
@@ -99,6 +100,17 @@ TEST_F(SessionTest, EnabledAnswerBecomesAConfiguration) {
   EXPECT_EQ(c.policy.org_rules[0].max_match_length, 40u);
   EXPECT_TRUE(c.policy.org_rules[0].reversible);
   EXPECT_EQ(c.policy.org_rules[1].max_match_length, UINT64_MAX);
+}
+
+TEST_F(SessionTest, ALaterGroupActionReplacesAnEarlierOne) {
+  json body = enabled_body();
+  body["policy"] = json::parse(R"({"builtInGroups": ["payment"], "customRules": []})");
+  std::string text = body.dump();
+  const std::string groups = R"("builtInGroups":)";
+  text.insert(text.find(groups), R"("builtInGroupActions":{"payment":"tokenize","payment":"redact"},)");
+  auto s = fetch_answer(text);
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ(s->config->policy.rule_actions.at("builtin.credit_card"), ReplacementAction::Redact);
 }
 
 TEST_F(SessionTest, EmptyPolicyEnablesOnlyTheSentinelAndMissingMediaAllowsNothing) {
