@@ -2,8 +2,13 @@
 // actions, ranking and overlap removal, invalid input, threads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <random>
 #include <thread>
+
+#include "support/temp_dir.h"
 
 #include "privacy/detect.h"
 
@@ -147,6 +152,31 @@ TEST(Resolution, MatchesTheQuadraticDefinition) {
                      [](const auto& a, const auto& b) { return a.start < b.start; });
     ASSERT_EQ(got, want) << "round " << round;
   }
+}
+
+// The built-in engine must stay silent on standard error: with its default
+// memory budget it reports "DFA out of memory" on every long search.
+TEST(DetectText, HostileTextLeavesStandardErrorEmpty) {
+  orvik_test::TempDir dir;
+  const auto path = dir / "stderr";
+  std::fflush(stderr);
+  int saved = dup(2);
+  std::FILE* sink = std::fopen(path.c_str(), "w");
+  ASSERT_NE(sink, nullptr);
+  dup2(fileno(sink), 2);
+  std::string hostile;
+  for (int i = 0; i < 150000; ++i) hostile += "a.";
+  hostile += "@aaa ";
+  hostile += std::string(300000, '9');
+  PrivacyPolicy every;
+  for (auto id : builtin_rule_ids()) every.enabled_rules.emplace(id);
+  auto r = detect_text(hostile, every);
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(sink);
+  EXPECT_TRUE(r.has_value());
+  EXPECT_EQ(orvik_test::read_file(path), "");
 }
 
 TEST(DetectText, EightThreadsSeeTheSameResultsAsOne) {
