@@ -98,6 +98,10 @@ const PresenceCase kPresenceCases[] = {
      [](UniversalGenerationRequest& r) { r.parameters = Json::parse(R"({"b":1,"a":{"d":2,"c":3}})"); },
      R"({"model":"m","messages":[],"parameters":{"a":{"c":3,"d":2},"b":1}})",
      R"({"messages":[],"model":"m","parameters":{"a":{"c":3,"d":2},"b":1}})"},
+    {"keys sorted by byte, non-ASCII after ASCII",
+     [](UniversalGenerationRequest& r) { r.evidence_packet = Json::parse("{\"\xC3\xA9\":1,\"z\":2,\"Z\":3}"); },
+     "{\"model\":\"m\",\"messages\":[],\"evidence_packet\":{\"Z\":3,\"z\":2,\"\xC3\xA9\":1}}",
+     "{\"evidence_packet\":{\"Z\":3,\"z\":2,\"\xC3\xA9\":1},\"messages\":[],\"model\":\"m\"}"},
     {"empty context ids written as empty strings",
      [](UniversalGenerationRequest& r) {
        r.agent_core = AgentCoreRequestContext{};

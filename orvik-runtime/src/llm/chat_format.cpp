@@ -1,5 +1,6 @@
 #include "llm/chat_format.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -55,6 +56,20 @@ bool is_assistant_message(const Json& item) {
 
 using OutputQueues = std::map<std::string, std::deque<std::pair<size_t, const Json*>>, std::less<>>;
 
+// The positions of the calls of one id, ascending; the ordering rule of
+// is_output_safe_for_call answered by binary search. The output's own
+// position is never a call's, which the shortcut for o < c relies on.
+bool safe_by_positions(const std::vector<size_t>& positions, size_t o, size_t c) {
+  if (o == c) return false;
+  if (o > c) {
+    auto after_call = std::upper_bound(positions.begin(), positions.end(), c);
+    return after_call == positions.end() || *after_call >= o;
+  }
+  // An output before its call belongs to an earlier call of the same id, if
+  // there is one anywhere before the call (the output itself is no call).
+  return positions.empty() || positions.front() >= c;
+}
+
 }  // namespace
 
 std::vector<FunctionCallRef> collect_call_occurrences(const std::vector<Json>& items) {
@@ -108,7 +123,8 @@ std::vector<Json> chat_messages_from_input_items(const std::vector<Json>& items)
     if (!has_type(items[i], "function_call_output")) continue;
     if (auto id = call_id_of(items[i])) outputs[*id].emplace_back(i, &items[i]);
   }
-  const std::vector<FunctionCallRef> occurrences = collect_call_occurrences(items);
+  std::map<std::string, std::vector<size_t>, std::less<>> positions;
+  for (auto& ref : collect_call_occurrences(items)) positions[ref.call_id].push_back(ref.index);
 
   std::vector<Json> messages;
   std::vector<Json> pending;
@@ -195,8 +211,9 @@ std::vector<Json> chat_messages_from_input_items(const std::vector<Json>& items)
       auto queue = outputs.find(call.call_id);
       if (queue == outputs.end()) continue;
       auto& entries = queue->second;
+      const auto& call_positions = positions.find(call.call_id)->second;
       for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (!is_output_safe_for_call(occurrences, call.call_id, it->first, call.index)) continue;
+        if (!safe_by_positions(call_positions, it->first, call.index)) continue;
         const Json& output = *it->second;
         Json tool = {{"role", "tool"}, {"tool_call_id", call.call_id}, {"content", string_or_empty(output, "output")}};
         add_thought_signature(tool, output);
