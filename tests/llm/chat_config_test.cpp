@@ -141,6 +141,10 @@ TEST(UniversalErrors, UpstreamInvalidIsRetryable) {
   EXPECT_EQ(status_text(503), "503 Service Unavailable");
   EXPECT_EQ(status_text(502), "502 Bad Gateway");
   EXPECT_EQ(status_text(599), "599 <unknown status code>");
+  EXPECT_EQ(status_text(424), "424 Failed Dependency");
+  EXPECT_EQ(status_text(429), "429 Too Many Requests");
+  EXPECT_EQ(status_text(504), "504 Gateway Timeout");
+  EXPECT_EQ(status_text(302), "302 Found");
 }
 
 }  // namespace
