@@ -209,18 +209,18 @@ TEST_F(AttemptTest, ShouldRetryAnswersFalseBeforeBeginAndForOtherErrors) {
 TEST_F(AttemptTest, ExpiryDuringAStaleRejectionIsCuredByOneRefresh) {
   // The session in use expires while the rejection is handled. Nobody else
   // refreshed; one refresh brings a new session and the retry goes out.
-  auto soon = orvik_test::PrivacySessionSpec{};
   const int64_t now = orvik_runtime::common::unix_seconds();
-  soon.expires_at = orvik_runtime::common::format_utc_seconds(
-      orvik_runtime::common::SysNanos(std::chrono::seconds(now + 2)));
+  auto at = [](int64_t s) { return orvik_runtime::common::SysNanos(std::chrono::seconds(s)); };
+  auto soon = orvik_test::PrivacySessionSpec{};
+  soon.expires_at = orvik_runtime::common::format_utc_seconds(at(now + 60));
   backend_.set_session(soon);
-  pe::PrivacyEgress call;
+  orvik_runtime::common::ManualClock clock(at(now));
+  pe::PrivacyEgress call(clock);
   auto a = call.begin(backend_.base_url());
   ASSERT_TRUE(a);
   ASSERT_EQ(a->state().kind, Kind::Active);
-  while (pe::universal_privacy_config_state().kind != Kind::Expired) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  clock.set(at(now + 60));
+  ASSERT_EQ(pe::universal_privacy_config_state(clock).kind, Kind::Expired);
   orvik_test::PrivacySessionSpec renewed;
   renewed.session_id = "psess-renewed";
   backend_.set_session(renewed);
@@ -233,6 +233,7 @@ TEST_F(AttemptTest, ExpiryDuringAStaleRejectionIsCuredByOneRefresh) {
   ASSERT_TRUE(retried) << retried.error().text();
   EXPECT_EQ(retried->state().kind, Kind::Active);
   EXPECT_EQ(retried->state().config->session_id, std::optional<std::string>("psess-renewed"));
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
 }
 
 TEST_F(AttemptTest, PolicyOffSendsThePlainBodyInDeclaredOrder) {

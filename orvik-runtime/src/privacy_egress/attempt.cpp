@@ -109,7 +109,7 @@ std::expected<PreparedRequest, PrivacyEgressError> PrivacyEgressAttempt::apply(
 
 std::expected<PrivacyEgressAttempt, PrivacyEgressError> PrivacyEgress::begin(const std::string& base_url,
                                                                              MediaKind media) {
-  UniversalPrivacyConfigState state = universal_privacy_config_state();
+  UniversalPrivacyConfigState state = universal_privacy_config_state(*clock_);
   const Kind first = state.kind;
   bool refresh = first == Kind::None;
   if (first == Kind::Expired && !refreshed_) {
@@ -121,7 +121,7 @@ std::expected<PrivacyEgressAttempt, PrivacyEgressError> PrivacyEgress::begin(con
     if (!done) print_line("[privacy] could not establish the privacy policy: " + done.error());
   }
   if (first != Kind::Cleared && first != Kind::Active) {
-    state = universal_privacy_config_state();
+    state = universal_privacy_config_state(*clock_);
     if (state.kind == Kind::None) {
       return std::unexpected(PrivacyEgressError::policy_unknown());
     }
@@ -140,7 +140,7 @@ bool PrivacyEgress::should_retry(std::string_view error_text, const std::string&
   // Compared by configuration, not by kind: a configuration that merely
   // expired since the attempt began was not refreshed by anyone, and
   // retrying on it without a refresh would end the call as "expired".
-  if (!same_configuration(universal_privacy_config_state(), *last_state_)) {
+  if (!same_configuration(universal_privacy_config_state(*clock_), *last_state_)) {
     print_line("[privacy] session was already refreshed in flight; retrying once");
     return true;
   }
@@ -149,7 +149,7 @@ bool PrivacyEgress::should_retry(std::string_view error_text, const std::string&
     print_line("[privacy] session refresh failed: " + done.error());
     return false;
   }
-  if (!same_configuration(universal_privacy_config_state(), *last_state_)) {
+  if (!same_configuration(universal_privacy_config_state(*clock_), *last_state_)) {
     print_line("[privacy] session refreshed after a stale-session rejection; retrying once");
     return true;
   }

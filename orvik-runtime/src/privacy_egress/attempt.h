@@ -77,6 +77,10 @@ class PrivacyEgressAttempt {
 // The privacy record of one model call; create one per call.
 class PrivacyEgress {
  public:
+  // `clock` judges expiry of the snapshots this call takes (tests pass a
+  // manual clock); it must outlive the call.
+  explicit PrivacyEgress(const common::Clock& clock = common::system_clock()) : clock_(&clock) {}
+
   // Establishes the state for the next attempt. Refreshes when the state is
   // None, or Expired and this call has not refreshed yet. A failed refresh
   // prints "[privacy] could not establish the privacy policy: {}" and carries
@@ -93,6 +97,7 @@ class PrivacyEgress {
   bool refreshed() const { return refreshed_; }
 
  private:
+  const common::Clock* clock_;
   std::optional<UniversalPrivacyConfigState> last_state_;
   bool refreshed_ = false;
 };
