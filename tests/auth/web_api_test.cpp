@@ -137,3 +137,38 @@ TEST(WebApi, JitteredRetryDelayBounds) {
   EXPECT_GT(web_api::jittered_retry_delay(64), milliseconds(1'000'000'000));
   EXPECT_GT(web_api::jittered_retry_delay(1000), milliseconds(1'000'000'000));
 }
+
+TEST(WebApiUrl, ParsesAndSerialisesLikeBrowsers) {
+  struct Case {
+    std::string input, expected;
+  };
+  const Case cases[] = {
+      {"HTTP://EXAMPLE.COM", "http://example.com/"},
+      {"http:example.com/a", "http://example.com/a"},
+      {"https:\\\\h.test\\a\\b", "https://h.test/a/b"},
+      {"  http://h.test/a/%2e%2E/b/./c/..  ", "http://h.test/b/"},
+      {"http://h.test/a b?c d#e f", "http://h.test/a%20b?c%20d#e%20f"},
+      {"http://h.test/?q='x'", "http://h.test/?q=%27x%27"},
+      {"http://us er:p@ss@h.test/", "http://us%20er:p%40ss@h.test/"},
+      {"http://0x7f.1/", "http://127.0.0.1/"},
+      {"http://2130706433/", "http://127.0.0.1/"},
+      {"http://1.2.3.256/", "error: invalid IPv4 address"},
+      {"http://[1:2::3:4]:8080/x", "http://[1:2::3:4]:8080/x"},
+      {"http://[1:2::3/", "error: invalid IPv6 address"},
+      {"https://h.test:0443/", "https://h.test/"},
+      {"http://h.test:8a/", "error: invalid port number"},
+      {"http://xn--caf-dma.test/", "http://xn--caf-dma.test/"},
+      {"http://caf\xC3\xA9.test/", "error: invalid international domain name"},
+      {"mailto:someone@example.com", "mailto:someone@example.com"},
+      {"ht tp://h.test/", "error: relative URL without a base"},
+  };
+  for (const auto& c : cases) {
+    auto u = web_api::Url::parse(c.input);
+    EXPECT_EQ(u ? u->serialize() : "error: " + u.error(), c.expected) << c.input;
+  }
+  // A URL without a host is handed back unchanged and gets no Host header.
+  auto mail = web_api::web_api_request("GET", "mailto:someone@example.com");
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->url, "mailto:someone@example.com");
+  EXPECT_TRUE(mail->headers.empty());
+}

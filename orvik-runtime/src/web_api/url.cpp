@@ -25,11 +25,13 @@ bool is_special(std::string_view scheme) {
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-enum class EncodeSet { Fragment, Query, SpecialQuery, Path, Userinfo };
+enum class EncodeSet { C0Control, Fragment, Query, SpecialQuery, Path, Userinfo };
 
 bool in_set(unsigned char c, EncodeSet set) {
   if (c < 0x20 || c > 0x7E) return true;  // C0 controls, DEL and non-ASCII
   switch (set) {
+    case EncodeSet::C0Control:
+      return false;
     case EncodeSet::Fragment:
       return c == ' ' || c == '"' || c == '<' || c == '>' || c == '`';
     case EncodeSet::Query:
@@ -214,7 +216,7 @@ Result<std::string> parse_host(std::string_view input, bool special) {
         return fail("invalid domain character");
       }
     }
-    return encode(input, EncodeSet::Fragment);  // the C0-control set, close enough for opaque hosts
+    return encode(input, EncodeSet::C0Control);
   }
   const std::string domain = percent_decode(input);
   for (unsigned char c : domain) {
@@ -327,7 +329,7 @@ Result<Url> Url::parse(std::string_view raw) {
   if (!has_authority && !rest.starts_with('/')) {
     // A URL such as "mailto:x": an opaque path.
     url.opaque_path_ = true;
-    url.path_ = encode(rest, EncodeSet::Fragment);
+    url.path_ = encode(rest, EncodeSet::C0Control);
     return url;
   }
   // Path segments with dot-segment removal.
