@@ -41,10 +41,15 @@ void report(std::vector<DetectorResult>& results, std::size_t start, std::size_t
   results.push_back(std::move(r));
 }
 
-// The "secret" group, or the whole match when the group did not take part.
-Span secret_or_whole(const BoundaryPattern& re, const BoundaryMatch& m) {
+// Number of the "secret" group (0, the whole match, when there is none).
+std::size_t secret_group(const BoundaryPattern& re) {
   const int g = re.group_index("secret");
-  const Span s = g >= 0 ? m.group(static_cast<std::size_t>(g)) : Span{};
+  return g >= 0 ? static_cast<std::size_t>(g) : 0;
+}
+
+// The "secret" group, or the whole match when the group did not take part.
+Span secret_or_whole(std::size_t group, const BoundaryMatch& m) {
+  const Span s = m.group(group);
   return s.matched() ? s : m.span();
 }
 
@@ -124,8 +129,9 @@ void header_token_and_url_pass(std::string_view text, const Presence& may,
       {kUrl, &patterns::url_secret_re()}};
   for (const auto& [member, re] : members) {
     if (!may[member]) continue;
+    const std::size_t group = secret_group(*re);
     re->for_each(text, [&](const BoundaryMatch& m) {
-      const Span s = secret_or_whole(*re, m);
+      const Span s = secret_or_whole(group, m);
       report(results, s.start, s.end, kShaped);
     });
   }
@@ -135,8 +141,9 @@ void assignment_pass(std::string_view text, const Presence& may,
                      std::vector<DetectorResult>& results) {
   if (!may[kPlainAssignment]) return;
   const BoundaryPattern& re = patterns::plain_secret_assignment_re();
+  const std::size_t group = secret_group(re);
   re.for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = secret_or_whole(re, m);
+    const Span s = secret_or_whole(group, m);
     const std::string_view group = slice(text, s);
     const std::size_t sep = group.find_first_of("=:");
     if (sep != std::string_view::npos) {
@@ -154,9 +161,9 @@ void prose_pass(std::string_view text, const Presence& may,
       {kAccess, &patterns::access_secret_re()}};
   for (const auto& [member, re] : members) {
     if (!may[member]) continue;
-    const int g = re->group_index("secret");
+    const std::size_t group = secret_group(*re);
     re->for_each(text, [&](const BoundaryMatch& m) {
-      const Span s = m.group(static_cast<std::size_t>(g));
+      const Span s = m.group(group);
       if (!s.matched()) return;
       const std::string_view group = slice(text, s);
       const std::string_view candidate = trim_secret_candidate(group);
@@ -175,8 +182,9 @@ void provider_database_and_key_pass(std::string_view text, const Presence& may,
       {kPrivateKey, &patterns::private_key_re()}};
   for (const auto& [member, re] : members) {
     if (!may[member]) continue;
+    const std::size_t group = secret_group(*re);
     re->for_each(text, [&](const BoundaryMatch& m) {
-      const Span s = secret_or_whole(*re, m);
+      const Span s = secret_or_whole(group, m);
       report(results, s.start, s.end, kCertain);
     });
   }
@@ -186,9 +194,9 @@ void high_entropy_pass(std::string_view text, const Presence& may,
                        std::vector<DetectorResult>& results) {
   if (!may[kEntropyAssignment]) return;
   const BoundaryPattern& re = patterns::generic_entropy_assignment_re();
-  const int g = re.group_index("secret");
+  const std::size_t group = secret_group(re);
   re.for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.group(static_cast<std::size_t>(g));
+    const Span s = m.group(group);
     if (!s.matched()) return;
     // Query parameters are the first pass's business.
     if (follows_query_separator(text, m.span().start)) return;
