@@ -144,10 +144,10 @@ void assignment_pass(std::string_view text, const Presence& may,
   const std::size_t group = secret_group(re);
   re.for_each(text, [&](const BoundaryMatch& m) {
     const Span s = secret_or_whole(group, m);
-    const std::string_view group = slice(text, s);
-    const std::size_t sep = group.find_first_of("=:");
+    const std::string_view assignment = slice(text, s);
+    const std::size_t sep = assignment.find_first_of("=:");
     if (sep != std::string_view::npos) {
-      const std::string_view value = strip_quotes(common::trim(group.substr(sep + 1)));
+      const std::string_view value = strip_quotes(common::trim(assignment.substr(sep + 1)));
       if (validators::looks_like_placeholder_secret(value)) return;
     }
     report(results, s.start, s.end, kShaped);
@@ -165,10 +165,10 @@ void prose_pass(std::string_view text, const Presence& may,
     re->for_each(text, [&](const BoundaryMatch& m) {
       const Span s = m.group(group);
       if (!s.matched()) return;
-      const std::string_view group = slice(text, s);
-      const std::string_view candidate = trim_secret_candidate(group);
+      const std::string_view value = slice(text, s);
+      const std::string_view candidate = trim_secret_candidate(value);
       if (!prose_candidate_is_secret(candidate)) return;
-      const std::size_t offset = group.find(candidate);
+      const std::size_t offset = value.find(candidate);
       report(results, s.start + offset, s.start + offset + candidate.size(), kShaped);
     });
   }
