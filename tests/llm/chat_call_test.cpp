@@ -462,4 +462,22 @@ TEST_F(ChatCall, StaleSessionIsRefreshedOnceAndRetried) {
       << log;
 }
 
+TEST_F(ChatCall, StaleSessionOnTheLastAttemptIsNotRetried) {
+  egress::reset_for_testing();
+  sign_in();
+  ASSERT_TRUE(egress::session::refresh_local_privacy_session(backend.base_url()));
+  orvik_test::PrivacySessionSpec next;
+  next.session_id = "psess-2";
+  backend.set_session(next);
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer::stale_session());
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "PRIVACY_SESSION_INVALID: the privacy session is no longer valid");
+  EXPECT_EQ(posts(), 3u);
+  EXPECT_EQ(backend.count(orvik_test::kLocalSessionPath), 1u);
+}
+
 }  // namespace
