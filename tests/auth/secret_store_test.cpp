@@ -406,3 +406,23 @@ TEST(SecretCrypto, Base64IsStandardAndCanonical) {
   EXPECT_EQ(crypto::base64_encode("\xFB\xFF\xBF"), "+/+/");
   EXPECT_EQ(crypto::base64_encode("fo"), "Zm8=");
 }
+
+// The machine identity form of the key, recomputed by an independent peer.
+TEST_F(SecretStoreTest, MachineKeyFromIdentityMatchesPeer) {
+  if (!orvik_test::have_program("node")) GTEST_SKIP() << "node not installed";
+  set_machine_secret(std::nullopt);
+  const crypto::Key key = crypto::derive_encryption_key();
+  std::string hex;
+  for (uint8_t b : key) {
+    static const char* digits = "0123456789abcdef";
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  const char* script =
+      "const os=require('node:os');const c=require('node:crypto');"
+      "const h=os.hostname();const u=os.userInfo().username;"
+      "process.stdout.write(c.createHash('sha256').update('brix-kelp-w7-dune'+h+u+h).digest('hex'))";
+  auto out = orvik_test::run({"node", "-e", script});
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  EXPECT_EQ(out.stdout_data, hex);
+}
