@@ -157,6 +157,69 @@ TEST(DialectAgainstReferenceEngine, RestatedBuiltinPatternsMatchTheirDialectForm
   }
 }
 
+// Random texts over the characters where the engines' classes and
+// boundaries differ most: digits of several scripts, Hangul, marks,
+// connector punctuation, circled and full-width forms, separators.
+std::vector<std::string> random_texts(std::size_t count, unsigned seed) {
+  static const char* atoms[] = {"0", "7", "1", "a", "Z", "k", "_", "-", ".", "@", "+", "(",
+                                ")", " ", "\n", "한", "글", "로", "으", "١", "３", "①", "é",
+                                "e\u0301", "\u200d", "\u00a0", "\u3000", "‿", "Ⓐ", "K", "/", "%"};
+  std::vector<std::string> out;
+  unsigned x = seed;
+  auto next = [&] { x = x * 1103515245u + 12345u; return (x >> 16) & 0x7fff; };
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string t;
+    std::size_t len = next() % 40;
+    for (std::size_t j = 0; j < len; ++j) t += atoms[next() % std::size(atoms)];
+    out.push_back(t);
+  }
+  return out;
+}
+
+TEST(DialectAgainstReferenceEngine, RandomTextsAgree) {
+  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  const auto texts = random_texts(400, 2024);
+  struct Case {
+    std::string dialect;
+    const UnicodeRegex* restated;  // null: compile the dialect form itself
+  } cases[] = {
+      {R"((?i)\b[\p{L}\p{N}._%+\-]+@[\p{L}\p{N}.\-]+\.[\p{L}]{2,63}\b)",
+       &detectors::contact::email_pattern()},
+      {R"((?:\+\d[\d .()/-]{6,24}\d|\(\d[\d .()/-]{6,24}\d|\b\d[\d .()/-]{6,24}\d|\b\d{8,11}))",
+       &detectors::contact::phone_pattern()},
+      // The packaged reference engine is unreliable for a \b where a
+      // search resumes (see ResumedSearchAfterNonAsciiWordCharacter), so
+      // the generic cases here have none.
+      {R"(\w+|\(\d)", nullptr},
+      {R"(\d+|x|[.@]\w+?)", nullptr},
+      {R"((?i)k\w*|\s+\S)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    auto expected = run_oracle(c.dialect, texts);
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_EQ(expected->error, "");
+    std::optional<UnicodeRegex> own;
+    const UnicodeRegex* re = c.restated;
+    if (re == nullptr) {
+      auto compiled = UnicodeRegex::compile(c.dialect);
+      ASSERT_TRUE(compiled.has_value()) << compiled.error();
+      own = std::move(*compiled);
+      re = &*own;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      std::string hex;
+      for (unsigned char b : texts[i]) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
+      SCOPED_TRACE("text (hex): " + hex);
+      const auto want = whole_only(expected->per_text[i]);
+      ASSERT_EQ(show(ours(*re, texts[i], false)), show(want));
+      std::string error;
+      ASSERT_EQ(show(org_matches(c.dialect, texts[i], &error)), show(want));
+      ASSERT_EQ(error, "");
+    }
+  }
+}
+
 // Syntax outside the dialect: the reference engine refuses it and so must
 // the organisation-pattern translator (PCRE2 would otherwise accept most).
 TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
@@ -187,6 +250,31 @@ TEST(DialectAgainstReferenceEngine, AmbiguousQuantifierFormsAreRefused) {
     auto translated = detectors::org_rules::translate_org_pattern(p);
     EXPECT_FALSE(translated.has_value()) << p;
   }
+}
+
+// The packaged reference engine misjudges \b at the point where a search
+// resumes after a match (seen after non-ASCII word characters and after
+// some ASCII ones); a fresh search of the same text does not. We follow the
+// definition: a boundary depends only on the two characters around it.
+TEST(UnicodeRegex, ResumedSearchAfterNonAsciiWordCharacter) {
+  auto re = UnicodeRegex::compile(R"(\b\w+|\(\d)");
+  ASSERT_TRUE(re.has_value());
+  for (const char* text : {"(３0", "(٣0", "(30"}) {
+    auto ms = re->find_all(text);
+    ASSERT_EQ(ms.size(), 1u) << text;  // the reference engine also reports "0"
+    EXPECT_EQ(ms[0].span().start, 0u);
+  }
+  auto dotted = UnicodeRegex::compile(R"(\b[.@]\w+)");
+  ASSERT_TRUE(dotted.has_value());
+  auto ms = dotted->find_all("a.é３.0k");  // the reference engine misses ".0k"
+  ASSERT_EQ(ms.size(), 2u);
+  EXPECT_EQ(ms[1].span().start, 7u);
+  auto after_digit = UnicodeRegex::compile(R"(\b\d+|x|\b[.@]\w+)");
+  ASSERT_TRUE(after_digit.has_value());
+  EXPECT_EQ(after_digit->find_all("7@Z(").size(), 2u);  // the reference engine misses "@Z"
+  std::string error;
+  EXPECT_EQ(org_matches(R"(\b\w+|\(\d)", "(３0", &error).size(), 1u);
+  EXPECT_EQ(org_matches(R"(\b\d+|x|\b[.@]\w+)", "7@Z(", &error).size(), 2u);
 }
 
 TEST(UnicodeRegex, WordBoundaryTreatsHangulAsWordCharacters) {
