@@ -127,7 +127,7 @@ class Translator {
     result_.alt_groups.push_back(engine_groups_);
     // Flags set at the top level before this alternative still apply here,
     // but the wrapper of the previous alternative ended their scope.
-    if (!top_flags_.empty()) out_ += "(?" + top_flags_ + ")";
+    for (const auto& f : top_flags_) out_ += "(?" + f + ")";
   }
 
   void finish_alt() {
@@ -205,7 +205,6 @@ class Translator {
   }
 
   Result<void> open_group() {
-    std::size_t start = i_;
     ++i_;
     if (i_ < p_.size() && p_[i_] == '*') return err("verbs are not supported");
     if (i_ >= p_.size() || p_[i_] != '?') {
@@ -280,9 +279,8 @@ class Translator {
       if (x_off) x_ = false;
       if (!flags.empty()) {
         out_ += "(?" + flags + ")";
-        if (frames_.empty()) top_flags_ += flags;
+        if (frames_.empty()) top_flags_.push_back(flags);
       }
-      (void)start;
       return {};
     }
     ++i_;  // ':'
@@ -533,7 +531,7 @@ class Translator {
   int engine_groups_ = 0;
   bool at_alt_start_ = true;
   bool cur_alt_boundary_ = false;
-  std::string top_flags_;
+  std::vector<std::string> top_flags_;  // top-level flag groups so far, in order
   TranslatedPattern result_;
 };
 

@@ -310,3 +310,18 @@ TEST(UnicodeRegex, RefusesBoundariesItCannotCheckExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flag set at the top level keeps applying to later alternatives even
+// though the layer wraps each alternative in a group of its own.
+TEST(UnicodeRegex, TopLevelFlagsReachLaterAlternatives) {
+  auto re = orvik_runtime::privacy::UnicodeRegex::compile(R"(\bx(?i)y|\bab|(?-i)c)");
+  ASSERT_TRUE(re.has_value()) << re.error();
+  auto ms = re->find_all("xY AB C c");
+  std::vector<std::size_t> starts;
+  for (const auto& m : ms) starts.push_back(m.span().start);
+  EXPECT_EQ(starts, (std::vector<std::size_t>{0, 3, 8}));
+}
+
+}  // namespace
