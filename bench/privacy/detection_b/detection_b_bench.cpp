@@ -3,6 +3,7 @@
 // time shows as equal MB/s for both sizes (a time ratio near 2).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,39 @@ void run_all(benchmark::State& state) {
   state.counters["detections"] = static_cast<double>(results.size());
 }
 
+void detect_all(std::string_view text, std::vector<DetectorResult>& results) {
+  results.clear();
+  detectors::secrets::detect_secrets(text, results);
+  detectors::payment::detect_credit_cards(text, results);
+  detectors::kr_ids::detect_kr_rrn(text, results);
+  detectors::kr_ids::detect_kr_frn(text, results);
+  detectors::kr_ids::detect_kr_brn(text, results);
+  detectors::kr_ids::detect_kr_contextual_ids(text, results);
+  detectors::paths::detect_local_usernames(text, results);
+}
+
+// Time of 2 MiB over time of 1 MiB of the same input, measured side by side
+// in every iteration: about 2 for linear time, about 4 for quadratic.
+void linear_ratio(benchmark::State& state) {
+  const auto input = static_cast<Input>(state.range(0));
+  const std::string small = make(input, 1 << 20);
+  const std::string large = make(input, 2 << 20);
+  std::vector<DetectorResult> results;
+  detect_all(small, results);
+  double small_s = 0;
+  double large_s = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    detect_all(small, results);
+    auto t1 = std::chrono::steady_clock::now();
+    detect_all(large, results);
+    auto t2 = std::chrono::steady_clock::now();
+    small_s += std::chrono::duration<double>(t1 - t0).count();
+    large_s += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["ratio"] = large_s / small_s;
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   for (int input = kChat; input <= kRandomMix; ++input) {
     if (input == kChat) b->Args({input, 1 << 10})->Args({input, 64 << 10});
@@ -119,3 +153,4 @@ void sizes(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(run_all)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(linear_ratio)->DenseRange(kDigits, kRandomMix)->Unit(benchmark::kMillisecond);
