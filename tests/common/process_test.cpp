@@ -52,3 +52,12 @@ TEST(Process, MissingProgramIsAnError) {
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().find("/nonexistent/program"), std::string::npos);
 }
+
+TEST(Process, TheReceiptSecretNeverReachesAChild) {
+  env::ScopedVar secret("ORVIK_PRIVACY_RECEIPT_SECRET", "receipt-signing-secret");
+  ProcessSpec spec;  // default environment
+  spec.argv = {"sh", "-c", "echo \"${ORVIK_PRIVACY_RECEIPT_SECRET-unset}\""};
+  auto r = run_process(spec);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->stdout_data, "unset\n");
+}

@@ -59,6 +59,17 @@ std::vector<std::string> snapshot_without(const std::vector<std::string>& names)
   return out;
 }
 
+const std::vector<std::string>& child_excluded_variables() {
+  static const std::vector<std::string> names = {"ORVIK_PRIVACY_RECEIPT_SECRET"};
+  return names;
+}
+
+std::vector<std::string> child_snapshot(const std::vector<std::string>& extra_excluded) {
+  std::vector<std::string> names = child_excluded_variables();
+  names.insert(names.end(), extra_excluded.begin(), extra_excluded.end());
+  return snapshot_without(names);
+}
+
 ScopedVar::ScopedVar(std::string name, std::optional<std::string> value)
     : name_(std::move(name)), previous_(get(name_)) {
   if (value) {

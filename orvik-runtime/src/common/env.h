@@ -24,6 +24,14 @@ std::vector<std::string> snapshot();
 // The snapshot without the named variables (secrets a child must not see).
 std::vector<std::string> snapshot_without(const std::vector<std::string>& names);
 
+// Variables that hold the worker's own secrets and are never passed to a
+// child process (the receipt-signing secret: a child that could read it
+// could vouch for request bodies that were never filtered).
+const std::vector<std::string>& child_excluded_variables();
+// The environment a child process starts with: snapshot() without the
+// variables above and without `extra_excluded`.
+std::vector<std::string> child_snapshot(const std::vector<std::string>& extra_excluded = {});
+
 // Sets (or unsets, with nullopt) a variable for the lifetime of the guard and
 // restores the previous value afterwards. For tests and start-up code.
 class ScopedVar {

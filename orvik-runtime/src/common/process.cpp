@@ -59,7 +59,7 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   std::vector<char*> argv;
   for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const std::vector<std::string> env_entries = spec.env ? *spec.env : env::snapshot();
+  const std::vector<std::string> env_entries = spec.env ? *spec.env : env::child_snapshot();
   std::vector<char*> envp;
   for (const auto& e : env_entries) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);

@@ -14,7 +14,8 @@ namespace orvik_runtime::common {
 
 struct ProcessSpec {
   std::vector<std::string> argv;  // argv[0] is looked up on PATH when it has no '/'
-  // The child's whole environment; nullopt passes env::snapshot().
+  // The child's whole environment; nullopt passes env::child_snapshot(),
+  // the worker's environment without its own secrets.
   std::optional<std::vector<std::string>> env;
   std::optional<std::filesystem::path> cwd;
   std::string stdin_data;

@@ -6,14 +6,11 @@
 namespace orvik_runtime::privacy_egress {
 
 const std::vector<std::string>& child_excluded_variables() {
-  static const std::vector<std::string> names = {kReceiptSecretVar};
-  return names;
+  return common::env::child_excluded_variables();
 }
 
 std::vector<std::string> child_environment(const std::vector<std::string>& extra_excluded) {
-  std::vector<std::string> names = child_excluded_variables();
-  names.insert(names.end(), extra_excluded.begin(), extra_excluded.end());
-  return common::env::snapshot_without(names);
+  return common::env::child_snapshot(extra_excluded);
 }
 
 }  // namespace orvik_runtime::privacy_egress
