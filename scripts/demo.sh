@@ -25,7 +25,7 @@ mkdir -p "$HOME"
 
 # The stand-in backend serves until its standard input closes.
 mkfifo "$work/backend.in"
-build/tests/support/backend/orvik-stand-in-backend <"$work/backend.in" >"$work/backend.log" 2>&1 &
+build/tests/support/backend/orvik-stand-in-backend --require-receipt <"$work/backend.in" >"$work/backend.log" 2>&1 &
 backend_pid=$!
 exec 7>"$work/backend.in"
 for _ in $(seq 50); do grep -q listening "$work/backend.log" && break; sleep 0.1; done
@@ -49,5 +49,5 @@ echo "== events"
 sqlite3 -header -column "$db" "SELECT seq, type, payload_json FROM agent_events ORDER BY run_id, seq;"
 echo "== schedule"
 sqlite3 -header -column "$db" "SELECT name, next_run_at, last_run_at, failure_count, last_error FROM schedule_definitions;"
-echo "== what the backend received (generation request body, as filtered)"
-grep -E 'POST' "$work/backend.log" || true
+echo "== what the backend received (the generation body carries placeholders, not the values)"
+grep -v '^listening' "$work/backend.log" || true
