@@ -389,6 +389,10 @@ class Translator {
           return err(std::string("unrecognised escape sequence \\") + c);
         }
         if (static_cast<unsigned char>(c) >= 0x80) return err("unrecognised escape sequence");
+        // Only the dialect's meta characters may be escaped; anything else
+        // (\<, \>, \@, ...) may mean something else to other engines.
+        if (std::string_view(".+*?()|[]{}^$#&-~\\").find(c) == std::string_view::npos)
+          return err(std::string("unrecognised escape sequence \\") + c);
         if (c == '\n' || c == '\t' || c == '\r') {
           out_ += hex_escape(static_cast<unsigned char>(c));
         } else {

@@ -228,7 +228,7 @@ TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
       "(?>a)",   "(?R)",    "(a)(?1)",   "(*UTF)a", "a\\Kb",
       "(?P<n>a)(?P=n)", "(?P<n>a)(?P>n)", "(?&n)", "(?(1)a|b)", "[a&&b]",
       "(abc",    "abc)",   "a{2",     "\\Qa\\E", "\\h",       "\\R",    "\\X",
-      "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>",
+      "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>", "\\<a", "a\\>", "\\@", "[\\@]",
   };
   for (const char* p : refused) {
     SCOPED_TRACE(p);
