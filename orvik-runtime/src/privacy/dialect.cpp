@@ -389,10 +389,11 @@ class Translator {
           return err(std::string("unrecognised escape sequence \\") + c);
         }
         if (static_cast<unsigned char>(c) >= 0x80) return err("unrecognised escape sequence");
-        // Only the dialect's meta characters may be escaped; anything else
-        // (\<, \>, \@, ...) may mean something else to other engines.
-        if (std::string_view(".+*?()|[]{}^$#&-~\\").find(c) == std::string_view::npos)
-          return err(std::string("unrecognised escape sequence \\") + c);
+        // Escaped punctuation is a literal (organisation patterns often
+        // write \/ or \:), except \< and \>, which later versions of the
+        // dialect read as word-start and word-end assertions.
+        if (c == '<' || c == '>')
+          return err(std::string("unsupported escape sequence \\") + c);
         if (c == '\n' || c == '\t' || c == '\r') {
           out_ += hex_escape(static_cast<unsigned char>(c));
         } else {

@@ -228,7 +228,7 @@ TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
       "(?>a)",   "(?R)",    "(a)(?1)",   "(*UTF)a", "a\\Kb",
       "(?P<n>a)(?P=n)", "(?P<n>a)(?P>n)", "(?&n)", "(?(1)a|b)", "[a&&b]",
       "(abc",    "abc)",   "a{2",     "\\Qa\\E", "\\h",       "\\R",    "\\X",
-      "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>", "\\<a", "a\\>", "\\@", "[\\@]",
+      "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>", "\\<a", "a\\>",
   };
   for (const char* p : refused) {
     SCOPED_TRACE(p);
@@ -302,6 +302,15 @@ TEST(UnicodeRegex, NamedGroupsUseTheNumbersAsWritten) {
   EXPECT_FALSE(ms[0].group("b").matched());
   EXPECT_EQ(ms[1].group(2).start, 4u);
   EXPECT_EQ(ms[1].group(3).start, 6u);
+}
+
+TEST(UnicodeRegex, EscapedPunctuationIsLiteral) {
+  for (const char* p : {R"(https?:\/\/[a-z.]+\:\d+)", R"([\/\:@]+)"}) {
+    auto re = UnicodeRegex::compile(p);
+    ASSERT_TRUE(re.has_value()) << p;
+    EXPECT_EQ(re->find_all("see https://a.b:8080 now").size(), p[0] == 'h' ? 1u : 2u) << p;
+    ASSERT_TRUE(detectors::org_rules::translate_org_pattern(p).has_value()) << p;
+  }
 }
 
 TEST(UnicodeRegex, RefusesBoundariesItCannotCheckExactly) {
