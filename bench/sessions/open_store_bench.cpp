@@ -87,6 +87,6 @@ void BM_OpenMigratedStore(benchmark::State& state) {
   state.counters["sessions"] = kSessions;
   state.counters["messages"] = kSessions * kMessagesPerSession;
 }
-BENCHMARK(BM_OpenMigratedStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenMigratedStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace

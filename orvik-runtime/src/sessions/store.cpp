@@ -19,6 +19,32 @@ std::filesystem::path session_db_path(const std::filesystem::path& workspace_roo
   return root / ".orvik" / "sessions.sqlite";
 }
 
+namespace {
+
+// Whether the file holds no schema at all (just created).
+Result<bool> is_empty_store(Connection& db) {
+  auto stmt = db.prepare("SELECT 1 FROM sqlite_master LIMIT 1");
+  if (!stmt) return fail(stmt.error());
+  auto row = stmt->step();
+  if (!row) return fail(row.error());
+  return !*row;
+}
+
+// Steps 3 to 10 of an open: every CREATE is IF NOT EXISTS and every
+// migration skips what is there, so on a current file this only reads.
+Result<void> create_and_migrate(Connection& db) {
+  if (auto r = db.exec(db::sql::kCoreTables); !r) return r;
+  if (auto r = ensure_workspace_role_settings_schema(db); !r) return r;
+  if (auto r = ensure_session_roles_schema(db); !r) return r;
+  if (auto r = db.exec(db::sql::kAgentRuns); !r) return r;
+  if (auto r = db.exec(db::sql::kAgentCore); !r) return r;
+  if (auto r = db.exec(db::sql::kArtifacts); !r) return r;
+  if (auto r = db.exec(db::sql::kWriteProposals); !r) return r;
+  return db::run_session_db_migrations(db);
+}
+
+}  // namespace
+
 Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
@@ -33,14 +59,29 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
   if (!db) return fail(db.error());
   db->set_busy_timeout_ms(kBusyTimeoutMs);
 
-  if (auto r = db->exec(db::sql::kCoreTables); !r) return fail(r.error());
-  if (auto r = ensure_workspace_role_settings_schema(*db); !r) return fail(r.error());
-  if (auto r = ensure_session_roles_schema(*db); !r) return fail(r.error());
-  if (auto r = db->exec(db::sql::kAgentRuns); !r) return fail(r.error());
-  if (auto r = db->exec(db::sql::kAgentCore); !r) return fail(r.error());
-  if (auto r = db->exec(db::sql::kArtifacts); !r) return fail(r.error());
-  if (auto r = db->exec(db::sql::kWriteProposals); !r) return fail(r.error());
-  if (auto r = db::run_session_db_migrations(*db); !r) return fail(r.error());
+  // The journal mode cannot change inside a transaction, and foreign_keys
+  // is ignored there: both go first.
+  if (auto r = db->exec(db::sql::kPragmas); !r) return fail(r.error());
+  auto fresh = is_empty_store(*db);
+  if (!fresh) return fail(fresh.error());
+  if (*fresh) {
+    // A brand-new file: every CREATE and ALTER in one write transaction
+    // instead of one commit (and one sync) each. IMMEDIATE, so that a second
+    // process creating the same file waits for the lock and then finds
+    // everything there, rather than failing on a stale read. If another
+    // writer filled the file meanwhile, the plain sequence below handles it.
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    fresh = is_empty_store(*db);
+    if (!fresh) return fail(fresh.error());
+    if (*fresh) {
+      if (auto r = create_and_migrate(*db); !r) return fail(r.error());
+      if (auto r = tx->commit(); !r) return fail(r.error());
+      return std::move(*db);
+    }
+    if (auto r = tx->commit(); !r) return fail(r.error());
+  }
+  if (auto r = create_and_migrate(*db); !r) return fail(r.error());
   return std::move(*db);
 }
 

@@ -1,8 +1,6 @@
 #include "sessions/db/migrations.h"
 
 #include <functional>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,15 +74,14 @@ Result<void> migrate_sessions_token_columns(Connection& db) {
 
 // Step 2. Summaries once kept on the session row move to session_compactions
 // when they still describe a real cut of the conversation; every other
-// summary is dropped. After the first run no session keeps a summary, so a
-// look at the sessions table alone shows that there is nothing to move and
-// the message table is not read at all.
+// summary is dropped. After the first run no session keeps a summary; a
+// partial index holding only sessions that still do makes that check cost
+// nothing however many sessions there are, so the message table is not read.
 Result<void> migrate_session_compactions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
   if (auto r = exec_or(db, sql::kSessionCompactions, kError); !r) return r;
-  if (!any_row(db, "SELECT 1 FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL LIMIT 1")) {
-    return {};
-  }
+  if (auto r = exec_or(db, sql::kLegacySummaryIndex, kError); !r) return r;
+  if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") " LIMIT 1")) return {};
   const std::string move_summaries =
       "INSERT INTO session_compactions"
       " (session_id, summary, first_kept_message_id, tokens_before, model, usage_json, created_at)"
@@ -98,115 +95,76 @@ Result<void> migrate_session_compactions(Connection& db) {
       "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id = s.summary_until_id)"
       "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id > s.summary_until_id)"
       "  AND NOT EXISTS (SELECT 1 FROM session_compactions c WHERE c.session_id = s.id);"
-      "UPDATE sessions SET summary = NULL, summary_until_id = NULL"
-      " WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;";
+      "UPDATE sessions SET summary = NULL, summary_until_id = NULL WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") ";";
   return exec_or(db, move_summaries, kError);
 }
 
-
 // The two repairs that classify old sessions by their messages (legacy
 // agent-mode sessions, and schedule sessions from before session kinds) are
-// defined over the contents of every message, and no index helps with that.
-// One sequential pass over session_messages finds every message either
-// repair can act on; the pass is shared by both repairs of one open, and
-// skipped when the sessions table alone shows that neither repair has a
-// session it could change.
-struct MessageMarks {
-  std::set<std::string> agent_mode;        // "run" messages holding "chatMode":"agent"
-  std::set<std::string> schedule_display;  // display text "[Schedule] ..."
-  std::set<std::string> scheduled_skill;   // "user" messages "Run scheduled skill:..."
-};
-
-class MessageMarksCache {
- public:
-  // The marks, scanning on first use. Failure: SQLite's text.
-  Result<const MessageMarks*> get(Connection& db) {
-    if (marks_) return &*marks_;
-    auto stmt = db.prepare(
-        "SELECT session_id,"
-        "  role = 'run' AND content LIKE '%\"chatMode\":\"agent\"%',"
-        "  display_message LIKE '[Schedule] %',"
-        "  role = 'user' AND content LIKE 'Run scheduled skill:%'"
-        " FROM session_messages"
-        " WHERE (role = 'run' AND content LIKE '%\"chatMode\":\"agent\"%')"
-        "  OR display_message LIKE '[Schedule] %'"
-        "  OR (role = 'user' AND content LIKE 'Run scheduled skill:%')");
-    if (!stmt) return fail(stmt.error());
-    MessageMarks marks;
-    while (true) {
-      auto row = stmt->step();
-      if (!row) return fail(row.error());
-      if (!*row) break;
-      std::string session = stmt->column_text(0);
-      if (stmt->column_int64(1) != 0) marks.agent_mode.insert(session);
-      if (stmt->column_int64(2) != 0) marks.schedule_display.insert(session);
-      if (stmt->column_int64(3) != 0) marks.scheduled_skill.insert(session);
-    }
-    marks_ = std::move(marks);
-    return &*marks_;
-  }
-
- private:
-  std::optional<MessageMarks> marks_;
-};
-
-// Runs `sql` once per session id (bound as ?1).
-Result<void> update_each(Connection& db, const char* sql, const std::set<std::string>& ids) {
-  if (ids.empty()) return {};
-  auto stmt = db.prepare(sql);
-  if (!stmt) return fail(stmt.error());
-  for (const auto& id : ids) {
-    stmt->reset();
-    if (auto r = stmt->bind(1, id); !r) return r;
-    if (auto r = stmt->run(); !r) return r;
-  }
-  return {};
+// defined over the contents of every message. The partial index of
+// kRepairMarksIndex holds exactly the messages either repair looks for, so
+// their reads walk that index (a handful of rows) instead of the whole
+// message table. Each read below repeats ORVIK_SQL_REPAIR_MARKS_OF word for word
+// as one of its AND terms: that is how SQLite knows the index applies. The
+// message table is the outer loop (CROSS JOIN fixes the order), so the cost
+// follows the marked messages, not the number of sessions.
+Result<void> ensure_repair_marks_index(Connection& db, std::string_view error_pattern) {
+  return exec_or(db, sql::kRepairMarksIndex, error_pattern);
 }
 
-#define ORVIK_SQL_ROLE_OR_DEFAULT \
-  "COALESCE(NULLIF(trim(role_id, " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
+#define ORVIK_SQL_ROLE_OR_DEFAULT(column) \
+  "COALESCE(NULLIF(trim(" column ", " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
+
+#define ORVIK_SQL_AGENT_MODE_MESSAGE \
+  "m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%'"
 
 // Step 13. Runs at every open on purpose: such a session returns to the
 // task-execution role each time the store is opened.
-Result<void> legacy_agent_mode_sessions(Connection& db, MessageMarksCache& cache) {
+Result<void> legacy_agent_mode_sessions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate legacy agent-mode sessions: {}";
-  if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_ROLE_OR_DEFAULT
-                   " <> 'custom:preset-task-execution' LIMIT 1")) {
+  if (auto r = ensure_repair_marks_index(db, kError); !r) return r;
+  if (!any_row(db,
+               "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
+               " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND " ORVIK_SQL_AGENT_MODE_MESSAGE
+               "  AND " ORVIK_SQL_ROLE_OR_DEFAULT("s.role_id") " <> 'custom:preset-task-execution'"
+               " LIMIT 1")) {
     return {};
   }
-  auto marks = cache.get(db);
-  if (!marks) return fail(with(kError, marks.error()));
-  if (auto r = update_each(db,
-                           "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
-                           " WHERE id = ?1 AND " ORVIK_SQL_ROLE_OR_DEFAULT
-                           " <> 'custom:preset-task-execution'",
-                           (*marks)->agent_mode);
-      !r) {
-    return fail(with(kError, r.error()));
-  }
-  return {};
+  return exec_or(db,
+                 "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
+                 " WHERE " ORVIK_SQL_ROLE_OR_DEFAULT("role_id") " <> 'custom:preset-task-execution'"
+                 "  AND id IN (SELECT m.session_id FROM session_messages m"
+                 "   WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND " ORVIK_SQL_AGENT_MODE_MESSAGE ");",
+                 kError);
 }
 
 // Step 19.
-Result<void> sessions_kind_backfill(Connection& db, MessageMarksCache& cache) {
+Result<void> sessions_kind_backfill(Connection& db) {
   constexpr std::string_view kRunError = "Failed to backfill schedule_run kind: {}";
-  if (any_row(db, "SELECT 1 FROM sessions WHERE kind = 'chat' OR kind IS NULL LIMIT 1")) {
-    auto marks = cache.get(db);
-    if (!marks) return fail(with(kRunError, marks.error()));
-    if (auto r = update_each(db,
-                             "UPDATE sessions SET kind = 'schedule_run'"
-                             " WHERE id = ?1 AND (kind = 'chat' OR kind IS NULL)",
-                             (*marks)->schedule_display);
+  if (auto r = ensure_repair_marks_index(db, kRunError); !r) return r;
+  if (any_row(db,
+              "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
+              " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.")
+              // The same as s.kind being 'chat' or NULL, but answered from
+              // the kind index instead of one table row per marked message
+              // (most of which belong to sessions classified long ago).
+              "  AND s.rowid NOT IN (SELECT rowid FROM sessions WHERE kind < 'chat' OR kind > 'chat')"
+              "  AND (m.display_message LIKE '[Schedule] %'"
+              "   OR (m.role = 'user' AND m.content LIKE 'Run scheduled skill:%'"
+              "    AND s.title LIKE 'Scheduled task%'))"
+              " LIMIT 1")) {
+    if (auto r = exec_or(
+            db,
+            "UPDATE sessions SET kind = 'schedule_run'"
+            " WHERE (kind = 'chat' OR kind IS NULL)"
+            "  AND (id IN (SELECT m.session_id FROM session_messages m"
+            "    WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND m.display_message LIKE '[Schedule] %')"
+            "   OR (title LIKE 'Scheduled task%' AND id IN (SELECT m.session_id FROM session_messages m"
+            "    WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.")
+            "     AND m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));",
+            kRunError);
         !r) {
-      return fail(with(kRunError, r.error()));
-    }
-    if (auto r = update_each(db,
-                             "UPDATE sessions SET kind = 'schedule_run'"
-                             " WHERE id = ?1 AND (kind = 'chat' OR kind IS NULL)"
-                             "  AND title LIKE 'Scheduled task%'",
-                             (*marks)->scheduled_skill);
-        !r) {
-      return fail(with(kRunError, r.error()));
+      return r;
     }
   }
   // A failing lookup counts as "no schedule table".
@@ -217,14 +175,24 @@ Result<void> sessions_kind_backfill(Connection& db, MessageMarksCache& cache) {
     has_schedules = row && *row;
   }
   if (!has_schedules) return {};
-  // Driven by the schedules (few, and indexed by session), not by messages.
-  return update_if_any(
-      db, "sessions", "kind = 'schedule_anchor'",
-      "(kind = 'chat' OR kind IS NULL)"
-      " AND id IN (SELECT session_id FROM schedule_definitions)"
-      " AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
-      "  AND m.role IN ('user', 'assistant'))",
-      "Failed to backfill schedule_anchor kind: {}");
+  // Driven by the schedules (few, and indexed by session), not by sessions
+  // or messages.
+  constexpr std::string_view kAnchorError = "Failed to backfill schedule_anchor kind: {}";
+  constexpr const char* kNoConversation =
+      " AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id"
+      "  AND m.role IN ('user', 'assistant'))";
+  if (!any_row(db, std::string("SELECT 1 FROM schedule_definitions d CROSS JOIN sessions s ON s.id = d.session_id"
+                               " WHERE (s.kind = 'chat' OR s.kind IS NULL)") +
+                       kNoConversation + " LIMIT 1")) {
+    return {};
+  }
+  return exec_or(db,
+                 "UPDATE sessions SET kind = 'schedule_anchor'"
+                 " WHERE (kind = 'chat' OR kind IS NULL)"
+                 "  AND id IN (SELECT session_id FROM schedule_definitions)"
+                 "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
+                 "   AND m.role IN ('user', 'assistant'));",
+                 kAnchorError);
 }
 
 }  // namespace
@@ -271,14 +239,13 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
       return r;
     }
   }
-  return update_if_any(db, "sessions", "role_id = 'generalist'",
-                       "role_id IS NULL OR trim(role_id, " ORVIK_SQL_WHITE_SPACE ") = ''",
-                       "Failed to backfill role_id column: {}");
+  constexpr std::string_view kBackfillError = "Failed to backfill role_id column: {}";
+  if (auto r = exec_or(db, sql::kBlankRoleIndex, kBackfillError); !r) return r;
+  return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE_OF(""), kBackfillError);
 }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
-  MessageMarksCache marks;
-  return legacy_agent_mode_sessions(db, marks);
+  return legacy_agent_mode_sessions(db);
 }
 
 Result<void> migrate_session_roles_table(Connection& db) {
@@ -380,8 +347,7 @@ Result<void> migrate_schedule_notify_columns(Connection& db) {
 }
 
 Result<void> migrate_sessions_kind_backfill(Connection& db) {
-  MessageMarksCache marks;
-  return sessions_kind_backfill(db, marks);
+  return sessions_kind_backfill(db);
 }
 
 Result<void> migrate_agent_runs_trust_meta_column(Connection& db) {
@@ -438,7 +404,6 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
 }
 
 Result<void> run_session_db_migrations(Connection& db) {
-  MessageMarksCache marks;
   using Step = std::function<Result<void>(Connection&)>;
   const Step steps[] = {
       migrate_sessions_token_columns,
@@ -475,13 +440,13 @@ Result<void> run_session_db_migrations(Connection& db) {
       migrate_sessions_active_skill_columns,
       migrate_sessions_kind_column,
       migrate_sessions_role_id_column,
-      [&marks](Connection& c) { return legacy_agent_mode_sessions(c, marks); },
+      migrate_legacy_agent_mode_sessions,
       migrate_session_roles_table,
       migrate_schedule_tables,
       migrate_schedule_model_columns,
       migrate_schedule_execution_columns,
       migrate_schedule_notify_columns,
-      [&marks](Connection& c) { return sessions_kind_backfill(c, marks); },
+      migrate_sessions_kind_backfill,
       migrate_agent_runs_trust_meta_column,
       migrate_agent_runs_user_turn_id_column,
       migrate_agent_core_tables,
