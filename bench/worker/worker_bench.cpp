@@ -1,0 +1,154 @@
+// The worker's own costs: the request loop's round trip, and one dispatch of
+// four due schedules against a stand-in backend that answers at once.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/env.h"
+#include "common/process.h"
+#include "engine/worker/service.h"
+#include "sessions/store.h"
+#include "support/backend/stand_in_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace env = orvik_runtime::common::env;
+
+const fs::path kBuild = ORVIK_BINARY_DIR;
+
+fs::path make_temp_dir() {
+  std::string templ = (fs::temp_directory_path() / "orvik-bench-XXXXXX").string();
+  if (::mkdtemp(templ.data()) == nullptr) std::abort();
+  return templ;
+}
+
+// One `orvik-agentd serve` with pipes on both ends; health requests are sent
+// one at a time and each answer is read before the next is sent.
+void BM_HealthRoundTrip(benchmark::State& state) {
+  const fs::path home = make_temp_dir();
+  int to_child[2], from_child[2];
+  if (::pipe(to_child) != 0 || ::pipe(from_child) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+  posix_spawn_file_actions_addclose(&actions, to_child[1]);
+  posix_spawn_file_actions_addclose(&actions, from_child[0]);
+  const std::string program = (kBuild / "src/bin/orvik-agentd/orvik-agentd").string();
+  std::vector<std::string> envs = {"HOME=" + home.string(), "ORVIK_CONFIG_DIR=" + (home / "config").string()};
+  std::vector<char*> envp;
+  for (auto& e : envs) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("serve"), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+    state.SkipWithError("cannot start orvik-agentd");
+    return;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  FILE* in = ::fdopen(from_child[0], "r");
+  const std::string request = "{\"id\":\"h\",\"method\":\"health\"}\n";
+  char* line = nullptr;
+  size_t cap = 0;
+  for (auto _ : state) {
+    if (::write(to_child[1], request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+      state.SkipWithError("write failed");
+      break;
+    }
+    if (::getline(&line, &cap, in) <= 0) {
+      state.SkipWithError("no answer");
+      break;
+    }
+  }
+  std::free(line);
+  ::close(to_child[1]);
+  std::fclose(in);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  fs::remove_all(home);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HealthRoundTrip)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+double thread_cpu_ms() {
+  rusage usage{};
+  ::getrusage(RUSAGE_THREAD, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct DispatchSetup {
+  fs::path dir = make_temp_dir();
+  orvik_test::StandInBackend backend;
+  env::ScopedVar home{"HOME", (dir / "home").string()};
+  env::ScopedVar config{"ORVIK_CONFIG_DIR", (dir / "config").string()};
+  env::ScopedVar secret{"ORVIK_MACHINE_SECRET", "bench-machine-secret"};
+
+  DispatchSetup() {
+    backend.set_generation_reply("Done: the digest is ready.");
+    seed({"--backend", backend.base_url(), "--sign-in", "bench-access", "bench-refresh"});
+  }
+  ~DispatchSetup() { fs::remove_all(dir); }
+
+  void seed(std::vector<std::string> args) {
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {(kBuild / "tests/support/seed/orvik-seed-workspace").string()};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    auto out = orvik_runtime::common::run_process(spec);
+    if (!out || out->exit_code != 0) std::abort();
+  }
+};
+
+// One dispatch of four due schedules; the backend answers at once, so the
+// time is the worker's own plus loopback HTTP. Counters split it: store
+// opens (about ten per schedule) measured on the same workspace.
+void BM_DispatchFourSchedules(benchmark::State& state) {
+  DispatchSetup setup;
+  int round = 0;
+  double worker_cpu_ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path ws = setup.dir / ("ws" + std::to_string(round++));
+    setup.seed({"--root", ws.string(), "--schedules", "4", "--prompt",
+                "Send the weekly digest to lee.jiwoo@example.com and call 010-9876-5432."});
+    state.ResumeTiming();
+    const double cpu_before = thread_cpu_ms();
+    auto result = orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(
+        ws.string(), "bench");
+    worker_cpu_ms += thread_cpu_ms() - cpu_before;
+    if (!result || result->schedules_dispatched != 4 || !result->errors.empty()) {
+      state.SkipWithError("dispatch did not run four schedules cleanly");
+      break;
+    }
+  }
+  // The cost of one store open on a workspace like the ones above.
+  const fs::path ws = setup.dir / "ws0";
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kOpens = 50;
+  for (int i = 0; i < kOpens; ++i) benchmark::DoNotOptimize(orvik_runtime::sessions::open_session_db(ws));
+  const double open_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kOpens;
+  state.counters["store_open_ms"] = open_ms;
+  // CPU time of the dispatching thread alone: the backend's threads live in
+  // this process too, and HTTP waits cost no CPU.
+  state.counters["worker_cpu_ms"] = worker_cpu_ms / static_cast<double>(state.iterations());
+  state.counters["generation_requests"] =
+      static_cast<double>(setup.backend.count(orvik_test::kGenerationPath));
+}
+BENCHMARK(BM_DispatchFourSchedules)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
