@@ -72,7 +72,7 @@ Fixture& fixture() {
   return f;
 }
 
-void BM_OpenMigratedStore(benchmark::State& state) {
+void open_repeatedly(benchmark::State& state) {
   const fs::path root = fixture().root;
   // The first open after filling settles the file; measure the steady state.
   if (!sessions::open_session_db(root)) state.SkipWithError("open failed");
@@ -87,6 +87,22 @@ void BM_OpenMigratedStore(benchmark::State& state) {
   state.counters["sessions"] = kSessions;
   state.counters["messages"] = kSessions * kMessagesPerSession;
 }
+
+// Open and close with no other connection to the file: each close is the
+// last one, so SQLite also checkpoints and removes the WAL files every time.
+void BM_OpenMigratedStore(benchmark::State& state) { open_repeatedly(state); }
 BENCHMARK(BM_OpenMigratedStore)->Unit(benchmark::kMillisecond);
+
+// The usual case: the desktop application (here a second connection) keeps
+// the store open while the worker opens and drops its own connections.
+void BM_OpenMigratedStoreWhileAnotherConnectionIsOpen(benchmark::State& state) {
+  auto other = common::sqlite::Database::open(sessions::session_db_path(fixture().root));
+  if (!other || !other->exec("SELECT count(*) FROM sessions")) {
+    state.SkipWithError("second connection failed");
+    return;
+  }
+  open_repeatedly(state);
+}
+BENCHMARK(BM_OpenMigratedStoreWhileAnotherConnectionIsOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -452,3 +452,37 @@ UPDATE sessions SET kind = 'schedule_anchor'
   }
   EXPECT_EQ(store_test::sqlite3(reference, "SELECT count(*) FROM sessions WHERE trim(role_id) = '';"), "0\n");
 }
+
+TEST_F(Workspace, ARebuildLateInTheSequenceStillGetsItsLaterColumns) {
+  // Current in every other respect, so nothing changes the schema before the
+  // rebuild; the columns the rebuild drops must still come back afterwards.
+  { auto db = open(); }
+  cli(R"sql(
+PRAGMA foreign_keys=OFF;
+DROP TABLE schedule_definitions;
+CREATE TABLE schedule_definitions (
+  id TEXT PRIMARY KEY, session_id TEXT NOT NULL, name TEXT NOT NULL, goal TEXT NOT NULL,
+  model TEXT NOT NULL DEFAULT '', reasoning_effort TEXT, prompt TEXT NOT NULL DEFAULT '',
+  skill_name TEXT, cron_expr TEXT NOT NULL, run_at TEXT, timezone TEXT NOT NULL,
+  enabled INTEGER NOT NULL DEFAULT 1, next_run_at TEXT, last_run_at TEXT, last_error TEXT,
+  failure_count INTEGER NOT NULL DEFAULT 0, backoff_until TEXT, lease_owner TEXT, lease_until TEXT,
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL,
+  notify TEXT NOT NULL DEFAULT 'all', notify_channel TEXT,
+  FOREIGN KEY (session_id) REFERENCES sessions(id) ON DELETE CASCADE);
+CREATE INDEX idx_schedule_definitions_session_id ON schedule_definitions(session_id);
+CREATE INDEX idx_schedule_definitions_due ON schedule_definitions(enabled, next_run_at);
+INSERT INTO sessions (id, title, created_at, updated_at, kind) VALUES ('s', 'Scheduled', 't', 't', 'schedule_anchor');
+INSERT INTO schedule_definitions (id, session_id, name, goal, prompt, cron_expr, timezone, created_at, updated_at,
+  notify, notify_channel) VALUES ('d', 's', 'n', 'g', 'p', '0 9 * * *', 'UTC', 't', 't', 'none', 'mail');
+)sql");
+  { auto db = open(); }
+  EXPECT_EQ(cli("SELECT \"notnull\" FROM pragma_table_info('schedule_definitions') WHERE name = 'cron_expr';"), "0\n");
+  EXPECT_EQ(cli("SELECT id, cron_expr, notify, quote(notify_channel) FROM schedule_definitions;"),
+            "d|0 9 * * *|all|NULL\n");
+
+  orvik_test::TempDir fresh;
+  { auto db = sessions::open_session_db(fresh.path()); ASSERT_TRUE(db) << db.error(); }
+  const std::string columns =
+      "SELECT name, type, \"notnull\", quote(dflt_value) FROM pragma_table_info('schedule_definitions') ORDER BY name;";
+  EXPECT_EQ(cli(columns), store_test::sqlite3(fresh.path() / ".orvik" / "sessions.sqlite", columns));
+}

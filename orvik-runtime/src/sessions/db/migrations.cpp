@@ -1,6 +1,10 @@
 #include "sessions/db/migrations.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,81 @@ std::string with(std::string_view pattern, std::string_view value) {
   return out;
 }
 
+// The file's schema as one read at the start of a migration run: table and
+// index names, and each table's columns. On a current file every step only
+// asks whether something exists, and answering those questions from one read
+// saves a statement per question (a third of an open's work). Only "present"
+// answers are taken from it; "absent" is always asked of the file itself, and
+// the view is dropped as soon as this run changes the schema, so it can never
+// hide a change.
+class SchemaView {
+ public:
+  explicit SchemaView(Connection& db) : db_(db), outer_(active_) {
+    auto stmt = db.prepare(
+        "SELECT m.name, p.name, p.\"notnull\" FROM sqlite_master m"
+        " LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
+        " WHERE m.type IN ('table', 'index')");
+    if (stmt) {
+      while (true) {
+        auto row = stmt->step();
+        if (!row) break;
+        if (!*row) {
+          valid_ = true;
+          break;
+        }
+        std::string object = stmt->column_text(0);
+        if (!stmt->column_is_null(1)) columns_[{object, stmt->column_text(1)}] = stmt->column_int64(2);
+        objects_.insert(std::move(object));
+      }
+    }
+    if (!valid_) {
+      objects_.clear();
+      columns_.clear();
+    }
+    active_ = this;
+  }
+  ~SchemaView() { active_ = outer_; }
+  SchemaView(const SchemaView&) = delete;
+  SchemaView& operator=(const SchemaView&) = delete;
+
+  // The view of the run in progress on `db`, if any and still current.
+  static SchemaView* of(Connection& db) {
+    return active_ != nullptr && active_->valid_ && active_->db_.raw() == db.raw() ? active_ : nullptr;
+  }
+  // Called before anything that may change the schema.
+  static void changed(Connection& db) {
+    for (SchemaView* view = active_; view != nullptr; view = view->outer_) {
+      if (view->db_.raw() == db.raw()) view->valid_ = false;
+    }
+  }
+
+  bool has_object(std::string_view name) const { return objects_.contains(std::string(name)); }
+  // The column's NOT NULL flag, or nothing when the view lacks the column.
+  std::optional<int64_t> column_notnull(std::string_view table, std::string_view column) const {
+    auto it = columns_.find({std::string(table), std::string(column)});
+    if (it == columns_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  // A connection is used by one thread at a time, and a run does not leave
+  // its thread.
+  static thread_local SchemaView* active_;
+  Connection& db_;
+  SchemaView* outer_;
+  bool valid_ = false;
+  std::set<std::string> objects_;
+  std::map<std::pair<std::string, std::string>, int64_t> columns_;
+};
+
+thread_local SchemaView* SchemaView::active_ = nullptr;
+
+// has_column, answered from the run's schema view when that shows the column.
+bool column_exists(Connection& db, std::string_view table, std::string_view column) {
+  if (SchemaView* view = SchemaView::of(db); view && view->column_notnull(table, column)) return true;
+  return has_column(db, table, column);
+}
+
 // Runs fixed SQL; on failure the text is `error_pattern` around SQLite's.
 Result<void> exec_or(Connection& db, const std::string& sql, std::string_view error_pattern) {
   auto r = db.exec(sql);
@@ -30,13 +109,38 @@ Result<void> exec_or(Connection& db, const std::string& sql, std::string_view er
   return {};
 }
 
+// exec_or for SQL that changes the schema.
+Result<void> exec_ddl_or(Connection& db, const std::string& sql, std::string_view error_pattern) {
+  SchemaView::changed(db);
+  return exec_or(db, sql, error_pattern);
+}
+
+// Runs a batch made only of "CREATE ... IF NOT EXISTS <name>" statements,
+// unless the schema view shows every name there already (then the batch
+// would change nothing).
+Result<void> create_if_absent(Connection& db, std::string_view sql, std::string_view error_pattern) {
+  if (SchemaView* view = SchemaView::of(db)) {
+    constexpr std::string_view kMarker = "IF NOT EXISTS ";
+    size_t creates = 0;
+    bool all_there = true;
+    for (size_t at = sql.find(kMarker); at != std::string_view::npos; at = sql.find(kMarker, at)) {
+      at += kMarker.size();
+      const size_t end = sql.find_first_of(" (\n", at);
+      if (end == std::string_view::npos || !view->has_object(sql.substr(at, end - at))) all_there = false;
+      ++creates;
+    }
+    if (all_there && creates > 0 && creates == static_cast<size_t>(std::ranges::count(sql, ';'))) return {};
+  }
+  return exec_ddl_or(db, std::string(sql), error_pattern);
+}
+
 // Adds a column when it is absent.
 Result<void> add_column_if_absent(Connection& db, std::string_view table, std::string_view column,
                                   std::string_view definition, std::string_view error_pattern) {
-  if (has_column(db, table, column)) return {};
+  if (column_exists(db, table, column)) return {};
   const std::string sql = "ALTER TABLE " + std::string(table) + " ADD COLUMN " +
                           std::string(column) + " " + std::string(definition) + ";";
-  return exec_or(db, sql, error_pattern);
+  return exec_ddl_or(db, sql, error_pattern);
 }
 
 // Whether a query returns at least one row; failures count as "yes" so that
@@ -64,8 +168,8 @@ Result<void> update_if_any(Connection& db, std::string_view table, std::string_v
 
 // Step 1.
 Result<void> migrate_sessions_token_columns(Connection& db) {
-  if (has_column(db, "sessions", "total_tokens")) return {};
-  return exec_or(db,
+  if (column_exists(db, "sessions", "total_tokens")) return {};
+  return exec_ddl_or(db,
                  "ALTER TABLE sessions ADD COLUMN total_tokens INTEGER DEFAULT 0;"
                  "ALTER TABLE sessions ADD COLUMN summary TEXT;"
                  "ALTER TABLE sessions ADD COLUMN summary_until_id INTEGER;",
@@ -79,8 +183,8 @@ Result<void> migrate_sessions_token_columns(Connection& db) {
 // nothing however many sessions there are, so the message table is not read.
 Result<void> migrate_session_compactions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
-  if (auto r = exec_or(db, sql::kSessionCompactions, kError); !r) return r;
-  if (auto r = exec_or(db, sql::kLegacySummaryIndex, kError); !r) return r;
+  if (auto r = create_if_absent(db, sql::kSessionCompactions, kError); !r) return r;
+  if (auto r = create_if_absent(db, sql::kLegacySummaryIndex, kError); !r) return r;
   if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") " LIMIT 1")) return {};
   const std::string move_summaries =
       "INSERT INTO session_compactions"
@@ -109,7 +213,7 @@ Result<void> migrate_session_compactions(Connection& db) {
 // message table is the outer loop (CROSS JOIN fixes the order), so the cost
 // follows the marked messages, not the number of sessions.
 Result<void> ensure_repair_marks_index(Connection& db, std::string_view error_pattern) {
-  return exec_or(db, sql::kRepairMarksIndex, error_pattern);
+  return create_if_absent(db, sql::kRepairMarksIndex, error_pattern);
 }
 
 #define ORVIK_SQL_ROLE_OR_DEFAULT(column) \
@@ -169,7 +273,9 @@ Result<void> sessions_kind_backfill(Connection& db) {
   }
   // A failing lookup counts as "no schedule table".
   bool has_schedules = false;
-  if (auto stmt = db.prepare(
+  if (SchemaView* view = SchemaView::of(db); view && view->has_object("schedule_definitions")) {
+    has_schedules = true;
+  } else if (auto stmt = db.prepare(
           "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
     auto row = stmt->step();
     has_schedules = row && *row;
@@ -226,13 +332,13 @@ Result<void> migrate_sessions_kind_column(Connection& db) {
       !r) {
     return r;
   }
-  return exec_or(db, "CREATE INDEX IF NOT EXISTS idx_sessions_kind ON sessions(kind);",
+  return create_if_absent(db, "CREATE INDEX IF NOT EXISTS idx_sessions_kind ON sessions(kind);",
                  "Failed to add sessions kind index: {}");
 }
 
 Result<void> migrate_sessions_role_id_column(Connection& db) {
-  if (!has_column(db, "sessions", "role_id")) {
-    if (auto r = exec_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
+  if (!column_exists(db, "sessions", "role_id")) {
+    if (auto r = exec_ddl_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
                                   "role_id TEXT NOT NULL DEFAULT 'generalist'"),
                          "Failed to add role_id column: {}");
         !r) {
@@ -240,7 +346,7 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
     }
   }
   constexpr std::string_view kBackfillError = "Failed to backfill role_id column: {}";
-  if (auto r = exec_or(db, sql::kBlankRoleIndex, kBackfillError); !r) return r;
+  if (auto r = create_if_absent(db, sql::kBlankRoleIndex, kBackfillError); !r) return r;
   return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE_OF(""), kBackfillError);
 }
 
@@ -249,11 +355,11 @@ Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
 }
 
 Result<void> migrate_session_roles_table(Connection& db) {
-  if (auto r = exec_or(db, sql::kSessionRoles, "Failed to create session_roles table: {}"); !r) {
+  if (auto r = create_if_absent(db, sql::kSessionRoles, "Failed to create session_roles table: {}"); !r) {
     return r;
   }
-  if (!has_column(db, "session_roles", "icon")) {
-    if (auto r = exec_or(db, "ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';",
+  if (!column_exists(db, "session_roles", "icon")) {
+    if (auto r = exec_ddl_or(db, "ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';",
                          "Failed to add role icon column: {}");
         !r) {
       return r;
@@ -267,7 +373,7 @@ Result<void> migrate_session_roles_table(Connection& db) {
 }
 
 Result<void> migrate_schedule_tables(Connection& db) {
-  return exec_or(db, sql::kScheduleTables, "Failed to create schedule tables: {}");
+  return create_if_absent(db, sql::kScheduleTables, "Failed to create schedule tables: {}");
 }
 
 Result<void> migrate_schedule_model_columns(Connection& db) {
@@ -315,7 +421,10 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
   // An older file required a cron expression on every schedule; a one-time
   // schedule needs the column nullable, which only a rebuild can change.
   int64_t not_null = 0;
-  {
+  if (SchemaView* view = SchemaView::of(db);
+      view && view->column_notnull("schedule_definitions", "cron_expr")) {
+    not_null = *view->column_notnull("schedule_definitions", "cron_expr");
+  } else {
     // Scoped: an unfinished statement would keep the table busy for the
     // DROP below.
     auto stmt = db.prepare(
@@ -328,6 +437,7 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
   }
   if (not_null == 0) return {};
 
+  SchemaView::changed(db);
   if (auto r = db.exec(sql::kScheduleRebuild); !r) {
     // Leave the connection as it was found: no open transaction, foreign
     // keys on. The old table is untouched by a rolled-back rebuild.
@@ -335,7 +445,7 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
     (void)db.exec("PRAGMA foreign_keys=ON;");
     return fail(with("Failed to rebuild schedule_definitions: {}", r.error()));
   }
-  return exec_or(db, sql::kScheduleIndexes, "Failed to rebuild schedule_definitions: {}");
+  return create_if_absent(db, sql::kScheduleIndexes, "Failed to rebuild schedule_definitions: {}");
 }
 
 Result<void> migrate_schedule_notify_columns(Connection& db) {
@@ -361,11 +471,11 @@ Result<void> migrate_agent_runs_user_turn_id_column(Connection& db) {
 }
 
 Result<void> migrate_agent_core_tables(Connection& db) {
-  return exec_or(db, sql::kAgentCore, "Failed to create agent core tables: {}");
+  return create_if_absent(db, sql::kAgentCore, "Failed to create agent core tables: {}");
 }
 
 Result<void> migrate_subagent_task_tables(Connection& db) {
-  return exec_or(db, sql::kSubagentTasks, "Failed to create subagent task tables: {}");
+  return create_if_absent(db, sql::kSubagentTasks, "Failed to create subagent task tables: {}");
 }
 
 Result<void> migrate_subagent_task_result_column(Connection& db) {
@@ -374,11 +484,11 @@ Result<void> migrate_subagent_task_result_column(Connection& db) {
 }
 
 Result<void> migrate_file_event_trigger_tables(Connection& db) {
-  return exec_or(db, sql::kFileEventTriggers, "Failed to create file-event trigger tables: {}");
+  return create_if_absent(db, sql::kFileEventTriggers, "Failed to create file-event trigger tables: {}");
 }
 
 Result<void> migrate_workflow_tables(Connection& db) {
-  return exec_or(db, sql::kWorkflowTables, "Failed to create workflow tables: {}");
+  return create_if_absent(db, sql::kWorkflowTables, "Failed to create workflow tables: {}");
 }
 
 Result<void> migrate_write_proposals_base_content_column(Connection& db) {
@@ -390,20 +500,22 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
   static constexpr std::pair<std::string_view, std::string_view> kColumns[] = {
       {"path", "TEXT"}, {"status", "TEXT"}, {"content_hash", "TEXT"}, {"size_bytes", "INTEGER"}};
   for (const auto& [name, type] : kColumns) {
-    if (has_column(db, "artifacts", name)) continue;
+    if (column_exists(db, "artifacts", name)) continue;
+    SchemaView::changed(db);
     const std::string sql = "ALTER TABLE artifacts ADD COLUMN " + std::string(name) + " " +
                             std::string(type) + ";";
     if (auto r = db.exec(sql); !r) {
       return fail("Failed to add artifacts " + std::string(name) + " column: " + r.error());
     }
   }
-  return exec_or(db,
+  return create_if_absent(db,
                  "CREATE UNIQUE INDEX IF NOT EXISTS idx_artifacts_run_path"
                  " ON artifacts(run_id, path) WHERE path IS NOT NULL;",
                  "Failed to create artifacts run/path unique index: {}");
 }
 
 Result<void> run_session_db_migrations(Connection& db) {
+  SchemaView schema(db);
   using Step = std::function<Result<void>(Connection&)>;
   const Step steps[] = {
       migrate_sessions_token_columns,
