@@ -94,7 +94,9 @@ TEST(ChatConfig, ReasoningReinjectSwitch) {
     EXPECT_EQ(reasoning_reinject_enabled(), on) << value.value_or("<unset>");
     auto item = reasoning_lead_item(block);
     EXPECT_EQ(item.has_value(), on);
-    if (item) EXPECT_EQ(item->dump(), R"({"block":{"protocolFamily":"pf","text":"t"},"type":"reasoning"})");
+    if (item) {
+      EXPECT_EQ(item->dump(), R"({"block":{"protocolFamily":"pf","text":"t"},"type":"reasoning"})");
+    }
   }
   ScopedVar unset(kReasoningReinjectEnv, std::nullopt);
   EXPECT_FALSE(reasoning_lead_item(std::nullopt));

@@ -48,7 +48,7 @@ TEST_F(SessionTest, PostsToTheExactPathWithOnlyTheSpecifiedHeaders) {
 }
 
 TEST_F(SessionTest, BlankOrAbsentOrganisationSendsNoOrganisationHeader) {
-  for (const std::optional<std::string> org : {std::optional<std::string>(), std::optional<std::string>(" \t ")}) {
+  for (const std::optional<std::string>& org : {std::optional<std::string>(), std::optional<std::string>(" \t ")}) {
     backend_.clear_requests();
     ASSERT_TRUE(ps::fetch_local_privacy_session(org, backend_.base_url(), "access-0", client()));
     EXPECT_FALSE(backend_.requests().at(0).header("x-orvik-organization-id"));

@@ -27,6 +27,8 @@ std::expected<void, PrivacyPolicyError> check_detections(std::string_view text,
   uint64_t cursor = 0;
   for (const auto& d : detections) {
     const char* fault = nullptr;
+    // An empty span covers nothing and is passed over wherever it lies.
+    if (d.start == d.end && d.end <= text.size()) continue;
     if (d.start > d.end || d.end > text.size()) {
       fault = "detection span lies outside the text";
     } else if (d.start < cursor) {

@@ -208,3 +208,17 @@ TEST(BodyFilter, TextPathBodyFiltersNamedMembersAndGuardsTheRest) {
   ASSERT_FALSE(outside);
   EXPECT_EQ(outside.error().message, "sensitive text remains outside a supported filter path at $.a");
 }
+
+// A rule that can match the empty string matches everywhere but covers no
+// text: it must neither change the text nor make the guard refuse the body.
+TEST(BodyFilter, OrgRuleMatchingTheEmptyStringDoesNotBlockRequests) {
+  auto config = test_config();
+  config.policy.org_rules = {org_rule("org.maybe", "x*")};
+  PrivacyRequestNonce nonce;
+  auto r = prepare_universal_privacy_request(
+      json::parse(R"({"model":"m","notes":"plain words","messages":[{"content":"mail a@example.com"}]})"),
+      config.policy, nonce, config, "/r", "s");
+  ASSERT_TRUE(r) << r.error().rule_id << ": " << r.error().message;
+  EXPECT_EQ(r->body_bytes.find("a@example.com"), std::string::npos);
+  EXPECT_NE(r->body_bytes.find("plain words"), std::string::npos);
+}

@@ -40,6 +40,11 @@ bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
   return false;
 }
 
+// A zero-length detection (an organisation pattern that can match the empty
+// string) covers no text: the filter passes over it, so it must not make the
+// guard refuse a body either.
+bool covers_text(const DetectorResult& d) { return d.end > d.start; }
+
 }  // namespace
 
 Outcome inspect_unfiltered_string(const nlohmann::json& value, const PrivacyPolicy& policy,
@@ -50,7 +55,9 @@ Outcome inspect_unfiltered_string(const nlohmann::json& value, const PrivacyPoli
       if (known_clean != nullptr && known_clean->contains(&text)) return {};
       auto detections = detect_text(text, policy);
       if (!detections) return std::unexpected(std::move(detections.error()));
-      if (!detections->empty()) return unfiltered_text(path);
+      for (const auto& d : *detections) {
+        if (covers_text(d)) return unfiltered_text(path);
+      }
       return {};
     }
     case nlohmann::json::value_t::array: {
@@ -102,7 +109,9 @@ Outcome inspect_object(const nlohmann::json& object, const PrivacyPolicy& policy
     auto key_hits = detect_text(key, policy);
     if (!key_hits) return std::unexpected(std::move(key_hits.error()));
     for (const auto& d : *key_hits) {
-      if (d.entity != EntityType::LocalUsername) return unfiltered_text(path + ".<key>");
+      if (covers_text(d) && d.entity != EntityType::LocalUsername) {
+        return unfiltered_text(path + ".<key>");
+      }
     }
 
     const std::string lower = common::ascii_lower(key);
