@@ -207,11 +207,16 @@ Result<void> migrate_session_compactions(Connection& db) {
 // agent-mode sessions, and schedule sessions from before session kinds) are
 // defined over the contents of every message. The partial index of
 // kRepairMarksIndex holds exactly the messages either repair looks for, so
-// their reads walk that index (a handful of rows) instead of the whole
-// message table. Each read below repeats ORVIK_SQL_REPAIR_MARKS_OF word for word
-// as one of its AND terms: that is how SQLite knows the index applies. The
-// message table is the outer loop (CROSS JOIN fixes the order), so the cost
-// follows the marked messages, not the number of sessions.
+// their reads walk that index (only the marked messages) instead of the
+// whole message table. Each read below repeats ORVIK_SQL_REPAIR_MARKS_OF word
+// for word as one of its AND terms: that is how SQLite knows the index
+// applies. The message table is the outer loop (CROSS JOIN fixes the order),
+// so the cost follows the marked messages, not the number of sessions. The
+// index also carries `role` and `display_message`, so a marked message that
+// cannot concern a repair (a scheduled run's display text, for the agent-mode
+// repair) is passed over without reading its row. Only the reads use the
+// index; the UPDATEs, which run only when a read found work, add the same
+// term to the plain condition, which it does not narrow.
 Result<void> ensure_repair_marks_index(Connection& db, std::string_view error_pattern) {
   return create_if_absent(db, sql::kRepairMarksIndex, error_pattern);
 }

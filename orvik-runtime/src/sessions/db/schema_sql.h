@@ -411,8 +411,11 @@ CREATE INDEX IF NOT EXISTS idx_run_checkpoints_run_id ON run_checkpoints(run_id,
   "(" p "role_id IS NULL OR trim(" p "role_id, " ORVIK_SQL_WHITE_SPACE ") = '')"
 
 // The desktop application sharing the file neither needs nor minds these
-// indexes; writes keep them current like any other index, and while nothing
-// needs repair the two on `sessions` stay empty.
+// indexes (it already reads a partial index, idx_artifacts_run_path); every
+// client's writes keep them current like any other index, and while nothing
+// needs repair the two on `sessions` stay empty. The message index is keyed
+// by session, then by what the repairs test, so their reads rarely need the
+// message row itself.
 inline constexpr const char* kRepairMarksIndex =
     "CREATE INDEX IF NOT EXISTS idx_session_messages_repair_marks"
     " ON session_messages(session_id, role, display_message)"
