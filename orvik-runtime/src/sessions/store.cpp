@@ -66,10 +66,12 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
   if (!fresh) return fail(fresh.error());
   if (*fresh) {
     // A brand-new file: every CREATE and ALTER in one write transaction
-    // instead of one commit (and one sync) each. IMMEDIATE, so that a second
-    // process creating the same file waits for the lock and then finds
-    // everything there, rather than failing on a stale read. If another
-    // writer filled the file meanwhile, the plain sequence below handles it.
+    // instead of a commit each, so no other client ever sees half a schema
+    // and a failed creation leaves the file empty for the next open.
+    // IMMEDIATE, so that a second process creating the same file waits for
+    // the lock and then finds everything there, instead of racing it with
+    // its own ALTERs. If another writer filled the file meanwhile, the plain
+    // sequence below handles it.
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
     fresh = is_empty_store(*db);
