@@ -37,10 +37,15 @@ std::string with(std::string_view pattern, std::string_view value) {
 class SchemaView {
  public:
   explicit SchemaView(Connection& db) : db_(db), outer_(active_) {
+    // Columns only of the tables whose columns the steps ask about (reading
+    // a table's columns is the costly part); any other answer comes from the
+    // file.
     auto stmt = db.prepare(
-        "SELECT m.name, p.name, p.\"notnull\" FROM sqlite_master m"
-        " LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
-        " WHERE m.type IN ('table', 'index')");
+        "SELECT name, NULL, NULL FROM sqlite_master WHERE type IN ('table', 'index')"
+        " UNION ALL"
+        " SELECT m.name, p.name, p.\"notnull\" FROM sqlite_master m JOIN pragma_table_info(m.name) p"
+        " WHERE m.type = 'table' AND m.name IN ('sessions', 'session_messages', 'session_roles',"
+        "  'schedule_definitions', 'agent_runs', 'subagent_tasks', 'write_proposals', 'artifacts')");
     if (stmt) {
       while (true) {
         auto row = stmt->step();
