@@ -9,6 +9,11 @@
 #include <string>
 
 #include "privacy/detect.h"
+#include "privacy/detectors/contact.h"
+#include "privacy/detectors/kr_ids.h"
+#include "privacy/detectors/paths.h"
+#include "privacy/detectors/payment.h"
+#include "privacy/detectors/secrets.h"
 
 namespace {
 
@@ -46,6 +51,12 @@ PrivacyPolicy all_rules() {
 }
 
 void run(benchmark::State& state, const std::string& text, const PrivacyPolicy& policy) {
+  // Patterns are compiled on first use, once per process: one call before
+  // timing keeps that out of the figures (it would dominate the 1 KB case).
+  if (auto warm = detect_text(text, policy); !warm) {
+    state.SkipWithError(warm.error().text().c_str());
+    return;
+  }
   for (auto _ : state) {
     auto r = detect_text(text, policy);
     if (!r) state.SkipWithError(r.error().text().c_str());
@@ -66,6 +77,36 @@ void BM_ChatAllRules(benchmark::State& state) {
   run(state, text, all_rules());
 }
 BENCHMARK(BM_ChatAllRules)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+// Where the time of one call goes: each detector step alone on 64 KB of chat.
+using Step = void (*)(std::string_view, Detections&);
+const std::pair<const char*, Step> kSteps[] = {
+    {"emails", detectors::contact::detect_emails},
+    {"phones", detectors::contact::detect_phones},
+    {"secrets", detectors::secrets::detect_secrets},
+    {"cards", detectors::payment::detect_credit_cards},
+    {"kr_rrn", detectors::kr_ids::detect_kr_rrn},
+    {"kr_frn", detectors::kr_ids::detect_kr_frn},
+    {"kr_brn", detectors::kr_ids::detect_kr_brn},
+    {"kr_contextual", detectors::kr_ids::detect_kr_contextual_ids},
+    {"paths", detectors::paths::detect_local_usernames},
+};
+
+void BM_ChatStep(benchmark::State& state) {
+  const auto& [name, step] = kSteps[state.range(0)];
+  const std::string text = chat_text(64 << 10);
+  Detections found;
+  step(text, found);
+  for (auto _ : state) {
+    found.clear();
+    step(text, found);
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetLabel(name);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ChatStep)->DenseRange(0, std::size(kSteps) - 1)->Unit(benchmark::kMicrosecond);
 
 std::string hostile(int kind, std::size_t bytes) {
   std::string out;

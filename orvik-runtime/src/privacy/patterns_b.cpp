@@ -115,6 +115,7 @@ struct BoundaryPattern::Engines {
 BoundaryPattern::BoundaryPattern(const Spec& spec)
     : name_(spec.name),
       dialect_(spec.dialect),
+      runs_(spec.runs),
       boundary_after_(spec.boundary_after),
       boundary_before_(spec.boundary_before),
       engines_(std::make_unique<Engines>()) {
@@ -148,11 +149,16 @@ int BoundaryPattern::group_index(std::string_view name) const {
 
 bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
                               BoundaryMatch& match) const {
+  return find_within(text, pos, text.size(), match);
+}
+
+bool BoundaryPattern::find_within(std::string_view text, std::size_t pos, std::size_t limit,
+                                  BoundaryMatch& match) const {
   const int groups = engines_->body_groups;
   std::array<re2::StringPiece, kMaxPieces> pieces;
   const re2::StringPiece subject(text.data(), text.size());
   std::size_t min_start = pos;
-  while (min_start <= text.size()) {
+  while (min_start <= limit) {
     // pieces[offset] is the dialect's whole match and pieces[g + offset]
     // body group g; when wrapped, pieces[0] also covers the character
     // consumed in front.
@@ -169,7 +175,7 @@ bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
       }
     }
     const int n = groups + 1 + offset;
-    if (!re->Match(subject, from, text.size(), RE2::UNANCHORED, pieces.data(), n)) return false;
+    if (!re->Match(subject, from, limit, RE2::UNANCHORED, pieces.data(), n)) return false;
     const Span whole = span_of(text, pieces[static_cast<std::size_t>(offset)]);
     match.groups_.assign(static_cast<std::size_t>(groups) + 1, Span{});
     match.groups_[0] = whole;
@@ -196,7 +202,7 @@ bool BoundaryPattern::find_at(std::string_view text, std::size_t pos,
       }
       return true;
     }
-    if (whole.start >= text.size()) return false;
+    if (whole.start >= limit) return false;
     min_start = next_boundary(text, whole.start);
   }
   return false;
@@ -309,6 +315,17 @@ std::size_t ten_digits_end(std::string_view match) {
   return pos;
 }
 
+// Characters that the numeric patterns' matches are made of, and the least
+// number of characters and digits a match holds (see RunFilter).
+constexpr RunFilter kCardRuns{" -", 13, 13};         // (?:\d[ -]?){13,19}
+constexpr RunFilter kRrnRuns{" -", 13, 13};          // \d{6}[- ]?[1-8]\d{6}
+constexpr RunFilter kBrnRuns{"-", 10, 10};           // \d{3}-?\d{2}-?\d{5}
+constexpr RunFilter kLicenceRuns{" -", 15, 12};      // \d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2}
+constexpr RunFilter kBankRuns{" -", 8, 6};           // \d{2,6}(?:[- ]\d{2,6}){2,4}
+constexpr RunFilter kBareBankRuns{"", 10, 10};       // \d{10,14}
+constexpr RunFilter kCustomsRuns{"P-", 13, 12};      // P-?\d{4}-?\d{4}-?\d{4}
+constexpr RunFilter kCorporateRuns{"-", 13, 13};     // \d{6}-?\d{7}
+
 #define ORVIK_DEFINE_PATTERN(fn, ...)                            \
   const BoundaryPattern& fn() {                                  \
     static const BoundaryPattern pattern(BoundaryPattern::Spec{  \
@@ -367,17 +384,18 @@ ORVIK_DEFINE_PATTERN(generic_entropy_assignment_re, "generic_entropy_assignment_
 
 ORVIK_DEFINE_PATTERN(card_re, "card_re",
     R"((?:\d[ -]?){13,19})",
-    R"((?:\d[ -]?){13,19})")
+    R"((?:\d[ -]?){13,19})",
+    false, nullptr, &kCardRuns)
 
 ORVIK_DEFINE_PATTERN(rrn_re, "rrn_re",
     R"(\b\d{6}[- ]?[1-8]\d{6})",
     R"(\d{6}[- ]?[1-8]\d{6})",
-    true)
+    true, nullptr, &kRrnRuns)
 
 ORVIK_DEFINE_PATTERN(brn_re, "brn_re",
     R"(\b\d{3}-?\d{2}-?\d{5})",
     R"(\d{3}-?\d{2}-?\d{5})",
-    true)
+    true, nullptr, &kBrnRuns)
 
 ORVIK_DEFINE_PATTERN(kr_passport_re, "kr_passport_re",
     R"((?:[A-Z]\s?\d{8}|[A-Z]\d{3}[A-Z]\d{5}))",
@@ -385,7 +403,8 @@ ORVIK_DEFINE_PATTERN(kr_passport_re, "kr_passport_re",
 
 ORVIK_DEFINE_PATTERN(kr_driver_license_re, "kr_driver_license_re",
     R"(\d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2})",
-    R"(\d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2})")
+    R"(\d{2}[- ]\d{2}[- ]\d{6}[- ]\d{2})",
+    false, nullptr, &kLicenceRuns)
 
 ORVIK_DEFINE_PATTERN(kr_driver_license_regional_re, "kr_driver_license_regional_re",
     R"((?:서울|부산|대구|인천|광주|대전|울산|경기|강원|충북|충남|전북|전남|경북|경남|제주)\s?\d{2}-\d{6}-\d{2})",
@@ -394,22 +413,22 @@ ORVIK_DEFINE_PATTERN(kr_driver_license_regional_re, "kr_driver_license_regional_
 ORVIK_DEFINE_PATTERN(kr_bank_account_re, "kr_bank_account_re",
     R"(\b\d{2,6}(?:[- ]\d{2,6}){2,4})",
     R"(\d{2,6}(?:[- ]\d{2,6}){2,4})",
-    true)
+    true, nullptr, &kBankRuns)
 
 ORVIK_DEFINE_PATTERN(kr_bank_account_bare_re, "kr_bank_account_bare_re",
     R"(\b\d{10,14}\b)",
     R"(\d{10,14})",
-    true, ten_digits_end)
+    true, ten_digits_end, &kBareBankRuns)
 
 ORVIK_DEFINE_PATTERN(kr_pccc_re, "kr_pccc_re",
     R"(\bP-?\d{4}-?\d{4}-?\d{4})",
     R"(P-?\d{4}-?\d{4}-?\d{4})",
-    true)
+    true, nullptr, &kCustomsRuns)
 
 ORVIK_DEFINE_PATTERN(kr_corporate_registration_re, "kr_corporate_registration_re",
     R"(\b\d{6}-?\d{7})",
     R"(\d{6}-?\d{7})",
-    true)
+    true, nullptr, &kCorporateRuns)
 
 ORVIK_DEFINE_PATTERN(mac_path_re, "mac_path_re",
     R"(/Users/([A-Za-z0-9._-]+))",

@@ -22,6 +22,7 @@
 // only read. Texts must be valid UTF-8.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -61,6 +62,9 @@ class BoundaryPattern {
     std::string_view body;
     bool boundary_before = false;
     ShortestEnd boundary_after = nullptr;  // set when the dialect ends with `\b`
+    // When set, `for_each` searches only the runs of text that can hold a
+    // match (see RunFilter); the matches are the same.
+    const RunFilter* runs = nullptr;
   };
 
   // Aborts with a message when RE2 rejects the body: the texts are constant.
@@ -84,7 +88,27 @@ class BoundaryPattern {
   void for_each(std::string_view text, Fn&& fn) const {
     BoundaryMatch m;
     std::size_t pos = 0;
-    while (find_at(text, pos, m)) {
+    // End of the run being searched, and whether there is one.
+    std::size_t run_end = 0;
+    bool in_run = false;
+    while (pos <= text.size()) {
+      std::size_t limit = text.size();
+      if (runs_ != nullptr) {
+        if (!in_run || pos >= run_end) {
+          const Span run = runs_->next(text, pos);
+          if (!run.matched()) break;
+          pos = std::max(pos, run.start);
+          run_end = run.end;
+          in_run = true;
+        }
+        limit = run_end;
+      }
+      if (!find_within(text, pos, limit, m)) {
+        if (runs_ == nullptr) break;
+        pos = run_end;  // nothing more in this run
+        in_run = false;
+        continue;
+      }
       fn(static_cast<const BoundaryMatch&>(m));
       const Span s = m.span();
       if (s.end > s.start) {
@@ -108,7 +132,13 @@ class BoundaryPattern {
   struct Engines;
   std::string name_;
   std::string presence_;
+  // First match starting at or after `pos` and ending at or before `limit`,
+  // with the whole text as context.
+  bool find_within(std::string_view text, std::size_t pos, std::size_t limit,
+                   BoundaryMatch& match) const;
+
   std::string dialect_;
+  const RunFilter* runs_ = nullptr;
   ShortestEnd boundary_after_ = nullptr;
   bool boundary_before_ = false;
   std::unique_ptr<Engines> engines_;

@@ -96,6 +96,61 @@ bool is_word_boundary(std::string_view text, std::size_t pos) {
   return before != after;
 }
 
+namespace {
+
+// Whether the character at `p` (a lead byte >= 0x80) is a decimal digit, and
+// its length. Hangul syllables, which make up most Korean text, are settled
+// from their first two bytes: no decimal digit lies in U+AC00..U+DFFF.
+inline bool non_ascii_digit_at(std::string_view text, std::size_t p, std::size_t& length) {
+  const unsigned char b = static_cast<unsigned char>(text[p]);
+  if (b >= 0xEB && b <= 0xED) {
+    length = 3;
+    return false;
+  }
+  if (b == 0xEA && p + 1 < text.size() && static_cast<unsigned char>(text[p + 1]) >= 0xB0) {
+    length = 3;
+    return false;
+  }
+  const auto ch = common::decode_utf8(text, p);
+  length = std::max<std::size_t>(ch.length, 1);
+  return ch.valid && is_decimal_digit(ch.code_point);
+}
+
+}  // namespace
+
+Span RunFilter::next(std::string_view text, std::size_t pos) const {
+  bool member_ascii[128] = {};
+  for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
+  for (char c : ascii)
+    if (static_cast<unsigned char>(c) < 0x80) member_ascii[static_cast<unsigned char>(c)] = true;
+  std::size_t run_start = Span::npos, chars = 0, digits = 0;
+  std::size_t p = pos;
+  while (p < text.size()) {
+    const unsigned char b = static_cast<unsigned char>(text[p]);
+    std::size_t length = 1;
+    bool member, digit;
+    if (b < 0x80) {
+      member = member_ascii[b];
+      digit = b >= '0' && b <= '9';
+    } else {
+      digit = member = non_ascii_digit_at(text, p, length);
+    }
+    if (member) {
+      if (run_start == Span::npos) run_start = p;
+      ++chars;
+      digits += digit ? 1 : 0;
+    } else if (run_start != Span::npos) {
+      if (chars >= min_chars && digits >= min_digits) return Span{run_start, p};
+      run_start = Span::npos;
+      chars = digits = 0;
+    }
+    p += length;
+  }
+  if (run_start != Span::npos && chars >= min_chars && digits >= min_digits)
+    return Span{run_start, text.size()};
+  return Span{};
+}
+
 std::string to_lower_unicode(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -74,6 +74,28 @@ struct Span {
   std::size_t size() const { return matched() ? end - start : 0; }
 };
 
+// A cheap necessary condition for a match of a numeric pattern, checked
+// before the regular expression runs: every match lies inside one maximal run
+// of member characters (the decimal digits `\d` and the ASCII characters of
+// `ascii`) and holds at least `min_chars` characters, `min_digits` of them
+// digits. Runs that cannot hold a match are skipped without running the
+// automaton over them; the search is then bounded by the end of the run.
+// A filter must never be stricter than its pattern: the patterns' filters are
+// checked against texts in the tests.
+struct RunFilter {
+  std::string_view ascii;  // ASCII members besides the digits 0-9
+  std::size_t min_chars = 1;
+  std::size_t min_digits = 0;
+
+  bool is_member_ascii(char c) const {
+    return (c >= '0' && c <= '9') || ascii.find(c) != std::string_view::npos;
+  }
+  // The first run that starts at or after `pos` (a character boundary), or
+  // the rest of a run that `pos` lies in, that meets the minimums; unmatched
+  // when there is none. Time linear in the bytes passed over.
+  Span next(std::string_view text, std::size_t pos) const;
+};
+
 class UnicodeRegex;
 struct RegexRestCache;
 
