@@ -92,9 +92,54 @@ const UnicodeRegex& phone_pattern() {
   return re;
 }
 
+namespace {
+
+// Could the character at `p` be part of an address's local part
+// ([\p{L}\p{N}._%+\-])? ASCII is decided exactly; any other character is
+// taken to be a letter or number, which only makes the answer err on "yes".
+bool maybe_local_part(std::string_view text, std::size_t p) {
+  const unsigned char b = static_cast<unsigned char>(text[p]);
+  if (b >= 0x80) return true;
+  return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
+         b == '.' || b == '_' || b == '%' || b == '+' || b == '-';
+}
+
+// Where the next address after `pos` can start, or npos when none can. An
+// address holds exactly one "@": the first "@" at or after `pos` belongs to
+// any address starting before it, and that address starts inside the run of
+// local-part characters just before it. The automaton therefore needs to
+// run only from the start of that run, not over the text before it.
+std::size_t next_email_start(std::string_view text, std::size_t pos) {
+  const std::size_t at = text.find('@', pos);
+  if (at == std::string_view::npos) return std::string_view::npos;
+  std::size_t start = at;
+  while (start > pos) {
+    const std::size_t prev = prev_boundary(text, start);
+    if (!maybe_local_part(text, prev)) break;
+    start = prev;
+  }
+  return start;
+}
+
+}  // namespace
+
+std::vector<Span> email_matches(std::string_view text) {
+  std::vector<Span> found;
+  const UnicodeRegex& re = email_pattern();
+  RegexMatch match;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t from = next_email_start(text, pos);
+    if (from == std::string_view::npos || !re.find_at(text, from, match)) break;
+    const Span m = match.span();
+    if (m.end <= m.start) break;  // an address is never empty
+    found.push_back(m);
+    pos = m.end;
+  }
+  return found;
+}
+
 void detect_emails(std::string_view text, std::vector<DetectorResult>& out) {
-  for (RegexMatches it(email_pattern(), text); it.next();) {
-    Span m = it.match().span();
+  for (const Span m : email_matches(text)) {
     std::size_t s = m.start, e = m.end;
     std::string_view matched = text.substr(s, e - s);
     for (std::string_view particle : kEmailParticles) {
@@ -107,43 +152,73 @@ void detect_emails(std::string_view text, std::vector<DetectorResult>& out) {
   }
 }
 
-void detect_phones(std::string_view text, std::vector<DetectorResult>& out) {
-  for (RegexMatches it(phone_pattern(), text); it.next();) {
-    Span span = it.match().span();
-    std::size_t s = span.start, e = span.end;
-    std::string_view m = text.substr(s, e - s);
-    std::string d;
-    for (char c : m)
-      if (is_ascii_digit(c)) d += c;
-    std::size_t n = d.size();
-    if (n < 8 || n > 15) continue;
-    if (looks_like_date(m)) continue;
-    if (looks_like_ipv4(m)) continue;
-    if (inside_canonical_uuid(text, s, e)) continue;
-    // Both windows are lower-cased once per match and searched for every
-    // word list that applies.
-    const std::string near = near_window_lower(text, s);
-    if (window_contains_any(near, kNonPhoneWords)) continue;
-    bool accept = false;
-    if (m.starts_with('+')) {
-      accept = n >= 10;
-    } else {
-      std::optional<bool> following;
-      auto has_following = [&] {
-        if (!following) following = window_contains_any(following_window_lower(text, e), kFollowingWords);
-        return *following;
-      };
-      bool candidate = korean_phone_candidate(d, n);
-      accept = (n == 11 && d.starts_with("010")) ||
-               (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
-                contains_any(m, " -")) ||
-               window_contains_any(near, kPhoneWords) ||
-               (contains_any(m, " -.") && (has_following() || candidate)) ||
-               (n == 8 && window_contains_any(near, kMainNumberWords)) ||
-               (candidate && has_following());
-    }
-    if (accept) push(out, EntityType::Phone, s, e, ReplacementAction::Tokenize, phone_rule());
+namespace {
+
+// The checks that decide whether one match of the telephone pattern is a
+// telephone number.
+void handle_phone(std::string_view text, Span span, std::vector<DetectorResult>& out) {
+  std::size_t s = span.start, e = span.end;
+  std::string_view m = text.substr(s, e - s);
+  std::string d;
+  for (char c : m)
+    if (is_ascii_digit(c)) d += c;
+  std::size_t n = d.size();
+  if (n < 8 || n > 15) return;
+  if (looks_like_date(m)) return;
+  if (looks_like_ipv4(m)) return;
+  if (inside_canonical_uuid(text, s, e)) return;
+  // Both windows are lower-cased once per match and searched for every
+  // word list that applies.
+  const std::string near = near_window_lower(text, s);
+  if (window_contains_any(near, kNonPhoneWords)) return;
+  bool accept = false;
+  if (m.starts_with('+')) {
+    accept = n >= 10;
+  } else {
+    std::optional<bool> following;
+    auto has_following = [&] {
+      if (!following) following = window_contains_any(following_window_lower(text, e), kFollowingWords);
+      return *following;
+    };
+    bool candidate = korean_phone_candidate(d, n);
+    accept = (n == 11 && d.starts_with("010")) ||
+             (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
+              contains_any(m, " -")) ||
+             window_contains_any(near, kPhoneWords) ||
+             (contains_any(m, " -.") && (has_following() || candidate)) ||
+             (n == 8 && window_contains_any(near, kMainNumberWords)) ||
+             (candidate && has_following());
   }
+  if (accept) push(out, EntityType::Phone, s, e, ReplacementAction::Tokenize, phone_rule());
+}
+
+}  // namespace
+
+// A telephone match is made of digits and " .()/+-" only, so it lies inside
+// one run of those; it holds at least eight characters and two digits.
+constexpr RunFilter kPhoneRuns{" .()/+-", 8, 2};
+
+std::vector<Span> phone_matches(std::string_view text) {
+  std::vector<Span> found;
+  const UnicodeRegex& re = phone_pattern();
+  RegexMatch match;
+  for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
+    // The text cut at the end of the run: no match reaches past it, and the
+    // characters before a match, which its boundary check reads, are kept.
+    const std::string_view bounded = text.substr(0, run.end);
+    for (std::size_t pos = run.start; pos < bounded.size();) {
+      if (!re.find_at(bounded, pos, match)) break;
+      const Span span = match.span();
+      if (span.end <= span.start) break;  // a telephone match is never empty
+      found.push_back(span);
+      pos = span.end;
+    }
+  }
+  return found;
+}
+
+void detect_phones(std::string_view text, std::vector<DetectorResult>& out) {
+  for (const Span span : phone_matches(text)) handle_phone(text, span, out);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::contact

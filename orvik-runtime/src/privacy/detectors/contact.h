@@ -27,6 +27,13 @@ DetectionRule phone_rule();
 const UnicodeRegex& email_pattern();
 const UnicodeRegex& phone_pattern();
 
+// Every match of each pattern, as a plain search over the whole text finds
+// them (successive, non-overlapping), but without running the automaton over
+// text that cannot hold one: no "@" for an address, no run of digits and
+// telephone punctuation for a number. The detectors below judge these.
+std::vector<Span> email_matches(std::string_view text);
+std::vector<Span> phone_matches(std::string_view text);
+
 // E-mail addresses; one trailing Korean particle is cut off the match.
 void detect_emails(std::string_view text, std::vector<DetectorResult>& out);
 
