@@ -153,20 +153,44 @@ Span RunFilter::next(std::string_view text, std::size_t pos) const {
 
 std::string to_lower_unicode(std::string_view text) {
   std::string out;
+  to_lower_unicode_into(text, out);
+  return out;
+}
+
+void to_lower_unicode_into(std::string_view text, std::string& out) {
+  out.clear();
   out.reserve(text.size());
+  // Bytes that lower-casing leaves alone are copied in stretches.
+  std::size_t copied = 0;
+  auto flush = [&](std::size_t upto) {
+    out.append(text.substr(copied, upto - copied));
+  };
   std::size_t i = 0;
   while (i < text.size()) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
+    const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
-      out += (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
+      if (b >= 'A' && b <= 'Z') {
+        flush(i);
+        out += static_cast<char>(b + 32);
+        copied = i + 1;
+      }
       ++i;
       continue;
+    }
+    // U+B000..U+DFFF (lead bytes EB..ED) and U+AC00..U+AFFF are Hangul
+    // syllables and other caseless characters: most of any Korean text.
+    if (b >= 0xEA && b <= 0xED && i + 2 < text.size()) {
+      const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
+      const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
+      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && (b != 0xEA || b1 >= 0xB0)) {
+        i += 3;
+        continue;
+      }
     }
     auto ch = common::decode_utf8(text, i);
     std::size_t len = std::max<std::size_t>(ch.length, 1);
     const LowerMapping* m = nullptr;
-    // Hangul, kana and CJK ideographs have no case: skip the table search
-    // for the characters that make up most Korean text.
+    // Hangul, kana and CJK ideographs have no case: skip the table search.
     const bool caseless = (ch.code_point >= 0x3000 && ch.code_point < 0xA640) ||
                           (ch.code_point >= 0xAC00 && ch.code_point <= 0xD7A3);
     if (ch.valid && !caseless) {
@@ -174,15 +198,15 @@ std::string to_lower_unicode(std::string_view text) {
                                  [](const LowerMapping& l, char32_t c) { return l.from < c; });
       if (it != std::end(kLowerMappings) && it->from == ch.code_point) m = &*it;
     }
-    if (m == nullptr) {
-      out.append(text.substr(i, len));
-    } else {
+    if (m != nullptr) {
+      flush(i);
       for (char32_t c : m->to)
         if (c != 0) common::append_utf8(out, c);
+      copied = i + len;
     }
     i += len;
   }
-  return out;
+  flush(text.size());
 }
 
 const std::string& word_class_body() {

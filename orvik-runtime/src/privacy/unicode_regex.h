@@ -61,6 +61,8 @@ bool is_word_boundary(std::string_view text, std::size_t pos);
 
 // Full Unicode lower-casing (one character may become up to three).
 std::string to_lower_unicode(std::string_view text);
+// The same into `out` (replacing its contents), reusing its storage.
+void to_lower_unicode_into(std::string_view text, std::string& out);
 
 // Class texts usable inside [...] of an RE2 or PCRE2 pattern.
 const std::string& word_class_body();   // ranges of \w

@@ -21,20 +21,50 @@ bool is_hex(char c) {
 }
 
 // Most context words are lower-case English or Hangul, which lower-casing
-// leaves alone; only the others need a lowered copy.
+// leaves alone; only the others need a lowered copy. Read byte by byte: the
+// word lists are searched for every candidate match.
 bool needs_lowering(std::string_view word) {
   for (std::size_t i = 0; i < word.size();) {
-    unsigned char b = static_cast<unsigned char>(word[i]);
+    const unsigned char b = static_cast<unsigned char>(word[i]);
     if (b < 0x80) {
       if (b >= 'A' && b <= 'Z') return true;
       ++i;
       continue;
     }
-    auto ch = common::decode_utf8(word, i);
-    if (!is_hangul_syllable(ch.code_point)) return true;
-    i += std::max<std::size_t>(ch.length, 1);
+    // A Hangul syllable is three bytes, EA..ED then two continuation bytes.
+    // Anything else is lowered, which is merely slower when it has no case.
+    if (b < 0xEA || b > 0xED || i + 2 >= word.size()) return true;
+    const unsigned char b1 = static_cast<unsigned char>(word[i + 1]);
+    const unsigned char b2 = static_cast<unsigned char>(word[i + 2]);
+    if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return true;
+    const char32_t c = (char32_t{b & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
+    if (!is_hangul_syllable(c)) return true;
+    i += 3;
   }
   return false;
+}
+
+// Byte range of the windows before and after `pos`.
+std::string_view near_window(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
+  while (a < pos && !common::is_char_boundary(text, a)) ++a;
+  return text.substr(a, pos - a);
+}
+
+std::string_view following_window(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  std::size_t b = std::min(pos + kContextWindow, text.size());
+  while (b > pos && !common::is_char_boundary(text, b)) --b;
+  return text.substr(pos, b - pos);
+}
+
+// Lowered windows are built in one buffer per thread instead of a new
+// string per question.
+bool lowered_contains_any(std::string_view window, WordList words) {
+  thread_local std::string lowered;
+  to_lower_unicode_into(window, lowered);
+  return window_contains_any(lowered, words);
 }
 
 bool is_canonical_uuid_v4(std::string_view s) {
@@ -64,25 +94,19 @@ bool window_contains_any(std::string_view lowered, WordList words) {
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {
-  pos = std::min(pos, text.size());
-  std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
-  while (a < pos && !common::is_char_boundary(text, a)) ++a;
-  return unicode_lower(text.substr(a, pos - a));
+  return unicode_lower(near_window(text, pos));
 }
 
 std::string following_window_lower(std::string_view text, std::size_t pos) {
-  pos = std::min(pos, text.size());
-  std::size_t b = std::min(pos + kContextWindow, text.size());
-  while (b > pos && !common::is_char_boundary(text, b)) --b;
-  return unicode_lower(text.substr(pos, b - pos));
+  return unicode_lower(following_window(text, pos));
 }
 
 bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
-  return window_contains_any(near_window_lower(text, pos), words);
+  return lowered_contains_any(near_window(text, pos), words);
 }
 
 bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
-  return window_contains_any(following_window_lower(text, pos), words);
+  return lowered_contains_any(following_window(text, pos), words);
 }
 
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {

@@ -15,11 +15,12 @@ using namespace detectors::context;
 
 using patterns::BoundaryMatch;
 
-constexpr std::string_view kResidentWords[] = {"주민", "RRN"};
+// Lower case: the windows are searched lower-cased.
+constexpr std::string_view kResidentWords[] = {"주민", "rrn"};
 constexpr std::string_view kCorporateWords[] = {"법인", "corporate"};
 constexpr std::string_view kDocumentWords[] = {"문서번호", "document"};
-constexpr std::string_view kForeignerWords[] = {"외국인", "FRN", "alien"};
-constexpr std::string_view kBusinessWords[] = {"사업자", "BRN", "홈택스"};
+constexpr std::string_view kForeignerWords[] = {"외국인", "frn", "alien"};
+constexpr std::string_view kBusinessWords[] = {"사업자", "brn", "홈택스"};
 constexpr std::string_view kProductWords[] = {"sku", "model", "모델", "품번",
                                               "제품", "부품", "시리얼"};
 constexpr std::string_view kPassportWords[] = {"여권", "passport"};

@@ -1,0 +1,42 @@
+// Lower-casing of the context windows: Hangul and other caseless text is
+// copied through in stretches, so the cases below sit at the edges of those
+// stretches (the lead bytes shared by Hangul and cased characters, invalid
+// bytes, full mappings that lengthen the text).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "privacy/unicode_regex.h"
+
+namespace {
+
+using orvik_runtime::privacy::to_lower_unicode;
+using orvik_runtime::privacy::to_lower_unicode_into;
+
+TEST(UnicodeLowering, TableOfTexts) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"ABC가나다xyz", "abc가나다xyz"},
+      {"연락처 PHONE 번호", "연락처 phone 번호"},
+      {"\u0130stanbul", "i\u0307stanbul"},             // one character becomes two
+      {"\u03A3\u0391\u03A3", "\u03C3\u03B1\u03C3"},
+      {"\uFF21\uFF22\uFF23", "\uFF41\uFF42\uFF43"},    // full-width letters
+      {"\uA640\uA642가", "\uA641\uA643가"},             // cased, with Hangul's lead byte EA
+      {"\uA8D0\uAC00\uD7A3\uD7B0", "\uA8D0\uAC00\uD7A3\uD7B0"},
+      {"\u01C5\u01C4", "\u01C6\u01C6"},
+      {"\xEB" "AB", "\xEB" "ab"},                      // a lead byte without its tail
+      {"\xEA\xB0" "A", "\xEA\xB0" "a"},
+      {"\xED\x9E", "\xED\x9E"},                        // cut off at the end
+      {"Ä가Ö나Ü", "ä가ö나ü"},
+  };
+  std::string reused = "left over from a previous window";
+  for (const auto& c : cases) {
+    EXPECT_EQ(to_lower_unicode(c.in), c.out) << c.in;
+    to_lower_unicode_into(c.in, reused);
+    EXPECT_EQ(reused, c.out) << c.in;
+  }
+}
+
+}  // namespace
