@@ -32,14 +32,14 @@ bool exists_at(const fs::path& p) {
 std::string path_text(const fs::path& p) { return common::lossy_utf8(p.native()); }
 
 // What the application receives: the launcher's environment, with the open
-// path replaced by this launch's path when there is one.
+// path of this launch. The variable always describes this launch: a value
+// left in the terminal's environment (say, by a shell the application itself
+// started) is dropped rather than passed on as if it had been asked for.
 std::vector<std::string> child_environment(const std::optional<std::string>& path) {
   std::vector<std::string> env = common::env::snapshot();
-  if (path) {
-    const std::string prefix = std::string(kOpenPathVar) + "=";
-    std::erase_if(env, [&](const std::string& e) { return e.starts_with(prefix); });
-    env.push_back(prefix + *path);
-  }
+  const std::string prefix = std::string(kOpenPathVar) + "=";
+  std::erase_if(env, [&](const std::string& e) { return e.starts_with(prefix); });
+  if (path) env.push_back(prefix + *path);
   return env;
 }
 

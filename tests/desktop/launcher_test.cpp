@@ -255,6 +255,8 @@ TEST_F(LauncherTest, OpensTheApplicationWithThePathAsArgumentAndVariable) {
       {{"project", "extra", "words"}, "project"},
       // A value left in the terminal's environment is replaced, not doubled.
       {{"open", "fresh"}, "fresh", {"ORVIK_CLI_OPEN_PATH=stale"}},
+      // ... and dropped when this launch has no path.
+      {{"open"}, std::nullopt, {"ORVIK_CLI_OPEN_PATH=stale"}},
   };
   for (const auto& c : cases) {
     std::string label;
@@ -315,6 +317,26 @@ TEST_F(LauncherTest, OpenFailuresNameTheCause) {
     EXPECT_EQ(out.stdout_data, "");
     EXPECT_EQ(out.stderr_data, c.err);
   }
+}
+
+TEST_F(LauncherTest, WithoutArgumentsAVanishedWorkingFolderIsAFailure) {
+  write_stand_in(app_);
+  const fs::path gone = root_ / "gone";
+  fs::create_directories(gone);
+  // The shell only prepares the situation: it enters the folder, removes it
+  // and then becomes the launcher, whose working folder no longer exists.
+  common::ProcessSpec spec;
+  spec.argv = {"sh", "-c", "cd \"$1\" && rmdir \"$1\" && exec \"$2\"", "sh", gone.string(),
+               built_launcher().string()};
+  spec.env = common::env::snapshot_without({"ORVIK_APP_BIN", "ORVIK_CLI_OPEN_PATH"});
+  spec.env->push_back("ORVIK_APP_BIN=" + app_.string());
+  spec.env->push_back("ORVIK_TEST_RECORD=" + record_.string());
+  auto out = common::run_process(spec);
+  ASSERT_TRUE(out) << out.error();
+  EXPECT_EQ(out->exit_code, 1);
+  EXPECT_EQ(out->stdout_data, "");
+  EXPECT_EQ(out->stderr_data, "orvik: No such file or directory\n");
+  EXPECT_FALSE(fs::exists(record_));
 }
 
 TEST_F(LauncherTest, DoctorReportsTheConfiguredApplication) {
