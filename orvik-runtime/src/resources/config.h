@@ -1,0 +1,44 @@
+// Where resource packs come from: the platform word, the download server's
+// addresses, the key that signs its files, and the HTTP client of pack
+// transfers. Every value is computed afresh on each call (the environment is
+// read each time); nothing is cached.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/http.h"
+#include "common/result.h"
+
+namespace orvik_runtime::resources::config {
+
+// The platform identifier used in pack addresses, the manifest check and the
+// pack state file: "macos-aarch64".
+std::string platform_id();
+
+// The download server's HTTPS origin (no trailing slash).
+inline constexpr std::string_view kDownloadOrigin = "https://downloads.orvik.ai";
+
+// ORVIK_RESOURCE_PACK_BASE_URL exactly as written (empty included) when set
+// and valid UTF-8; else "<origin>/orvik/resources".
+std::string resource_base_url();
+// ORVIK_UPDATE_MANIFEST_URL as written when set; else "<origin>/orvik/latest.json".
+std::string update_manifest_url();
+// "<origin>/orvik": base of the per-version release manifests.
+std::string release_root();
+
+// The verifying key of pack signatures: the standard Base64 of a complete
+// Minisign public-key file (untrusted comment line and key line). The
+// built-in value is the download server's key; the setting
+// ORVIK_RESOURCE_PACK_PUBLIC_KEY replaces it (same form) when set and not
+// blank. Only this one key is accepted.
+inline constexpr std::string_view kBuiltinVerifyingKey =
+    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgOUZCRUNDN0FDNDYwQURBRApSV1N0cldERWVzeStuMGRvOWVKeTdRYlExWXN2cVJKRjAweFE1eU15bFMvTjVhSUR1cHdXbHFQVAo=";
+inline constexpr std::string_view kVerifyingKeyEnv = "ORVIK_RESOURCE_PACK_PUBLIC_KEY";
+std::string verifying_key();
+
+// The blocking client of one pack installation: 600-second time-out, system
+// trusted roots, gzip answers accepted. Fails with the client's error text.
+Result<common::http::Client> build_client();
+
+}  // namespace orvik_runtime::resources::config

@@ -1,0 +1,82 @@
+// Getting a pack from the server into its folder: plain and digesting
+// downloads, the Minisign signature check, and the staged extraction of a
+// ".tar.zst" / ".tar.gz" archive that replaces the destination in one rename
+// with rollback.
+//
+// Safety: archives are only extracted after the caller has checked their
+// digest and signature. Extraction refuses (fails the whole extraction) any
+// entry whose path is absolute or has a ".." component, any hard link whose
+// target would lie outside the stage, any symbolic link whose target is
+// absolute or climbs out of the stage, device/FIFO entries, and archives that
+// unpack to more than kMaxExtractedBytes or kMaxEntries. Downloads are bounded
+// by the expected size where one is known, else by kMaxDownloadBytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "common/http.h"
+#include "common/result.h"
+#include "resources/pack_progress.h"
+
+namespace orvik_runtime::resources::download {
+
+// Limits (documented, enforced).
+inline constexpr uint64_t kMaxDownloadBytes = 4ull << 30;          // any one transfer
+inline constexpr uint64_t kMaxSignatureBytes = 64ull << 10;        // .sig / manifest files read as text
+inline constexpr uint64_t kMaxExtractedBytes = 16ull << 30;        // total unpacked file bytes
+inline constexpr uint64_t kMaxEntries = 1'000'000;                 // entries of one archive
+
+// GET `url` into `dest` (created or truncated). "Download failed: {url}" for
+// a status outside 200..299; the client's text when the request fails.
+Result<void> download_file_basic(const common::http::Client& client, const std::string& url,
+                                 const std::filesystem::path& dest);
+
+// As above, returning the SHA-256 of the bytes as 64 lower-case hex digits and
+// reporting `Downloading` progress (throttled: 5 MiB or 2 s; none when
+// `total` is 0). A body larger than `total` (when not 0) is refused.
+Result<std::string> download_file_with_progress(const common::http::Client& client,
+                                                const std::string& url,
+                                                const std::filesystem::path& dest, uint64_t total,
+                                                const std::string& pack_name,
+                                                pack_progress::PackProgress& progress);
+
+std::string hex_encode(const unsigned char (&bytes)[32]);
+
+// Verifies `file` against the Minisign signature file `sig` with the
+// configured verifying key (config::verifying_key()). Only pre-hashed ("ED")
+// signatures are accepted; the global signature over the trusted comment is
+// checked too. Texts: "The signature verification failed",
+// "The signature was created with a different key than the one provided", ...
+Result<void> verify_signature(const std::filesystem::path& file, const std::filesystem::path& sig);
+// The same with an explicit key text (Base64 of a public-key file, or of a
+// bare Minisign public key).
+Result<void> verify_signature_with_key(const std::filesystem::path& file,
+                                       const std::filesystem::path& sig, std::string_view key_text);
+
+// The process-wide extraction mutex (taken before the extraction file lock).
+std::mutex& extraction_mutex();
+
+// Called with (bytes of the archive read, archive size or 1 when 0).
+using ExtractProgress = std::function<void(uint64_t, uint64_t)>;
+
+// Staged extraction into `dest` (see the file comment). On success `dest`
+// holds exactly the archive's contents plus ".extraction_done"; on failure
+// `dest` is as before and no stage is left.
+Result<void> extract_pack(const std::filesystem::path& archive, const std::filesystem::path& dest,
+                          const ExtractProgress& progress);
+
+// Last path component, ASCII lower-cased; "" when none or not UTF-8.
+std::string archive_name_lower(const std::filesystem::path& path);
+
+Result<void> swap_stage_into_destination(const std::filesystem::path& stage,
+                                         const std::filesystem::path& dest,
+                                         const std::filesystem::path& backup);
+void cleanup_failed_swap(const std::filesystem::path& stage, const std::filesystem::path& dest,
+                         const std::filesystem::path& backup);
+
+}  // namespace orvik_runtime::resources::download

@@ -1,0 +1,34 @@
+// Folder operations of extraction: stage and backup names, the extraction
+// marker, removal that can undo sealing, and sealing a pack against writes.
+// Failures are the operating system's error text.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace orvik_runtime::resources::extract_fs {
+
+inline constexpr std::string_view kExtractionMarker = ".extraction_done";
+
+// <parent>/.<name>.extracting-<pid> and <parent>/.<name>.backup-<pid>.
+std::filesystem::path extraction_stage_path(const std::filesystem::path& dest);
+std::filesystem::path extraction_backup_path(const std::filesystem::path& dest);
+// <grandparent of dest>/.extract.lock (dest itself when it has no grandparent).
+std::filesystem::path extraction_lock_path(const std::filesystem::path& dest);
+
+Result<void> write_marker(const std::filesystem::path& path);
+Result<void> rename_dir_with_retry(const std::filesystem::path& from, const std::filesystem::path& to);
+Result<void> create_dir_all_with_retry(const std::filesystem::path& path);
+// Ok when nothing is there; a sealed folder is unsealed and removed.
+Result<void> remove_dir_all_if_exists(const std::filesystem::path& path);
+// Clears the write bits (0222) of every file and folder; links left alone.
+Result<void> strip_write_bits_recursive(const std::filesystem::path& path);
+// Adds the owner's write bit everywhere it can; failures ignored.
+void restore_owner_write_recursive(const std::filesystem::path& path);
+// Seals the folder when `pack_name` is "python-core"; a failure only logs.
+void seal_pack_payload(const std::string& pack_name, const std::filesystem::path& folder);
+
+}  // namespace orvik_runtime::resources::extract_fs
