@@ -119,6 +119,10 @@ std::string hostile(int kind, std::size_t bytes) {
       case 1: out += b64[rng() % 64]; break;                         // base64
       case 2: out += "a."; break;                                     // a.a.a…
       case 3: out += "1-"; break;                                     // 1-1-1…
+      case 4:  // digit groups longer than a telephone match, space-separated
+        for (int i = 0; i < 30; ++i) out += static_cast<char>('0' + rng() % 10);
+        out += ' ';
+        break;
     }
   }
   out.resize(bytes);
@@ -126,7 +130,7 @@ std::string hostile(int kind, std::size_t bytes) {
   return out;
 }
 
-const char* kHostileNames[] = {"digits", "base64", "dotted_at", "digit_dash"};
+const char* kHostileNames[] = {"digits", "base64", "dotted_at", "digit_dash", "digit_groups"};
 
 // Adversarial text: MB/s of the 2 MB run, and the time ratio 2 MB / 1 MB.
 void BM_Hostile(benchmark::State& state) {
@@ -151,7 +155,7 @@ void BM_Hostile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (3 << 20));
 }
 BENCHMARK(BM_Hostile)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 

@@ -123,31 +123,62 @@ Span RunFilter::next(std::string_view text, std::size_t pos) const {
   for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
   for (char c : ascii)
     if (static_cast<unsigned char>(c) < 0x80) member_ascii[static_cast<unsigned char>(c)] = true;
-  std::size_t run_start = Span::npos, chars = 0, digits = 0;
+  // Member at `p`: a digit, or one of the ASCII members; `length` is the
+  // character's length.
+  auto member_at = [&](std::size_t p, std::size_t& length, bool& digit) {
+    const unsigned char b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) {
+      length = 1;
+      digit = b >= '0' && b <= '9';
+      return member_ascii[b];
+    }
+    digit = non_ascii_digit_at(text, p, length);
+    return digit;
+  };
   std::size_t p = pos;
   while (p < text.size()) {
-    const unsigned char b = static_cast<unsigned char>(text[p]);
-    std::size_t length = 1;
-    bool member, digit;
-    if (b < 0x80) {
-      member = member_ascii[b];
-      digit = b >= '0' && b <= '9';
-    } else {
-      digit = member = non_ascii_digit_at(text, p, length);
+    // Every match holds a digit (the filters ask for at least one), so look
+    // for the next digit first and then for the run around it: most text
+    // is passed over with one test per character.
+    std::size_t d = Span::npos;
+    while (p < text.size()) {
+      const unsigned char b = static_cast<unsigned char>(text[p]);
+      if (b < 0x80) {
+        if (b >= '0' && b <= '9') {
+          d = p;
+          break;
+        }
+        ++p;
+        continue;
+      }
+      std::size_t length = 1;
+      if (non_ascii_digit_at(text, p, length)) {
+        d = p;
+        break;
+      }
+      p += length;
     }
-    if (member) {
-      if (run_start == Span::npos) run_start = p;
+    if (d == Span::npos) break;
+    std::size_t start = d;
+    while (start > pos) {
+      const std::size_t q = prev_boundary(text, start);
+      std::size_t length;
+      bool digit;
+      if (!member_at(q, length, digit)) break;
+      start = q;
+    }
+    std::size_t chars = 0, digits = 0, end = start;
+    while (end < text.size()) {
+      std::size_t length;
+      bool digit;
+      if (!member_at(end, length, digit)) break;
       ++chars;
       digits += digit ? 1 : 0;
-    } else if (run_start != Span::npos) {
-      if (chars >= min_chars && digits >= min_digits) return Span{run_start, p};
-      run_start = Span::npos;
-      chars = digits = 0;
+      end += length;
     }
-    p += length;
+    if (chars >= min_chars && digits >= min_digits) return Span{start, end};
+    p = end;  // this run cannot hold a match
   }
-  if (run_start != Span::npos && chars >= min_chars && digits >= min_digits)
-    return Span{run_start, text.size()};
   return Span{};
 }
 
@@ -404,7 +435,10 @@ std::vector<RegexMatch> UnicodeRegex::find_all(std::string_view text) const {
 }
 
 RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text)
-    : re_(re), text_(text) {
+    : RegexMatches(re, text, 0) {}
+
+RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start)
+    : re_(re), text_(text), pos_(start) {
   match_.re_ = &re;
 }
 

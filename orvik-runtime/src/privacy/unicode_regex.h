@@ -87,7 +87,7 @@ struct Span {
 struct RunFilter {
   std::string_view ascii;  // ASCII members besides the digits 0-9
   std::size_t min_chars = 1;
-  std::size_t min_digits = 0;
+  std::size_t min_digits = 1;  // at least one: runs are found from their digits
 
   bool is_member_ascii(char c) const {
     return (c >= '0' && c <= '9') || ascii.find(c) != std::string_view::npos;
@@ -151,6 +151,9 @@ class UnicodeRegex {
 class RegexMatches {
  public:
   RegexMatches(const UnicodeRegex& re, std::string_view text);
+  // Matches starting at or after `start` (a character boundary), with the
+  // whole text as context.
+  RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start);
   bool next();
   const RegexMatch& match() const { return match_; }
 

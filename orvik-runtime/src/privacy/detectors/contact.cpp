@@ -201,18 +201,13 @@ constexpr RunFilter kPhoneRuns{" .()/+-", 8, 2};
 std::vector<Span> phone_matches(std::string_view text) {
   std::vector<Span> found;
   const UnicodeRegex& re = phone_pattern();
-  RegexMatch match;
   for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
     // The text cut at the end of the run: no match reaches past it, and the
     // characters before a match, which its boundary check reads, are kept.
-    const std::string_view bounded = text.substr(0, run.end);
-    for (std::size_t pos = run.start; pos < bounded.size();) {
-      if (!re.find_at(bounded, pos, match)) break;
-      const Span span = match.span();
-      if (span.end <= span.start) break;  // a telephone match is never empty
-      found.push_back(span);
-      pos = span.end;
-    }
+    // One iteration per run keeps the companion search's memory across the
+    // matches of a long run, as over the whole text.
+    for (RegexMatches it(re, text.substr(0, run.end), run.start); it.next();)
+      found.push_back(it.match().span());
   }
   return found;
 }
