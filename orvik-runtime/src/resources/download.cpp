@@ -1,0 +1,592 @@
+#include "resources/download.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "common/text.h"
+#include "common/utf8.h"
+#include "resources/config.h"
+#include "resources/extract_fs.h"
+
+namespace orvik_runtime::resources::download {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr size_t kBlock = 65536;
+constexpr uint64_t kDownloadReportBytes = 5ull * 1024 * 1024;
+constexpr auto kDownloadReportEvery = std::chrono::seconds(2);
+constexpr uint64_t kExtractReportBytes = 16ull * 1024 * 1024;
+constexpr auto kExtractReportEvery = std::chrono::seconds(1);
+
+std::string os_error(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// The GET of every transfer; `limit` bounds the body the client accepts.
+Result<std::string> fetch_body(const common::http::Client& client, const std::string& url, uint64_t limit) {
+  common::http::Request request("GET", url);
+  request.max_body_bytes = static_cast<size_t>(limit);
+  auto response = client.send(request);
+  if (!response) return fail(response.error().text());
+  if (!response->is_success()) return fail("Download failed: " + url);
+  return std::move(response->body);
+}
+
+class File {
+ public:
+  explicit File(int fd) : fd_(fd) {}
+  ~File() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+Result<void> write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(os_error(errno));
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return {};
+}
+
+Result<int> create_dest(const fs::path& dest) {
+  int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return fail(os_error(errno));
+  return fd;
+}
+
+// Reads a small text file (signatures), refusing anything larger than the
+// limit instead of loading it.
+Result<std::string> read_small_file(const fs::path& path, uint64_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(os_error(errno ? errno : ENOENT));
+  std::string text;
+  char buf[4096];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    text.append(buf, static_cast<size_t>(in.gcount()));
+    if (text.size() > limit) return fail("File too large: " + path.string());
+  }
+  if (in.bad()) return fail(os_error(EIO));
+  return text;
+}
+
+// ---- Minisign ------------------------------------------------------------
+
+struct PublicKey {
+  unsigned char key_id[8];
+  unsigned char key[crypto_sign_PUBLICKEYBYTES];
+};
+
+struct Signature {
+  unsigned char algorithm[2];
+  unsigned char key_id[8];
+  unsigned char sig[crypto_sign_BYTES];
+  std::string trusted_comment;
+  unsigned char global_sig[crypto_sign_BYTES];
+};
+
+std::string_view strip_bom(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return text;
+}
+
+Result<std::vector<unsigned char>> base64_decode(std::string_view text) {
+  std::vector<unsigned char> out(text.size());
+  size_t len = 0;
+  if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &len, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL) != 0) {
+    return fail("invalid Base64 text");
+  }
+  out.resize(len);
+  return out;
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+Result<PublicKey> parse_bare_key(std::string_view b64) {
+  auto bytes = base64_decode(common::trim(b64));
+  if (!bytes || bytes->size() != 2 + 8 + crypto_sign_PUBLICKEYBYTES || (*bytes)[0] != 'E' ||
+      (*bytes)[1] != 'd') {
+    return fail("Invalid encoding in public key");
+  }
+  PublicKey k;
+  std::memcpy(k.key_id, bytes->data() + 2, 8);
+  std::memcpy(k.key, bytes->data() + 10, crypto_sign_PUBLICKEYBYTES);
+  return k;
+}
+
+Result<PublicKey> parse_key_file(std::string_view text) {
+  auto lines = split_lines(text);
+  if (lines.size() < 2 || !lines[0].starts_with("untrusted comment:")) return fail("Invalid public key file");
+  return parse_bare_key(lines[1]);
+}
+
+Result<PublicKey> parse_verifying_key(std::string_view key_text) {
+  if (auto decoded = base64_decode(common::trim(key_text))) {
+    std::string text(decoded->begin(), decoded->end());
+    if (common::is_valid_utf8(text)) {
+      if (auto key = parse_key_file(common::trim(text))) return key;
+    }
+  }
+  return parse_bare_key(key_text);
+}
+
+Result<Signature> parse_signature_file(std::string_view text) {
+  auto lines = split_lines(text);
+  if (lines.size() < 4 || !lines[0].starts_with("untrusted comment:")) return fail("Invalid signature file format");
+  constexpr std::string_view kTrusted = "trusted comment: ";
+  if (!lines[2].starts_with(kTrusted)) return fail("Invalid signature file format: missing trusted comment");
+  auto sig = base64_decode(common::trim(lines[1]));
+  auto global = base64_decode(common::trim(lines[3]));
+  if (!sig || sig->size() != 2 + 8 + crypto_sign_BYTES || !global || global->size() != crypto_sign_BYTES) {
+    return fail("Invalid encoding in signature file");
+  }
+  Signature s;
+  std::memcpy(s.algorithm, sig->data(), 2);
+  std::memcpy(s.key_id, sig->data() + 2, 8);
+  std::memcpy(s.sig, sig->data() + 10, crypto_sign_BYTES);
+  s.trusted_comment = std::string(lines[2].substr(kTrusted.size()));
+  std::memcpy(s.global_sig, global->data(), crypto_sign_BYTES);
+  return s;
+}
+
+Result<Signature> read_signature(const fs::path& sig_path) {
+  auto raw = read_small_file(sig_path, kMaxSignatureBytes);
+  if (!raw) return fail(raw.error());
+  std::string_view text = strip_bom(common::trim(*raw));
+  if (auto s = parse_signature_file(text)) return s;
+  // Some servers hand out the whole signature file as one Base64 line.
+  std::vector<unsigned char> out(text.size());
+  size_t len = 0;
+  const char* end = nullptr;
+  if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &len, &end,
+                        sodium_base64_VARIANT_ORIGINAL) != 0) {
+    return fail("Invalid signature encoding: invalid Base64 at byte " +
+                std::to_string(end ? end - text.data() : 0));
+  }
+  std::string decoded(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(len));
+  if (!common::is_valid_utf8(decoded)) {
+    return fail("Invalid signature UTF-8: invalid UTF-8 at byte " + std::to_string(common::first_invalid_utf8(decoded)));
+  }
+  return parse_signature_file(strip_bom(common::trim(decoded)));
+}
+
+}  // namespace
+
+std::string hex_encode(const unsigned char (&bytes)[32]) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(64);
+  for (unsigned char b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
+  }
+  return out;
+}
+
+Result<void> download_file_basic(const common::http::Client& client, const std::string& url, const fs::path& dest) {
+  auto body = fetch_body(client, url, kMaxDownloadBytes);
+  if (!body) return fail(body.error());
+  auto fd = create_dest(dest);
+  if (!fd) return fail(fd.error());
+  File file(*fd);
+  for (size_t off = 0; off < body->size(); off += kBlock) {
+    auto w = write_all(file.fd(), body->data() + off, std::min(kBlock, body->size() - off));
+    if (!w) return w;
+  }
+  return {};
+}
+
+Result<std::string> download_file_with_progress(const common::http::Client& client, const std::string& url,
+                                                const fs::path& dest, uint64_t total, const std::string& pack_name,
+                                                pack_progress::PackProgress& progress) {
+  // The manifest's size bounds what the server may send for this archive.
+  auto body = fetch_body(client, url, total > 0 ? std::min(total, kMaxDownloadBytes) : kMaxDownloadBytes);
+  if (!body) return fail(body.error());
+  auto fd = create_dest(dest);
+  if (!fd) return fail(fd.error());
+  File file(*fd);
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return fail("SHA-256 unavailable");
+  auto last_time = Clock::now();
+  uint64_t last_count = 0;
+  uint64_t count = 0;
+  for (size_t off = 0; off < body->size(); off += kBlock) {
+    size_t n = std::min(kBlock, body->size() - off);
+    auto w = write_all(file.fd(), body->data() + off, n);
+    if (!w) return fail(w.error());
+    EVP_DigestUpdate(ctx.get(), body->data() + off, n);
+    count += n;
+    auto now = Clock::now();
+    if (total != 0 && (count - last_count >= kDownloadReportBytes || now - last_time > kDownloadReportEvery)) {
+      models::ResourcePackStatus s;
+      s.state = models::PackState::Downloading;
+      s.downloaded_bytes = count;
+      s.total_bytes = total;
+      s.pack_name = pack_name;
+      progress.on_status(std::move(s));
+      last_time = now;
+      last_count = count;
+    }
+  }
+  unsigned char digest[32];
+  unsigned int len = 0;
+  if (EVP_DigestFinal_ex(ctx.get(), digest, &len) != 1 || len != 32) return fail("SHA-256 failed");
+  return hex_encode(digest);
+}
+
+Result<void> verify_signature(const fs::path& file, const fs::path& sig) {
+  return verify_signature_with_key(file, sig, config::verifying_key());
+}
+
+Result<void> verify_signature_with_key(const fs::path& file, const fs::path& sig_path, std::string_view key_text) {
+  if (sodium_init() < 0) return fail("libsodium could not be initialised");
+  auto sig = read_signature(sig_path);
+  if (!sig) return fail(sig.error());
+  auto key = parse_verifying_key(key_text);
+  if (!key) return fail(key.error());
+  if (std::memcmp(sig->key_id, key->key_id, 8) != 0) {
+    return fail("The signature was created with a different key than the one provided");
+  }
+  if (sig->algorithm[0] != 'E' || sig->algorithm[1] != 'D') {
+    return fail("Legacy signatures are not accepted");
+  }
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail(os_error(errno ? errno : ENOENT));
+  std::vector<char> buf(kBlock);
+  while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(buf.data()),
+                              static_cast<unsigned long long>(in.gcount()));
+  }
+  if (in.bad()) return fail(os_error(EIO));
+  unsigned char hash[crypto_generichash_BYTES_MAX];
+  crypto_generichash_final(&state, hash, sizeof hash);
+  if (crypto_sign_verify_detached(sig->sig, hash, sizeof hash, key->key) != 0) {
+    return fail("The signature verification failed");
+  }
+  std::string global(reinterpret_cast<const char*>(sig->sig), crypto_sign_BYTES);
+  global += sig->trusted_comment;
+  if (crypto_sign_verify_detached(sig->global_sig, reinterpret_cast<const unsigned char*>(global.data()),
+                                  global.size(), key->key) != 0) {
+    return fail("The signature verification failed");
+  }
+  return {};
+}
+
+std::mutex& extraction_mutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::string archive_name_lower(const fs::path& path) {
+  std::string name = path.filename().string();
+  if (name.empty() || !common::is_valid_utf8(name)) return "";
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+Result<void> swap_stage_into_destination(const fs::path& stage, const fs::path& dest, const fs::path& backup) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(dest, ec))) return extract_fs::rename_dir_with_retry(stage, dest);
+  if (auto r = extract_fs::rename_dir_with_retry(dest, backup); !r) return r;
+  auto r = extract_fs::rename_dir_with_retry(stage, dest);
+  if (r) {
+    (void)extract_fs::remove_dir_all_if_exists(backup);
+    return {};
+  }
+  (void)extract_fs::rename_dir_with_retry(backup, dest);
+  return r;
+}
+
+void cleanup_failed_swap(const fs::path& stage, const fs::path& dest, const fs::path& backup) {
+  (void)extract_fs::remove_dir_all_if_exists(stage);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(dest, ec)) && fs::exists(fs::symlink_status(backup, ec))) {
+    (void)extract_fs::rename_dir_with_retry(backup, dest);
+  }
+  if (fs::exists(fs::symlink_status(dest, ec))) (void)extract_fs::remove_dir_all_if_exists(backup);
+}
+
+namespace {
+
+// Counts what the decoder reads from the archive file and reports it.
+struct ProgressReader {
+  FILE* file = nullptr;
+  const ExtractProgress* callback = nullptr;
+  uint64_t total = 1;
+  uint64_t count = 0;
+  uint64_t last_count = 0;
+  Clock::time_point last_time = Clock::now();
+  bool final_reported = false;
+  std::vector<char> buffer;
+};
+
+la_ssize_t progress_read(struct archive* a, void* data, const void** out) {
+  auto* r = static_cast<ProgressReader*>(data);
+  size_t n = std::fread(r->buffer.data(), 1, r->buffer.size(), r->file);
+  if (n == 0) {
+    if (std::ferror(r->file)) {
+      archive_set_error(a, EIO, "%s", os_error(EIO).c_str());
+      return -1;
+    }
+    if (!r->final_reported) {
+      r->final_reported = true;
+      if (*r->callback) (*r->callback)(r->total, r->total);
+    }
+    return 0;
+  }
+  *out = r->buffer.data();
+  r->count = r->count + n < r->count ? UINT64_MAX : r->count + n;
+  auto now = Clock::now();
+  if (r->count - r->last_count >= kExtractReportBytes || now - r->last_time > kExtractReportEvery) {
+    if (*r->callback) (*r->callback)(std::min(r->count, r->total), r->total);
+    r->last_count = r->count;
+    r->last_time = now;
+  }
+  return static_cast<la_ssize_t>(n);
+}
+
+// An entry path relative to the stage: "./" prefixes and empty components
+// dropped; nothing when it is absolute or climbs with "..".
+std::optional<fs::path> safe_relative(std::string_view raw) {
+  if (raw.empty() || raw.front() == '/') return std::nullopt;
+  fs::path out;
+  size_t start = 0;
+  while (start <= raw.size()) {
+    size_t end = raw.find('/', start);
+    if (end == std::string_view::npos) end = raw.size();
+    std::string_view part = raw.substr(start, end - start);
+    if (part == "..") return std::nullopt;
+    if (!part.empty() && part != ".") out /= std::string(part);
+    start = end + 1;
+  }
+  return out;
+}
+
+// True when no folder on the way from the stage to `rel`'s parent is a
+// symbolic link: an entry is never written through a link.
+bool parent_has_no_links(const fs::path& stage, const fs::path& rel) {
+  fs::path cur = stage;
+  fs::path parent = rel.parent_path();
+  for (const auto& part : parent) {
+    cur /= part;
+    struct stat st {};
+    if (::lstat(cur.c_str(), &st) != 0) return true;  // created later as a real folder
+    if (S_ISLNK(st.st_mode)) return false;
+  }
+  return true;
+}
+
+bool within(const fs::path& root, const fs::path& p) {
+  auto r = root.begin();
+  auto q = p.begin();
+  for (; r != root.end(); ++r, ++q) {
+    if (q == p.end() || *r != *q) return false;
+  }
+  return true;
+}
+
+// After the unpack every link of the stage must resolve inside it.
+Result<void> check_links_inside(const fs::path& stage) {
+  std::error_code ec;
+  fs::path root = fs::canonical(stage, ec);
+  if (ec) return fail(ec.message());
+  for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code sec;
+    if (!it->is_symlink(sec)) continue;
+    fs::path resolved = fs::weakly_canonical(it->path(), sec);
+    if (sec || !within(root, resolved)) {
+      return fail("Archive link points outside the pack: " + fs::relative(it->path(), stage, sec).string());
+    }
+  }
+  if (ec) return fail(ec.message());
+  return {};
+}
+
+Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_t total,
+                    const ExtractProgress& progress) {
+  FILE* f = std::fopen(archive_path.c_str(), "rb");
+  if (!f) return fail(os_error(errno));
+  std::unique_ptr<FILE, decltype(&std::fclose)> file(f, std::fclose);
+  if (progress) progress(0, total);
+
+  std::string name = archive_name_lower(archive_path);
+  std::unique_ptr<struct archive, decltype(&archive_read_free)> ar(archive_read_new(), archive_read_free);
+  ProgressReader reader;
+  reader.file = f;
+  reader.callback = &progress;
+  reader.total = total;
+  if (name.ends_with(".tar.zst")) {
+    archive_read_support_filter_zstd(ar.get());
+    reader.buffer.resize(kBlock);
+  } else if (name.ends_with(".tar.gz")) {
+    archive_read_support_filter_gzip(ar.get());
+    reader.buffer.resize(32768);
+  } else {
+    return fail("Unsupported archive format for resource pack: " + archive_path.string());
+  }
+  archive_read_support_format_tar(ar.get());
+  if (archive_read_open(ar.get(), &reader, nullptr, progress_read, nullptr) != ARCHIVE_OK) {
+    return fail(archive_error_string(ar.get()) ? archive_error_string(ar.get()) : "cannot read archive");
+  }
+
+  std::unique_ptr<struct archive, decltype(&archive_write_free)> disk(archive_write_disk_new(), archive_write_free);
+  archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
+                                                 ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_UNLINK);
+  auto disk_error = [&]() {
+    const char* e = archive_error_string(disk.get());
+    return std::string(e ? e : "cannot write archive entry");
+  };
+
+  uint64_t entries = 0;
+  uint64_t bytes = 0;
+  for (;;) {
+    struct archive_entry* entry = nullptr;
+    int rc = archive_read_next_header(ar.get(), &entry);
+    if (rc == ARCHIVE_EOF) break;
+    if (rc < ARCHIVE_WARN) {
+      const char* e = archive_error_string(ar.get());
+      return fail(e ? e : "cannot read archive");
+    }
+    if (++entries > kMaxEntries) return fail("Archive has too many entries");
+    const char* raw = archive_entry_pathname(entry);
+    std::string raw_path = raw ? raw : "";
+    auto rel = safe_relative(raw_path);
+    if (!rel) return fail("Archive entry escapes the pack folder: " + raw_path);
+    if (rel->empty()) continue;  // the archive's own "./"
+    if (!parent_has_no_links(stage, *rel)) return fail("Archive entry is written through a link: " + raw_path);
+
+    mode_t type = archive_entry_filetype(entry);
+    const char* hardlink = archive_entry_hardlink(entry);
+    if (hardlink) {
+      auto target = safe_relative(hardlink);
+      if (!target || target->empty() || !parent_has_no_links(stage, *target / "x")) {
+        return fail("Archive link points outside the pack: " + raw_path);
+      }
+      archive_entry_set_hardlink(entry, (stage / *target).c_str());
+    } else if (type == AE_IFLNK) {
+      const char* t = archive_entry_symlink(entry);
+      std::string target = t ? t : "";
+      if (target.empty() || target.front() == '/') return fail("Archive link points outside the pack: " + raw_path);
+      // A lexical first check; the resolved check after the unpack catches
+      // links that climb through other links.
+      if (std::string s = (rel->parent_path() / target).lexically_normal().string(); s == ".." || s.starts_with("../")) {
+        return fail("Archive link points outside the pack: " + raw_path);
+      }
+    } else if (type != AE_IFREG && type != AE_IFDIR) {
+      return fail("Unsupported archive entry type: " + raw_path);
+    }
+    if (type == AE_IFREG) {
+      int64_t size = archive_entry_size(entry);
+      bytes += size > 0 ? static_cast<uint64_t>(size) : 0;
+      if (bytes > kMaxExtractedBytes) return fail("Archive unpacks to more than the allowed size");
+    }
+    archive_entry_set_pathname(entry, (stage / *rel).c_str());
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
+    rc = archive_write_header(disk.get(), entry);
+    if (rc < ARCHIVE_WARN) return fail(disk_error());
+    if (archive_entry_size(entry) > 0 && type == AE_IFREG && !hardlink) {
+      const void* buf = nullptr;
+      size_t size = 0;
+      la_int64_t offset = 0;
+      for (;;) {
+        int r = archive_read_data_block(ar.get(), &buf, &size, &offset);
+        if (r == ARCHIVE_EOF) break;
+        if (r < ARCHIVE_WARN) {
+          const char* e = archive_error_string(ar.get());
+          return fail(e ? e : "cannot read archive");
+        }
+        if (archive_write_data_block(disk.get(), buf, size, offset) < ARCHIVE_WARN) return fail(disk_error());
+      }
+    }
+    if (archive_write_finish_entry(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
+  }
+  if (archive_write_close(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
+  return check_links_inside(stage);
+}
+
+}  // namespace
+
+Result<void> extract_pack(const fs::path& archive, const fs::path& dest, const ExtractProgress& progress) {
+  std::lock_guard guard(extraction_mutex());
+  fs::path lock_path = extract_fs::extraction_lock_path(dest);
+  if (auto r = extract_fs::create_dir_all_with_retry(lock_path.parent_path()); !r) return r;
+  int lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lock_fd < 0) return fail(os_error(errno));
+  File lock_file(lock_fd);
+  while (::flock(lock_fd, LOCK_EX) != 0) {
+    if (errno != EINTR) return fail(os_error(errno));
+  }
+
+  std::error_code ec;
+  auto size = fs::file_size(archive, ec);
+  if (ec) return fail(ec.message());
+  uint64_t total = size == 0 ? 1 : size;
+
+  fs::path stage = extract_fs::extraction_stage_path(dest);
+  fs::path backup = extract_fs::extraction_backup_path(dest);
+  if (auto r = extract_fs::remove_dir_all_if_exists(stage); !r) return r;
+  if (auto r = extract_fs::remove_dir_all_if_exists(backup); !r) return r;
+  if (auto r = extract_fs::create_dir_all_with_retry(stage); !r) return r;
+
+  std::cerr << "[resource-packs] Starting extraction to " << dest.string() << "\n";
+  auto start = Clock::now();
+  auto result = unpack(archive, stage, total, progress);
+  if (result) result = extract_fs::write_marker(stage / extract_fs::kExtractionMarker);
+  if (result) result = swap_stage_into_destination(stage, dest, backup);
+  if (!result) {
+    cleanup_failed_swap(stage, dest, backup);
+    return result;
+  }
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  char line[96];
+  std::snprintf(line, sizeof line, "[resource-packs] Extraction completed in %.1fs\n", seconds);
+  std::cerr << line;
+  return {};
+}
+
+}  // namespace orvik_runtime::resources::download
