@@ -1,0 +1,16 @@
+// Reading whole small text files with the system's error text on failure.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/result.h"
+
+namespace orvik_runtime::skills::detail {
+
+// The file's bytes; fails with the system error text (a file larger than
+// `max_bytes` fails with "file is larger than N bytes").
+Result<std::string> read_file_text(const std::filesystem::path& path, std::uintmax_t max_bytes);
+
+}  // namespace orvik_runtime::skills::detail
