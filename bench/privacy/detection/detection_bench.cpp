@@ -78,15 +78,15 @@ void BM_ChatAllRules(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatAllRules)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
-// Where the time of one call goes: each detector step alone on 64 KB of chat.
+// Where the time of one call goes: each detector step of the pipeline alone
+// on 64 KB of chat.
 using Step = void (*)(std::string_view, Detections&);
 const std::pair<const char*, Step> kSteps[] = {
     {"emails", detectors::contact::detect_emails},
     {"phones", detectors::contact::detect_phones},
     {"secrets", detectors::secrets::detect_secrets},
     {"cards", detectors::payment::detect_credit_cards},
-    {"kr_rrn", detectors::kr_ids::detect_kr_rrn},
-    {"kr_frn", detectors::kr_ids::detect_kr_frn},
+    {"kr_rrn_frn", detectors::kr_ids::detect_kr_rrn_and_frn},
     {"kr_brn", detectors::kr_ids::detect_kr_brn},
     {"kr_contextual", detectors::kr_ids::detect_kr_contextual_ids},
     {"paths", detectors::paths::detect_local_usernames},

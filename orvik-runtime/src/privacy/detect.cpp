@@ -44,8 +44,7 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   detectors::contact::detect_phones(text, found);
   detectors::secrets::detect_secrets(text, found);
   detectors::payment::detect_credit_cards(text, found);
-  detectors::kr_ids::detect_kr_rrn(text, found);
-  detectors::kr_ids::detect_kr_frn(text, found);
+  detectors::kr_ids::detect_kr_rrn_and_frn(text, found);
   detectors::kr_ids::detect_kr_brn(text, found);
   detectors::kr_ids::detect_kr_contextual_ids(text, found);
   detectors::paths::detect_local_usernames(text, found);

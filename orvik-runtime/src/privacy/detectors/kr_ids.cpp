@@ -208,29 +208,46 @@ bool valid_rrn_date(std::string_view digits) {
   return digits.size() == 13 && two_digits_in(digits, 2, 1, 12) && two_digits_in(digits, 4, 1, 31);
 }
 
+namespace {
+
+// The resident-number checks on one match of the shared pattern.
+void judge_rrn(std::string_view text, Span s, std::vector<DetectorResult>& results) {
+  const std::string_view matched = slice(text, s);
+  const std::string digits = ascii_digits(matched);
+  if (!valid_rrn_date(digits) || digits[6] < '1' || digits[6] > '4') return;
+  if (!contains_any(matched, "- ") && !near_before(text, s, kResidentWords)) return;
+  // A company's or a document's number has the same shape.
+  if (near_before(text, s, kCorporateWords) || near_before(text, s, kDocumentWords)) return;
+  report(results, kRrn, s);
+}
+
+// The foreigner-number checks on one match of the shared pattern.
+void judge_frn(std::string_view text, Span s, std::vector<DetectorResult>& results) {
+  const std::string_view matched = slice(text, s);
+  const std::string digits = ascii_digits(matched);
+  if (!valid_rrn_date(digits) || digits[6] < '5' || digits[6] > '8') return;
+  if (near_before(text, s, kForeignerWords) || contains_any(matched, "-")) {
+    report(results, kFrn, s);
+  }
+}
+
+}  // namespace
+
 void detect_kr_rrn(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.span();
-    const std::string_view matched = slice(text, s);
-    const std::string digits = ascii_digits(matched);
-    if (!valid_rrn_date(digits) || digits[6] < '1' || digits[6] > '4') return;
-    if (!contains_any(matched, "- ") && !near_before(text, s, kResidentWords)) return;
-    // A company's or a document's number has the same shape.
-    if (near_before(text, s, kCorporateWords) || near_before(text, s, kDocumentWords)) return;
-    report(results, kRrn, s);
-  });
+  patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) { judge_rrn(text, m.span(), results); });
 }
 
 void detect_kr_frn(std::string_view text, std::vector<DetectorResult>& results) {
+  patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) { judge_frn(text, m.span(), results); });
+}
+
+void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results) {
+  std::vector<DetectorResult> foreign;
   patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.span();
-    const std::string_view matched = slice(text, s);
-    const std::string digits = ascii_digits(matched);
-    if (!valid_rrn_date(digits) || digits[6] < '5' || digits[6] > '8') return;
-    if (near_before(text, s, kForeignerWords) || contains_any(matched, "-")) {
-      report(results, kFrn, s);
-    }
+    judge_rrn(text, m.span(), results);
+    judge_frn(text, m.span(), foreign);
   });
+  for (auto& r : foreign) results.push_back(std::move(r));
 }
 
 void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results) {

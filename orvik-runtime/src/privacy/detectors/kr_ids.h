@@ -22,6 +22,10 @@ namespace orvik_runtime::privacy::detectors::kr_ids {
 void detect_kr_rrn(std::string_view text, std::vector<DetectorResult>& results);
 // Foreigner registration numbers ("builtin.kr_frn", KR_FRN).
 void detect_kr_frn(std::string_view text, std::vector<DetectorResult>& results);
+// Both of the above from one search of their shared pattern: the resident
+// numbers are appended first, then the foreigner numbers, as by the two
+// calls in turn.
+void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results);
 // Business registration numbers ("builtin.kr_brn", KR_BRN).
 void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results);
 // Passports, driver licences, bank accounts, customs clearance codes and
