@@ -167,9 +167,10 @@ void handle_phone(std::string_view text, Span span, std::vector<DetectorResult>&
   if (looks_like_date(m)) return;
   if (looks_like_ipv4(m)) return;
   if (inside_canonical_uuid(text, s, e)) return;
-  // Both windows are lower-cased once per match and searched for every
-  // word list that applies.
-  const std::string near = near_window_lower(text, s);
+  // Both windows are lower-cased once per match (into buffers kept by the
+  // thread) and searched for every word list that applies.
+  thread_local std::string near, following_lowered;
+  to_lower_unicode_into(near_window(text, s), near);
   if (window_contains_any(near, kNonPhoneWords)) return;
   bool accept = false;
   if (m.starts_with('+')) {
@@ -177,7 +178,10 @@ void handle_phone(std::string_view text, Span span, std::vector<DetectorResult>&
   } else {
     std::optional<bool> following;
     auto has_following = [&] {
-      if (!following) following = window_contains_any(following_window_lower(text, e), kFollowingWords);
+      if (!following) {
+        to_lower_unicode_into(following_window(text, e), following_lowered);
+        following = window_contains_any(following_lowered, kFollowingWords);
+      }
       return *following;
     };
     bool candidate = korean_phone_candidate(d, n);

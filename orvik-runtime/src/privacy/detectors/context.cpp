@@ -44,21 +44,6 @@ bool needs_lowering(std::string_view word) {
   return false;
 }
 
-// Byte range of the windows before and after `pos`.
-std::string_view near_window(std::string_view text, std::size_t pos) {
-  pos = std::min(pos, text.size());
-  std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
-  while (a < pos && !common::is_char_boundary(text, a)) ++a;
-  return text.substr(a, pos - a);
-}
-
-std::string_view following_window(std::string_view text, std::size_t pos) {
-  pos = std::min(pos, text.size());
-  std::size_t b = std::min(pos + kContextWindow, text.size());
-  while (b > pos && !common::is_char_boundary(text, b)) --b;
-  return text.substr(pos, b - pos);
-}
-
 // Lowered windows are built in one buffer per thread instead of a new
 // string per question.
 bool lowered_contains_any(std::string_view window, WordList words) {
@@ -79,6 +64,20 @@ bool is_canonical_uuid_v4(std::string_view s) {
 }
 
 }  // namespace
+
+std::string_view near_window(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  std::size_t a = pos < kContextWindow ? 0 : pos - kContextWindow;
+  while (a < pos && !common::is_char_boundary(text, a)) ++a;
+  return text.substr(a, pos - a);
+}
+
+std::string_view following_window(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  std::size_t b = std::min(pos + kContextWindow, text.size());
+  while (b > pos && !common::is_char_boundary(text, b)) --b;
+  return text.substr(pos, b - pos);
+}
 
 std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
 

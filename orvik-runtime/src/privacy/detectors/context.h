@@ -23,6 +23,10 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words);
 // The same in the 48 bytes after `pos` (window end moved back to a boundary).
 bool has_following_context(std::string_view text, std::size_t pos, WordList words);
 
+// The windows themselves (not lower-cased).
+std::string_view near_window(std::string_view text, std::size_t pos);
+std::string_view following_window(std::string_view text, std::size_t pos);
+
 // The lower-cased windows that the two functions above search, for callers
 // that test several word lists at one position.
 std::string near_window_lower(std::string_view text, std::size_t pos);
