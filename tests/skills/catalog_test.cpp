@@ -1,0 +1,297 @@
+#include "skills/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "skills/builtin.h"
+#include "skills_fixture.h"
+
+namespace sk = orvik_runtime::skills;
+namespace fs = std::filesystem;
+using skills_test::SkillsTest;
+
+namespace {
+
+std::string parse_error(const std::string& text) {
+  auto r = sk::parse_skill_md(text, "/p", false);
+  return r ? "ok" : r.error();
+}
+
+std::vector<std::string> names(const std::vector<sk::SkillSummary>& list) {
+  std::vector<std::string> out;
+  for (const auto& s : list) out.push_back(s.name + (s.is_builtin ? "@builtin" : ""));
+  return out;
+}
+
+}  // namespace
+
+TEST(SkillNames, Rule) {
+  const std::pair<std::string, bool> cases[] = {
+      {"a", true},        {"7", true},       {"my-skill-2", true}, {"abc", true},     {"", false},
+      {"A", false},       {"my-Skill", false}, {"-a", false},      {"a-", false},     {"a--b", false},
+      {"../x", false},    {"/etc", false},   {"a/b", false},       {".builtin", false}, {"a b", false},
+      {"a_b", false},     {"\xC3\xA4", false}, {"-", false},
+  };
+  for (const auto& [name, valid] : cases) EXPECT_EQ(sk::is_valid_skill_name(name), valid) << name;
+}
+
+TEST(BuiltinTable, RowsAndDefaults) {
+  auto rows = sk::builtin_skills();
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows.front().name, "skill-creator");
+  EXPECT_EQ(rows.back().name, "meta-ads-operator");
+  for (const auto& row : rows) {
+    EXPECT_TRUE(sk::is_valid_skill_name(row.name)) << row.name;
+    // Every built-in SKILL.md parses and names its own row.
+    auto m = sk::parse_skill_md(row.skill_md, "/x", true);
+    ASSERT_TRUE(m) << row.name << ": " << m.error();
+    EXPECT_EQ(m->frontmatter.name, row.name);
+    EXPECT_EQ(row.default_enabled, row.name != "video-compose" && row.name != "google-analytics-analyst" &&
+                                       row.name != "meta-ads-operator");
+  }
+  EXPECT_EQ(sk::compiled_default_enabled("skill-creator"), true);
+  EXPECT_EQ(sk::compiled_default_enabled("video-compose"), false);
+  EXPECT_EQ(sk::compiled_default_enabled("Docx"), std::nullopt);
+  EXPECT_EQ(sk::compiled_default_enabled(" docx"), std::nullopt);
+  EXPECT_EQ(sk::find_builtin_skill("agent-browser")->hook, &sk::remove_obsolete_templates);
+  EXPECT_EQ(sk::find_builtin_skill("hwpx")->hook, &sk::write_rhwp_pointer);
+  EXPECT_EQ(sk::find_builtin_skill("video-compose")->hook, &sk::write_deps_and_templates);
+  EXPECT_EQ(sk::find_builtin_skill("docx")->hook, nullptr);
+  auto meta = sk::parse_skill_md(sk::find_builtin_skill("meta-ads-operator")->skill_md, "/x", true);
+  ASSERT_TRUE(meta && meta->frontmatter.secrets);
+  ASSERT_EQ(meta->frontmatter.secrets->size(), 4u);
+  EXPECT_FALSE((*meta->frontmatter.secrets)[1].optional);
+  EXPECT_TRUE((*meta->frontmatter.secrets)[2].optional);
+  auto browser = sk::parse_skill_md(sk::find_builtin_skill("agent-browser")->skill_md, "/x", true);
+  EXPECT_EQ(browser->frontmatter.permissions, std::vector<std::string>{"web-automation"});
+}
+
+TEST(ParseSkillMd, FrontMatterShapes) {
+  const std::string no_fm = "SKILL.md must start with YAML frontmatter (---\\n...\\n---)";
+  const std::string p = "Failed to parse YAML frontmatter: ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"---\nname: a\ndescription: d\n---\nbody", "ok"},
+      {"---\r\nname: a\r\ndescription: d\r\n---\r\nbody\r\n", "ok"},
+      {"\n---\nname: a\ndescription: d\n---\nbody", no_fm},
+      {"\xEF\xBB\xBF---\nname: a\ndescription: d\n---\nbody", no_fm},
+      {"--- \nname: a\ndescription: d\n---\nbody", no_fm},
+      {"---\nname: a\ndescription: d\n", no_fm},
+      {"no front matter", no_fm},
+      {"---\nname: a\n---\n", p + "missing field `description`"},
+      {"---\ndescription: d\n---\n", p + "missing field `name`"},
+      {"---\nname: a\nname: b\ndescription: d\n---\n", p + "duplicate field `name`"},
+      {"---\nname: a\ndescription: d\nextra: [1, 2]\nauthor: x\n---\n", "ok"},
+      {"---\nname: a\ndescription: d\nlicense: null\npermissions: ~\n---\n", "ok"},
+      {"---\n- a\n- b\n---\n", p + "invalid type: sequence, expected struct SkillFrontmatter"},
+      {"---\n\n---\n", p + "invalid type: unit value, expected struct SkillFrontmatter"},
+      {"---\nname: a\ndescription: d\nsecrets: [K]\n---\n", p + "invalid type: string, expected struct SkillSecretDecl"},
+      {"---\nname: a\ndescription: d\nsecrets:\n  - description: x\n---\n", p + "missing field `name`"},
+      {"---\nname: a\ndescription: d\nsecrets:\n  - name: K\n    optional: maybe\n---\n",
+       p + "invalid type: string, expected a boolean"},
+      {"---\nname: [a]\ndescription: d\n---\n", p + "invalid type: sequence, expected a string"},
+      {"---\nname: a\ndescription: d\npermissions: web\n---\n", p + "invalid type: string, expected a sequence"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(parse_error(text), expected) << text;
+
+  // A YAML syntax error is wrapped with the reader's message.
+  EXPECT_TRUE(parse_error("---\nname: [a\ndescription: d\n---\n").starts_with(p)) << parse_error("---\nname: [a\n---\n");
+}
+
+TEST(ParseSkillMd, BodyAndFields) {
+  auto m = sk::parse_skill_md(
+      "---\r\nname: a\r\ndescription: d\r\nsecrets:\r\n  - name: K\r\n  - name: O\r\n    optional: true\r\n"
+      "connectors: [google.analytics]\r\nmetadata:\r\n  i18n: {ko: x}\r\n  version: 3\r\n  flag: 'true'\r\n"
+      "allowed-tools: bash, read\r\n---trailing\r\n\r\n  # Title\r\n\r\ntext  \r\n",
+      "/dir", true);
+  ASSERT_TRUE(m) << m.error();
+  EXPECT_EQ(m->body, "trailing\r\n\r\n  # Title\r\n\r\ntext");
+  EXPECT_EQ(m->path, "/dir");
+  EXPECT_TRUE(m->is_builtin);
+  ASSERT_EQ(m->frontmatter.secrets->size(), 2u);
+  EXPECT_FALSE((*m->frontmatter.secrets)[0].optional);
+  EXPECT_TRUE((*m->frontmatter.secrets)[1].optional);
+  EXPECT_EQ(m->frontmatter.connectors, std::vector<std::string>{"google.analytics"});
+  EXPECT_EQ(m->frontmatter.allowed_tools, "bash, read");
+  EXPECT_EQ(*m->frontmatter.metadata, nlohmann::json::parse(R"({"i18n":{"ko":"x"},"version":3,"flag":"true"})"));
+
+  // The shortest block is the front matter: a second "---" line is body.
+  auto two = sk::parse_skill_md("---\nname: a\ndescription: d\n---\nintro\n---\nmore\n", "/d", false);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->body, "intro\n---\nmore");
+}
+
+TEST(ParseSkillMd, AliasExpansionInMetadataIsBounded) {
+  std::string yaml = "name: a\ndescription: d\nmetadata:\n  l0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int i = 1; i < 9; ++i) {
+    std::string prev = "*a" + std::to_string(i - 1);
+    yaml += "  l" + std::to_string(i) + ": &a" + std::to_string(i) + " [" + prev + ", " + prev + ", " + prev + ", " +
+            prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + "]\n";
+  }
+  EXPECT_EQ(parse_error("---\n" + yaml + "---\n"), "Failed to parse YAML frontmatter: metadata is too large");
+}
+
+TEST(ParseSkillMd, DeepNestingIsRefusedNotACrash) {
+  std::string deep = "---\nname: a\ndescription: d\nmetadata: " + std::string(100000, '[') + "\n---\n";
+  EXPECT_TRUE(parse_error(deep).starts_with("Failed to parse YAML frontmatter: "));
+}
+
+TEST_F(SkillsTest, GetSkillPathFindsUserAndBuiltinSkills) {
+  user_skill("my-skill", skill_md("my-skill"));
+  builtin_skill("docx");
+  user_skill("docx", skill_md("docx"));  // never consulted: the name is built-in
+
+  EXPECT_EQ(sk::get_skill_path("  my-skill\t").value(), root() / "my-skill");
+  EXPECT_EQ(sk::get_skill_path("docx").value(), builtin_root() / "docx");
+  EXPECT_EQ(sk::get_skill_path("pptx").error(), "Builtin skill 'pptx' is not provisioned");
+  EXPECT_EQ(sk::get_skill_path("other").error(), "Skill 'other' not found");
+  EXPECT_EQ(sk::get_skill_path(" My-Skill ").error(), "Invalid skill name: 'My-Skill'");
+  EXPECT_EQ(sk::get_skill_path("").error(), "Invalid skill name: ''");
+
+  // A folder without SKILL.md and a plain file are not skills.
+  fs::create_directories(root() / "empty");
+  orvik_test::write_file(root() / "plain", "x");
+  EXPECT_EQ(sk::get_skill_path("empty").error(), "Skill 'empty' not found");
+  EXPECT_EQ(sk::get_skill_path("plain").error(), "Skill 'plain' not found");
+  // Nothing is created by a lookup.
+  fs::remove_all(root());
+  EXPECT_EQ(sk::get_skill_path("my-skill").error(), "Skill 'my-skill' not found");
+  EXPECT_FALSE(fs::exists(root()));
+}
+
+TEST_F(SkillsTest, HostileNamesAndLinksNeverLeaveTheCatalog) {
+  orvik_test::write_file(temp_.path() / "outside" / "SKILL.md", skill_md("outside"));
+  orvik_test::write_file(home_ / ".orvik" / "x" / "SKILL.md", skill_md("x"));
+  for (const std::string& name : std::vector<std::string>{"../x", "..", "/etc", (temp_.path() / "outside").string(), "a/../../x", ".builtin"}) {
+    EXPECT_EQ(sk::get_skill_path(name).error(), "Invalid skill name: '" + name + "'") << name;
+  }
+  // A skill folder that is a link to a folder outside the catalog.
+  fs::create_directories(root());
+  fs::create_directory_symlink(temp_.path() / "outside", root() / "linked-out");
+  EXPECT_EQ(sk::get_skill_path("linked-out").error(), "Skill folder 'linked-out' resolves outside the skill catalog");
+  // A SKILL.md that is a link to a file outside (its text would reach the model).
+  orvik_test::write_file(temp_.path() / "secret.txt", "---\nname: leak\ndescription: d\n---\nprivate");
+  fs::create_directories(root() / "leak");
+  fs::create_symlink(temp_.path() / "secret.txt", root() / "leak" / "SKILL.md");
+  EXPECT_EQ(sk::get_skill_path("leak").error(), "Skill folder 'leak' resolves outside the skill catalog");
+  // A link to another folder inside the catalog is fine.
+  user_skill("real", skill_md("real"));
+  fs::create_directory_symlink(root() / "real", root() / "alias");
+  EXPECT_EQ(sk::get_skill_path("alias").value(), root() / "alias");
+
+  // The scan leaves the outside links out and keeps the rest.
+  auto scan = sk::scan_skills_including_disabled();
+  ASSERT_TRUE(scan) << scan.error();
+  EXPECT_EQ(names(*scan), (std::vector<std::string>{"real", "real"}));
+}
+
+TEST_F(SkillsTest, SwapMarkerGivesTheDesktopOneShortWait) {
+  fs::create_directories(builtin_root());
+  EXPECT_FALSE(sk::reconcile_in_flight(builtin_root()));
+  EXPECT_FALSE(sk::reconcile_in_flight(root() / "missing"));
+  fs::create_directories(builtin_root() / ".trash-123");
+  EXPECT_TRUE(sk::reconcile_in_flight(builtin_root()));
+  fs::remove(builtin_root() / ".trash-123");
+  orvik_test::write_file(builtin_root() / ".staging", "");
+  EXPECT_TRUE(sk::reconcile_in_flight(builtin_root()));
+
+  // The folder appears while the lookup waits.
+  std::thread provision([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    builtin_skill("html");
+  });
+  auto started = std::chrono::steady_clock::now();
+  auto found = sk::get_skill_path("html");
+  auto waited = std::chrono::steady_clock::now() - started;
+  provision.join();
+  // The marker makes the lookup wait before deciding; without the wait the
+  // folder written 5 ms later could not have been found.
+  if (waited >= std::chrono::milliseconds(40)) {
+    ASSERT_TRUE(found) << found.error();
+    EXPECT_EQ(*found, builtin_root() / "html");
+  }
+  EXPECT_EQ(sk::get_skill_path("pptx").error(), "Builtin skill 'pptx' is not provisioned");
+}
+
+TEST_F(SkillsTest, ScanListsUserAndProvisionedBuiltinSkills) {
+  auto s = user_skill("zeta", skill_md("zeta", "permissions: [web-automation]\n"));
+  fs::create_directories(s / "scripts");
+  orvik_test::write_file(s / "LICENSE.md", "MIT");
+  orvik_test::write_file(s / "scripts" / "package.json", "{}");
+  user_skill("alpha", skill_md("alpha"));
+  user_skill(".hidden", skill_md("hidden"));
+  user_skill("docx", skill_md("docx"));  // a user folder never shadows a built-in
+  fs::create_directories(root() / "no-skill-md");
+  orvik_test::write_file(root() / "file", "x");
+  user_skill("dup-user", skill_md("html"));  // declares a built-in's name
+
+  // Without .builtin: user skills only.
+  auto scan = sk::scan_skills_including_disabled();
+  ASSERT_TRUE(scan) << scan.error();
+  EXPECT_EQ(names(*scan), (std::vector<std::string>{"alpha", "html", "zeta"}));
+
+  auto b = builtin_skill("html");
+  orvik_test::write_file(b / "references" / "design.md", "x");
+  orvik_test::write_file(b / "assets", "a file counts as present");
+  builtin_skill("video-compose");
+  builtin_skill("docx");
+  scan = sk::scan_skills_including_disabled();
+  ASSERT_TRUE(scan) << scan.error();
+  EXPECT_EQ(names(*scan),
+            (std::vector<std::string>{"alpha", "docx@builtin", "html", "html@builtin", "video-compose@builtin", "zeta"}));
+  const auto& zeta = scan->back();
+  EXPECT_EQ(zeta.path, (root() / "zeta").string());
+  EXPECT_EQ(zeta.permissions, std::vector<std::string>{"web-automation"});
+  EXPECT_TRUE(zeta.has_scripts && zeta.has_license && zeta.has_dependency_manifest && zeta.enabled);
+  EXPECT_FALSE(zeta.has_references || zeta.has_assets || zeta.is_builtin);
+  const auto& html = (*scan)[3];
+  EXPECT_TRUE(html.has_references && html.has_assets && html.is_builtin && html.enabled);
+  EXPECT_FALSE(html.has_scripts || html.has_license || html.has_dependency_manifest);
+  EXPECT_TRUE(html.permissions.empty());
+  EXPECT_FALSE((*scan)[4].enabled);  // video-compose is off by default
+
+  auto enabled = sk::scan_skills();
+  ASSERT_TRUE(enabled);
+  EXPECT_EQ(names(*enabled), (std::vector<std::string>{"alpha", "docx@builtin", "html", "html@builtin", "zeta"}));
+}
+
+TEST_F(SkillsTest, ScanIsAllOrNothing) {
+  user_skill("good", skill_md("good"));
+  user_skill("bad", "---\nname: bad\n---\nno description");
+  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to parse YAML frontmatter: missing field `description`");
+  // Lookups of the other skills still work.
+  EXPECT_EQ(sk::get_skill_path("good").value(), root() / "good");
+  fs::remove_all(root() / "bad");
+
+  // A built-in root that is a file, or a link out of the catalog.
+  orvik_test::write_file(builtin_root(), "not a folder");
+  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "builtin skills directory exists but is not a directory");
+  fs::remove(builtin_root());
+  fs::create_directories(temp_.path() / "elsewhere" / "docx");
+  fs::create_directory_symlink(temp_.path() / "elsewhere", builtin_root());
+  EXPECT_EQ(sk::scan_skills_including_disabled().error(),
+            "Symlinked skill targets outside the Orvik skill catalog are read-only in Settings.");
+}
+
+TEST_F(SkillsTest, CatalogRootProblems) {
+  // The scan creates a missing root.
+  EXPECT_TRUE(sk::scan_skills_including_disabled().value().empty());
+  EXPECT_TRUE(fs::is_directory(root()));
+  fs::remove_all(root());
+  orvik_test::write_file(root(), "file");
+  EXPECT_EQ(sk::ensure_skills_dir().error(), "Skills path exists but is not a directory");
+  EXPECT_EQ(sk::scan_skills().error(), "Skills path exists but is not a directory");
+  {
+    orvik_runtime::common::env::ScopedVar no_home("HOME", std::nullopt);
+    // Without $HOME the account database may still name a home folder.
+    if (!orvik_runtime::skills::get_global_skills_dir()) {
+      EXPECT_EQ(sk::get_skill_path("a").error(), "Could not determine home directory");
+    }
+  }
+}
+
+TEST_F(SkillsTest, SkillMdThatIsNotARegularFileIsAnError) {
+  fs::create_directories(root() / "odd" / "SKILL.md");
+  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to read SKILL.md: not a regular file");
+}

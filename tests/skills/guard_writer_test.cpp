@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "skills/builtin.h"
+#include "skills/catalog_writer.h"
+#include "skills/markdown_preview.h"
+#include "skills/skill_catalog_guard.h"
+#include "skills_fixture.h"
+
+namespace sk = orvik_runtime::skills;
+namespace fs = std::filesystem;
+using skills_test::SkillsTest;
+
+namespace {
+const std::string kOutside = "Catalog writer target is outside the skill catalog";
+const std::string kReadOnly = "Symlinked skill targets outside the Orvik skill catalog are read-only in Settings.";
+
+std::string guard(const fs::path& p) {
+  auto r = sk::ensure_catalog_target_stays_inside(p);
+  return r ? "ok" : r.error();
+}
+
+std::optional<fs::path> g_engine;
+std::optional<fs::path> fake_resolver(std::string_view relative) {
+  if (!g_engine) return std::nullopt;
+  EXPECT_EQ(relative, "vendor/rhwp/core/rhwp.js");
+  return g_engine;
+}
+}  // namespace
+
+TEST(CatalogGuard, LexicalForms) {
+  EXPECT_EQ(sk::normalize_path_lexically("/a/./b/../c/"), fs::path("/a/c"));
+  EXPECT_EQ(sk::normalize_path_lexically("/../a"), fs::path("/a"));
+  EXPECT_EQ(sk::normalize_path_lexically("a/../../b"), fs::path("b"));
+  EXPECT_TRUE(sk::path_is_within("/r/skills", "/r/skills"));
+  EXPECT_TRUE(sk::path_is_within("/r/skills/a/b", "/r/skills/"));
+  EXPECT_FALSE(sk::path_is_within("/r/skills-more/a", "/r/skills"));
+  EXPECT_FALSE(sk::path_is_within("/r/skills/../other", "/r/skills"));
+  EXPECT_TRUE(sk::path_is_within("/r/skills/x/../y", "/r/skills"));
+  EXPECT_TRUE(sk::path_is_within("/anything", "/"));
+}
+
+TEST_F(SkillsTest, GuardJudgesTargetsAndLinks) {
+  fs::create_directories(root() / "inside");
+  fs::create_directories(temp_.path() / "outside");
+  fs::create_directory_symlink(temp_.path() / "outside", root() / "out-link");
+  fs::create_directory_symlink(root() / "inside", root() / "in-link");
+  const std::pair<fs::path, std::string> cases[] = {
+      {root(), "ok"},
+      {root() / "new" / "deeper" / "file.txt", "ok"},  // judged by its nearest existing ancestor
+      {home_ / ".orvik" / "skills-more", kOutside},
+      {root() / ".." / "x", kOutside},
+      {root() / ".." / "skills" / "inside", "ok"},
+      {temp_.path() / "outside" / "f", kOutside},
+      {root() / "out-link" / "f", kReadOnly},
+      {root() / "out-link", kReadOnly},
+      {root() / "in-link" / "f", "ok"},
+  };
+  for (const auto& [p, expected] : cases) EXPECT_EQ(guard(p), expected) << p;
+}
+
+TEST_F(SkillsTest, GuardAcceptsBothFormsOfALinkedRoot) {
+  fs::create_directories(temp_.path() / "real-skills");
+  fs::create_directories(home_ / ".orvik");
+  fs::create_directory_symlink(temp_.path() / "real-skills", root());
+  auto roots = sk::denied_skill_catalog_roots();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0], root());
+  EXPECT_EQ(roots[1], fs::canonical(temp_.path() / "real-skills"));
+  EXPECT_EQ(guard(root() / "a"), "ok");
+  EXPECT_EQ(guard(fs::canonical(temp_.path() / "real-skills") / "a"), "ok");
+}
+
+TEST_F(SkillsTest, WriterChangesOnlyTheCatalog) {
+  using W = sk::SkillCatalogWriter;
+  ASSERT_TRUE(W::create_catalog_dir(root() / "a" / "b", "folder b"));
+  EXPECT_TRUE(fs::is_directory(root() / "a" / "b"));
+  ASSERT_TRUE(W::write_catalog_text_file(root() / "a" / "b" / "f.txt", "one", "file f"));
+  ASSERT_TRUE(W::write_catalog_text_file(root() / "a" / "b" / "f.txt", "two", "file f"));
+  EXPECT_EQ(orvik_test::read_file(root() / "a" / "b" / "f.txt"), "two");
+  EXPECT_TRUE(W::write_catalog_text_file(root() / "nope" / "f.txt", "x", "orphan file")
+                  .error()
+                  .starts_with("Failed to write orphan file: No such file or directory"));
+  EXPECT_EQ(W::write_catalog_text_file(temp_.path() / "f.txt", "x", "stray").error(), kOutside);
+
+  fs::create_directories(temp_.path() / "outside");
+  orvik_test::write_file(temp_.path() / "outside" / "keep.txt", "keep");
+  fs::create_directory_symlink(temp_.path() / "outside", root() / "link");
+  EXPECT_EQ(W::write_catalog_text_file(root() / "link" / "f.txt", "x", "linked").error(), kReadOnly);
+  EXPECT_EQ(W::remove_catalog_dir_if_exists(root() / "link", "linked").error(), kReadOnly);
+  EXPECT_EQ(W::create_catalog_dir(root() / "link" / "sub", "linked").error(), kReadOnly);
+  EXPECT_EQ(orvik_test::read_file(temp_.path() / "outside" / "keep.txt"), "keep");
+  EXPECT_FALSE(fs::exists(temp_.path() / "outside" / "sub"));
+
+  EXPECT_TRUE(W::remove_catalog_dir_if_exists(root() / "missing", "missing"));
+  ASSERT_TRUE(W::remove_catalog_dir_if_exists(root() / "a", "folder a"));
+  EXPECT_FALSE(fs::exists(root() / "a"));
+}
+
+TEST_F(SkillsTest, WriterWithoutHome) {
+  orvik_runtime::common::env::ScopedVar no_home("HOME", std::nullopt);
+  if (sk::denied_skill_catalog_roots().empty()) {
+    EXPECT_EQ(sk::SkillCatalogWriter::create_catalog_dir("/tmp/x", "x").error(), "Could not determine home directory");
+    EXPECT_EQ(guard("/tmp/x"), kOutside);
+  }
+}
+
+TEST_F(SkillsTest, VideoComposeHookWritesDepsAndTemplates) {
+  fs::path dir = builtin_skill("video-compose");
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(sk::write_deps_and_templates(dir));
+    EXPECT_EQ(orvik_test::read_file(dir / "skill-deps.json"), "{\n  \"runtime\": [\"node\", \"video\"]\n}\n");
+    EXPECT_EQ(sk::kVideoComposeSkillDeps.size(), 35u);
+    EXPECT_TRUE(orvik_test::read_file(dir / "assets" / "short-9x16" / "index.html").starts_with("<!doctype html>"));
+    EXPECT_TRUE(orvik_test::read_file(dir / "assets" / "explainer-16x9" / "index.html").starts_with("<!doctype html>"));
+  }
+  // A failure on the second template keeps what was written before it.
+  fs::remove_all(dir / "assets");
+  orvik_test::write_file(dir / "assets" / "explainer-16x9", "a file, not a folder");
+  auto r = sk::write_deps_and_templates(dir);
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().starts_with("Failed to create video-compose template explainer-16x9: ")) << r.error();
+  EXPECT_TRUE(fs::exists(dir / "assets" / "short-9x16" / "index.html"));
+}
+
+TEST_F(SkillsTest, AgentBrowserHookRemovesTemplatesAndNeverFails) {
+  fs::path dir = builtin_skill("agent-browser");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sk::remove_obsolete_templates(dir));
+  orvik_test::write_file(dir / "templates" / "old.md", "x");
+  EXPECT_TRUE(sk::remove_obsolete_templates(dir));
+  EXPECT_FALSE(fs::exists(dir / "templates"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // A templates link out of the catalog is refused, reported and not followed.
+  fs::create_directories(temp_.path() / "outside");
+  orvik_test::write_file(temp_.path() / "outside" / "keep", "k");
+  fs::create_directory_symlink(temp_.path() / "outside", dir / "templates");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sk::remove_obsolete_templates(dir));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[skills] Failed to remove deprecated agent-browser templates directory: " + kReadOnly + "\n");
+  EXPECT_TRUE(fs::exists(temp_.path() / "outside" / "keep"));
+}
+
+TEST_F(SkillsTest, HwpxHookWritesThePointerWhenTheEngineIsFound) {
+  fs::path dir = builtin_skill("hwpx");
+  fs::create_directories(dir / "scripts");
+  sk::set_resource_file_resolver(&fake_resolver);
+  g_engine.reset();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sk::write_rhwp_pointer(dir));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[skills] hwpx: bundled rhwp engine not found; the hwpx skill will error until it is installed\n");
+  EXPECT_FALSE(fs::exists(dir / "scripts" / "rhwp-dir.txt"));
+
+  g_engine = temp_.path() / "res" / "vendor" / "rhwp" / "core" / "rhwp.js";
+  EXPECT_TRUE(sk::write_rhwp_pointer(dir));
+  EXPECT_EQ(orvik_test::read_file(dir / "scripts" / "rhwp-dir.txt"), g_engine->parent_path().string());
+
+  // A failed write is reported and the hook still succeeds.
+  fs::remove_all(dir / "scripts");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sk::write_rhwp_pointer(dir));
+  EXPECT_TRUE(testing::internal::GetCapturedStderr().starts_with(
+      "[skills] hwpx: failed to write rhwp-dir pointer: Failed to write hwpx rhwp-dir pointer: "));
+  sk::set_resource_file_resolver(nullptr);
+  g_engine.reset();
+}
+
+TEST(MarkdownPreview, AllowLists) {
+  namespace mp = sk::markdown_preview;
+  EXPECT_EQ(mp::TAGS().size(), 39u);
+  for (const char* tag : {"h1", "h2", "h3", "h4", "h5", "h6", "a", "img", "input", "section"}) {
+    EXPECT_TRUE(mp::tag_allowed(tag)) << tag;
+  }
+  for (const char* tag : {"script", "style", "iframe", "object", "embed", "H1", "form"}) {
+    EXPECT_FALSE(mp::tag_allowed(tag)) << tag;
+  }
+  struct Case {
+    const char* tag;
+    const char* attr;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"a", "href", true},          {"p", "href", false},           {"img", "src", true},
+      {"a", "src", false},          {"p", "title", true},           {"td", "title", true},
+      {"span", "dir", true},        {"th", "align", true},          {"p", "align", false},
+      {"input", "checked", true},   {"section", "data-footnotes", true}, {"a", "data-footnote-backref-idx", true},
+      {"a", "style", false},        {"img", "onerror", false},      {"div", "onclick", false},
+      {"script", "class", false},   {"a", "HREF", false},           {"div", "aria-label", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mp::attribute_allowed(c.tag, c.attr), c.allowed) << c.tag << " " << c.attr;
+  EXPECT_EQ(mp::GENERIC_ATTRS(), (std::set<std::string, std::less<>>{"class", "id", "title", "aria-label"}));
+  EXPECT_EQ(mp::TAG_ATTRS().size(), 7u);
+}
