@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "packs_fixture.h"
+#include "resources/download.h"
+#include "resources/extract_fs.h"
+#include "resources/symlink_repair.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvik_runtime::resources;
+using packs_test::Entry;
+
+class Extract : public ::testing::Test {
+ protected:
+  fs::path dest() const { return dir_ / "packs" / "demo" / "1.0"; }
+  std::vector<fs::path> leftovers() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir_ / "packs" / "demo")) {
+      if (e.path().filename().string().starts_with(".")) out.push_back(e.path());
+    }
+    return out;
+  }
+  orvik_test::TempDir dir_;
+};
+
+TEST_F(Extract, UnpacksFilesFoldersLinksAndModesThenMarks) {
+  fs::path archive = dir_ / "demo.TAR.ZST";  // the suffix is matched without case
+  packs_test::make_archive(archive,
+                           {{"./bin", 'd'},
+                            {"./bin/tool", 'f', "#!/bin/sh\necho hi\n", 04755},
+                            {"lib/data.txt", 'f', "data"},
+                            {"lib/alias", 'l', "data.txt"},
+                            {"bin/up", 'l', "../lib/data.txt"},
+                            {"lib/hard", 'h', "lib/data.txt"}},
+                           "zst");
+  std::vector<std::pair<uint64_t, uint64_t>> calls;
+  auto r = download::extract_pack(archive, dest(), [&](uint64_t a, uint64_t b) { calls.emplace_back(a, b); });
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(orvik_test::read_file(dest() / "lib" / "alias"), "data");
+  EXPECT_EQ(orvik_test::read_file(dest() / "bin" / "up"), "data");
+  EXPECT_EQ(orvik_test::read_file(dest() / "lib" / "hard"), "data");
+  EXPECT_TRUE(fs::exists(dest() / ".extraction_done"));
+  struct stat st {};
+  ASSERT_EQ(::stat((dest() / "bin" / "tool").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755);  // set-id bit dropped
+  uint64_t size = fs::file_size(archive);
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.front(), std::make_pair(uint64_t{0}, size));
+  EXPECT_EQ(calls.back(), std::make_pair(size, size));
+  EXPECT_TRUE(leftovers().empty());
+  EXPECT_TRUE(fs::exists(dir_ / "packs" / ".extract.lock"));
+}
+
+TEST_F(Extract, ReplacesAnExistingDestinationWhole) {
+  orvik_test::write_file(dest() / "stale.txt", "old");
+  fs::path archive = dir_ / "demo.tar.gz";
+  packs_test::make_archive(archive, {{"fresh.txt", 'f', "new"}}, "gz");
+  ASSERT_TRUE(download::extract_pack(archive, dest(), {}));
+  EXPECT_FALSE(fs::exists(dest() / "stale.txt"));
+  EXPECT_EQ(orvik_test::read_file(dest() / "fresh.txt"), "new");
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+  };
+  const std::vector<Case> cases = {
+      {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}},
+      {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}},
+      {"absolute path", {{"/tmp/orvik-escaped.txt", 'f', "evil"}}},
+      {"absolute link", {{"etc", 'l', "/etc"}}},
+      {"link climbing out", {{"sub", 'd'}, {"sub/out", 'l', "../../escaped.txt"}}},
+      {"link through a link", {{"here", 'l', "."}, {"out", 'l', "here/.."}}},
+      {"write through a link", {{"d", 'd'}, {"via", 'l', "d"}, {"via/f.txt", 'f', "x"}}},
+      {"hard link out", {{"h", 'h', "../escaped.txt"}}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dest());
+    orvik_test::write_file(dest() / "keep.txt", "previous");
+    fs::path archive = dir_ / "bad.tar.zst";
+    packs_test::make_archive(archive, c.entries, "zst");
+    auto r = download::extract_pack(archive, dest(), {});
+    EXPECT_FALSE(r) << c.name;
+    EXPECT_EQ(orvik_test::read_file(dest() / "keep.txt"), "previous") << c.name;
+    EXPECT_FALSE(fs::exists(dest() / ".extraction_done")) << c.name;
+    EXPECT_TRUE(leftovers().empty()) << c.name;
+    EXPECT_FALSE(fs::exists(dir_ / "packs" / "demo" / "escaped.txt")) << c.name;
+    EXPECT_FALSE(fs::exists(dir_ / "packs" / "escaped.txt")) << c.name;
+    EXPECT_FALSE(fs::exists("/tmp/orvik-escaped.txt")) << c.name;
+  }
+}
+
+TEST_F(Extract, UnsupportedNameFailsAfterStagingAndLeavesDestination) {
+  orvik_test::write_file(dest() / "keep.txt", "previous");
+  fs::path archive = dir_ / "demo.tgz";
+  packs_test::make_archive(archive, {{"a", 'f', "x"}}, "gz");
+  auto r = download::extract_pack(archive, dest(), {});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Unsupported archive format for resource pack: " + archive.string());
+  EXPECT_EQ(orvik_test::read_file(dest() / "keep.txt"), "previous");
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(Extract, EmptyArchiveReportsATotalOfOne) {
+  fs::path archive = dir_ / "empty.tar.gz";
+  orvik_test::write_file(archive, "");
+  std::vector<std::pair<uint64_t, uint64_t>> calls;
+  (void)download::extract_pack(archive, dest(), [&](uint64_t a, uint64_t b) { calls.emplace_back(a, b); });
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), std::make_pair(uint64_t{0}, uint64_t{1}));
+}
+
+TEST_F(Extract, FailedSwapPutsTheOldDestinationBack) {
+  fs::path stage = dir_ / "stage";
+  fs::path dst = dir_ / "dest";
+  fs::path backup = dir_ / "backup";
+  orvik_test::write_file(dst / "old.txt", "old");
+  // The stage does not exist, so its rename fails after dest moved aside.
+  auto r = download::swap_stage_into_destination(stage, dst, backup);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(orvik_test::read_file(dst / "old.txt"), "old");
+  EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(Extract, RemovesSealedFoldersAndNothingIsOk) {
+  orvik_test::write_file(dir_ / "sealed" / "a" / "f.txt", "x");
+  ASSERT_TRUE(extract_fs::strip_write_bits_recursive(dir_ / "sealed"));
+  struct stat st {};
+  ASSERT_EQ(::stat((dir_ / "sealed" / "a" / "f.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0222, 0);
+  ASSERT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "sealed"));
+  EXPECT_FALSE(fs::exists(dir_ / "sealed"));
+  EXPECT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "never-there"));
+}
+
+TEST_F(Extract, RepairsOnlyBrokenAbsoluteLinksWithATargetBeside) {
+  fs::path d = dir_ / "venv" / "bin";
+  fs::create_directories(d);
+  orvik_test::write_file(d / "python3.12", "interp");
+  fs::create_symlink("/build/machine/bin/python3.12", d / "python");  // repaired
+  fs::create_symlink("/build/machine/bin/self", d / "self");          // names itself: left
+  fs::create_symlink((d / "python3.12").string(), d / "works");        // resolves: left
+  fs::create_symlink("missing-relative", d / "rel");                   // relative: left
+  symlink_repair::fix_absolute_symlinks(dir_ / "venv");
+  EXPECT_EQ(fs::read_symlink(d / "python"), fs::path("python3.12"));
+  EXPECT_EQ(fs::read_symlink(d / "self"), fs::path("/build/machine/bin/self"));
+  EXPECT_EQ(fs::read_symlink(d / "works"), d / "python3.12");
+  EXPECT_EQ(fs::read_symlink(d / "rel"), fs::path("missing-relative"));
+}
+
+}  // namespace

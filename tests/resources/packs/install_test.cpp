@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <openssl/sha.h>
+
+#include "common/env.h"
+#include "packs_fixture.h"
+#include "resources/config.h"
+#include "resources/install.h"
+#include "resources/manifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvik_runtime::resources;
+using orvik_runtime::common::env::ScopedVar;
+using packs_test::Entry;
+using packs_test::MinisignKey;
+
+std::string sha256_hex(const std::string& bytes) {
+  unsigned char d[32];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
+  std::string out;
+  static const char* k = "0123456789abcdef";
+  for (unsigned char b : d) {
+    out += k[b >> 4];
+    out += k[b & 15];
+  }
+  return out;
+}
+
+struct Recorder : pack_progress::PackProgress {
+  std::vector<models::ResourcePackStatus> seen;
+  void on_status(models::ResourcePackStatus s) override { seen.push_back(std::move(s)); }
+};
+
+class Install : public ::testing::Test {
+  public:
+  static void SetUpTestSuite() {
+    keys_ = new orvik_test::TempDir();
+    key_ = new MinisignKey(packs_test::make_key(keys_->path() / "a"));
+    other_ = new MinisignKey(packs_test::make_key(keys_->path() / "b"));
+  }
+  static void TearDownTestSuite() {
+    delete key_;
+    delete other_;
+    delete keys_;
+  }
+
+  Install()
+      : base_("ORVIK_RESOURCE_PACK_BASE_URL", server_.url() + "/res"),
+        update_("ORVIK_UPDATE_MANIFEST_URL", server_.url() + "/latest.json"),
+        key_var_("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key_->setting) {
+    checks_ = install::marker_pack_checks();
+    checks_.apply_env = [this](const runtime::ResourcePackPaths& p) { applied_.push_back(p); };
+  }
+
+  std::string prefix(const std::string& version) const { return "/res/" + version + "/" + config::platform_id() + "/"; }
+
+  // Builds, signs and serves one pack archive; returns its manifest entry.
+  nlohmann::json publish_pack(const std::string& version, const std::string& file, const std::vector<Entry>& entries,
+                              const MinisignKey* signer = nullptr) {
+    fs::path archive = work_ / file;
+    fs::create_directories(work_.path());
+    packs_test::make_archive(archive, entries, file.ends_with(".tar.gz") ? "gz" : "zst");
+    std::string sig = packs_test::sign(signer ? *signer : *key_, archive);
+    std::string bytes = orvik_test::read_file(archive);
+    server_.put(prefix(version) + file, bytes);
+    server_.put(prefix(version) + file + ".minisig", sig);
+    archive_sizes_[file] = bytes.size();
+    return {{"file", file}, {"sha256", sha256_hex(bytes)}, {"size", bytes.size()}, {"sig", file + ".minisig"}};
+  }
+
+  void publish_manifest(const std::string& version, const nlohmann::json& packs, const MinisignKey* signer = nullptr,
+                        std::string platform = "") {
+    nlohmann::json m{{"version", version}, {"platform", platform.empty() ? config::platform_id() : platform},
+                     {"packs", packs}};
+    fs::path file = work_ / ("manifest-" + version + ".json");
+    orvik_test::write_file(file, m.dump(2));
+    std::string sig = packs_test::sign(signer ? *signer : *key_, file);
+    server_.put(prefix(version) + "manifest.json", m.dump(2));
+    server_.put(prefix(version) + "manifest.json.sig", sig);
+  }
+
+  void release(const std::string& app, const nlohmann::json& resource_version) {
+    server_.put("/latest.json", nlohmann::json{{"version", app}, {"resourceVersion", resource_version}}.dump());
+  }
+
+  orvik_runtime::Result<runtime::ResourcePackPaths> install(std::optional<std::vector<std::string>> names,
+                                                            bool only_missing = false) {
+    return install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), names, progress_, only_missing,
+                                       checks_);
+  }
+
+  std::vector<fs::path> files_in(const fs::path& d) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
+    return out;
+  }
+
+  static orvik_test::TempDir* keys_;
+  static MinisignKey* key_;
+  static MinisignKey* other_;
+  packs_test::PackServer server_;
+  ScopedVar base_, update_, key_var_;
+  orvik_test::TempDir work_, res_;
+  install::PackChecks checks_;
+  std::vector<runtime::ResourcePackPaths> applied_;
+  Recorder progress_;
+  std::map<std::string, size_t> archive_sizes_;
+};
+orvik_test::TempDir* Install::keys_ = nullptr;
+MinisignKey* Install::key_ = nullptr;
+MinisignKey* Install::other_ = nullptr;
+
+const std::vector<Entry> kNodePack = {{"vendor/node/bin/node", 'f', "#!/bin/sh\n", 0755}, {"README", 'f', "node"}};
+
+TEST_F(Install, InstallsRecordsReportsAndThenReuses) {
+  release("2.0.0", " 2.0.1 ");
+  nlohmann::json packs;
+  packs["node-runtime"] = publish_pack("2.0.1", "node.tar.zst", kNodePack);
+  packs["extra-pack"] = publish_pack("2.0.1", "extra.tar.gz", {{"x.txt", 'f', "x"}});
+  publish_manifest("2.0.1", packs);
+  // A folder of an older version goes once the new one is recorded.
+  orvik_test::write_file(res_ / "packs" / "node-runtime" / "1.0.0" / "old.txt", "old");
+
+  auto paths = install(std::vector<std::string>{"node-runtime"});
+  ASSERT_TRUE(paths) << paths.error();
+  fs::path root = res_ / "packs" / "node-runtime" / "2.0.1";
+  EXPECT_EQ(paths->node_root, root);
+  EXPECT_EQ(paths->resource_version, "2.0.1");
+  EXPECT_FALSE(paths->python_root);
+  EXPECT_EQ(orvik_test::read_file(root / "README"), "node");
+  EXPECT_TRUE(fs::exists(root / ".extraction_done"));
+  EXPECT_FALSE(fs::exists(res_ / "packs" / "node-runtime" / "1.0.0"));
+  EXPECT_TRUE(files_in(res_ / "packs" / "node-runtime" / "tmp" / "node-runtime").empty());
+  EXPECT_TRUE(fs::exists(res_ / "tmp" / "manifest.json"));
+  EXPECT_TRUE(fs::exists(res_ / "tmp" / "manifest.json.sig"));
+  ASSERT_EQ(applied_.size(), 1u);
+  EXPECT_EQ(applied_[0], *paths);
+
+  auto state = storage::load_state(res_.path());
+  ASSERT_TRUE(state) << state.error();
+  EXPECT_EQ(state->version, "2.0.1");
+  EXPECT_EQ(state->packs.at("node-runtime").sha256, packs["node-runtime"]["sha256"].get<std::string>());
+  EXPECT_FALSE(state->packs.contains("extra-pack"));
+  EXPECT_TRUE(orvik_test::read_file(res_ / "state.json").starts_with("{\n  \"version\": \"2.0.1\",\n"));
+
+  // Reports in order; the byte counts of the extraction are the archive's.
+  using models::PackState;
+  const auto& s = progress_.seen;
+  ASSERT_GE(s.size(), 5u);
+  uint64_t size = archive_sizes_["node.tar.zst"];
+  EXPECT_EQ(s[0].state, PackState::Downloading);
+  EXPECT_EQ(s[0].downloaded_bytes, 0u);
+  EXPECT_EQ(s[0].total_bytes, size);
+  EXPECT_EQ(s[0].resource_version, "2.0.1");
+  EXPECT_EQ(s[1].state, PackState::Extracting);
+  EXPECT_EQ(s[1].total_bytes, 0u);
+  EXPECT_EQ(s[2].state, PackState::Extracting);
+  EXPECT_EQ(s[2].downloaded_bytes, 0u);
+  EXPECT_EQ(s[2].total_bytes, size);
+  EXPECT_EQ(s[s.size() - 2].downloaded_bytes, size);
+  EXPECT_EQ(s.back().state, PackState::Validating);
+  EXPECT_FALSE(s.back().downloaded_bytes);
+  for (const auto& r : s) {
+    EXPECT_EQ(r.pack_name, "node-runtime");
+    EXPECT_FALSE(r.message);
+  }
+
+  // The next installation fetches the manifest again but no archive.
+  server_.clear_requests();
+  progress_.seen.clear();
+  auto again = install(std::vector<std::string>{"node-runtime", "node-runtime"});
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ(again->node_root, root);
+  EXPECT_EQ(server_.count(prefix("2.0.1") + "node.tar.zst"), 0u);
+  EXPECT_EQ(server_.count(prefix("2.0.1") + "manifest.json"), 1u);
+  EXPECT_TRUE(progress_.seen.empty());
+}
+
+TEST_F(Install, RefusesAnythingNotSignedOrNotMatching) {
+  struct Case {
+    const char* name;
+    std::function<void(Install&)> publish;
+    std::string error_start;
+  };
+  const std::string pfx = prefix("2.0.0");
+  const std::vector<Case> cases = {
+      {"digest differs",
+       [](Install& t) {
+         auto e = t.publish_pack("2.0.0", "node.tar.zst", kNodePack);
+         e["sha256"] = std::string(64, '0');
+         t.publish_manifest("2.0.0", {{"node-runtime", e}});
+       },
+       "SHA256 mismatch for node.tar.zst"},
+      {"archive signed by another key",
+       [](Install& t) {
+         t.publish_manifest("2.0.0", {{"node-runtime", t.publish_pack("2.0.0", "node.tar.zst", kNodePack, other_)}});
+       },
+       "The signature was created with a different key than the one provided"},
+      {"archive signature missing",
+       [&](Install& t) {
+         t.publish_manifest("2.0.0", {{"node-runtime", t.publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+         t.server_.remove(pfx + "node.tar.zst.minisig");
+       },
+       "Download failed: " + server_.url() + pfx + "node.tar.zst.minisig"},
+      {"signed archive escaping the pack",
+       [](Install& t) {
+         t.publish_manifest("2.0.0", {{"node-runtime", t.publish_pack("2.0.0", "node.tar.zst",
+                                                                      {{"../../../escaped.txt", 'f', "x"}})}});
+       },
+       "Archive entry escapes the pack folder"},
+      {"manifest signed by another key",
+       [](Install& t) {
+         t.publish_manifest("2.0.0", {{"node-runtime", t.publish_pack("2.0.0", "node.tar.zst", kNodePack)}}, other_);
+       },
+       "The signature was created with a different key than the one provided"},
+      {"manifest changed after signing",
+       [&](Install& t) {
+         auto e = t.publish_pack("2.0.0", "node.tar.zst", kNodePack);
+         t.publish_manifest("2.0.0", {{"node-runtime", e}});
+         e["sha256"] = std::string(64, 'f');
+         t.server_.put(pfx + "manifest.json",
+                       nlohmann::json{{"version", "2.0.0"}, {"platform", config::platform_id()}, {"packs", {{"node-runtime", e}}}}
+                           .dump(2));
+       },
+       "The signature verification failed"},
+      {"manifest for another platform",
+       [](Install& t) {
+         auto e = t.publish_pack("2.0.0", "node.tar.zst", kNodePack);
+         t.publish_manifest("2.0.0", {{"node-runtime", e}}, nullptr, "linux-x86_64");
+       },
+       "Manifest platform mismatch: expected macos-aarch64, got linux-x86_64"},
+      {"pack not listed",
+       [](Install& t) { t.publish_manifest("2.0.0", {{"other", t.publish_pack("2.0.0", "o.tar.zst", kNodePack)}}); },
+       "Resource pack 'node-runtime' is not available for platform macos-aarch64"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(res_.path());
+    c.publish(*this);
+    auto r = install(std::vector<std::string>{"node-runtime"});
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().starts_with(c.error_start)) << r.error();
+    EXPECT_FALSE(fs::exists(res_ / "state.json"));
+    EXPECT_FALSE(fs::exists(res_ / "packs" / "node-runtime" / "2.0.0"));
+    EXPECT_TRUE(files_in(res_ / "packs" / "node-runtime" / "tmp" / "node-runtime").empty());
+    EXPECT_FALSE(fs::exists(res_ / "escaped.txt"));
+    EXPECT_FALSE(fs::exists(res_ / "packs" / "escaped.txt"));
+    EXPECT_TRUE(applied_.empty());
+  }
+}
+
+TEST_F(Install, OnlyMissingLeavesRecordedPacksAlone) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  ASSERT_TRUE(install(std::nullopt));
+  std::string state_before = orvik_test::read_file(res_ / "state.json");
+
+  // The same version republished with other contents.
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", {{"README", 'f', "v2"}})}});
+  server_.clear_requests();
+  applied_.clear();
+  auto kept = install(std::vector<std::string>{"node-runtime"}, /*only_missing=*/true);
+  ASSERT_TRUE(kept) << kept.error();
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 0u);
+  EXPECT_EQ(orvik_test::read_file(res_ / "state.json"), state_before);
+  EXPECT_TRUE(applied_.empty());
+  EXPECT_EQ(kept->resource_version, "2.0.0");
+
+  auto replaced = install(std::vector<std::string>{"node-runtime"});
+  ASSERT_TRUE(replaced) << replaced.error();
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 1u);
+  EXPECT_EQ(orvik_test::read_file(res_ / "packs" / "node-runtime" / "2.0.0" / "README"), "v2");
+}
+
+TEST_F(Install, ResourceVersionComesFromTheMatchingReleaseManifest) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> body;  // nothing: 404
+    std::string expected;
+    size_t requests;  // the fallback is asked only after a 404 or another version
+  };
+  const Case cases[] = {
+      {"no release manifest", std::nullopt, "2.0.0", 2},
+      {"other application version", R"({"version":"1.9.0","resourceVersion":"1.9.5"})", "2.0.0", 2},
+      {"null resource version", R"({"version":"2.0.0","resourceVersion":null})", "2.0.0", 1},
+      {"blank resource version", R"({"version":"2.0.0","resourceVersion":"  "})", "2.0.0", 1},
+      {"absent resource version", R"({"version":"2.0.0"})", "2.0.0", 1},
+      {"padded resource version", R"({"version":"2.0.0","resourceVersion":" 2.0.7 "})", "2.0.7", 1},
+      {"not JSON", "<html>", "2.0.0", 1},
+  };
+  auto client = config::build_client();
+  ASSERT_TRUE(client);
+  for (const auto& c : cases) {
+    if (c.body) server_.put("/latest.json", *c.body);
+    else server_.remove("/latest.json");
+    server_.clear_requests();
+    EXPECT_EQ(install::manifest::resolve_resource_version(*client, "2.0.0"), c.expected) << c.name;
+    // The override address is the primary one and then the fallback too.
+    EXPECT_EQ(server_.count("/latest.json"), c.requests) << c.name;
+  }
+}
+
+TEST_F(Install, ConcurrentInstallationsRunOneAfterTheOther) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  server_.slow("node.tar.zst", 300);
+  Recorder p1, p2;
+  orvik_runtime::Result<runtime::ResourcePackPaths> r1, r2;
+  std::thread a([&] {
+    r1 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p1, false, checks_);
+  });
+  std::thread b([&] {
+    r2 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p2, false, checks_);
+  });
+  a.join();
+  b.join();
+  ASSERT_TRUE(r1) << r1.error();
+  ASSERT_TRUE(r2) << r2.error();
+  // Whoever came second found the pack in place.
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 1u);
+  EXPECT_EQ(server_.max_in_flight(), 1);
+}
+
+TEST_F(Install, LockIsHeldAcrossProcesses) {
+  fs::path held = work_ / "held";
+  fs::path released = work_ / "released";
+  fs::create_directories(work_.path());
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto lock = install::InstallLock::acquire(res_.path());
+    if (!lock) ::_exit(2);
+    orvik_test::write_file(held, "1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    orvik_test::write_file(released, "1");
+    ::_exit(0);  // closing the file releases the lock
+  }
+  for (int i = 0; i < 500 && !fs::exists(held); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(fs::exists(held));
+  auto lock = install::InstallLock::acquire(res_.path());
+  ASSERT_TRUE(lock) << lock.error();
+  EXPECT_TRUE(fs::exists(released));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(PackNames, SafeNameKeepsLettersDigitsDashUnderscore) {
+  EXPECT_EQ(install::safe_pack_name("node-runtime_2"), "node-runtime_2");
+  EXPECT_EQ(install::safe_pack_name("a/b c"), "a_b_c");
+  EXPECT_EQ(install::safe_pack_name("p\xC3\xA9"), "p_");
+  EXPECT_EQ(install::safe_pack_name(""), "pack");
+}
+
+}  // namespace
