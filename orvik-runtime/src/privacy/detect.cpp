@@ -11,6 +11,7 @@
 #include "privacy/detectors/paths.h"
 #include "privacy/detectors/payment.h"
 #include "privacy/detectors/secrets.h"
+#include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy {
 namespace {
@@ -39,6 +40,8 @@ bool normalized_form(char32_t c, char& replacement, bool& removed) {
 }
 
 DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
+  // One pass finds the runs of digits for the numeric patterns of every step.
+  const RunIndex digit_runs(text);
   Detections found;
   detectors::contact::detect_emails(text, found);
   detectors::contact::detect_phones(text, found);

@@ -118,7 +118,73 @@ inline bool non_ascii_digit_at(std::string_view text, std::size_t p, std::size_t
 
 }  // namespace
 
+namespace {
+thread_local const RunIndex* current_run_index = nullptr;
+}  // namespace
+
+RunIndex::RunIndex(std::string_view text) : text_(text), previous_(current_run_index) {
+  bool member_ascii[128] = {};
+  for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
+  for (char c : kRunIndexPunctuation) member_ascii[static_cast<unsigned char>(c)] = true;
+  Run run{Span::npos, 0, 0, 0};
+  auto close = [&](std::size_t end) {
+    if (run.start != Span::npos && run.digits > 0) {
+      run.end = end;
+      runs_.push_back(run);
+    }
+    run = Run{Span::npos, 0, 0, 0};
+  };
+  for (std::size_t p = 0; p < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[p]);
+    std::size_t length = 1;
+    bool member, digit;
+    if (b < 0x80) {
+      member = member_ascii[b];
+      digit = b >= '0' && b <= '9';
+    } else {
+      digit = member = non_ascii_digit_at(text, p, length);
+    }
+    if (member) {
+      if (run.start == Span::npos) run.start = p;
+      ++run.chars;
+      run.digits += digit ? 1 : 0;
+    } else {
+      close(p);
+    }
+    p += length;
+  }
+  close(text.size());
+  current_run_index = this;
+}
+
+RunIndex::~RunIndex() { current_run_index = previous_; }
+
+const RunIndex* RunIndex::in_scope(std::string_view text) {
+  const RunIndex* index = current_run_index;
+  if (index == nullptr || index->text_.data() != text.data() || index->text_.size() != text.size())
+    return nullptr;
+  return index;
+}
+
 Span RunFilter::next(std::string_view text, std::size_t pos) const {
+  const RunIndex* index = RunIndex::in_scope(text);
+  bool covered = index != nullptr;
+  for (char c : ascii) covered = covered && kRunIndexPunctuation.find(c) != std::string_view::npos;
+  if (!covered) return scan(text, pos, text.size());
+  // A filter's runs lie inside the index's runs (its members are among
+  // theirs) and are no longer and hold no more digits.
+  const auto& runs = index->runs();
+  auto it = std::lower_bound(runs.begin(), runs.end(), pos,
+                             [](const RunIndex::Run& r, std::size_t p) { return r.end <= p; });
+  for (; it != runs.end(); ++it) {
+    if (it->chars < min_chars || it->digits < min_digits) continue;
+    const Span found = scan(text, std::max(pos, it->start), it->end);
+    if (found.matched()) return found;
+  }
+  return Span{};
+}
+
+Span RunFilter::scan(std::string_view text, std::size_t pos, std::size_t limit) const {
   bool member_ascii[128] = {};
   for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
   for (char c : ascii)
@@ -136,12 +202,12 @@ Span RunFilter::next(std::string_view text, std::size_t pos) const {
     return digit;
   };
   std::size_t p = pos;
-  while (p < text.size()) {
+  while (p < limit) {
     // Every match holds a digit (the filters ask for at least one), so look
     // for the next digit first and then for the run around it: most text
     // is passed over with one test per character.
     std::size_t d = Span::npos;
-    while (p < text.size()) {
+    while (p < limit) {
       const unsigned char b = static_cast<unsigned char>(text[p]);
       if (b < 0x80) {
         if (b >= '0' && b <= '9') {

@@ -94,8 +94,45 @@ struct RunFilter {
   }
   // The first run that starts at or after `pos` (a character boundary), or
   // the rest of a run that `pos` lies in, that meets the minimums; unmatched
-  // when there is none. Time linear in the bytes passed over.
+  // when there is none. Time linear in the bytes passed over. With a
+  // RunIndex of `text` in scope on this thread, only its candidate runs are
+  // looked at.
   Span next(std::string_view text, std::size_t pos) const;
+
+ private:
+  // `next` over [pos, limit) without an index; runs end before `limit` only
+  // where a non-member stands.
+  Span scan(std::string_view text, std::size_t pos, std::size_t limit) const;
+};
+
+// The runs of digits and the characters every filter's members are drawn
+// from (kRunIndexPunctuation), with their lengths and digit counts, found in
+// one pass. While an index is alive it is in scope on its thread: every
+// RunFilter asked about the same text (same bytes at the same address)
+// passes over the runs that are too short or have too few digits instead of
+// reading the text again. Detection builds one per call, so that the
+// numeric patterns of all detectors share a single pass.
+inline constexpr std::string_view kRunIndexPunctuation = " .()/+-P";
+
+class RunIndex {
+ public:
+  explicit RunIndex(std::string_view text);
+  ~RunIndex();
+  RunIndex(const RunIndex&) = delete;
+  RunIndex& operator=(const RunIndex&) = delete;
+
+  struct Run {
+    std::size_t start, end, chars, digits;
+  };
+  // The index in scope for `text`, or null.
+  static const RunIndex* in_scope(std::string_view text);
+  // Runs holding at least one digit, in text order.
+  const std::vector<Run>& runs() const { return runs_; }
+
+ private:
+  std::string_view text_;
+  std::vector<Run> runs_;
+  const RunIndex* previous_;
 };
 
 class UnicodeRegex;

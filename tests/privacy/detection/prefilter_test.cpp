@@ -35,8 +35,12 @@ Spans pairs(const std::vector<Span>& spans) {
 }
 
 void expect_same(std::string_view text) {
+  const Spans phones = plain(phone_pattern(), text);
   EXPECT_EQ(pairs(email_matches(text)), plain(email_pattern(), text)) << "e-mail on [" << text << "]";
-  EXPECT_EQ(pairs(phone_matches(text)), plain(phone_pattern(), text)) << "phone on [" << text << "]";
+  EXPECT_EQ(pairs(phone_matches(text)), phones) << "phone on [" << text << "]";
+  // Also with the shared index of digit runs that detection builds per call.
+  const RunIndex index(text);
+  EXPECT_EQ(pairs(phone_matches(text)), phones) << "phone (run index) on [" << text << "]";
 }
 
 TEST(SkippingSearch, EdgeTextsGiveThePlainSearchMatches) {

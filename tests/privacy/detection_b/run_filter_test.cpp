@@ -52,10 +52,15 @@ std::vector<Groups> filtered_matches(const BoundaryPattern& re, std::string_view
   return out;
 }
 
+// Without and with the shared index of the text's runs (which detection
+// builds once per call).
 void expect_same_everywhere(std::string_view text) {
   for (const BoundaryPattern* re : patterns::all_boundary_patterns()) {
-    EXPECT_EQ(filtered_matches(*re, text), plain_matches(*re, text))
-        << re->name() << " on [" << text << "]";
+    const auto plain = plain_matches(*re, text);
+    EXPECT_EQ(filtered_matches(*re, text), plain) << re->name() << " on [" << text << "]";
+    const RunIndex index(text);
+    EXPECT_EQ(filtered_matches(*re, text), plain)
+        << re->name() << " with the run index on [" << text << "]";
   }
 }
 
@@ -122,6 +127,36 @@ TEST(RunFilter, RunsAreMadeOfMembersAndMeetTheMinimums) {
   // Starting inside a run takes the rest of it, counted from there.
   EXPECT_FALSE(f.next(text, text.size() - 1).matched());
   EXPECT_EQ(f.next(text, text.size() - 5).start, text.size() - 5);
+
+  // The same answers from the shared index, which only applies to the text
+  // it was built from (same address and length).
+  const RunIndex index(text);
+  ASSERT_EQ(RunIndex::in_scope(text), &index);
+  EXPECT_EQ(RunIndex::in_scope(std::string(text)), nullptr);
+  EXPECT_EQ(RunIndex::in_scope(std::string_view(text).substr(1)), nullptr);
+  for (std::size_t pos : {std::size_t{0}, first.start + 1, first.end, second.end, text.size() - 5,
+                          text.size() - 1, text.size()}) {
+    const Span with_index = f.next(text, pos);
+    std::string copy = text;  // not indexed
+    const Span without = f.next(copy, pos);
+    EXPECT_EQ(with_index.start, without.start) << pos;
+    EXPECT_EQ(with_index.end, without.end) << pos;
+  }
+}
+
+TEST(RunFilter, IndexScopesNest) {
+  const std::string a = "12345", b = "67890";
+  EXPECT_EQ(RunIndex::in_scope(a), nullptr);
+  {
+    const RunIndex outer(a);
+    {
+      const RunIndex inner(b);
+      EXPECT_EQ(RunIndex::in_scope(b), &inner);
+      EXPECT_EQ(RunIndex::in_scope(a), nullptr);
+    }
+    EXPECT_EQ(RunIndex::in_scope(a), &outer);
+  }
+  EXPECT_EQ(RunIndex::in_scope(a), nullptr);
 }
 
 }  // namespace
