@@ -18,13 +18,6 @@ std::string guard(const fs::path& p) {
   auto r = sk::ensure_catalog_target_stays_inside(p);
   return r ? "ok" : r.error();
 }
-
-std::optional<fs::path> g_engine;
-std::optional<fs::path> fake_resolver(std::string_view relative) {
-  if (!g_engine) return std::nullopt;
-  EXPECT_EQ(relative, "vendor/rhwp/core/rhwp.js");
-  return g_engine;
-}
 }  // namespace
 
 TEST(CatalogGuard, LexicalForms) {
@@ -144,17 +137,18 @@ TEST_F(SkillsTest, AgentBrowserHookRemovesTemplatesAndNeverFails) {
 TEST_F(SkillsTest, HwpxHookWritesThePointerWhenTheEngineIsFound) {
   fs::path dir = builtin_skill("hwpx");
   fs::create_directories(dir / "scripts");
-  sk::set_resource_file_resolver(&fake_resolver);
-  g_engine.reset();
+  // The bundled resources are looked for in ORVIK_RESOURCE_DIR first.
+  const fs::path resources = temp_.path() / "res";
+  orvik_runtime::common::env::ScopedVar resource_dir("ORVIK_RESOURCE_DIR", resources.string());
   testing::internal::CaptureStderr();
   EXPECT_TRUE(sk::write_rhwp_pointer(dir));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "[skills] hwpx: bundled rhwp engine not found; the hwpx skill will error until it is installed\n");
   EXPECT_FALSE(fs::exists(dir / "scripts" / "rhwp-dir.txt"));
 
-  g_engine = temp_.path() / "res" / "vendor" / "rhwp" / "core" / "rhwp.js";
+  orvik_test::write_file(resources / "vendor" / "rhwp" / "core" / "rhwp.js", "// engine");
   EXPECT_TRUE(sk::write_rhwp_pointer(dir));
-  EXPECT_EQ(orvik_test::read_file(dir / "scripts" / "rhwp-dir.txt"), g_engine->parent_path().string());
+  EXPECT_EQ(orvik_test::read_file(dir / "scripts" / "rhwp-dir.txt"), (resources / "vendor" / "rhwp" / "core").string());
 
   // A failed write is reported and the hook still succeeds.
   fs::remove_all(dir / "scripts");
@@ -162,8 +156,6 @@ TEST_F(SkillsTest, HwpxHookWritesThePointerWhenTheEngineIsFound) {
   EXPECT_TRUE(sk::write_rhwp_pointer(dir));
   EXPECT_TRUE(testing::internal::GetCapturedStderr().starts_with(
       "[skills] hwpx: failed to write rhwp-dir pointer: Failed to write hwpx rhwp-dir pointer: "));
-  sk::set_resource_file_resolver(nullptr);
-  g_engine.reset();
 }
 
 TEST(MarkdownPreview, AllowLists) {

@@ -1,7 +1,6 @@
 #include "skills/builtin.h"
 
 #include <array>
-#include <atomic>
 
 #include "skills/builtin/texts.h"
 
@@ -27,8 +26,6 @@ const std::array<BuiltinSkill, 13> kBuiltinSkills = {{
     {"meta-ads-operator", t::kMetaAdsOperator, {}, {}, nullptr, false},
 }};
 
-std::atomic<ResourceFileResolver> g_resolver{nullptr};
-
 }  // namespace
 
 std::span<const BuiltinSkill> builtin_skills() { return kBuiltinSkills; }
@@ -45,15 +42,5 @@ std::optional<bool> compiled_default_enabled(std::string_view name) {
   if (!row) return std::nullopt;
   return row->default_enabled;
 }
-
-void set_resource_file_resolver(ResourceFileResolver resolver) { g_resolver.store(resolver); }
-
-namespace detail {
-std::optional<std::filesystem::path> resolve_resource_file(std::string_view relative) {
-  ResourceFileResolver r = g_resolver.load();
-  if (!r) return std::nullopt;
-  return r(relative);
-}
-}  // namespace detail
 
 }  // namespace orvik_runtime::skills

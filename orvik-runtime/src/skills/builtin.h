@@ -49,11 +49,6 @@ Result<void> write_deps_and_templates(const std::filesystem::path& skill_dir);
 // always succeeds (a missing engine or failed write is reported on stderr).
 Result<void> write_rhwp_pointer(const std::filesystem::path& skill_dir);
 
-// How the hwpx hook finds a bundled resource file by relative path. The
-// runtime's resource lookup installs itself here; until then nothing is found.
-using ResourceFileResolver = std::optional<std::filesystem::path> (*)(std::string_view relative);
-void set_resource_file_resolver(ResourceFileResolver resolver);
-
 // The exact content of the video-compose skill-deps.json (35 bytes).
 inline constexpr std::string_view kVideoComposeSkillDeps = "{\n  \"runtime\": [\"node\", \"video\"]\n}\n";
 

@@ -1,17 +1,14 @@
 #include <iostream>
 
+#include "resources/environment.h"
 #include "skills/builtin.h"
 #include "skills/catalog.h"
 #include "skills/catalog_writer.h"
 
 namespace orvik_runtime::skills {
 
-namespace detail {
-std::optional<std::filesystem::path> resolve_resource_file(std::string_view relative);
-}
-
 Result<void> write_rhwp_pointer(const std::filesystem::path& skill_dir) {
-  auto engine = detail::resolve_resource_file("vendor/rhwp/core/rhwp.js");
+  auto engine = resources::runtime::resolve_resource_file_path("vendor/rhwp/core/rhwp.js");
   if (!engine) {
     std::cerr << "[skills] hwpx: bundled rhwp engine not found; the hwpx skill will error until it is installed"
               << std::endl;
