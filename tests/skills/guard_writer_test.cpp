@@ -37,6 +37,11 @@ TEST_F(SkillsTest, GuardJudgesTargetsAndLinks) {
   fs::create_directories(temp_.path() / "outside");
   fs::create_directory_symlink(temp_.path() / "outside", root() / "out-link");
   fs::create_directory_symlink(root() / "inside", root() / "in-link");
+  // Dangling links: writing through them would create their targets.
+  fs::create_symlink(temp_.path() / "outside" / "new-file", root() / "inside" / "dangling-out");
+  fs::create_symlink("../inside/not-yet", root() / "inside" / "dangling-in");
+  fs::create_symlink(root() / "inside" / "loop-b", root() / "inside" / "loop-a");
+  fs::create_symlink(root() / "inside" / "loop-a", root() / "inside" / "loop-b");
   const std::pair<fs::path, std::string> cases[] = {
       {root(), "ok"},
       {root() / "new" / "deeper" / "file.txt", "ok"},  // judged by its nearest existing ancestor
@@ -47,6 +52,10 @@ TEST_F(SkillsTest, GuardJudgesTargetsAndLinks) {
       {root() / "out-link" / "f", kReadOnly},
       {root() / "out-link", kReadOnly},
       {root() / "in-link" / "f", "ok"},
+      {root() / "inside" / "dangling-out", kReadOnly},
+      {root() / "inside" / "dangling-out" / "deeper", kReadOnly},
+      {root() / "inside" / "dangling-in", "ok"},
+      {root() / "inside" / "loop-a", "ok"},
   };
   for (const auto& [p, expected] : cases) EXPECT_EQ(guard(p), expected) << p;
 }
@@ -81,6 +90,9 @@ TEST_F(SkillsTest, WriterChangesOnlyTheCatalog) {
   EXPECT_EQ(W::write_catalog_text_file(root() / "link" / "f.txt", "x", "linked").error(), kReadOnly);
   EXPECT_EQ(W::remove_catalog_dir_if_exists(root() / "link", "linked").error(), kReadOnly);
   EXPECT_EQ(W::create_catalog_dir(root() / "link" / "sub", "linked").error(), kReadOnly);
+  fs::create_symlink(temp_.path() / "outside" / "created", root() / "dangling");
+  EXPECT_EQ(W::write_catalog_text_file(root() / "dangling", "x", "dangling").error(), kReadOnly);
+  EXPECT_FALSE(fs::exists(temp_.path() / "outside" / "created"));
   EXPECT_EQ(orvik_test::read_file(temp_.path() / "outside" / "keep.txt"), "keep");
   EXPECT_FALSE(fs::exists(temp_.path() / "outside" / "sub"));
 

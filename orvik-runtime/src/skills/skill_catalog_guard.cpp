@@ -40,26 +40,45 @@ std::string normalize_path_for_compare(const fs::path& path) {
   return text;
 }
 
-fs::path resolve_existing_path_for_boundary(const fs::path& path) {
+namespace {
+
+// Links followed by hand (dangling ones) before giving up on a chain.
+constexpr int kMaxLinkHops = 40;
+
+fs::path resolve_existing(const fs::path& path, int hops) {
   std::error_code ec;
   fs::path resolved = fs::canonical(path, ec);
   if (!ec) return normalize_path_lexically(resolved);
   std::vector<fs::path> tail;
   fs::path current = path;
+  auto with_tail = [&](fs::path base) {
+    for (auto it = tail.rbegin(); it != tail.rend(); ++it) base /= *it;
+    return normalize_path_lexically(base);
+  };
   while (true) {
+    // A dangling link does not canonicalise, yet writing to it creates its
+    // target; judge it by where it points.
+    if (hops < kMaxLinkHops && fs::is_symlink(fs::symlink_status(current, ec))) {
+      fs::path target = fs::read_symlink(current, ec);
+      if (!ec) {
+        if (target.is_relative()) target = current.parent_path() / target;
+        return with_tail(resolve_existing(target, hops + 1));
+      }
+    }
     fs::path name = current.filename();
     fs::path parent = current.parent_path();
     if (parent == current || parent.empty()) break;
     tail.push_back(name);
     current = parent;
     resolved = fs::canonical(current, ec);
-    if (!ec) {
-      for (auto it = tail.rbegin(); it != tail.rend(); ++it) resolved /= *it;
-      return normalize_path_lexically(resolved);
-    }
+    if (!ec) return with_tail(resolved);
   }
   return normalize_path_lexically(path);
 }
+
+}  // namespace
+
+fs::path resolve_existing_path_for_boundary(const fs::path& path) { return resolve_existing(path, 0); }
 
 bool path_is_within(const fs::path& path, const fs::path& root) {
   std::string p = normalize_path_for_compare(path);
