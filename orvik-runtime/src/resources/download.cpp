@@ -225,7 +225,7 @@ std::string hex_encode(const unsigned char (&bytes)[32]) {
 }
 
 Result<void> download_file_basic(const common::http::Client& client, const std::string& url, const fs::path& dest) {
-  auto body = fetch_body(client, url, kMaxDownloadBytes);
+  auto body = fetch_body(client, url, kMaxBasicDownloadBytes);
   if (!body) return fail(body.error());
   auto fd = create_dest(dest);
   if (!fd) return fail(fd.error());

@@ -26,13 +26,15 @@
 namespace orvik_runtime::resources::download {
 
 // Limits (documented, enforced).
-inline constexpr uint64_t kMaxDownloadBytes = 4ull << 30;          // any one transfer
+inline constexpr uint64_t kMaxDownloadBytes = 4ull << 30;          // any one archive transfer
+inline constexpr uint64_t kMaxBasicDownloadBytes = 16ull << 20;    // manifests and signatures
 inline constexpr uint64_t kMaxSignatureBytes = 64ull << 10;        // .sig / manifest files read as text
 inline constexpr uint64_t kMaxExtractedBytes = 16ull << 30;        // total unpacked file bytes
 inline constexpr uint64_t kMaxEntries = 1'000'000;                 // entries of one archive
 
 // GET `url` into `dest` (created or truncated). "Download failed: {url}" for
-// a status outside 200..299; the client's text when the request fails.
+// a status outside 200..299; the client's text when the request fails. Only
+// for small files (manifests, signatures): larger bodies are refused.
 Result<void> download_file_basic(const common::http::Client& client, const std::string& url,
                                  const std::filesystem::path& dest);
 

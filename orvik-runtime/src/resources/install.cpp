@@ -12,6 +12,7 @@
 #include "common/utf8.h"
 #include "resources/config.h"
 #include "resources/download.h"
+#include "resources/environment.h"
 #include "resources/extract_fs.h"
 #include "resources/manifest.h"
 
@@ -141,7 +142,9 @@ PackChecks marker_pack_checks() {
 PackChecks default_pack_checks() {
   std::lock_guard guard(checks_mutex());
   if (installed_checks()) return *installed_checks();
-  return marker_pack_checks();
+  // The runtime packs' own checks and environment step, without relying on
+  // anyone having installed them at start-up.
+  return runtime::runtime_pack_checks();
 }
 
 void set_default_pack_checks(PackChecks checks) {

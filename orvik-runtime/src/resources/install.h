@@ -38,10 +38,10 @@ struct PackChecks {
 // Readiness by the extraction marker alone, no environment change: what any
 // pack other than the three runtime packs gets.
 PackChecks marker_pack_checks();
-// The checks used by ensure_packs_inner without explicit checks.
+// The checks used by ensure_packs_inner without explicit checks: the
+// runtime packs' readiness checks and apply_pack_env, unless replaced below.
 PackChecks default_pack_checks();
-// Replaces what default_pack_checks() returns (the runtime module installs
-// its readiness checks and environment step here at start-up).
+// Replaces what default_pack_checks() returns.
 void set_default_pack_checks(PackChecks checks);
 
 // Holds the exclusive advisory lock on <dir>/.install.lock while alive.

@@ -281,6 +281,37 @@ TEST_F(Install, OnlyMissingLeavesRecordedPacksAlone) {
   EXPECT_EQ(orvik_test::read_file(res_ / "packs" / "node-runtime" / "2.0.0" / "README"), "v2");
 }
 
+TEST_F(Install, OlderStateFormsAndOtherPlatformsAreNotTrusted) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)},
+                             {"extra-pack", publish_pack("2.0.0", "extra.tar.zst", {{"x", 'f', "x"}})}});
+  // A ready folder recorded in the older string form (no digest) is
+  // installed anew; a legacy entry outside the request is kept as an object.
+  orvik_test::write_file(res_ / "packs" / "node-runtime" / "2.0.0" / ".extraction_done", "");
+  orvik_test::write_file(res_ / "state.json",
+                         R"({"version":"2.0.0","platform":"macos-aarch64","packs":{"node-runtime":"2.0.0","old":"1.0"}})");
+  ASSERT_TRUE(install(std::vector<std::string>{"node-runtime"}));
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 1u);
+  auto state = storage::load_state(res_.path());
+  ASSERT_TRUE(state);
+  EXPECT_TRUE(state->pack_sha256("node-runtime"));
+  EXPECT_EQ(state->packs.at("old"), (storage::ResourcePackStateEntry{"1.0", std::nullopt}));
+  EXPECT_NE(orvik_test::read_file(res_ / "state.json").find("\"old\": {\n      \"version\": \"1.0\"\n    }"),
+            std::string::npos);
+
+  // A state of another platform is ignored; a ready folder of the manifest's
+  // version is then reused without a download.
+  orvik_test::write_file(res_ / "packs" / "extra-pack" / "2.0.0" / ".extraction_done", "");
+  orvik_test::write_file(res_ / "state.json", R"({"version":"2.0.0","platform":"linux-x86_64","packs":{"old":"1.0"}})");
+  server_.clear_requests();
+  ASSERT_TRUE(install(std::vector<std::string>{"extra-pack"}));
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "extra.tar.zst"), 0u);
+  state = storage::load_state(res_.path());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->platform, config::platform_id());
+  EXPECT_FALSE(state->packs.contains("old"));
+  EXPECT_TRUE(state->pack_sha256("extra-pack"));
+}
+
 TEST_F(Install, ResourceVersionComesFromTheMatchingReleaseManifest) {
   struct Case {
     const char* name;
