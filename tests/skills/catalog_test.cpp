@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <thread>
 
 #include "skills/builtin.h"
+#include "skills/instruction.h"
 #include "skills_fixture.h"
 
 namespace sk = orvik_runtime::skills;
@@ -293,5 +296,11 @@ TEST_F(SkillsTest, CatalogRootProblems) {
 
 TEST_F(SkillsTest, SkillMdThatIsNotARegularFileIsAnError) {
   fs::create_directories(root() / "odd" / "SKILL.md");
+  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to read SKILL.md: Is a directory");
+  fs::remove_all(root() / "odd");
+  // A FIFO would block the reader until someone writes to it.
+  fs::create_directories(root() / "pipe");
+  ASSERT_EQ(mkfifo((root() / "pipe" / "SKILL.md").c_str(), 0600), 0);
   EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to read SKILL.md: not a regular file");
+  EXPECT_EQ(sk::build_skill_instruction("pipe").error(), "Failed to read SKILL.md: not a regular file");
 }

@@ -430,8 +430,6 @@ Result<std::optional<SkillSummary>> scan_catalog_skill_dir(const fs::path& dir, 
   fs::path md = dir / "SKILL.md";
   fs::file_status md_st = fs::status(md, ec);
   if (ec || !fs::exists(md_st)) return std::optional<SkillSummary>{};
-  // A FIFO or device named SKILL.md would block or never end.
-  if (!fs::is_regular_file(md_st)) return fail("Failed to read SKILL.md: not a regular file");
   auto text = detail::read_file_text(md, kMaxSkillMdBytes);
   if (!text) return fail("Failed to read SKILL.md: " + text.error());
   auto manifest = parse_skill_md(*text, path_text(dir), is_builtin);
