@@ -4,6 +4,9 @@
 // near 1 between the largest and the smallest input), never grow with n.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,5 +106,43 @@ void BM_DetectorsNamesAndPlaces(benchmark::State& state) {
   run_all(state, "김민수님 롯데백화점 삼성전자 저는 ");
 }
 BENCHMARK(BM_DetectorsNamesAndPlaces)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Complexity();
+
+// The same work on n and on 8n bytes of each hostile input, fastest of five
+// runs each: "per_byte_ratio" is the time per byte at 8n over the time per
+// byte at n (1 for linear time; 8 would mean quadratic).
+double seconds_for(const std::string& text, const PrivacyPolicy& policy) {
+  double best = 1e9;
+  std::vector<DetectorResult> out;
+  for (int rep = 0; rep < 5; ++rep) {
+    out.clear();
+    auto t0 = std::chrono::steady_clock::now();
+    auto hits = lexicon_scan::scan_if_enabled(text, policy);
+    semantic::detect_semantic(text, policy, hits, out);
+    affiliation::detect_affiliation(text, policy, hits, out);
+    address::detect_addresses(text, policy, hits, out);
+    person::detect_persons(text, policy, out);
+    benchmark::DoNotOptimize(out.data());
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+void BM_LinearityRatio(benchmark::State& state) {
+  static const std::string_view kUnits[] = {"가", "1호 역삼동 5, ", "1", "김민수님 롯데백화점 삼성전자 저는 ",
+                                            "대한민커뮤니케이해병대스위스위"};
+  const std::string_view unit = kUnits[state.range(0)];
+  const PrivacyPolicy policy = all_rules();
+  const std::string small = repeat(unit, 1 << 15);
+  const std::string large = repeat(unit, 1 << 18);
+  seconds_for(std::string(unit), policy);  // first use compiles the patterns
+  double ratio = 0;
+  for (auto _ : state) {
+    double a = seconds_for(small, policy) / static_cast<double>(small.size());
+    double b = seconds_for(large, policy) / static_cast<double>(large.size());
+    ratio = b / a;
+  }
+  state.counters["per_byte_ratio"] = ratio;
+}
+BENCHMARK(BM_LinearityRatio)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
