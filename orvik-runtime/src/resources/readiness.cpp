@@ -298,7 +298,7 @@ std::optional<std::string> python_pack_ready_detail(const fs::path& pack_root) {
 
   if (path_exists(venv)) {
     if (auto home = py::find_bundled_python_home(venv)) {
-      const fs::path target = is_dir(*home / "bin") ? *home / "bin" : *home;
+      const fs::path target = path_exists(*home / "bin") ? *home / "bin" : *home;
       const fs::path cfg = venv / "pyvenv.cfg";
       if (!path_exists(cfg)) {
         const std::string home_text = text_of(py::diff_paths(target, venv).value_or(target));
