@@ -39,6 +39,13 @@ std::optional<PackChecks>& installed_checks() {
   return c;
 }
 
+// Pack names and versions become folder names; each must be one plain
+// component so that no manifest can place a pack outside `packs/`.
+bool is_plain_component(const std::string& text) {
+  return !text.empty() && text != "." && text != ".." && text.find('/') == std::string::npos &&
+         text.find('\\') == std::string::npos && text.find('\0') == std::string::npos;
+}
+
 std::string not_available(const std::string& name, const ResourcePackManifest& manifest) {
   return "Resource pack '" + name + "' is not available for platform " + manifest.platform;
 }
@@ -310,6 +317,7 @@ Result<ResourcePackPaths> ensure_packs_inner(const fs::path& resource_dir, const
   if (!client) return fail(client.error());
   auto manifest = manifest::fetch_manifest(*client, resource_dir, app_version, platform);
   if (!manifest) return fail(manifest.error());
+  if (!is_plain_component(manifest->version)) return fail("Invalid resource version in manifest: " + manifest->version);
   auto selected = PackSelector::resolve(requested, *manifest);
   if (!selected) return fail(selected.error());
   ResourcePackStateFile state = load_or_init_state(resource_dir, manifest->version, platform);
@@ -326,6 +334,7 @@ Result<ResourcePackPaths> ensure_packs_inner(const fs::path& resource_dir, const
   for (const auto& name : *selected) {
     auto entry = manifest->packs.find(name);
     if (entry == manifest->packs.end()) return fail(not_available(name, *manifest));
+    if (!is_plain_component(name)) return fail("Invalid pack name: " + name);
     std::string version;
     if (auto reused = resolve_installed_pack(resource_dir, state, *manifest, name, checks)) {
       version = reused->first;

@@ -259,6 +259,16 @@ TEST_F(Install, RefusesAnythingNotSignedOrNotMatching) {
   }
 }
 
+TEST_F(Install, SignedManifestCannotPlaceAPackOutsideItsFolder) {
+  publish_manifest("2.0.0", {{"../../outside", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  auto r = install(std::nullopt);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Invalid pack name: ../../outside");
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 0u);
+  EXPECT_FALSE(fs::exists(res_.path().parent_path() / "outside"));
+  EXPECT_FALSE(fs::exists(res_ / "state.json"));
+}
+
 TEST_F(Install, OnlyMissingLeavesRecordedPacksAlone) {
   publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
   ASSERT_TRUE(install(std::nullopt));
