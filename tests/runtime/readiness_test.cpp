@@ -186,6 +186,18 @@ TEST(Readiness, ProbeSeesPackEnvironment) {
   EXPECT_TRUE(fs::is_directory(tmp / "home/.orvik/python/cache/matplotlib"));
 }
 
+// An existing pyvenv.cfg keeps its other lines; only the home moves.
+TEST(Readiness, ExistingPyvenvHomeIsRewrittenRelative) {
+  TempDir tmp;
+  ScopedVar home("HOME", (tmp / "home").string());
+  const fs::path p = tmp / "pack/vendor/python/macos";
+  make_script(p / "python/dist/bin/python", "");
+  make_script(p / "venv/bin/python", "echo ORVIK_PYTHON_CORE_IMPORTS_OK\n");
+  write_file(p / "venv/pyvenv.cfg", "home = /build/host/dist/bin\r\nversion_info = 3.12.1\r\n");
+  EXPECT_EQ(rd::python_pack_ready_detail(tmp / "pack"), std::nullopt);
+  EXPECT_EQ(read_file(p / "venv/pyvenv.cfg"), "home = ../python/dist/bin\nversion_info = 3.12.1");
+}
+
 TEST(Readiness, NoInterpreterDetailIsNotLogged) {
   TempDir tmp;
   fs::create_directories(tmp / "pack");

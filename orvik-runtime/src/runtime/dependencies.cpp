@@ -335,7 +335,7 @@ std::future<Result<void>> install_npm_project(const fs::path& project, const Npm
   auto spec = npm_command(project, npm_flags(options, false));
   if (!spec) return ready<void>(fail(spec.error()));
   auto counted = run_install<int>(std::move(*spec), "npm install failed: ", 0);
-  return std::async(std::launch::deferred, [f = std::move(counted)]() mutable -> Result<void> {
+  return std::async(std::launch::async, [f = std::move(counted)]() mutable -> Result<void> {
     auto r = f.get();
     if (!r) return fail(r.error());
     return {};
