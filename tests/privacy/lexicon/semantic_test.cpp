@@ -31,6 +31,8 @@ TEST(SemanticDetector, SpansForRealisticTexts) {
       {"builtin.url", "my-site.community is not a domain"},
       {"builtin.url", "«ab.kr».comx"},
       {"builtin.url", "«Example.COM»"},
+      {"builtin.url", "메일 서버는 mail.naver.com이에요"},
+      {"builtin.url", "(see «example.com») and «orvik.dev»"},
       {"builtin.ip_address", "서버 주소는 «192.168.0.10»입니다"},
       {"builtin.ip_address", "버전 1.2.3.4.5"},
       {"builtin.ip_address", "host1.2.3.4"},
