@@ -45,7 +45,14 @@ Result<std::string> fetch_body(const common::http::Client& client, const std::st
   common::http::Request request("GET", url);
   request.max_body_bytes = static_cast<size_t>(limit);
   auto response = client.send(request);
-  if (!response) return fail(response.error().text());
+  if (!response) {
+    // An error page larger than the bound is still a failed status.
+    const auto& e = response.error();
+    if (e.kind == common::http::ErrorKind::Body && e.status != 0 && (e.status < 200 || e.status > 299)) {
+      return fail("Download failed: " + url);
+    }
+    return fail(e.text());
+  }
   if (!response->is_success()) return fail("Download failed: " + url);
   return std::move(response->body);
 }

@@ -269,6 +269,20 @@ TEST_F(Install, SignedManifestCannotPlaceAPackOutsideItsFolder) {
   EXPECT_FALSE(fs::exists(res_ / "state.json"));
 }
 
+TEST_F(Install, PackThatFailsItsCheckAfterExtractionIsNotRecorded) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  checks_.is_ready = [](const std::string&, const fs::path&) { return false; };
+  checks_.ready_detail = [](const std::string&, const fs::path&) -> std::optional<std::string> { return "no npm"; };
+  auto r = install(std::nullopt);
+  ASSERT_FALSE(r);
+  fs::path root = res_ / "packs" / "node-runtime" / "2.0.0";
+  EXPECT_EQ(r.error(), "Pack 'node-runtime' is not ready after extraction: " + root.string() + " (no npm)");
+  EXPECT_EQ(progress_.seen.back().state, models::PackState::Validating);
+  EXPECT_TRUE(fs::exists(root / ".extraction_done"));  // left in place for the next attempt to examine
+  EXPECT_FALSE(fs::exists(res_ / "state.json"));
+  EXPECT_TRUE(applied_.empty());
+}
+
 TEST_F(Install, OnlyMissingLeavesRecordedPacksAlone) {
   publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
   ASSERT_TRUE(install(std::nullopt));
