@@ -138,6 +138,7 @@ void BM_Hostile(benchmark::State& state) {
   const bool every_rule = state.range(1) != 0;
   const PrivacyPolicy policy = every_rule ? all_rules() : PrivacyPolicy{};
   const std::string one = hostile(kind, 1 << 20), two = hostile(kind, 2 << 20);
+  (void)detect_text(chat_text(1 << 10), policy);  // one-time pattern construction
   double t1 = 0, t2 = 0;
   for (auto _ : state) {
     auto a = std::chrono::steady_clock::now();

@@ -128,7 +128,8 @@ RunIndex::RunIndex(std::string_view text) : text_(text), previous_(current_run_i
   for (char c : kRunIndexPunctuation) member_ascii[static_cast<unsigned char>(c)] = true;
   Run run{Span::npos, 0, 0, 0};
   auto close = [&](std::size_t end) {
-    if (run.start != Span::npos && run.digits > 0) {
+    if (run.start != Span::npos && run.chars >= kRunIndexMinChars &&
+        run.digits >= kRunIndexMinDigits) {
       run.end = end;
       runs_.push_back(run);
     }
@@ -168,7 +169,8 @@ const RunIndex* RunIndex::in_scope(std::string_view text) {
 
 Span RunFilter::next(std::string_view text, std::size_t pos) const {
   const RunIndex* index = RunIndex::in_scope(text);
-  bool covered = index != nullptr;
+  bool covered = index != nullptr && min_chars >= kRunIndexMinChars &&
+                 min_digits >= kRunIndexMinDigits;
   for (char c : ascii) covered = covered && kRunIndexPunctuation.find(c) != std::string_view::npos;
   if (!covered) return scan(text, pos, text.size());
   // A filter's runs lie inside the index's runs (its members are among

@@ -113,6 +113,11 @@ struct RunFilter {
 // reading the text again. Detection builds one per call, so that the
 // numeric patterns of all detectors share a single pass.
 inline constexpr std::string_view kRunIndexPunctuation = " .()/+-P";
+// Only runs of at least this many characters and digits are kept (text with
+// many short runs, like base64, would otherwise fill the index); a filter
+// asking for fewer scans the text itself.
+inline constexpr std::size_t kRunIndexMinChars = 8;
+inline constexpr std::size_t kRunIndexMinDigits = 2;
 
 class RunIndex {
  public:
@@ -126,7 +131,7 @@ class RunIndex {
   };
   // The index in scope for `text`, or null.
   static const RunIndex* in_scope(std::string_view text);
-  // Runs holding at least one digit, in text order.
+  // The runs long enough to be kept, in text order.
   const std::vector<Run>& runs() const { return runs_; }
 
  private:
