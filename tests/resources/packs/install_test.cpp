@@ -10,6 +10,7 @@
 #include <openssl/sha.h>
 
 #include "common/env.h"
+#include "common/process.h"
 #include "packs_fixture.h"
 #include "resources/config.h"
 #include "resources/install.h"
@@ -382,6 +383,32 @@ TEST_F(Install, ConcurrentInstallationsRunOneAfterTheOther) {
   // Whoever came second found the pack in place.
   EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 1u);
   EXPECT_EQ(server_.max_in_flight(), 1);
+}
+
+TEST_F(Install, TwoProcessesInstallingAtOnceTakeTurns) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  server_.slow("node.tar.zst", 300);
+  auto child = [&](orvik_runtime::common::ProcessOutput& out) {
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {orvik_test::built_program("tests/resources/packs/packs_install_child").string(), res_.path().string(),
+                 "2.0.0"};
+    spec.env = orvik_runtime::common::env::snapshot();
+    auto r = orvik_runtime::common::run_process(spec);
+    if (r) out = *r;
+  };
+  orvik_runtime::common::ProcessOutput o1, o2;
+  std::thread a([&] { child(o1); });
+  std::thread b([&] { child(o2); });
+  a.join();
+  b.join();
+  EXPECT_EQ(o1.exit_code, 0) << o1.stdout_data << o1.stderr_data;
+  EXPECT_EQ(o2.exit_code, 0) << o2.stdout_data << o2.stderr_data;
+  // One transfer: the second process waited, then found the pack ready.
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 1u);
+  EXPECT_EQ(server_.max_in_flight(), 1);
+  auto state = storage::load_state(res_.path());
+  ASSERT_TRUE(state) << state.error();
+  EXPECT_TRUE(state->pack_sha256("node-runtime"));
 }
 
 TEST_F(Install, LockIsHeldAcrossProcesses) {
