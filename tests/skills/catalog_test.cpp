@@ -274,6 +274,13 @@ TEST_F(SkillsTest, ScanListsUserAndProvisionedBuiltinSkills) {
   auto enabled = sk::scan_skills();
   ASSERT_TRUE(enabled);
   EXPECT_EQ(names(*enabled), (std::vector<std::string>{"alpha", "docx@builtin", "html", "html@builtin", "zeta"}));
+
+  // The policy decides for built-in entries only.
+  write_policy(R"({"builtinSkillOverrides":{"video-compose":true,"docx":false,"zeta":false}})");
+  enabled = sk::scan_skills();
+  ASSERT_TRUE(enabled);
+  EXPECT_EQ(names(*enabled),
+            (std::vector<std::string>{"alpha", "html", "html@builtin", "video-compose@builtin", "zeta"}));
 }
 
 TEST_F(SkillsTest, ScanIsAllOrNothing) {

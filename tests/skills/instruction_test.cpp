@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "skills/builtin.h"
+
 #include "auth/secret_store.h"
 #include "common/sqlite.h"
 #include "skills_fixture.h"
@@ -148,4 +150,38 @@ TEST_F(InstructionTest, LookupFallbacksAndMismatch) {
   user_skill("broken", "no front matter");
   EXPECT_EQ(sk::build_skill_instruction("Broken").error(),
             "SKILL.md must start with YAML frontmatter (---\\n...\\n---)");
+}
+
+TEST_F(InstructionTest, BuiltinSkillFromTheTable) {
+  // Provisioned as the desktop application writes it: the table's own SKILL.md.
+  const auto* row = sk::find_builtin_skill("meta-ads-operator");
+  ASSERT_NE(row, nullptr);
+  fs::path dir = builtin_root() / "meta-ads-operator";
+  orvik_test::write_file(dir / "SKILL.md", std::string(row->skill_md));
+  auto manifest = sk::parse_skill_md(row->skill_md, dir.string(), true);
+  ASSERT_TRUE(manifest);
+
+  const std::string head = "## Skill: meta-ads-operator\n\n> Skill directory: `" + dir.string() + "`\n" + kRelativeLine;
+  const std::string optional_line =
+      "\n> **Optional keys not in use**: `META_APP_ID`, `META_APP_SECRET` optional for this skill and not available. "
+      "Proceed without them.\n";
+  auto text = sk::build_skill_instruction("meta-ads-operator");  // disabled by default, still built
+  ASSERT_TRUE(text) << text.error();
+  EXPECT_EQ(*text, head +
+                       "\n> **Missing keys**: `META_ACCESS_TOKEN`, `META_AD_ACCOUNT_ID` declared by this skill but not "
+                       "stored. Steps needing them will fail; ask the user to add them in Settings \u2192 Secrets.\n" +
+                       optional_line + "\n" + manifest->body);
+
+  store_key("META_ACCESS_TOKEN");
+  store_key("META_AD_ACCOUNT_ID");
+  grant("meta-ads-operator", "META_ACCESS_TOKEN");
+  text = sk::build_skill_instruction("meta-ads-operator");
+  ASSERT_TRUE(text) << text.error();
+  EXPECT_EQ(*text, head +
+                       "\n> **Keys**: `META_ACCESS_TOKEN` provided to this skill's scripts as environment variables.\n"
+                       "\n> **Keys not allowed**: `META_AD_ACCOUNT_ID` stored but not allowed for this skill. Ask the "
+                       "user to allow them in Settings \u2192 Skills \u2192 this skill.\n" +
+                       optional_line + "\n" + manifest->body);
+  // Stored values never appear in the instruction.
+  EXPECT_EQ(text->find("value-of-"), std::string::npos);
 }
