@@ -132,7 +132,10 @@ std::expected<void, PrivacyPolicyError> detect_org_rules(std::string_view text,
                                                          const PrivacyPolicy& policy,
                                                          std::vector<DetectorResult>& out) {
   if (policy.org_rules.empty()) return {};
-  MatchResources resources;
+  // One match context and JIT stack per thread, kept between calls: making
+  // the stack maps and unmaps memory, which costs more than matching a short
+  // text. Calls on one thread never overlap, so nothing else touches them.
+  thread_local MatchResources resources;
   if (resources.context == nullptr)
     return std::unexpected(PrivacyPolicyError{policy.org_rules.front().id, "out of memory"});
   for (const OrgRule& rule : policy.org_rules) {
