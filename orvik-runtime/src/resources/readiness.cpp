@@ -83,9 +83,9 @@ std::string start_failure_reason(const std::string& error, const std::string& pr
 }  // namespace
 
 std::string agent_browser_executable_name() {
-  // Operating-system word, architecture word and file suffix of the packs
-  // this worker is built for.
-  return std::string("agent-browser-") + "darwin" + "-" + "arm64" + "";
+  // "agent-browser-" + operating-system word + "-" + architecture word +
+  // file suffix, for the platform the packs are built for.
+  return "agent-browser-darwin-arm64";
 }
 
 std::optional<PythonInterpreter> resolve_python_from_root(const fs::path& pack_root) {
