@@ -143,13 +143,22 @@ TEST(ParseSkillMd, BodyAndFields) {
 }
 
 TEST(ParseSkillMd, AliasExpansionInMetadataIsBounded) {
-  std::string yaml = "name: a\ndescription: d\nmetadata:\n  l0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  // Nine levels of ten aliases each: a billion leaves from a few hundred bytes.
+  // Under a key that is ignored the anchors cost nothing.
+  std::string anchors = "name: a\ndescription: d\nx:\n  l0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
   for (int i = 1; i < 9; ++i) {
     std::string prev = "*a" + std::to_string(i - 1);
-    yaml += "  l" + std::to_string(i) + ": &a" + std::to_string(i) + " [" + prev + ", " + prev + ", " + prev + ", " +
-            prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + "]\n";
+    anchors += "  l" + std::to_string(i) + ": &a" + std::to_string(i) + " [" + prev + ", " + prev + ", " + prev +
+               ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + "]\n";
   }
-  EXPECT_EQ(parse_error("---\n" + yaml + "---\n"), "Failed to parse YAML frontmatter: metadata is too large");
+  EXPECT_EQ(parse_error("---\n" + anchors + "---\n"), "ok");
+  const std::string too_large = "Failed to parse YAML frontmatter: metadata is too large";
+  EXPECT_EQ(parse_error("---\n" + anchors + "metadata: *a8\n---\n"), too_large);
+  EXPECT_EQ(parse_error("---\n" + anchors + "metadata:\n  ? *a8\n  : v\n---\n"), too_large);
+
+  auto small = sk::parse_skill_md("---\nname: a\ndescription: d\nmetadata: {? [1, b] : v, ~: n}\n---\n", "/p", false);
+  ASSERT_TRUE(small) << small.error();
+  EXPECT_EQ(small->frontmatter.metadata->dump(), R"({"[1,\"b\"]":"v","null":"n"})");
 }
 
 TEST(ParseSkillMd, DeepNestingIsRefusedNotACrash) {

@@ -134,7 +134,7 @@ std::optional<double> parse_float(std::string_view s) {
 }
 
 // YAML to JSON. Plain scalars are typed by the YAML core schema; quoted
-// scalars stay text; mapping keys that are not scalars become their YAML text.
+// scalars stay text; mapping keys that are not scalars become JSON text.
 Result<nlohmann::json> to_json(const YAML::Node& node, int depth, size_t& budget) {
   if (budget == 0) return fail("metadata is too large");
   --budget;
@@ -164,7 +164,16 @@ Result<nlohmann::json> to_json(const YAML::Node& node, int depth, size_t& budget
     case YAML::NodeType::Map: {
       nlohmann::json out = nlohmann::json::object();
       for (const auto& pair : node) {
-        std::string key = pair.first.IsScalar() ? pair.first.Scalar() : YAML::Dump(pair.first);
+        std::string key;
+        if (pair.first.IsScalar()) {
+          key = pair.first.Scalar();
+        } else {
+          // A collection as a key is held as its compact JSON text; it is
+          // converted within the same bounds, since it may be an alias too.
+          auto k = to_json(pair.first, depth + 1, budget);
+          if (!k) return k;
+          key = k->dump();
+        }
         auto v = to_json(pair.second, depth + 1, budget);
         if (!v) return v;
         out[key] = std::move(*v);
