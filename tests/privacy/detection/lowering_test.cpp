@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "privacy/detectors/context.h"
 #include "privacy/unicode_regex.h"
 
 namespace {
@@ -37,6 +38,40 @@ TEST(UnicodeLowering, TableOfTexts) {
     to_lower_unicode_into(c.in, reused);
     EXPECT_EQ(reused, c.out) << c.in;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using orvik_runtime::privacy::detectors::context::window_contains_any;
+
+// Words are found from their third byte; the cases put that byte, and whole
+// words, at the edges of the window and next to near misses.
+TEST(ContextWords, WordOccursAnywhereInTheLoweredWindow) {
+  using namespace std::string_view_literals;
+  constexpr std::string_view words[] = {"계좌"sv, "rrn"sv, "은행"sv, "x"sv, "FRN"sv, "ab"sv};
+  const struct {
+    std::string_view window;
+    bool found;
+  } cases[] = {
+      {"", false},
+      {"계좌", true},                  // the whole window
+      {"내 계좌로", true},
+      {"계", false},                   // a word's first character only
+      {"계조 계자 좌계", false},         // same first syllable or same bytes, other order
+      {"국민은행 입금", true},
+      {"\xea\xb3\x84\xec\xa2", false}, // "계좌" cut inside its last character
+      {"abc rrn", true},               // at the very end
+      {"rrnabc", true},                // at the very start
+      {"rr n rn r", false},
+      {"frn", true},                   // a list word in upper case is lowered
+      {"yy", false},
+      {"xyz", true},                   // one-byte word
+      {"zab", true},                   // two-byte word
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(window_contains_any(c.window, words), c.found) << c.window;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/utf8.h"
 #include "privacy/unicode_regex.h"
@@ -40,6 +41,24 @@ bool needs_lowering(std::string_view word) {
     const char32_t c = (char32_t{b & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
     if (!is_hangul_syllable(c)) return true;
     i += 3;
+  }
+  return false;
+}
+
+// `word` occurs in `window`. Most words are Hangul, and the first byte of a
+// syllable is shared by a quarter of all syllables while its third byte is
+// shared by one in sixty-four: candidates are found by the third byte.
+bool contains(std::string_view window, std::string_view word) {
+  if (word.size() < 3) return window.find(word) != std::string_view::npos;
+  if (word.size() > window.size()) return false;
+  const char key = word[2];
+  const std::size_t last = window.size() - word.size();  // last possible start
+  for (std::size_t i = 0; i <= last;) {
+    const void* hit = std::memchr(window.data() + i + 2, key, last - i + 1);
+    if (hit == nullptr) return false;
+    const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(hit) - window.data()) - 2;
+    if (std::memcmp(window.data() + start, word.data(), word.size()) == 0) return true;
+    i = start + 1;
   }
   return false;
 }
@@ -84,8 +103,8 @@ std::string unicode_lower(std::string_view text) { return to_lower_unicode(text)
 bool window_contains_any(std::string_view lowered, WordList words) {
   for (std::string_view w : words) {
     if (needs_lowering(w)) {
-      if (lowered.find(unicode_lower(w)) != std::string_view::npos) return true;
-    } else if (lowered.find(w) != std::string_view::npos) {
+      if (contains(lowered, unicode_lower(w))) return true;
+    } else if (contains(lowered, w)) {
       return true;
     }
   }
