@@ -31,7 +31,7 @@ class Extract : public ::testing::Test {
 TEST_F(Extract, UnpacksFilesFoldersLinksAndModesThenMarks) {
   fs::path archive = dir_ / "demo.TAR.ZST";  // the suffix is matched without case
   packs_test::make_archive(archive,
-                           {{"./bin", 'd'},
+                           {{"./bin", 'd', ""},
                             {"./bin/tool", 'f', "#!/bin/sh\necho hi\n", 04755},
                             {"lib/data.txt", 'f', "data"},
                             {"lib/alias", 'l', "data.txt"},
@@ -70,24 +70,30 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
   struct Case {
     const char* name;
     std::vector<Entry> entries;
+    const char* error;
   };
+  const char* kEscapes = "Archive entry escapes the pack folder: ";
+  const char* kLinkOut = "Archive link points outside the pack: ";
   const std::vector<Case> cases = {
-      {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}},
-      {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}},
-      {"absolute path", {{"/tmp/orvik-escaped.txt", 'f', "evil"}}},
-      {"absolute link", {{"etc", 'l', "/etc"}}},
-      {"link climbing out", {{"sub", 'd'}, {"sub/out", 'l', "../../escaped.txt"}}},
-      {"link through a link", {{"here", 'l', "."}, {"out", 'l', "here/.."}}},
-      {"write through a link", {{"d", 'd'}, {"via", 'l', "d"}, {"via/f.txt", 'f', "x"}}},
-      {"hard link out", {{"h", 'h', "../escaped.txt"}}},
+      {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}, kEscapes},
+      {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}, kEscapes},
+      {"absolute path", {{"/tmp/orvik-escaped.txt", 'f', "evil"}}, kEscapes},
+      {"absolute link", {{"etc", 'l', "/etc"}}, kLinkOut},
+      {"link climbing out", {{"sub", 'd', ""}, {"sub/out", 'l', "../../escaped.txt"}}, kLinkOut},
+      {"link through a link", {{"here", 'l', "."}, {"out", 'l', "here/.."}}, kLinkOut},
+      {"write through a link", {{"d", 'd', ""}, {"via", 'l', "d"}, {"via/f.txt", 'f', "x"}},
+       "Archive entry is written through a link: "},
+      {"hard link out", {{"h", 'h', "../escaped.txt"}}, kLinkOut},
   };
+
   for (const auto& c : cases) {
     fs::remove_all(dest());
     orvik_test::write_file(dest() / "keep.txt", "previous");
     fs::path archive = dir_ / "bad.tar.zst";
     packs_test::make_archive(archive, c.entries, "zst");
     auto r = download::extract_pack(archive, dest(), {});
-    EXPECT_FALSE(r) << c.name;
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_TRUE(r.error().starts_with(c.error)) << c.name << ": " << r.error();
     EXPECT_EQ(orvik_test::read_file(dest() / "keep.txt"), "previous") << c.name;
     EXPECT_FALSE(fs::exists(dest() / ".extraction_done")) << c.name;
     EXPECT_TRUE(leftovers().empty()) << c.name;
