@@ -435,6 +435,25 @@ TEST_F(Install, LockIsHeldAcrossProcesses) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+TEST(PackCleanup, RemovesOtherVersionFoldersOnly) {
+  orvik_test::TempDir res;
+  fs::path packs = res / "packs" / "node-runtime";
+  orvik_test::write_file(packs / "1.0" / "a", "old");
+  orvik_test::write_file(packs / "2.0" / "a", "new");
+  orvik_test::write_file(packs / "tmp" / "node-runtime" / "x.tar.zst", "partial");
+  orvik_test::write_file(packs / "notes.txt", "file");
+  orvik_test::write_file(res / "elsewhere" / "keep", "k");
+  fs::create_directory_symlink(res / "elsewhere", packs / "linked");
+  install::cleanup_pack_old_versions(res.path(), "node-runtime", "2.0");
+  EXPECT_FALSE(fs::exists(packs / "1.0"));
+  EXPECT_FALSE(fs::exists(packs / "tmp"));
+  EXPECT_EQ(orvik_test::read_file(packs / "2.0" / "a"), "new");
+  EXPECT_TRUE(fs::exists(packs / "notes.txt"));
+  EXPECT_TRUE(fs::is_symlink(packs / "linked"));
+  EXPECT_EQ(orvik_test::read_file(res / "elsewhere" / "keep"), "k");
+  install::cleanup_pack_old_versions(res.path(), "never-installed", "1");  // nothing to list: no effect
+}
+
 TEST(PackNames, SafeNameKeepsLettersDigitsDashUnderscore) {
   EXPECT_EQ(install::safe_pack_name("node-runtime_2"), "node-runtime_2");
   EXPECT_EQ(install::safe_pack_name("a/b c"), "a_b_c");
