@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "agent/skill_activation.h"
 #include "common/text.h"
 #include "common/time.h"
 #include "core/workflow_runtime.h"
@@ -121,9 +122,8 @@ void record_model_selected_event(const HeadlessGoalReq& request, const std::stri
 
 Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request) {
   if (!request.skill_name || common::is_blank(*request.skill_name)) return request.goal;
-  // Skills are not installed in this worker yet: a named skill can never be
-  // found, and the run must say so rather than run without it.
-  return fail("Skill '" + std::string(common::trim(*request.skill_name)) + "' not found");
+  return agent::skill_activation::skill_execution_goal(std::string(common::trim(*request.skill_name)),
+                                                       request.goal);
 }
 
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
