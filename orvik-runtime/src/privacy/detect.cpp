@@ -5,12 +5,17 @@
 #include <utility>
 
 #include "common/utf8.h"
+#include "privacy/detectors/address.h"
+#include "privacy/detectors/affiliation.h"
 #include "privacy/detectors/contact.h"
 #include "privacy/detectors/kr_ids.h"
+#include "privacy/detectors/lexicon_scan.h"
 #include "privacy/detectors/org_rules.h"
 #include "privacy/detectors/paths.h"
 #include "privacy/detectors/payment.h"
+#include "privacy/detectors/person.h"
 #include "privacy/detectors/secrets.h"
+#include "privacy/detectors/semantic.h"
 #include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy {
@@ -51,9 +56,16 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   detectors::kr_ids::detect_kr_brn(text, found);
   detectors::kr_ids::detect_kr_contextual_ids(text, found);
   detectors::paths::detect_local_usernames(text, found);
-  // The word-list, attribute, affiliation, address and person-name steps
-  // belong between the path step and the organisation rules; this build has
-  // none of them, so their rules never produce detections.
+  // Word lists, attributes, affiliations, addresses and person names: each
+  // step checks the rules it serves. The word-list scan runs only when one
+  // of its rules is on, and a step tells "no scan" from "no hits".
+  const auto hits = detectors::lexicon_scan::scan_if_enabled(text, policy);
+  detectors::semantic::detect_semantic(text, policy, hits, found);
+  detectors::affiliation::detect_affiliation(text, policy, hits, found);
+  detectors::address::detect_addresses(text, policy, hits, found);
+  detectors::person::detect_persons(text, policy, found);
+  // The person-name model's step would follow here; the worker carries no
+  // name-tagging model, so that rule never produces detections.
   if (auto r = detectors::org_rules::detect_org_rules(text, policy, found); !r)
     return std::unexpected(std::move(r.error()));
   return resolve_detections(std::move(found), policy);

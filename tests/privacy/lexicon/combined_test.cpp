@@ -64,6 +64,27 @@ TEST(SecondWaveSteps, ResolvedDetectionsOnMixedTexts) {
   }
 }
 
+// The same texts through detect_text: the steps are part of the pipeline
+// (the first-wave detectors find nothing more in them).
+TEST(SecondWaveSteps, DetectTextRunsThem) {
+  const char* cases[] = {
+      "배송지: «서울특별시» «강남구» «테헤란로 123», «101동» «1502호» 받는 분 «김민수»님",
+      "«삼성전자» «대표이사»와 «마케팅팀» «박지성»씨가 «롯데백화점»에서 만났다",
+  };
+  const PrivacyPolicy policy = all_rules();
+  for (const char* marked : cases) {
+    auto m = lexicon_test::parse_marked(marked);
+    auto ds = detect_text(m.text, policy);
+    ASSERT_TRUE(ds);
+    EXPECT_EQ(render(m.text, *ds), marked);
+  }
+  // With these rules off, nothing is found.
+  auto m = lexicon_test::parse_marked(cases[0]);
+  auto plain = detect_text(m.text, PrivacyPolicy{});
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->empty());
+}
+
 TEST(SecondWaveSteps, ThreadsOnAColdStartAgree) {
   const std::string text =
       "이름: 김철수, 서울특별시 강남구 테헤란로 123 롯데백화점, 키 175cm 80kg 30살 "
