@@ -1,0 +1,192 @@
+// A schedule that names a skill, run by the built orvik-agentd against the
+// stand-in backend, with the skill catalog in the run's own home folder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/env.h"
+#include "common/process.h"
+#include "common/sqlite.h"
+#include "skills/instruction.h"
+#include "support/backend/stand_in_backend.h"
+#include "support/child.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+using orvik_runtime::common::sqlite::Database;
+namespace env = orvik_runtime::common::env;
+
+class SkillRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(home());
+    backend_.set_accepted_access_token("acc-1");
+    seed({"--backend", backend_.base_url(), "--sign-in", "acc-1", "ref-1"});
+  }
+
+  std::filesystem::path home() const { return dir_ / "home"; }
+  std::filesystem::path config() const { return dir_ / "config"; }
+  std::filesystem::path ws() const { return dir_ / "ws"; }
+  std::filesystem::path catalog() const { return home() / ".orvik" / "skills"; }
+
+  std::vector<std::string> env_vars() const {
+    return {"HOME=" + home().string(), "ORVIK_CONFIG_DIR=" + config().string(),
+            "ORVIK_MACHINE_SECRET=worker-test-machine-secret", "ORVIK_WEB_API_URL=" + backend_.base_url(),
+            // No resource pack may be fetched from anywhere but this machine.
+            "ORVIK_RESOURCE_BASE_DIR=" + (dir_ / "resources").string(),
+            "ORVIK_RESOURCE_PACK_BASE_URL=http://127.0.0.1:9/none", "PATH=/usr/local/bin:/usr/bin:/bin"};
+  }
+
+  orvik_runtime::common::ProcessOutput run_program(const std::string& program, std::vector<std::string> args) {
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {orvik_test::built_program(program).string()};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    spec.env = env_vars();
+    auto out = orvik_runtime::common::run_process(spec);
+    EXPECT_TRUE(out) << out.error();
+    return out ? *out : orvik_runtime::common::ProcessOutput{};
+  }
+
+  void seed(std::vector<std::string> args) {
+    auto out = run_program("tests/support/seed/orvik-seed-workspace", std::move(args));
+    ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  }
+
+  json dispatch_once() {
+    auto out = run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
+    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
+    stderr_ = out.stderr_data;
+    return json::parse(out.stdout_data, nullptr, false);
+  }
+
+  // The instruction the worker builds for the skill, built here in the same
+  // home and configuration folders.
+  std::string instruction_of(const std::string& name) {
+    env::ScopedVar h("HOME", home().string());
+    env::ScopedVar c("ORVIK_CONFIG_DIR", config().string());
+    env::ScopedVar s("ORVIK_MACHINE_SECRET", std::string("worker-test-machine-secret"));
+    auto text = orvik_runtime::skills::build_skill_instruction(name);
+    EXPECT_TRUE(text) << text.error();
+    return text ? *text : "";
+  }
+
+  std::vector<std::string> rows(const std::string& sql) {
+    auto db = Database::open(ws() / ".orvik/sessions.sqlite");
+    EXPECT_TRUE(db);
+    std::vector<std::string> out;
+    if (!db) return out;
+    auto stmt = db->prepare(sql);
+    EXPECT_TRUE(stmt) << stmt.error();
+    if (!stmt) return out;
+    while (true) {
+      auto more = stmt->step();
+      if (!more || !*more) break;
+      out.push_back(stmt->column_is_null(0) ? "NULL" : stmt->column_text(0));
+    }
+    return out;
+  }
+
+  // The content of the last user item of the one generation request sent.
+  std::string sent_user_text() {
+    auto sent = backend_.requests_to(orvik_test::kGenerationPath);
+    EXPECT_EQ(sent.size(), 1u);
+    if (sent.empty()) return "";
+    const json body = json::parse(sent[0].body, nullptr, false);
+    std::string last;
+    std::function<void(const json&)> walk = [&](const json& v) {
+      if (v.is_object()) {
+        if (v.value("role", "") == "user" && v.contains("content") && v["content"].is_string()) {
+          last = v["content"].get<std::string>();
+        }
+        for (const auto& [k, m] : v.items()) walk(m);
+      } else if (v.is_array()) {
+        for (const auto& m : v) walk(m);
+      }
+    };
+    walk(body);
+    return last;
+  }
+
+  orvik_test::TempDir dir_;
+  orvik_test::StandInBackend backend_;
+  std::string stderr_;
+};
+
+constexpr const char* kSkillMd =
+    "---\nname: weekly-digest\ndescription: Writes the weekly digest\n---\n"
+    "Collect the week's notes and write a short digest.\n\n\n";
+
+TEST_F(SkillRun, AUserSkillPutsItsInstructionBeforeTheGoal) {
+  orvik_test::write_file(catalog() / "weekly-digest" / "SKILL.md", kSkillMd);
+  seed({"--root", ws().string(), "--skill", "  weekly-digest ", "--prompt", "Summarise the week"});
+  const std::string instruction = instruction_of("weekly-digest");
+  ASSERT_NE(instruction.find("Collect the week's notes"), std::string::npos) << instruction;
+
+  const json result = dispatch_once();
+  ASSERT_TRUE(result.is_object()) << stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << stderr_;
+  const std::string expected = instruction + "\n\n" + "Summarise the week";
+  EXPECT_EQ(sent_user_text(), expected);
+  // The backend echoes the execution goal; the stored user message keeps
+  // the schedule's own goal.
+  EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
+            std::vector<std::string>{"echo: " + expected});
+  EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'user'"),
+            std::vector<std::string>{"Summarise the week"});
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(stderr_.find("[skill]"), std::string::npos) << stderr_;
+}
+
+TEST_F(SkillRun, AFailedRequirementInstallOnlyAddsTheNote) {
+  orvik_test::write_file(catalog() / "weekly-digest" / "SKILL.md", kSkillMd);
+  orvik_test::write_file(catalog() / "weekly-digest" / "skill-deps.json", R"({"runtime": [" COBOL "]})");
+  seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Summarise the week"});
+  const std::string instruction = instruction_of("weekly-digest");
+
+  const json result = dispatch_once();
+  ASSERT_TRUE(result.is_object()) << stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << stderr_;
+  const std::string error = "Unsupported runtime in skill-deps.json: cobol (supported: node/python/video family)";
+  EXPECT_NE(stderr_.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
+            std::string::npos)
+      << stderr_;
+  // Trailing blank lines of the instruction go; the note follows one empty line.
+  std::string trimmed = instruction;
+  while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' ')) trimmed.pop_back();
+  EXPECT_EQ(sent_user_text(), trimmed + "\n\n> Dependency install failed: " + error +
+                                  "\n> Steps needing those dependencies may fail; report this rather than working "
+                                  "around it.\n\nSummarise the week");
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+}
+
+// A built-in skill switched off, by default or by the policy file, fails the
+// run before anything of it is installed and before any model call.
+TEST_F(SkillRun, ADisabledBuiltinSkillFailsTheRun) {
+  struct Case {
+    std::string skill;
+    std::optional<std::string> policy;
+  };
+  for (const Case& c : {Case{"video-compose", std::nullopt},
+                        Case{"docx", std::string(R"({"builtinSkillOverrides":{"docx":false}})")}}) {
+    SCOPED_TRACE(c.skill);
+    backend_.clear_requests();
+    orvik_test::write_file(catalog() / ".builtin" / c.skill / "SKILL.md",
+                           "---\nname: " + c.skill + "\ndescription: Built in\n---\nBody.\n");
+    orvik_test::write_file(catalog() / ".builtin" / c.skill / "skill-deps.json", R"({"runtime": ["cobol"]})");
+    if (c.policy) orvik_test::write_file(config() / "skill_policy.json", *c.policy);
+    seed({"--root", ws().string(), "--skill", c.skill, "--prompt", "Go"});
+
+    const json result = dispatch_once();
+    ASSERT_TRUE(result.is_object()) << stderr_;
+    ASSERT_EQ(result["errors"].size(), 1u) << result.dump();
+    EXPECT_NE(result["errors"][0].get<std::string>().find("Skill '" + c.skill + "' is disabled in settings."),
+              std::string::npos)
+        << result.dump();
+    EXPECT_EQ(stderr_.find("[skill]"), std::string::npos) << stderr_;
+    EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
+  }
+}
+
+}  // namespace
