@@ -1,6 +1,8 @@
 #include "skills/scripts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,16 +33,19 @@ bool entry_exists(const fs::path& path) {
   return !ec && fs::exists(st);
 }
 
+// Read with stdio so that a folder or unreadable entry in the file's place
+// gives the system's own error text rather than an empty document.
 Result<std::string> read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec(errno, std::generic_category());
-    return fail(ec.message());
-  }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return fail(std::error_code(errno, std::generic_category()).message());
-  return out.str();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return fail(std::error_code(errno, std::generic_category()).message());
+  std::string out;
+  char buf[65536];
+  size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const int err = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  if (err) return fail(std::error_code(err, std::generic_category()).message());
+  return out;
 }
 
 jr::Read<NpmInstallOptions> read_npm_options(const jr::Value& v) {
