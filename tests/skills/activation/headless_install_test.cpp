@@ -2,8 +2,16 @@
 // failures that leave the environment alone.
 #include <gtest/gtest.h>
 
+#include <openssl/sha.h>
+
+#include <nlohmann/json.hpp>
+
 #include "common/env.h"
+#include "resources/config.h"
 #include "resources/headless_install.h"
+#include "resources/packs/packs_fixture.h"
+#include "runtime/dependencies.h"
+#include "runtime/pack_fixtures.h"
 #include "skills/skills_fixture.h"
 
 namespace {
@@ -59,6 +67,84 @@ TEST(HeadlessPack, AFailedInstallLeavesTheEnvironment) {
   ASSERT_FALSE(result);
   EXPECT_FALSE(result.error().empty());
   EXPECT_EQ(orvik_runtime::common::env::get("ORVIK_NODE_RUNTIME_ROOT"), "/kept/node");
+}
+
+std::string sha256_hex(const std::string& bytes) {
+  unsigned char d[32];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
+  std::string out;
+  for (unsigned char b : d) {
+    out += "0123456789abcdef"[b >> 4];
+    out += "0123456789abcdef"[b & 15];
+  }
+  return out;
+}
+
+// A signed Node pack served on 127.0.0.1 is installed once, reported on
+// standard error, and the worker's environment then finds its tools; a
+// second request finds it recorded and downloads nothing.
+TEST(HeadlessPack, InstallsTheNodePackAndPointsTheWorkerAtIt) {
+  runtime_test::EnvGuard env_guard;
+  orvik_test::TempDir keys, work, res;
+  const packs_test::MinisignKey key = packs_test::make_key(keys.path() / "k");
+  packs_test::PackServer server;
+  const std::string plat = orvik_runtime::resources::config::platform_id();
+  const std::string n = "vendor/node/" + plat + "/node/";
+  const std::vector<packs_test::Entry> entries = {
+      {n + "bin/node", 'f', "#!/bin/sh\necho v20.0.0-test\n", 0755},
+      {n + "lib/node_modules/npm/bin/npm-cli.js", 'f', "#!/bin/sh\nexit 0\n", 0755},
+      {n + "lib/node_modules/npm/bin/npx-cli.js", 'f', "#!/bin/sh\nexit 0\n", 0755},
+      {n + "bin/npm", 'l', "../lib/node_modules/npm/bin/npm-cli.js"},
+      {n + "bin/npx", 'l', "../lib/node_modules/npm/bin/npx-cli.js"},
+      {n + "node_modules/agent-browser/package.json", 'f', "{}"},
+      {n + "node_modules/agent-browser/bin/agent-browser-darwin-arm64", 'f', "#!/bin/sh\nexit 0\n", 0755},
+  };
+  const std::filesystem::path archive = work.path() / "node.tar.gz";
+  packs_test::make_archive(archive, entries, "gz");
+  const std::string bytes = orvik_test::read_file(archive);
+  const std::string prefix = "/res/3.1.0/" + plat + "/";
+  server.put(prefix + "node.tar.gz", bytes);
+  server.put(prefix + "node.tar.gz.minisig", packs_test::sign(key, archive));
+  nlohmann::json manifest{{"version", "3.1.0"}, {"platform", plat}, {"packs", nlohmann::json::object()}};
+  manifest["packs"]["node-runtime"] = {
+      {"file", "node.tar.gz"}, {"sha256", sha256_hex(bytes)}, {"size", bytes.size()}, {"sig", "node.tar.gz.minisig"}};
+  orvik_test::write_file(work.path() / "manifest.json", manifest.dump(2));
+  server.put(prefix + "manifest.json", manifest.dump(2));
+  server.put(prefix + "manifest.json.sig", packs_test::sign(key, work.path() / "manifest.json"));
+  server.put("/latest.json", nlohmann::json{{"version", "3.0.0"}, {"resourceVersion", "3.1.0"}}.dump());
+
+  ScopedVar base("ORVIK_RESOURCE_PACK_BASE_URL", server.url() + "/res");
+  ScopedVar update("ORVIK_UPDATE_MANIFEST_URL", server.url() + "/latest.json");
+  ScopedVar key_var("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key.setting);
+  ScopedVar version("ORVIK_APP_VERSION", std::string(" 3.0.0 "));
+  ScopedVar dir("ORVIK_RESOURCE_BASE_DIR", res.path().string());
+  orvik_runtime::common::env::unset("ORVIK_NODE_RUNTIME_ROOT");
+  ASSERT_FALSE(orvik_runtime::runtime::bundled_node_toolchain_ready());
+
+  testing::internal::CaptureStderr();
+  auto installed = hi::HeadlessSkillRuntimeProvider().install_node_runtime().get();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(installed) << installed.error() << "\n" << err;
+  EXPECT_NE(err.find("[resource-packs] downloading node-runtime 0%\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("[resource-packs] extracting node-runtime\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("[resource-packs] validating node-runtime\n"), std::string::npos) << err;
+  EXPECT_TRUE(orvik_runtime::runtime::bundled_node_toolchain_ready());
+  EXPECT_EQ(orvik_runtime::common::env::get("ORVIK_NODE_RUNTIME_ROOT"),
+            (res.path() / "packs/node-runtime/3.1.0" / n).parent_path().string());
+
+  // Recorded: nothing is downloaded again, and the environment is applied anew.
+  orvik_runtime::common::env::unset("ORVIK_NODE_RUNTIME_ROOT");
+  const size_t archive_fetches = [&] {
+    size_t c = 0;
+    for (const auto& p : server.requests()) c += p.ends_with("node.tar.gz");
+    return c;
+  }();
+  auto again = hi::HeadlessRuntimeInstaller().ensure_node_runtime().get();
+  ASSERT_TRUE(again) << again.error();
+  size_t after = 0;
+  for (const auto& p : server.requests()) after += p.ends_with("node.tar.gz");
+  EXPECT_EQ(after, archive_fetches);
+  EXPECT_TRUE(orvik_runtime::runtime::bundled_node_toolchain_ready());
 }
 
 class HeadlessInstaller : public skills_test::SkillsTest {};
