@@ -12,6 +12,7 @@
 #include "resources/packs/packs_fixture.h"
 #include "runtime/dependencies.h"
 #include "runtime/pack_fixtures.h"
+#include "skills/scripts.h"
 #include "skills/skills_fixture.h"
 
 namespace {
@@ -145,6 +146,21 @@ TEST(HeadlessPack, InstallsTheNodePackAndPointsTheWorkerAtIt) {
   for (const auto& p : server.requests()) after += p.ends_with("node.tar.gz");
   EXPECT_EQ(after, archive_fetches);
   EXPECT_TRUE(orvik_runtime::runtime::bundled_node_toolchain_ready());
+
+  // Recorded but broken: still nothing is fetched, and the skill's Node check
+  // reports that the tools are missing.
+  std::filesystem::remove(res.path() / "packs/node-runtime/3.1.0" / n / "lib/node_modules/npm/bin/npx-cli.js");
+  std::filesystem::remove(res.path() / "packs/node-runtime/3.1.0" / n / "bin/npx");
+  orvik_runtime::common::env::unset("ORVIK_NODE_RUNTIME_ROOT");
+  hi::HeadlessSkillRuntimeProvider provider;
+  testing::internal::CaptureStderr();
+  auto broken = orvik_runtime::skills::scripts::ensure_node_runtime(provider);
+  testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error(), "Node.js runtime is installed, but required commands (node/npm/npx) are not available.");
+  size_t last = 0;
+  for (const auto& p : server.requests()) last += p.ends_with("node.tar.gz");
+  EXPECT_EQ(last, archive_fetches);
 }
 
 class HeadlessInstaller : public skills_test::SkillsTest {};
