@@ -108,41 +108,46 @@ Result<common::ProcessSpec> npm_command(const fs::path& project, std::vector<std
 
 }  // namespace
 
-Result<NpmInstallOptions> parse_npm_install_options(std::string_view json_text) {
-  auto doc = jr::Document::parse(json_text);
-  if (!doc) return fail(doc.error().text());
+jr::Read<NpmInstallOptions> read_npm_install_options(const jr::Value& v) {
   NpmInstallOptions o;
-  const jr::Value root = doc->root();
-  if (root.kind() == jr::Kind::Array) {
-    auto items = root.as_list();
-    if (!items) return fail(items.error().text());
-    bool* fields[] = {&o.no_save, &o.save_exact, &o.ignore_scripts, &o.legacy_peer_deps, &o.omit_dev};
+  if (v.kind() == jr::Kind::Array) {
+    auto items = v.as_list();
+    if (!items) return std::unexpected(items.error());
     if (items->size() > 5) {
-      return fail(root.error_here("invalid length " + std::to_string(items->size()) +
-                                  ", expected fewer elements in array").text());
+      return std::unexpected(v.error_here("invalid length " + std::to_string(items->size()) +
+                                          ", expected fewer elements in array"));
     }
+    bool* fields[] = {&o.no_save, &o.save_exact, &o.ignore_scripts, &o.legacy_peer_deps, &o.omit_dev};
     for (size_t i = 0; i < items->size(); ++i) {
       auto b = (*items)[i].as_bool();
-      if (!b) return fail(b.error().text());
+      if (!b) return std::unexpected(b.error());
       *fields[i] = *b;
     }
     return o;
   }
   std::optional<bool> no_save, save_exact, ignore_scripts, legacy, omit_dev;
-  auto read = jr::RecordReader(root, "struct NpmInstallOptions")
+  auto read = jr::RecordReader(v, "struct NpmInstallOptions")
                   .optional("noSave", jr::into(no_save))
                   .optional("saveExact", jr::into(save_exact))
                   .optional("ignoreScripts", jr::into(ignore_scripts))
                   .optional("legacyPeerDeps", jr::into(legacy))
                   .optional("omitDev", jr::into(omit_dev))
                   .read();
-  if (!read) return fail(read.error().text());
+  if (!read) return std::unexpected(read.error());
   o.no_save = no_save.value_or(true);
   o.save_exact = save_exact.value_or(false);
   o.ignore_scripts = ignore_scripts.value_or(true);
   o.legacy_peer_deps = legacy.value_or(false);
   o.omit_dev = omit_dev.value_or(false);
   return o;
+}
+
+Result<NpmInstallOptions> parse_npm_install_options(std::string_view json_text) {
+  auto doc = jr::Document::parse(json_text);
+  if (!doc) return fail(doc.error().text());
+  auto options = read_npm_install_options(doc->root());
+  if (!options) return fail(options.error().text());
+  return *options;
 }
 
 std::vector<std::string> normalize_packages(const std::vector<std::string>& packages) {

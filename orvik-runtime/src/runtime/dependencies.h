@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/json_reader.h"
 #include "common/process.h"
 #include "common/result.h"
 
@@ -40,6 +41,9 @@ struct NpmInstallOptions {
 // text; unknown keys are skipped. Errors carry the reader's text, e.g.
 // "duplicate field `noSave` at line 1 column 27".
 Result<NpmInstallOptions> parse_npm_install_options(std::string_view json_text);
+// The same from a value already parsed (the "npmOptions" member of a file).
+common::json_reader::Read<NpmInstallOptions> read_npm_install_options(
+    const common::json_reader::Value& value);
 
 enum class RuntimeKind { Node, Python };
 

@@ -48,43 +48,9 @@ Result<std::string> read_text(const fs::path& path) {
   return out;
 }
 
-jr::Read<NpmInstallOptions> read_npm_options(const jr::Value& v) {
-  NpmInstallOptions o;
-  if (v.kind() == jr::Kind::Array) {
-    auto items = v.as_list();
-    if (!items) return std::unexpected(items.error());
-    if (items->size() > 5) {
-      return std::unexpected(
-          v.error_here("invalid length " + std::to_string(items->size()) + ", expected fewer elements in array"));
-    }
-    bool* fields[] = {&o.no_save, &o.save_exact, &o.ignore_scripts, &o.legacy_peer_deps, &o.omit_dev};
-    for (size_t i = 0; i < items->size(); ++i) {
-      auto b = (*items)[i].as_bool();
-      if (!b) return std::unexpected(b.error());
-      *fields[i] = *b;
-    }
-    return o;
-  }
-  std::optional<bool> no_save, save_exact, ignore_scripts, legacy, omit_dev;
-  auto read = jr::RecordReader(v, "struct NpmInstallOptions")
-                  .optional("noSave", jr::into(no_save))
-                  .optional("saveExact", jr::into(save_exact))
-                  .optional("ignoreScripts", jr::into(ignore_scripts))
-                  .optional("legacyPeerDeps", jr::into(legacy))
-                  .optional("omitDev", jr::into(omit_dev))
-                  .read();
-  if (!read) return std::unexpected(read.error());
-  o.no_save = no_save.value_or(true);
-  o.save_exact = save_exact.value_or(false);
-  o.ignore_scripts = ignore_scripts.value_or(true);
-  o.legacy_peer_deps = legacy.value_or(false);
-  o.omit_dev = omit_dev.value_or(false);
-  return o;
-}
-
 jr::Handler into_options(NpmInstallOptions& out) {
   return [&out](const jr::Value& v) -> jr::Read<void> {
-    auto o = read_npm_options(v);
+    auto o = runtime::read_npm_install_options(v);
     if (!o) return std::unexpected(o.error());
     out = *o;
     return {};
