@@ -86,30 +86,6 @@ std::string make(Input input, std::size_t size) {
   return {};
 }
 
-void run_all(benchmark::State& state) {
-  const auto input = static_cast<Input>(state.range(0));
-  const std::string text = make(input, static_cast<std::size_t>(state.range(1)));
-  std::vector<DetectorResult> results;
-  auto run = [&] {
-    results.clear();
-    detectors::secrets::detect_secrets(text, results);
-    detectors::payment::detect_credit_cards(text, results);
-    detectors::kr_ids::detect_kr_rrn(text, results);
-    detectors::kr_ids::detect_kr_frn(text, results);
-    detectors::kr_ids::detect_kr_brn(text, results);
-    detectors::kr_ids::detect_kr_contextual_ids(text, results);
-    detectors::paths::detect_local_usernames(text, results);
-  };
-  run();  // patterns are compiled on first use; keep that out of the timing
-  for (auto _ : state) {
-    run();
-    benchmark::DoNotOptimize(results.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(text.size()));
-  state.counters["detections"] = static_cast<double>(results.size());
-}
-
 void detect_all(std::string_view text, std::vector<DetectorResult>& results) {
   results.clear();
   detectors::secrets::detect_secrets(text, results);
@@ -119,6 +95,21 @@ void detect_all(std::string_view text, std::vector<DetectorResult>& results) {
   detectors::kr_ids::detect_kr_brn(text, results);
   detectors::kr_ids::detect_kr_contextual_ids(text, results);
   detectors::paths::detect_local_usernames(text, results);
+}
+
+void run_all(benchmark::State& state) {
+  const auto input = static_cast<Input>(state.range(0));
+  const std::string text = make(input, static_cast<std::size_t>(state.range(1)));
+  std::vector<DetectorResult> results;
+  auto run = [&] { detect_all(text, results); };
+  run();  // patterns are compiled on first use; keep that out of the timing
+  for (auto _ : state) {
+    run();
+    benchmark::DoNotOptimize(results.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+  state.counters["detections"] = static_cast<double>(results.size());
 }
 
 // Time of 2 MiB over time of 1 MiB of the same input, measured side by side
