@@ -163,6 +163,9 @@ TEST_F(Workspace, OpeningACurrentStoreScansNeitherMessagesNorSessions) {
 
 TEST_F(Workspace, RowsWrittenAfterTheFirstOpenAreStillRepaired) {
   { auto db = open(); }
+  // The second open finds the schema complete, so every later open skips
+  // the schema steps: the repairs must run all the same.
+  { auto db = open(); }
   // Written by another client after the indexes exist, including spellings
   // that only SQL LIKE's ASCII case folding matches, and a message that only
   // becomes a marked one through a later UPDATE.

@@ -62,6 +62,27 @@ TEST_F(Workspace, OpeningAgainChangesNothing) {
   EXPECT_EQ(cli(".dump"), before);
 }
 
+TEST_F(Workspace, AStoreSeenCompleteIsCheckedAgainAfterAnySchemaChange) {
+  { auto db = open(); }
+  { auto db = open(); }
+  const std::string complete = cli(kSchemaFacts);
+
+  // Another client changes the schema of a file this process knows.
+  cli("DROP INDEX idx_sessions_kind; ALTER TABLE schedule_definitions DROP COLUMN notify_channel;");
+  { auto db = open(); }
+  EXPECT_EQ(cli(kSchemaFacts), complete);
+
+  // The file is replaced by an older one, here with only the sessions table.
+  { auto db = open(); }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file().string() + suffix);
+  cli("CREATE TABLE sessions (id TEXT PRIMARY KEY, title TEXT NOT NULL, created_at TEXT NOT NULL,"
+      " updated_at TEXT NOT NULL);"
+      "INSERT INTO sessions VALUES ('kept', 'Old chat', 't', 't');");
+  { auto db = open(); }
+  EXPECT_EQ(cli(kSchemaFacts), complete);
+  EXPECT_EQ(cli("SELECT id, title, kind, role_id FROM sessions;"), "kept|Old chat|chat|generalist\n");
+}
+
 TEST_F(Workspace, NotADatabaseFailsWithSqliteTextAndIsLeftAlone) {
   std::string bytes;
   for (int i = 0; i < 200; ++i) bytes += "these bytes are no database file\n";

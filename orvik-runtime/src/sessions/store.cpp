@@ -1,6 +1,13 @@
 #include "sessions/store.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/sqlite.h"
 #include "sessions/db/migrations.h"
@@ -43,6 +50,85 @@ Result<void> create_and_migrate(Connection& db) {
   return db::run_session_db_migrations(db);
 }
 
+// Store files this process has found complete, with the schema cookie they
+// had then. SQLite raises the cookie on every schema change by any client, so
+// while a file's cookie is unchanged its schema is the one that every
+// creation and migration step found complete: those steps would change
+// nothing, and only the data repairs need to run.
+//
+// Each entry keeps an idle connection to its file. It runs nothing and holds
+// no lock, but it keeps the file's inode alive, so a file put in its place
+// (after a reset, say) can never come back with the same identity; and the
+// connections of later steps no longer close the store's last connection,
+// which would checkpoint the journal and remove it at the end of every step.
+class CompleteSchemas {
+ public:
+  using Identity = std::pair<std::uint64_t, std::uint64_t>;
+
+  static CompleteSchemas& instance() {
+    static CompleteSchemas schemas;
+    return schemas;
+  }
+
+  bool contains(const std::string& path, const Identity& file, std::int64_t cookie) {
+    std::lock_guard lock(mutex_);
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return false;
+    if (it->second.file != file) {
+      // Replaced: let the old file go.
+      entries_.erase(it);
+      return false;
+    }
+    return it->second.cookie == cookie;
+  }
+
+  void remember(const std::string& path, const Identity& file, std::int64_t cookie, Connection anchor) {
+    std::lock_guard lock(mutex_);
+    if (!entries_.contains(path) && entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
+    entries_.insert_or_assign(path, Entry{file, cookie, std::move(anchor)});
+  }
+
+ private:
+  // A worker serves a handful of workspaces; the bound only matters for a
+  // process that walks many.
+  static constexpr std::size_t kMaxFiles = 64;
+
+  struct Entry {
+    Identity file;
+    std::int64_t cookie;
+    Connection anchor;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+};
+
+std::optional<CompleteSchemas::Identity> file_identity(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return CompleteSchemas::Identity{static_cast<std::uint64_t>(st.st_dev),
+                                   static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::optional<std::int64_t> schema_cookie(Connection& db) {
+  auto stmt = db.prepare("PRAGMA schema_version");
+  if (!stmt) return std::nullopt;
+  auto row = stmt->step();
+  if (!row || !*row) return std::nullopt;
+  return stmt->column_int64(0);
+}
+
+// Opens the anchor and checks that it sees the file and the cookie that the
+// sequence found complete; otherwise nothing is remembered.
+void remember_complete(const std::filesystem::path& path, const CompleteSchemas::Identity& file,
+                       std::int64_t cookie) {
+  auto anchor = Connection::open(path, common::sqlite::OpenMode::ReadWrite);
+  if (!anchor) return;
+  // A read opens the journal, which is what keeps the store's last
+  // connection open.
+  if (schema_cookie(*anchor) != cookie || file_identity(path) != file) return;
+  CompleteSchemas::instance().remember(path.string(), file, cookie, std::move(*anchor));
+}
+
 }  // namespace
 
 Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
@@ -55,6 +141,7 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
 
   // Opened by path, never as a URI: a workspace whose path starts with
   // "file:" cannot pass options such as mode=memory or vfs to SQLite.
+  const auto identity_before = file_identity(path);
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
   if (!db) return fail(db.error());
   db->set_busy_timeout_ms(kBusyTimeoutMs);
@@ -62,6 +149,16 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
   // The journal mode cannot change inside a transaction, and foreign_keys
   // is ignored there: both go first.
   if (auto r = db->exec(db::sql::kPragmas); !r) return fail(r.error());
+
+  // The identity is taken on both sides of the open, so that a file swapped
+  // in meanwhile is never taken for the one that was checked.
+  const auto cookie = schema_cookie(*db);
+  const auto identity = file_identity(path);
+  const bool same_file = identity && identity_before && *identity == *identity_before;
+  if (same_file && cookie && CompleteSchemas::instance().contains(path.string(), *identity, *cookie)) {
+    if (auto r = db::run_session_db_repairs(*db); !r) return fail(r.error());
+    return std::move(*db);
+  }
   auto fresh = is_empty_store(*db);
   if (!fresh) return fail(fresh.error());
   if (*fresh) {
@@ -84,6 +181,10 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
     if (auto r = tx->commit(); !r) return fail(r.error());
   }
   if (auto r = create_and_migrate(*db); !r) return fail(r.error());
+  // Remembered only when the whole sequence found everything in place:
+  // an unchanged cookie means no step (and no other client) changed the
+  // schema while it ran.
+  if (same_file && cookie && schema_cookie(*db) == cookie) remember_complete(path, *identity, *cookie);
   return std::move(*db);
 }
 

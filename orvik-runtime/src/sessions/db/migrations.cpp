@@ -20,6 +20,11 @@ using common::Result;
 
 namespace {
 
+// The data parts of steps 2, 13 and 19 (defined beside their steps).
+Result<void> move_legacy_summaries(Connection& db);
+Result<void> repair_legacy_agent_mode_sessions(Connection& db);
+Result<void> classify_schedule_sessions(Connection& db);
+
 // "{}" in `pattern` replaced by `value` (the first occurrence).
 std::string with(std::string_view pattern, std::string_view value) {
   std::string out(pattern);
@@ -190,6 +195,11 @@ Result<void> migrate_session_compactions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
   if (auto r = create_if_absent(db, sql::kSessionCompactions, kError); !r) return r;
   if (auto r = create_if_absent(db, sql::kLegacySummaryIndex, kError); !r) return r;
+  return move_legacy_summaries(db);
+}
+
+Result<void> move_legacy_summaries(Connection& db) {
+  constexpr std::string_view kError = "Failed to migrate session compactions: {}";
   if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") " LIMIT 1")) return {};
   const std::string move_summaries =
       "INSERT INTO session_compactions"
@@ -232,11 +242,18 @@ Result<void> ensure_repair_marks_index(Connection& db, std::string_view error_pa
 #define ORVIK_SQL_AGENT_MODE_MESSAGE \
   "m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%'"
 
+constexpr std::string_view kLegacyAgentModeError = "Failed to migrate legacy agent-mode sessions: {}";
+constexpr std::string_view kScheduleRunKindError = "Failed to backfill schedule_run kind: {}";
+
 // Step 13. Runs at every open on purpose: such a session returns to the
 // task-execution role each time the store is opened.
 Result<void> legacy_agent_mode_sessions(Connection& db) {
-  constexpr std::string_view kError = "Failed to migrate legacy agent-mode sessions: {}";
-  if (auto r = ensure_repair_marks_index(db, kError); !r) return r;
+  if (auto r = ensure_repair_marks_index(db, kLegacyAgentModeError); !r) return r;
+  return repair_legacy_agent_mode_sessions(db);
+}
+
+Result<void> repair_legacy_agent_mode_sessions(Connection& db) {
+  constexpr std::string_view kError = kLegacyAgentModeError;
   if (!any_row(db,
                "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
                " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND " ORVIK_SQL_AGENT_MODE_MESSAGE
@@ -254,8 +271,12 @@ Result<void> legacy_agent_mode_sessions(Connection& db) {
 
 // Step 19.
 Result<void> sessions_kind_backfill(Connection& db) {
-  constexpr std::string_view kRunError = "Failed to backfill schedule_run kind: {}";
-  if (auto r = ensure_repair_marks_index(db, kRunError); !r) return r;
+  if (auto r = ensure_repair_marks_index(db, kScheduleRunKindError); !r) return r;
+  return classify_schedule_sessions(db);
+}
+
+Result<void> classify_schedule_sessions(Connection& db) {
+  constexpr std::string_view kRunError = kScheduleRunKindError;
   if (any_row(db,
               "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
               " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.")
@@ -321,6 +342,27 @@ bool has_column(Connection& db, std::string_view table, std::string_view column)
   return row && *row;
 }
 
+namespace {
+
+constexpr std::string_view kRoleBackfillError = "Failed to backfill role_id column: {}";
+
+// Step 12's data part.
+Result<void> backfill_blank_roles(Connection& db) {
+  return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE_OF(""),
+                       kRoleBackfillError);
+}
+
+// Step 17's data part: older files kept a skill schedule's skill in `goal`.
+Result<void> backfill_schedule_skill_names(Connection& db) {
+  return update_if_any(db, "schedule_definitions", "skill_name = goal",
+                       "(skill_name IS NULL OR skill_name = '')"
+                       " AND (prompt IS NULL OR prompt = '')"
+                       " AND run_at IS NULL",
+                       "Failed to backfill schedule skill_name: {}");
+}
+
+}  // namespace
+
 Result<void> migrate_sessions_active_skill_columns(Connection& db) {
   if (auto r = add_column_if_absent(db, "sessions", "active_skill_name", "TEXT",
                                     "Failed to add active_skill_name column: {}");
@@ -355,9 +397,8 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
       return r;
     }
   }
-  constexpr std::string_view kBackfillError = "Failed to backfill role_id column: {}";
-  if (auto r = create_if_absent(db, sql::kBlankRoleIndex, kBackfillError); !r) return r;
-  return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE_OF(""), kBackfillError);
+  if (auto r = create_if_absent(db, sql::kBlankRoleIndex, kRoleBackfillError); !r) return r;
+  return backfill_blank_roles(db);
 }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
@@ -418,15 +459,7 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
       !r) {
     return r;
   }
-  // Older files kept a skill schedule's skill in `goal`.
-  if (auto r = update_if_any(db, "schedule_definitions", "skill_name = goal",
-                             "(skill_name IS NULL OR skill_name = '')"
-                             " AND (prompt IS NULL OR prompt = '')"
-                             " AND run_at IS NULL",
-                             "Failed to backfill schedule skill_name: {}");
-      !r) {
-    return r;
-  }
+  if (auto r = backfill_schedule_skill_names(db); !r) return r;
 
   // An older file required a cron expression on every schedule; a one-time
   // schedule needs the column nullable, which only a rebuild can change.
@@ -522,6 +555,14 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
                  "CREATE UNIQUE INDEX IF NOT EXISTS idx_artifacts_run_path"
                  " ON artifacts(run_id, path) WHERE path IS NOT NULL;",
                  "Failed to create artifacts run/path unique index: {}");
+}
+
+Result<void> run_session_db_repairs(Connection& db) {
+  if (auto r = move_legacy_summaries(db); !r) return r;
+  if (auto r = backfill_blank_roles(db); !r) return r;
+  if (auto r = repair_legacy_agent_mode_sessions(db); !r) return r;
+  if (auto r = backfill_schedule_skill_names(db); !r) return r;
+  return classify_schedule_sessions(db);
 }
 
 Result<void> run_session_db_migrations(Connection& db) {

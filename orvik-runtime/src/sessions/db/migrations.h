@@ -18,6 +18,12 @@ namespace orvik_runtime::sessions::db {
 // Runs steps 1 to 28 in order.
 common::Result<void> run_session_db_migrations(Connection& db);
 
+// Only the data work of the sequence (steps 2, 12, 13, 17 and 19: summaries
+// moved, blank roles, agent-mode sessions, schedule skill names, session
+// kinds), in the same order. On a file whose schema every step already finds
+// complete, this is exactly what run_session_db_migrations does.
+common::Result<void> run_session_db_repairs(Connection& db);
+
 // Whether `table` has `column`. `table` must be one of this program's fixed
 // table names (it is put into the SQL text). Any failure counts as false, so
 // the caller goes on to add the column and the ALTER reports the real error.
