@@ -84,12 +84,19 @@ void BM_HealthRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_HealthRoundTrip)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
-double thread_cpu_ms() {
-  rusage usage{};
-  ::getrusage(RUSAGE_THREAD, &usage);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+// CPU time of the calling thread: in user space, and in the kernel on its
+// behalf (file locks, journal syncs, sockets).
+struct ThreadCpu {
+  double user_ms = 0;
+  double system_ms = 0;
+
+  static ThreadCpu now() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return {ms(usage.ru_utime), ms(usage.ru_stime)};
+  }
+};
 
 struct DispatchSetup {
   fs::path dir = make_temp_dir();
@@ -119,25 +126,28 @@ struct DispatchSetup {
 void BM_DispatchFourSchedules(benchmark::State& state) {
   DispatchSetup setup;
   int round = 0;
-  double worker_cpu_ms = 0;
-  // A long-running worker has built its patterns and fetched its privacy
-  // session before: one untimed dispatch does both here.
+  ThreadCpu worker_cpu;
+  // A long-running worker has built its patterns (the search programs of a
+  // pattern are built when a text first needs them) and fetched its privacy
+  // session before: one untimed dispatch of the same goal does both here.
+  const std::string goal = "Send the weekly digest to lee.jiwoo@example.com and call 010-9876-5432.";
   {
     const fs::path warm = setup.dir / "warm-up";
-    setup.seed({"--root", warm.string(), "--schedules", "1"});
+    setup.seed({"--root", warm.string(), "--schedules", "1", "--prompt", goal});
     (void)orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(warm.string(),
                                                                                  "bench");
   }
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path ws = setup.dir / ("ws" + std::to_string(round++));
-    setup.seed({"--root", ws.string(), "--schedules", "4", "--prompt",
-                "Send the weekly digest to lee.jiwoo@example.com and call 010-9876-5432."});
+    setup.seed({"--root", ws.string(), "--schedules", "4", "--prompt", goal});
     state.ResumeTiming();
-    const double cpu_before = thread_cpu_ms();
+    const ThreadCpu before = ThreadCpu::now();
     auto result = orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(
         ws.string(), "bench");
-    worker_cpu_ms += thread_cpu_ms() - cpu_before;
+    const ThreadCpu after = ThreadCpu::now();
+    worker_cpu.user_ms += after.user_ms - before.user_ms;
+    worker_cpu.system_ms += after.system_ms - before.system_ms;
     if (!result || result->schedules_dispatched != 4 || !result->errors.empty()) {
       state.SkipWithError("dispatch did not run four schedules cleanly");
       break;
@@ -153,7 +163,10 @@ void BM_DispatchFourSchedules(benchmark::State& state) {
   state.counters["store_open_ms"] = open_ms;
   // CPU time of the dispatching thread alone: the backend's threads live in
   // this process too, and HTTP waits cost no CPU.
-  state.counters["worker_cpu_ms"] = worker_cpu_ms / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["worker_cpu_ms"] = (worker_cpu.user_ms + worker_cpu.system_ms) / n;
+  state.counters["worker_user_ms"] = worker_cpu.user_ms / n;
+  state.counters["worker_system_ms"] = worker_cpu.system_ms / n;
   state.counters["generation_requests"] =
       static_cast<double>(setup.backend.count(orvik_test::kGenerationPath)) - 1;
 }
