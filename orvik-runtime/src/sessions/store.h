@@ -1,8 +1,10 @@
 // The per-workspace session store: `<workspace>/.orvik/sessions.sqlite`.
 //
 // open_session_db() is the only way in: it opens a fresh connection and runs
-// the whole idempotent creation and migration sequence on every call, so a
-// file of any earlier shape comes back at the current schema. Every other
+// the whole idempotent creation and migration sequence, so a file of any
+// earlier shape comes back at the current schema. A file that this process
+// already found complete, and whose schema nobody changed since, only gets
+// the data repairs: the schema steps would find everything in place. Every other
 // operation of the store takes that connection and never opens, closes or
 // keeps one itself. A connection is not thread-safe; use it on one thread and
 // drop it when the step that needed it ends.
