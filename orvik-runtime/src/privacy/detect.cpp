@@ -14,6 +14,7 @@
 #include "privacy/detectors/paths.h"
 #include "privacy/detectors/payment.h"
 #include "privacy/detectors/person.h"
+#include "privacy/detectors/person_ml/person_ml.h"
 #include "privacy/detectors/secrets.h"
 #include "privacy/detectors/semantic.h"
 #include "privacy/unicode_regex.h"
@@ -64,8 +65,8 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   detectors::affiliation::detect_affiliation(text, policy, hits, found);
   detectors::address::detect_addresses(text, policy, hits, found);
   detectors::person::detect_persons(text, policy, found);
-  // The person-name model's step would follow here; the worker carries no
-  // name-tagging model, so that rule never produces detections.
+  // The name model tags every character; it runs only when its rule is on.
+  detectors::person_ml::detect_person_ml(text, policy, found);
   if (auto r = detectors::org_rules::detect_org_rules(text, policy, found); !r)
     return std::unexpected(std::move(r.error()));
   return resolve_detections(std::move(found), policy);

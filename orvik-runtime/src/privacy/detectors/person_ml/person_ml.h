@@ -73,6 +73,15 @@ std::vector<CharSpan> label_spans(std::span<const std::string_view> labels);
 // Labels one label text per character, or nothing when tagging failed.
 using Labeler = std::function<std::optional<std::vector<std::string>>(std::span<const char32_t>)>;
 
+// The model's labels for `chars`, one per character, or nothing when
+// tagging failed. The first form scores through precomputed tables of the
+// model's attributes; the second builds every feature text and tags it with
+// the generic tagger (the reference the first must agree with).
+std::optional<std::vector<std::string>> tag_characters(const platform::crf::Model& model,
+                                                       std::span<const char32_t> chars);
+std::optional<std::vector<std::string>> tag_characters_by_texts(const platform::crf::Model& model,
+                                                                std::span<const char32_t> chars);
+
 // Step 12 of detection, with the labelling given: decodes `text` (valid
 // UTF-8), calls `labeler` unless the text is empty, turns the labels into
 // spans and appends a detection for every span of 1 to 24 bytes that is not

@@ -1,0 +1,470 @@
+#include "privacy/detectors/person_ml/person_ml.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <mutex>
+#include <unordered_map>
+
+#include "common/text.h"
+#include "common/utf8.h"
+#include "privacy/detectors/person.h"
+
+namespace orvik_runtime::privacy::detectors::person_ml {
+
+namespace embedded {
+// Defined in the source generated from the model file at build time.
+extern const unsigned char kModel[];
+extern const std::size_t kModelSize;
+}  // namespace embedded
+
+namespace {
+
+using platform::crf::Model;
+
+// The characters the model was trained to see as themselves; every other
+// character reaches it only as its class shape. Generated together with the
+// model (tools/person_ml).
+constexpr std::string_view kCommonChars =
+#include "privacy/detectors/person_ml/common_chars.inc"
+    ;
+
+constexpr std::string_view kGivenNameSyllables =
+    "건겸경계곤구권규기나남노누늘니다대도동두드디라란람랑래런레렌령르름리린림링마만메멜명미민바범벨보복브비빈사상샤서"
+    "석선성세소솔송수숙순스슨슬승시식신아안앙애언엄에엘연영예옌오옥용우욱운울웅원유윤율은이인일자재정제조존종주준중즈"
+    "지진찬찰창채천철치카케코콥클타태택터토티틴파프하학한해향헌헤혁현형혜호홍화환효후훈희";
+
+constexpr char32_t kHangulFirst = 0xAC00;
+constexpr char32_t kHangulLast = 0xD7A3;
+
+bool is_hangul(char32_t c) { return c >= kHangulFirst && c <= kHangulLast; }
+
+// Character tables, built once: the common set and the name syllables.
+struct CharTables {
+  std::bitset<0x10000> common;
+  std::vector<char32_t> common_sorted;
+  std::bitset<kHangulLast - kHangulFirst + 1> surname;
+  std::bitset<kHangulLast - kHangulFirst + 1> given;
+
+  CharTables() {
+    auto each = [](std::string_view text, auto&& f) {
+      for (std::size_t p = 0; p < text.size();) {
+        auto ch = common::decode_utf8(text, p);
+        f(ch.code_point);
+        p += ch.length;
+      }
+    };
+    each(kCommonChars, [&](char32_t c) {
+      if (c < common.size()) common.set(c);
+      common_sorted.push_back(c);
+    });
+    std::sort(common_sorted.begin(), common_sorted.end());
+    common_sorted.erase(std::unique(common_sorted.begin(), common_sorted.end()), common_sorted.end());
+    each(person::surname_syllables(), [&](char32_t c) {
+      if (is_hangul(c)) surname.set(c - kHangulFirst);
+    });
+    each(kGivenNameSyllables, [&](char32_t c) {
+      if (is_hangul(c)) given.set(c - kHangulFirst);
+    });
+  }
+};
+
+const CharTables& tables() {
+  static const CharTables t;
+  return t;
+}
+
+bool is_surname(char32_t c) { return is_hangul(c) && tables().surname.test(c - kHangulFirst); }
+bool is_given(char32_t c) { return is_hangul(c) && tables().given.test(c - kHangulFirst); }
+
+// Token positions outside the text.
+constexpr char32_t kBos = 0xFFFFFFFE;
+constexpr char32_t kEos = 0xFFFFFFFF;
+
+char32_t token(std::span<const char32_t> chars, std::ptrdiff_t j) {
+  if (j < 0) return kBos;
+  if (j >= static_cast<std::ptrdiff_t>(chars.size())) return kEos;
+  return chars[static_cast<std::size_t>(j)];
+}
+
+void append_shape(std::string& out, char32_t t) {
+  if (t == kBos) {
+    out += "BOS";
+  } else if (t == kEos) {
+    out += "EOS";
+  } else if (is_common_char(t)) {
+    common::append_utf8(out, t);
+  } else {
+    out += "\xC2\xAB";  // «
+    out += char_class(t);
+    out += "\xC2\xBB";  // »
+  }
+}
+
+char neighbour_class(char32_t t) {
+  if (t == kBos) return 'B';
+  if (t == kEos) return 'E';
+  return char_class(t);
+}
+
+// ---- Fast scoring for a model: every feature text maps to a small key.
+//
+// A shape is one of the common characters (its index in the sorted set),
+// one of the five class shapes, BOS or EOS. The unigram features ("w" at
+// seven offsets) index a table by shape; the bigram features by a pair of
+// shapes. The tables are filled by reading the model's attribute texts, so
+// a key that is absent is exactly a feature text the model does not know.
+constexpr std::string_view kClassLetters = "HDASO";
+constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+
+struct FeatureIndex {
+  bool usable = false;
+  std::uint32_t shapes = 0;  // number of shape ids
+  std::uint32_t bos = 0, eos = 0;
+  std::array<std::vector<std::uint32_t>, 7> w;        // offsets 0,-1,+1,-2,+2,-3,+3
+  std::array<std::unordered_map<std::uint32_t, std::uint32_t>, 2> b;  // b-1, b+1
+  std::array<std::array<std::uint32_t, 7>, 3> t{};    // t0,t-1,t+1 x letters HDASOBE
+  std::array<std::uint32_t, 3> s{}, g{};              // s0,s-1,s+1 / g0,g-1,g+1
+};
+
+constexpr std::string_view kLetters = "HDASOBE";
+constexpr std::array<std::string_view, 7> kWPrefixes = {"w0=", "w-1=", "w+1=", "w-2=", "w+2=", "w-3=", "w+3="};
+
+std::uint32_t shape_id(char32_t t) {
+  const auto& tb = tables();
+  const auto n = static_cast<std::uint32_t>(tb.common_sorted.size());
+  if (t == kBos) return n + 5;
+  if (t == kEos) return n + 6;
+  if (is_common_char(t)) {
+    auto it = std::lower_bound(tb.common_sorted.begin(), tb.common_sorted.end(), t);
+    return static_cast<std::uint32_t>(it - tb.common_sorted.begin());
+  }
+  return n + static_cast<std::uint32_t>(kClassLetters.find(char_class(t)));
+}
+
+// Every shape id whose text is a prefix of `s`, with the text's length.
+template <class F>
+void shapes_at_start(std::string_view s, F&& f) {
+  const auto& tb = tables();
+  const auto n = static_cast<std::uint32_t>(tb.common_sorted.size());
+  if (s.starts_with("BOS")) f(n + 5, 3);
+  if (s.starts_with("EOS")) f(n + 6, 3);
+  if (s.size() >= 5 && s.starts_with("\xC2\xAB") && s.substr(3, 2) == "\xC2\xBB") {
+    auto k = kClassLetters.find(s[2]);
+    if (k != std::string_view::npos) f(n + static_cast<std::uint32_t>(k), 5);
+  }
+  if (!s.empty()) {
+    auto ch = common::decode_utf8(s, 0);
+    if (ch.valid && is_common_char(ch.code_point)) f(shape_id(ch.code_point), ch.length);
+  }
+}
+
+FeatureIndex build_index(const Model& m) {
+  FeatureIndex ix;
+  const auto& tb = tables();
+  ix.shapes = static_cast<std::uint32_t>(tb.common_sorted.size()) + 7;
+  ix.bos = ix.shapes - 2;
+  ix.eos = ix.shapes - 1;
+  if (!m.single_feature_per_label()) return ix;
+  for (auto& v : ix.w) v.assign(ix.shapes, kAbsent);
+  for (std::uint32_t id = 0; id < m.num_attributes(); ++id) {
+    auto text = m.attribute_text(id);
+    if (!text) return ix;  // no reverse table: score through the texts
+    std::string_view s = *text;
+    // A damaged dictionary could hold one text twice; only the id that a
+    // lookup finds stands for it.
+    if (!(s.starts_with("w") || s.starts_with("b")) || m.attribute_id(s) != id) continue;
+    for (std::size_t k = 0; k < kWPrefixes.size(); ++k) {
+      if (!s.starts_with(kWPrefixes[k])) continue;
+      std::string_view rest = s.substr(kWPrefixes[k].size());
+      shapes_at_start(rest, [&](std::uint32_t sh, std::size_t len) {
+        if (len == rest.size()) ix.w[k][sh] = id;
+      });
+    }
+    for (int k = 0; k < 2; ++k) {
+      std::string_view prefix = k == 0 ? "b-1=" : "b+1=";
+      if (!s.starts_with(prefix)) continue;
+      std::string_view rest = s.substr(prefix.size());
+      shapes_at_start(rest, [&](std::uint32_t a, std::size_t len) {
+        shapes_at_start(rest.substr(len), [&](std::uint32_t b, std::size_t len2) {
+          if (len + len2 == rest.size()) ix.b[k].emplace(a * ix.shapes + b, id);
+        });
+      });
+    }
+  }
+  constexpr std::array<std::string_view, 3> kT = {"t0=", "t-1=", "t+1="};
+  for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t l = 0; l < kLetters.size(); ++l)
+      ix.t[k][l] = m.attribute_id(std::string(kT[k]) + kLetters[l]).value_or(kAbsent);
+  constexpr std::array<std::string_view, 3> kS = {"s0", "s-1", "s+1"}, kG = {"g0", "g-1", "g+1"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    ix.s[k] = m.attribute_id(kS[k]).value_or(kAbsent);
+    ix.g[k] = m.attribute_id(kG[k]).value_or(kAbsent);
+  }
+  ix.usable = true;
+  return ix;
+}
+
+std::vector<char32_t> decode_all(std::string_view text, std::vector<std::size_t>* offsets) {
+  std::vector<char32_t> chars;
+  chars.reserve(text.size());
+  if (offsets) offsets->reserve(text.size() + 1);
+  for (std::size_t p = 0; p < text.size();) {
+    auto ch = common::decode_utf8(text, p);
+    chars.push_back(ch.code_point);
+    if (offsets) offsets->push_back(p);
+    p += ch.length;
+  }
+  if (offsets) offsets->push_back(text.size());
+  return chars;
+}
+
+// Labels through the feature texts and the generic tagger.
+std::optional<std::vector<std::string>> label_by_texts(const Model& m, std::span<const char32_t> chars) {
+  auto tagger = platform::crf::Tagger::create(m);
+  if (!tagger) return std::nullopt;
+  auto attrs = feature_attributes(chars);
+  std::vector<platform::crf::Item> items(attrs.size());
+  for (std::size_t i = 0; i < attrs.size(); ++i) {
+    items[i].reserve(attrs[i].size());
+    for (const auto& f : attrs[i]) items[i].push_back({f.text, f.weight});
+  }
+  auto labels = tagger->tag(items);
+  if (!labels) return std::nullopt;
+  return std::vector<std::string>(labels->begin(), labels->end());
+}
+
+// The same labels from the index: no feature text is built.
+std::optional<std::vector<std::string>> label_by_index(const Model& m, const FeatureIndex& ix,
+                                                       std::span<const char32_t> chars) {
+  auto tagger = platform::crf::Tagger::create(m);
+  if (!tagger) return std::nullopt;
+  const std::size_t n = chars.size();
+  const std::uint32_t L = m.num_labels();
+  // Shape ids with three tokens of padding on each side.
+  std::vector<std::uint32_t> shape(n + 6);
+  std::vector<char> cls(n + 2);
+  std::vector<std::uint8_t> sur(n + 2), giv(n + 2);
+  for (std::size_t k = 0; k < 3; ++k) {
+    shape[k] = ix.bos;
+    shape[n + 3 + k] = ix.eos;
+  }
+  cls[0] = static_cast<char>(kLetters.find('B'));
+  cls[n + 1] = static_cast<char>(kLetters.find('E'));
+  for (std::size_t i = 0; i < n; ++i) {
+    shape[i + 3] = shape_id(chars[i]);
+    cls[i + 1] = static_cast<char>(kLetters.find(char_class(chars[i])));
+    sur[i + 1] = is_surname(chars[i]);
+    giv[i + 1] = is_given(chars[i]);
+  }
+  std::vector<double> state(n * L, 0.0);
+  auto add = [&](double* row, std::uint32_t id) {
+    if (id == kAbsent) return;
+    auto w = m.attribute_weights(id);
+    for (std::uint32_t y = 0; y < L; ++y) row[y] += w[y];
+  };
+  auto pair = [&](int k, std::uint32_t a, std::uint32_t b) {
+    auto it = ix.b[k].find(a * ix.shapes + b);
+    return it == ix.b[k].end() ? kAbsent : it->second;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    double* row = state.data() + i * L;
+    const std::uint32_t* sh = shape.data() + i + 3;  // sh[k] = shape at i+k
+    add(row, ix.w[0][sh[0]]);
+    add(row, ix.w[1][sh[-1]]);
+    add(row, ix.w[2][sh[1]]);
+    add(row, ix.w[3][sh[-2]]);
+    add(row, ix.w[4][sh[2]]);
+    add(row, ix.w[5][sh[-3]]);
+    add(row, ix.w[6][sh[3]]);
+    add(row, pair(0, sh[-1], sh[0]));
+    add(row, pair(1, sh[0], sh[1]));
+    add(row, ix.t[0][static_cast<std::size_t>(cls[i + 1])]);
+    add(row, ix.t[1][static_cast<std::size_t>(cls[i])]);
+    add(row, ix.t[2][static_cast<std::size_t>(cls[i + 2])]);
+    if (sur[i + 1]) add(row, ix.s[0]);
+    if (sur[i]) add(row, ix.s[1]);
+    if (sur[i + 2]) add(row, ix.s[2]);
+    if (giv[i + 1]) add(row, ix.g[0]);
+    if (giv[i]) add(row, ix.g[1]);
+    if (giv[i + 2]) add(row, ix.g[2]);
+  }
+  auto ids = tagger->decode(state);
+  if (!ids) return std::nullopt;
+  std::vector<std::string> labels;
+  labels.reserve(n);
+  for (std::uint32_t y : *ids) labels.emplace_back(*m.label_text(y));
+  return labels;
+}
+
+std::optional<std::vector<std::string>> label_with(const Model& m, const FeatureIndex& ix,
+                                                   std::span<const char32_t> chars) {
+  return ix.usable ? label_by_index(m, ix, chars) : label_by_texts(m, chars);
+}
+
+struct ModelCell {
+  std::optional<Model> model;
+  FeatureIndex index;
+};
+
+const ModelCell& cell() {
+  static const ModelCell c = [] {
+    ModelCell c;
+    if (auto m = Model::open(model_bytes())) {
+      c.model = std::move(*m);
+      c.index = build_index(*c.model);
+    }
+    return c;
+  }();
+  return c;
+}
+
+}  // namespace
+
+std::span<const std::byte> model_bytes() {
+  return {reinterpret_cast<const std::byte*>(embedded::kModel), embedded::kModelSize};
+}
+
+const Model* model() {
+  const auto& c = cell();
+  return c.model ? &*c.model : nullptr;
+}
+
+std::string_view common_chars_text() { return kCommonChars; }
+std::span<const char32_t> common_chars() { return tables().common_sorted; }
+bool is_common_char(char32_t c) { return c < 0x10000 && tables().common.test(c); }
+
+char char_class(char32_t c) {
+  if (is_hangul(c)) return 'H';
+  if (c >= '0' && c <= '9') return 'D';
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 'A';
+  if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || common::is_unicode_white_space(c)) return 'S';
+  return 'O';
+}
+
+std::vector<std::string> feature_strings(std::span<const char32_t> chars, std::size_t i) {
+  const auto pos = static_cast<std::ptrdiff_t>(i);
+  auto w = [&](std::string_view prefix, std::initializer_list<std::ptrdiff_t> ks) {
+    std::string s(prefix);
+    for (auto k : ks) append_shape(s, token(chars, pos + k));
+    return s;
+  };
+  std::vector<std::string> out;
+  out.reserve(18);
+  out.push_back(w("w0=", {0}));
+  out.push_back(w("w-1=", {-1}));
+  out.push_back(w("w+1=", {1}));
+  out.push_back(w("w-2=", {-2}));
+  out.push_back(w("w+2=", {2}));
+  out.push_back(w("w-3=", {-3}));
+  out.push_back(w("w+3=", {3}));
+  out.push_back(w("b-1=", {-1, 0}));
+  out.push_back(w("b+1=", {0, 1}));
+  out.push_back(std::string("t0=") + char_class(chars[i]));
+  out.push_back(std::string("t-1=") + neighbour_class(token(chars, pos - 1)));
+  out.push_back(std::string("t+1=") + neighbour_class(token(chars, pos + 1)));
+  // BOS and EOS are never syllables, so "one character" holds whenever the
+  // test does.
+  auto flag = [&](std::string_view name, std::ptrdiff_t k, bool (*test)(char32_t)) {
+    char32_t t = token(chars, pos + k);
+    if (t != kBos && t != kEos && test(t)) out.emplace_back(name);
+  };
+  flag("s0", 0, is_surname);
+  flag("s-1", -1, is_surname);
+  flag("s+1", 1, is_surname);
+  flag("g0", 0, is_given);
+  flag("g-1", -1, is_given);
+  flag("g+1", 1, is_given);
+  return out;
+}
+
+std::vector<std::vector<WeightedFeature>> feature_attributes(std::span<const char32_t> chars) {
+  std::vector<std::vector<WeightedFeature>> out(chars.size());
+  for (std::size_t i = 0; i < chars.size(); ++i)
+    for (auto& f : feature_strings(chars, i)) out[i].push_back({std::move(f), 1.0});
+  return out;
+}
+
+std::vector<CharSpan> label_spans(std::span<const std::string_view> labels) {
+  std::vector<CharSpan> spans;
+  bool open = false;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (labels[k] == "I") {
+      if (!open) {
+        open = true;
+        start = k;
+      }
+    } else if (labels[k] == "B") {
+      if (open) spans.push_back({start, k});
+      open = true;
+      start = k;
+    } else if (open) {
+      spans.push_back({start, k});
+      open = false;
+    }
+  }
+  if (open) spans.push_back({start, labels.size()});
+  return spans;
+}
+
+DetectionRule person_ml_rule() {
+  return DetectionRule{std::string(kRuleId), 24, 500, true, RuleSource::Builtin, 70};
+}
+
+void detect_with_labeler(std::string_view text, const Labeler& labeler, std::vector<DetectorResult>& out) {
+  std::vector<std::size_t> offsets;
+  const auto chars = decode_all(text, &offsets);
+  if (chars.empty()) return;
+  auto labels = labeler(chars);
+  if (!labels || labels->size() != chars.size()) return;
+  std::vector<std::string_view> views(labels->begin(), labels->end());
+  auto stops = person::stop_words();
+  for (const CharSpan& s : label_spans(views)) {
+    const std::size_t start = offsets[s.first], end = offsets[s.end];
+    const std::size_t len = end - start;
+    if (len < 1 || len > 24) continue;
+    const std::string_view piece = text.substr(start, len);
+    if (std::find(stops.begin(), stops.end(), piece) != stops.end()) continue;
+    if (std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(s.first),
+                     chars.begin() + static_cast<std::ptrdiff_t>(s.end), is_hangul))
+      continue;
+    out.push_back(DetectorResult{person_ml_rule(), start, end, ReplacementAction::Tokenize, EntityType::Person});
+  }
+}
+
+std::optional<std::vector<std::string>> tag_characters(const Model& m, std::span<const char32_t> chars) {
+  if (&m == model()) return label_with(m, cell().index, chars);
+  return label_with(m, build_index(m), chars);
+}
+
+std::optional<std::vector<std::string>> tag_characters_by_texts(const Model& m,
+                                                                std::span<const char32_t> chars) {
+  return label_by_texts(m, chars);
+}
+
+void detect_with_model(std::string_view text, const Model* m, std::vector<DetectorResult>& out) {
+  if (!m) return;
+  if (m == model()) {
+    const auto& ix = cell().index;
+    detect_with_labeler(text, [&](std::span<const char32_t> chars) { return label_with(*m, ix, chars); }, out);
+    return;
+  }
+  std::optional<FeatureIndex> ix;
+  detect_with_labeler(
+      text,
+      [&](std::span<const char32_t> chars) {
+        if (!ix) ix = build_index(*m);
+        return label_with(*m, *ix, chars);
+      },
+      out);
+}
+
+void detect_person_ml(std::string_view text, const PrivacyPolicy& policy, std::vector<DetectorResult>& out) {
+  if (!policy.rule_enabled(kRuleId)) return;
+  const Model* m = model();
+  if (!m) return;
+  detect_with_model(text, m, out);
+}
+
+}  // namespace orvik_runtime::privacy::detectors::person_ml
