@@ -72,6 +72,16 @@ OTHERS = """
 우리 친구 동생 엄마 아빠 팀장님 선배 후배 고객 손님 사장님 누나 형 언니 오빠 선생님 다들 모두 이웃 직원
 """.split()
 
+# Field names written before a colon, like a speaker's name in a chat log.
+FIELDS = """
+배송지 주소 연락처 메모 제목 일시 장소 참고 비고 수신 발신 요청사항 담당 부서 내용 상태 결과 일정 장소 비용 금액
+주문번호 배송 메시지 주의 공지 안내 질문 답변 요약 결론 목적 준비물 마감일 위치 회사명 소속 직급 이메일 전화
+""".split()
+
+ADDRESS = """
+서울특별시 부산광역시 경기도 강남구 서초구 송파구 해운대구 테헤란로 세종대로 중앙로 101동 1502호 3층 아파트 오피스텔
+""".split()
+
 EMOJI = ["😀", "👍", "🎉", "🙏", "😂", "❤️", "🔥", "✨", "😅", "🍕"]
 LATIN = ["OK", "ASAP", "meeting", "email", "PDF", "Zoom", "Slack", "team", "deadline", "v2", "QA", "update"]
 
@@ -212,6 +222,20 @@ class Generator:
             else:
                 b.add(r.choice(OTHERS))
             b.add(": " + self.plain())
+        elif form in (17, 18):
+            # A field and its value; sometimes a name follows as the recipient.
+            b.add(r.choice(FIELDS) + r.choice([": ", ":", " : ", " - "]))
+            if r.random() < 0.5:
+                b.add(" ".join(r.sample(ADDRESS, r.randint(1, 4))))
+            else:
+                b.add(self.plain())
+            if r.random() < 0.4:
+                b.add(r.choice([" 받는 분 ", ", 수령인 ", " / "]))
+                if r.random() < p_name:
+                    b.add(self.name(), name=True)
+                else:
+                    b.add(r.choice(OTHERS))
+                b.add(r.choice(["", "님", " 앞"]))
         elif form == 16:
             self.who(b, "이", p_name); b.add(" 그러는데 " + self.plain())
         else:
