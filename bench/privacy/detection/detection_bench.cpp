@@ -1,5 +1,5 @@
 // Throughput of detect_text on mixed Korean/English chat text (default
-// policy and every rule on), and the growth from 1 MB to 2 MB of hostile
+// policy and every rule on, the person-name model included), and the growth from 1 MB to 2 MB of hostile
 // text (long digit runs, base64, crafted e-mail-like runs), which must stay
 // linear: the "ratio" counter is time(2 MB) / time(1 MB).
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include "privacy/detectors/contact.h"
 #include "privacy/detectors/kr_ids.h"
 #include "privacy/detectors/paths.h"
+#include "privacy/detectors/person_ml/person_ml.h"
 #include "privacy/detectors/payment.h"
 #include "privacy/detectors/secrets.h"
 
@@ -90,6 +91,11 @@ const std::pair<const char*, Step> kSteps[] = {
     {"kr_brn", detectors::kr_ids::detect_kr_brn},
     {"kr_contextual", detectors::kr_ids::detect_kr_contextual_ids},
     {"paths", detectors::paths::detect_local_usernames},
+    // The name model runs under "every rule on" only; here without the policy check.
+    {"person_ml",
+     [](std::string_view text, Detections& out) {
+       detectors::person_ml::detect_with_model(text, detectors::person_ml::model(), out);
+     }},
 };
 
 void BM_ChatStep(benchmark::State& state) {

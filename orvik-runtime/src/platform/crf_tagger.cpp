@@ -1,5 +1,6 @@
 #include "platform/crf_tagger.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -365,39 +366,22 @@ Result<std::vector<std::string_view>> Tagger::tag(std::span<const Item> items) {
 }
 
 Result<std::vector<std::uint32_t>> Tagger::decode(std::span<const double> state) {
+  std::vector<std::uint32_t> path;
+  if (auto r = decode(state, path); !r) return std::unexpected(r.error());
+  return path;
+}
+
+void Tagger::release_buffers_over(std::size_t bytes) {
+  if (back_.capacity() * sizeof(std::uint16_t) > bytes) std::vector<std::uint16_t>().swap(back_);
+  if (state_.capacity() * sizeof(double) > bytes) std::vector<double>().swap(state_);
+}
+
+Result<void> Tagger::decode(std::span<const double> state, std::vector<std::uint32_t>& path) {
   const std::size_t L = model_->num_labels();
   if (state.size() % L != 0) return fail("CRF tagger: state scores do not fill whole positions");
-  const std::size_t T = state.size() / L;
-  std::vector<std::uint32_t> path(T);
-  if (T == 0) return path;
-  best_.resize(T * L);
-  back_.resize(T * L);
-  for (std::size_t j = 0; j < L; ++j) best_[j] = state[j];
-  for (std::size_t t = 1; t < T; ++t) {
-    const double* prev = best_.data() + (t - 1) * L;
-    for (std::size_t j = 0; j < L; ++j) {
-      double top = prev[0] + model_->transition(0, static_cast<std::uint32_t>(j));
-      std::uint32_t arg = 0;
-      for (std::size_t i = 1; i < L; ++i) {
-        double v = prev[i] + model_->transition(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
-        if (top < v) {
-          top = v;
-          arg = static_cast<std::uint32_t>(i);
-        }
-      }
-      best_[t * L + j] = top + state[t * L + j];
-      back_[t * L + j] = arg;
-    }
-  }
-  const double* last = best_.data() + (T - 1) * L;
-  std::uint32_t y = 0;
-  for (std::size_t j = 1; j < L; ++j)
-    if (last[y] < last[j]) y = static_cast<std::uint32_t>(j);
-  for (std::size_t t = T; t-- > 0;) {
-    path[t] = y;
-    if (t > 0) y = back_[t * L + y];
-  }
-  return path;
+  return decode_rows(
+      state.size() / L,
+      [&](std::size_t t, double* row) { std::copy_n(state.data() + t * L, L, row); }, path);
 }
 
 }  // namespace orvik_runtime::platform::crf

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
@@ -144,6 +145,19 @@ class Tagger {
   // Decoding of precomputed state scores: `state` holds items x num_labels
   // scores, row by row; the result is one label id per position.
   Result<std::vector<std::uint32_t>> decode(std::span<const double> state);
+  // The same into `path` (resized to the number of positions); with a tagger
+  // kept between calls no memory is allocated once the buffers have grown.
+  Result<void> decode(std::span<const double> state, std::vector<std::uint32_t>& path);
+
+  // Decoding with state scores produced one position at a time:
+  // `fill_row(t, row)` writes the num_labels scores of position t (in
+  // order t = 0, 1, ...). Only the back pointers are kept for the whole
+  // sequence, so a long text needs no score matrix.
+  template <class FillRow>
+  Result<void> decode_rows(std::size_t positions, FillRow&& fill_row, std::vector<std::uint32_t>& path);
+
+  // Gives back buffers grown beyond `bytes`.
+  void release_buffers_over(std::size_t bytes);
 
   const Model& model() const { return *model_; }
 
@@ -152,8 +166,51 @@ class Tagger {
 
   const Model* model_;
   std::vector<double> state_;
-  std::vector<double> best_;
-  std::vector<std::uint32_t> back_;
+  std::vector<double> rows_;           // current row, best of the previous position, best of this one
+  std::vector<std::uint16_t> back_;    // positions x labels (labels <= kMaxLabels < 65536)
 };
+
+template <class FillRow>
+Result<void> Tagger::decode_rows(std::size_t positions, FillRow&& fill_row, std::vector<std::uint32_t>& path) {
+  static_assert(kMaxLabels <= 0xFFFF);
+  const std::size_t L = model_->num_labels();
+  if (positions > back_.max_size() / L) return fail("CRF tagger: sequence too long");
+  path.resize(positions);
+  if (positions == 0) return {};
+  rows_.resize(3 * L);
+  back_.resize(positions * L);
+  double* row = rows_.data();
+  double* prev = row + L;
+  double* best = prev + L;
+  fill_row(std::size_t{0}, row);
+  for (std::size_t j = 0; j < L; ++j) best[j] = row[j];
+  for (std::size_t t = 1; t < positions; ++t) {
+    std::swap(prev, best);
+    fill_row(t, row);
+    std::uint16_t* back = back_.data() + t * L;
+    for (std::size_t j = 0; j < L; ++j) {
+      // The first label reaching the maximum wins.
+      double top = prev[0] + model_->transition(0, static_cast<std::uint32_t>(j));
+      std::uint16_t arg = 0;
+      for (std::size_t i = 1; i < L; ++i) {
+        double v = prev[i] + model_->transition(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+        if (top < v) {
+          top = v;
+          arg = static_cast<std::uint16_t>(i);
+        }
+      }
+      best[j] = top + row[j];
+      back[j] = arg;
+    }
+  }
+  std::uint32_t y = 0;
+  for (std::size_t j = 1; j < L; ++j)
+    if (best[y] < best[j]) y = static_cast<std::uint32_t>(j);
+  for (std::size_t t = positions; t-- > 0;) {
+    path[t] = y;
+    if (t > 0) y = back_[t * L + y];
+  }
+  return {};
+}
 
 }  // namespace orvik_runtime::platform::crf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -41,7 +42,10 @@ bool is_hangul(char32_t c) { return c >= kHangulFirst && c <= kHangulLast; }
 
 // Character tables, built once: the common set and the name syllables.
 struct CharTables {
-  std::bitset<0x10000> common;
+  static constexpr std::uint16_t kNotCommon = 0xFFFF;
+  // Position in `common_sorted` of every basic-plane character, or
+  // kNotCommon (every common character is in the basic plane).
+  std::vector<std::uint16_t> common_index = std::vector<std::uint16_t>(0x10000, kNotCommon);
   std::vector<char32_t> common_sorted;
   std::bitset<kHangulLast - kHangulFirst + 1> surname;
   std::bitset<kHangulLast - kHangulFirst + 1> given;
@@ -54,12 +58,11 @@ struct CharTables {
         p += ch.length;
       }
     };
-    each(kCommonChars, [&](char32_t c) {
-      if (c < common.size()) common.set(c);
-      common_sorted.push_back(c);
-    });
+    each(kCommonChars, [&](char32_t c) { common_sorted.push_back(c); });
     std::sort(common_sorted.begin(), common_sorted.end());
     common_sorted.erase(std::unique(common_sorted.begin(), common_sorted.end()), common_sorted.end());
+    for (std::size_t k = 0; k < common_sorted.size(); ++k)
+      if (common_sorted[k] < common_index.size()) common_index[common_sorted[k]] = static_cast<std::uint16_t>(k);
     each(person::surname_syllables(), [&](char32_t c) {
       if (is_hangul(c)) surname.set(c - kHangulFirst);
     });
@@ -135,10 +138,7 @@ std::uint32_t shape_id(char32_t t) {
   const auto n = static_cast<std::uint32_t>(tb.common_sorted.size());
   if (t == kBos) return n + 5;
   if (t == kEos) return n + 6;
-  if (is_common_char(t)) {
-    auto it = std::lower_bound(tb.common_sorted.begin(), tb.common_sorted.end(), t);
-    return static_cast<std::uint32_t>(it - tb.common_sorted.begin());
-  }
+  if (t < tb.common_index.size() && tb.common_index[t] != CharTables::kNotCommon) return tb.common_index[t];
   return n + static_cast<std::uint32_t>(kClassLetters.find(char_class(t)));
 }
 
@@ -205,18 +205,68 @@ FeatureIndex build_index(const Model& m) {
   return ix;
 }
 
-std::vector<char32_t> decode_all(std::string_view text, std::vector<std::size_t>* offsets) {
-  std::vector<char32_t> chars;
-  chars.reserve(text.size());
-  if (offsets) offsets->reserve(text.size() + 1);
+void decode_into(std::string_view text, std::vector<char32_t>& chars, std::vector<std::size_t>& offsets) {
+  chars.clear();
+  offsets.clear();
   for (std::size_t p = 0; p < text.size();) {
     auto ch = common::decode_utf8(text, p);
     chars.push_back(ch.code_point);
-    if (offsets) offsets->push_back(p);
+    offsets.push_back(p);
     p += ch.length;
   }
-  if (offsets) offsets->push_back(text.size());
-  return chars;
+  offsets.push_back(text.size());
+}
+
+// What a label means for the spans.
+enum class Kind : std::uint8_t { Other, Begin, Inside };
+
+Kind kind_of(std::string_view label) {
+  if (label == "B") return Kind::Begin;
+  if (label == "I") return Kind::Inside;
+  return Kind::Other;
+}
+
+// Walks the labels: "B" opens a span (closing an open one), "I" opens or
+// continues one, anything else closes an open one.
+template <class KindAt, class Emit>
+void walk_spans(std::size_t n, KindAt&& kind_at, Emit&& emit) {
+  bool open = false;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    switch (kind_at(k)) {
+      case Kind::Inside:
+        if (!open) {
+          open = true;
+          start = k;
+        }
+        break;
+      case Kind::Begin:
+        if (open) emit(start, k);
+        open = true;
+        start = k;
+        break;
+      case Kind::Other:
+        if (open) emit(start, k);
+        open = false;
+        break;
+    }
+  }
+  if (open) emit(start, n);
+}
+
+// Appends the detection of characters [first, end) unless it is too long,
+// a stop word or without a Hangul syllable.
+void emit_span(std::string_view text, std::span<const char32_t> chars, std::size_t start, std::size_t stop,
+               std::size_t first, std::size_t end, std::vector<DetectorResult>& out) {
+  const std::size_t len = stop - start;
+  if (len < 1 || len > 24) return;
+  const std::string_view piece = text.substr(start, len);
+  auto stops = person::stop_words();
+  if (std::find(stops.begin(), stops.end(), piece) != stops.end()) return;
+  if (std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(first),
+                   chars.begin() + static_cast<std::ptrdiff_t>(end), is_hangul))
+    return;
+  out.push_back(DetectorResult{person_ml_rule(), start, stop, ReplacementAction::Tokenize, EntityType::Person});
 }
 
 // Labels through the feature texts and the generic tagger.
@@ -234,42 +284,80 @@ std::optional<std::vector<std::string>> label_by_texts(const Model& m, std::span
   return std::vector<std::string>(labels->begin(), labels->end());
 }
 
-// The same labels from the index: no feature text is built.
-std::optional<std::vector<std::string>> label_by_index(const Model& m, const FeatureIndex& ix,
-                                                       std::span<const char32_t> chars) {
-  auto tagger = platform::crf::Tagger::create(m);
-  if (!tagger) return std::nullopt;
+// Per-thread buffers of the indexed path: a long text would otherwise map
+// and fault in fresh pages on every call. Together they take about 11 bytes
+// per character; buffers grown beyond kKeepBytes are given back after the
+// call.
+constexpr std::size_t kKeepBytes = std::size_t{8} << 20;
+
+// Per-character flags of the indexed path.
+constexpr std::uint8_t kSurnameFlag = 0x10, kGivenFlag = 0x20, kClassMask = 0x0F;
+
+struct Scratch {
+  std::vector<char32_t> chars;
+  std::vector<std::uint8_t> lengths;  // UTF-8 bytes of each character
+  std::vector<std::uint16_t> shape;   // shape ids, three positions of padding on each side
+  std::vector<std::uint8_t> flags;    // class letter index | name flags, one position of padding
+  std::vector<std::uint32_t> ids;
+  std::optional<platform::crf::Tagger> tagger;
+
+  void trim() {
+    auto over = [](const auto& v) { return v.capacity() * sizeof(v[0]) > kKeepBytes; };
+    if (over(chars)) std::vector<char32_t>().swap(chars);
+    if (over(lengths)) std::vector<std::uint8_t>().swap(lengths);
+    if (over(shape)) std::vector<std::uint16_t>().swap(shape);
+    if (over(flags)) std::vector<std::uint8_t>().swap(flags);
+    if (over(ids)) std::vector<std::uint32_t>().swap(ids);
+    if (tagger) tagger->release_buffers_over(kKeepBytes);
+  }
+};
+
+Scratch& scratch() {
+  thread_local Scratch s;
+  return s;
+}
+
+// Label ids of `chars` from the index (no feature text is built) into
+// `sc.ids`. False when the tagger fails.
+bool ids_by_index(const Model& m, const FeatureIndex& ix, std::span<const char32_t> chars, Scratch& sc) {
+  if (!sc.tagger || &sc.tagger->model() != &m) {
+    auto t = platform::crf::Tagger::create(m);
+    if (!t) return false;
+    sc.tagger.emplace(std::move(*t));
+  }
   const std::size_t n = chars.size();
   const std::uint32_t L = m.num_labels();
-  // Shape ids with three tokens of padding on each side.
-  std::vector<std::uint32_t> shape(n + 6);
-  std::vector<char> cls(n + 2);
-  std::vector<std::uint8_t> sur(n + 2), giv(n + 2);
+  sc.shape.resize(n + 6);
+  sc.flags.resize(n + 2);
   for (std::size_t k = 0; k < 3; ++k) {
-    shape[k] = ix.bos;
-    shape[n + 3 + k] = ix.eos;
+    sc.shape[k] = static_cast<std::uint16_t>(ix.bos);
+    sc.shape[n + 3 + k] = static_cast<std::uint16_t>(ix.eos);
   }
-  cls[0] = static_cast<char>(kLetters.find('B'));
-  cls[n + 1] = static_cast<char>(kLetters.find('E'));
+  sc.flags[0] = static_cast<std::uint8_t>(kLetters.find('B'));
+  sc.flags[n + 1] = static_cast<std::uint8_t>(kLetters.find('E'));
   for (std::size_t i = 0; i < n; ++i) {
-    shape[i + 3] = shape_id(chars[i]);
-    cls[i + 1] = static_cast<char>(kLetters.find(char_class(chars[i])));
-    sur[i + 1] = is_surname(chars[i]);
-    giv[i + 1] = is_given(chars[i]);
+    const char32_t c = chars[i];
+    sc.shape[i + 3] = static_cast<std::uint16_t>(shape_id(c));
+    std::uint8_t f = static_cast<std::uint8_t>(kLetters.find(char_class(c)));
+    if (is_surname(c)) f |= kSurnameFlag;
+    if (is_given(c)) f |= kGivenFlag;
+    sc.flags[i + 1] = f;
   }
-  std::vector<double> state(n * L, 0.0);
   auto add = [&](double* row, std::uint32_t id) {
     if (id == kAbsent) return;
-    auto w = m.attribute_weights(id);
+    const double* w = m.attribute_weights(id).data();
     for (std::uint32_t y = 0; y < L; ++y) row[y] += w[y];
   };
   auto pair = [&](int k, std::uint32_t a, std::uint32_t b) {
     auto it = ix.b[k].find(a * ix.shapes + b);
     return it == ix.b[k].end() ? kAbsent : it->second;
   };
-  for (std::size_t i = 0; i < n; ++i) {
-    double* row = state.data() + i * L;
-    const std::uint32_t* sh = shape.data() + i + 3;  // sh[k] = shape at i+k
+  // The additions follow the order of the feature list, so the sums are bit
+  // for bit those of the texts path.
+  auto fill_row = [&](std::size_t i, double* row) {
+    std::fill_n(row, L, 0.0);
+    const std::uint16_t* sh = sc.shape.data() + i + 3;  // sh[k] = shape at i+k
+    const std::uint8_t* fl = sc.flags.data() + i + 1;   // fl[k] = flags at i+k
     add(row, ix.w[0][sh[0]]);
     add(row, ix.w[1][sh[-1]]);
     add(row, ix.w[2][sh[1]]);
@@ -279,27 +367,67 @@ std::optional<std::vector<std::string>> label_by_index(const Model& m, const Fea
     add(row, ix.w[6][sh[3]]);
     add(row, pair(0, sh[-1], sh[0]));
     add(row, pair(1, sh[0], sh[1]));
-    add(row, ix.t[0][static_cast<std::size_t>(cls[i + 1])]);
-    add(row, ix.t[1][static_cast<std::size_t>(cls[i])]);
-    add(row, ix.t[2][static_cast<std::size_t>(cls[i + 2])]);
-    if (sur[i + 1]) add(row, ix.s[0]);
-    if (sur[i]) add(row, ix.s[1]);
-    if (sur[i + 2]) add(row, ix.s[2]);
-    if (giv[i + 1]) add(row, ix.g[0]);
-    if (giv[i]) add(row, ix.g[1]);
-    if (giv[i + 2]) add(row, ix.g[2]);
-  }
-  auto ids = tagger->decode(state);
-  if (!ids) return std::nullopt;
-  std::vector<std::string> labels;
-  labels.reserve(n);
-  for (std::uint32_t y : *ids) labels.emplace_back(*m.label_text(y));
-  return labels;
+    add(row, ix.t[0][fl[0] & kClassMask]);
+    add(row, ix.t[1][fl[-1] & kClassMask]);
+    add(row, ix.t[2][fl[1] & kClassMask]);
+    if (fl[0] & kSurnameFlag) add(row, ix.s[0]);
+    if (fl[-1] & kSurnameFlag) add(row, ix.s[1]);
+    if (fl[1] & kSurnameFlag) add(row, ix.s[2]);
+    if (fl[0] & kGivenFlag) add(row, ix.g[0]);
+    if (fl[-1] & kGivenFlag) add(row, ix.g[1]);
+    if (fl[1] & kGivenFlag) add(row, ix.g[2]);
+  };
+  return static_cast<bool>(sc.tagger->decode_rows(n, fill_row, sc.ids));
 }
 
 std::optional<std::vector<std::string>> label_with(const Model& m, const FeatureIndex& ix,
                                                    std::span<const char32_t> chars) {
-  return ix.usable ? label_by_index(m, ix, chars) : label_by_texts(m, chars);
+  if (!ix.usable) return label_by_texts(m, chars);
+  Scratch local;
+  if (!ids_by_index(m, ix, chars, local)) return std::nullopt;
+  std::vector<std::string> labels;
+  labels.reserve(chars.size());
+  for (std::uint32_t y : local.ids) labels.emplace_back(*m.label_text(y));
+  return labels;
+}
+
+// Step 12 on the indexed path with the thread's buffers.
+void detect_indexed(std::string_view text, const Model& m, const FeatureIndex& ix,
+                    std::vector<DetectorResult>& out) {
+  // Nothing below calls out of this file, so the thread's buffers are never
+  // in use twice at once.
+  Scratch& sc = scratch();
+  struct Trim {
+    Scratch& sc;
+    ~Trim() { sc.trim(); }
+  } trim{sc};
+  sc.chars.clear();
+  sc.lengths.clear();
+  for (std::size_t p = 0; p < text.size();) {
+    auto ch = common::decode_utf8(text, p);
+    sc.chars.push_back(ch.code_point);
+    sc.lengths.push_back(static_cast<std::uint8_t>(ch.length));
+    p += ch.length;
+  }
+  if (sc.chars.empty()) return;
+  if (!ids_by_index(m, ix, sc.chars, sc)) return;
+  std::array<Kind, platform::crf::kMaxLabels> kinds;
+  const std::uint32_t L = m.num_labels();
+  for (std::uint32_t y = 0; y < L; ++y) kinds[y] = kind_of(*m.label_text(y));
+  // Spans come in increasing order, so one cursor turns character positions
+  // into byte offsets.
+  std::size_t cursor_char = 0, cursor_byte = 0;
+  auto offset_of = [&](std::size_t k) {
+    for (; cursor_char < k; ++cursor_char) cursor_byte += sc.lengths[cursor_char];
+    return cursor_byte;
+  };
+  walk_spans(
+      sc.chars.size(), [&](std::size_t k) { return kinds[sc.ids[k]]; },
+      [&](std::size_t first, std::size_t end) {
+        const std::size_t start = offset_of(first);
+        const std::size_t stop = offset_of(end);
+        emit_span(text, sc.chars, start, stop, first, end, out);
+      });
 }
 
 struct ModelCell {
@@ -332,7 +460,10 @@ const Model* model() {
 
 std::string_view common_chars_text() { return kCommonChars; }
 std::span<const char32_t> common_chars() { return tables().common_sorted; }
-bool is_common_char(char32_t c) { return c < 0x10000 && tables().common.test(c); }
+bool is_common_char(char32_t c) {
+  const auto& tb = tables();
+  return c < tb.common_index.size() && tb.common_index[c] != CharTables::kNotCommon;
+}
 
 char char_class(char32_t c) {
   if (is_hangul(c)) return 'H';
@@ -387,24 +518,9 @@ std::vector<std::vector<WeightedFeature>> feature_attributes(std::span<const cha
 
 std::vector<CharSpan> label_spans(std::span<const std::string_view> labels) {
   std::vector<CharSpan> spans;
-  bool open = false;
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < labels.size(); ++k) {
-    if (labels[k] == "I") {
-      if (!open) {
-        open = true;
-        start = k;
-      }
-    } else if (labels[k] == "B") {
-      if (open) spans.push_back({start, k});
-      open = true;
-      start = k;
-    } else if (open) {
-      spans.push_back({start, k});
-      open = false;
-    }
-  }
-  if (open) spans.push_back({start, labels.size()});
+  walk_spans(
+      labels.size(), [&](std::size_t k) { return kind_of(labels[k]); },
+      [&](std::size_t first, std::size_t end) { spans.push_back({first, end}); });
   return spans;
 }
 
@@ -413,24 +529,17 @@ DetectionRule person_ml_rule() {
 }
 
 void detect_with_labeler(std::string_view text, const Labeler& labeler, std::vector<DetectorResult>& out) {
+  std::vector<char32_t> chars;
   std::vector<std::size_t> offsets;
-  const auto chars = decode_all(text, &offsets);
+  decode_into(text, chars, offsets);
   if (chars.empty()) return;
   auto labels = labeler(chars);
   if (!labels || labels->size() != chars.size()) return;
-  std::vector<std::string_view> views(labels->begin(), labels->end());
-  auto stops = person::stop_words();
-  for (const CharSpan& s : label_spans(views)) {
-    const std::size_t start = offsets[s.first], end = offsets[s.end];
-    const std::size_t len = end - start;
-    if (len < 1 || len > 24) continue;
-    const std::string_view piece = text.substr(start, len);
-    if (std::find(stops.begin(), stops.end(), piece) != stops.end()) continue;
-    if (std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(s.first),
-                     chars.begin() + static_cast<std::ptrdiff_t>(s.end), is_hangul))
-      continue;
-    out.push_back(DetectorResult{person_ml_rule(), start, end, ReplacementAction::Tokenize, EntityType::Person});
-  }
+  walk_spans(
+      chars.size(), [&](std::size_t k) { return kind_of((*labels)[k]); },
+      [&](std::size_t first, std::size_t end) {
+        emit_span(text, chars, offsets[first], offsets[end], first, end, out);
+      });
 }
 
 std::optional<std::vector<std::string>> tag_characters(const Model& m, std::span<const char32_t> chars) {
@@ -446,18 +555,19 @@ std::optional<std::vector<std::string>> tag_characters_by_texts(const Model& m,
 void detect_with_model(std::string_view text, const Model* m, std::vector<DetectorResult>& out) {
   if (!m) return;
   if (m == model()) {
-    const auto& ix = cell().index;
-    detect_with_labeler(text, [&](std::span<const char32_t> chars) { return label_with(*m, ix, chars); }, out);
+    if (cell().index.usable) {
+      detect_indexed(text, *m, cell().index, out);
+      return;
+    }
+    detect_with_labeler(text, [&](std::span<const char32_t> chars) { return label_by_texts(*m, chars); }, out);
     return;
   }
-  std::optional<FeatureIndex> ix;
-  detect_with_labeler(
-      text,
-      [&](std::span<const char32_t> chars) {
-        if (!ix) ix = build_index(*m);
-        return label_with(*m, *ix, chars);
-      },
-      out);
+  if (text.empty()) return;
+  FeatureIndex ix = build_index(*m);
+  if (ix.usable)
+    detect_indexed(text, *m, ix, out);
+  else
+    detect_with_labeler(text, [&](std::span<const char32_t> chars) { return label_by_texts(*m, chars); }, out);
 }
 
 void detect_person_ml(std::string_view text, const PrivacyPolicy& policy, std::vector<DetectorResult>& out) {
