@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/utf8.h"
@@ -217,6 +218,37 @@ TEST(PersonMl, SpansMapBackThroughNormalisation) {
   auto r = detect_text(text, enabling({"builtin.kr_person_ml"}));
   ASSERT_TRUE(r);
   EXPECT_EQ(texts_of(text, *r), std::vector<std::string>{"김\u200B민수"});
+}
+
+}  // namespace
+
+namespace {
+
+// Threads that reach the model first at the same moment wait for one build
+// and then tag with their own buffers: every thread gets what one thread
+// alone gets.
+TEST(PersonMl, ManyThreadsOnAColdStartAgreeWithOne) {
+  const std::vector<std::string> texts = {
+      "어제 김민수랑 점심 먹었어", "이서연이 보낸 메일 확인해 줘", "박지훈, 최유진 참석",
+      "오늘 정말 김치찌개 맛있었어", "Meeting with 박지영 at 3pm 👍", std::string(3000, 'a') + " 정우성이 왔어",
+  };
+  const auto policy = enabling({"builtin.kr_person_ml"});
+  std::vector<std::vector<Detections>> got(4);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < got.size(); ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round)
+        for (const auto& text : texts) {
+          auto r = detect_text(text, policy);
+          got[t].push_back(r ? *r : Detections{});
+        }
+    });
+  for (auto& th : threads) th.join();
+  std::vector<Detections> want;
+  for (int round = 0; round < 20; ++round)
+    for (const auto& text : texts) want.push_back(*detect_text(text, policy));
+  for (const auto& g : got) EXPECT_EQ(g, want);
+  EXPECT_EQ(texts_of(texts[5], want[5]), std::vector<std::string>{"정우성"});
 }
 
 }  // namespace
