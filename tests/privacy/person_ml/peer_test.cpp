@@ -178,3 +178,46 @@ TEST(CrfPeer, RandomModelLabelsEqualCrfsuite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Training data symmetric in two labels gives them equal weights, so every
+// position is a tie: the label that wins must be CRFsuite's.
+TEST(CrfPeer, TiesAreBrokenAsCrfsuiteBreaksThem) {
+  if (auto why = peer_missing(); !why.empty()) GTEST_SKIP() << why;
+  json train = json::array();
+  for (const char* a : {"X", "Y"})
+    for (const char* b : {"X", "Y"}) train.push_back({{"x", {{"t"}, {"t", "u"}}}, {"y", {a, b}}});
+  orvik_test::TempDir dir;
+  orvik_test::write_file(dir / "train.json", train.dump());
+  auto r = orvik_test::run({"node", ORVIK_CRF_PEER, kModules.string(), "train", (dir / "train.json").string(),
+                            (dir / "tie.crfsuite").string()});
+  ASSERT_EQ(r.exit_code, 0) << r.stderr_data;
+  const std::string bytes = orvik_test::read_file(dir / "tie.crfsuite");
+  auto m = crf::Model::open({reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()});
+  ASSERT_TRUE(m) << m.error();
+  // The premise: both labels weigh the same (CRFsuite drops the zero-weight
+  // features such data gives, and with them the attributes).
+  ASSERT_EQ(m->num_labels(), 2u);
+  if (auto t = m->attribute_id("t")) EXPECT_EQ(m->attribute_weights(*t)[0], m->attribute_weights(*t)[1]);
+  EXPECT_EQ(m->transition(0, 0), m->transition(1, 1));
+  EXPECT_EQ(m->transition(0, 1), m->transition(1, 0));
+  const json sequences = json::parse(R"([[["t"]], [["u"]], [["t"], ["t"]], [["t", "u"], ["u"], ["t"]], [["v"], ["t"]]])");
+  auto want = peer_tag(dir, bytes, sequences);
+  auto tagger = crf::Tagger::create(*m);
+  ASSERT_TRUE(tagger);
+  for (std::size_t k = 0; k < sequences.size(); ++k) {
+    std::vector<std::vector<std::string>> texts = sequences[k].get<std::vector<std::vector<std::string>>>();
+    std::vector<crf::Item> items;
+    for (const auto& t : texts) {
+      crf::Item item;
+      for (const auto& a : t) item.push_back({a, 1.0});
+      items.push_back(std::move(item));
+    }
+    auto got = tagger->tag(items);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(std::vector<std::string>(got->begin(), got->end()), want[k]) << sequences[k].dump();
+  }
+}
+
+}  // namespace
