@@ -46,6 +46,14 @@ NOUNS = """
 왕자 금액 옥수수 육개장 인터넷 제주도 모임 탁구 국물 은퇴 편의점 용기 예산 경기 봉사 사무실 부산 가족 복도
 태블릿 목소리 형님 피곤 두통 감기 호수 음료 동네 온도 승진 친구 팀장님 회사 점심 저녁 아침 커피 메일 보고서
 일정 자료 발표 계약 회의실 프로젝트 날씨 주소 휴가 출장 영화 책 운동 병원 약속 시간 내일 어제 모레 숙제
+이름 선택 이유 이야기 정보 조건 강조 장점 임무 한국어 오랜만 서로 신경 권리 황금 안전 유지 전체 홍차 고민 문자
+양보 손해 배려 백신 허락 남편 노력 성격 주제 우선 구경 민감 진심 지금 채용 방법 공유 현금 변화 추천 도움 소개
+설정 마음 연습 표현 기분 반응 금방 인기 제일 국가 예전 경험 사실 부족 가능 태도 목표 형태 감정 호감 음악 동의
+승부 이상 이해 이용 정답 정책 조용 조심 강남 장난감 임원 한글 오류 서명 신용 권장 황당 안경 송별 유행 전망 홍수
+고장 문의 양념 손가락 배경 백업 허리 유리창 남녀 심리 노인 하품 성적표 차별 주인 우유 구성 민족 진짜 지갑 엄격
+채널 원인 천재 방송 공식 현장 함수 변수 도로 소리 석식 선수 설탕 마스크 길목 연휴 위기 표지 명령 기간 반복 왕관
+금지 옥외 육지 인원 제안 모델 국내 은하 편지 용량 예시 경제 봉급 사업 부분 가격 복지 태양 목적 형제 피해 두려움
+감자 호출 음성 동료 온종일 승객 이메일 정상 이벤트 조회 장기 한편 오랫동안 서둘러 신경써 전부 고려 문화 손질
 """.split()
 
 PLACES = """
@@ -128,6 +136,7 @@ class Generator:
         self.compound = compound
         self.given = given
         self.stop_words = set(stop_words)
+        self.stop_list = list(stop_words)
 
     def name(self):
         r = self.rng
@@ -138,7 +147,7 @@ class Generator:
             # Frequent surnames first, as in real text.
             k = min(int(r.expovariate(1 / 12)), len(self.surnames) - 1)
             surname = self.surnames[k]
-            size = 1 if r.random() < 0.12 else 2
+            size = 1 if r.random() < 0.25 else 2
         while True:
             n = surname + "".join(r.choice(self.given) for _ in range(size))
             if n not in self.stop_words:
@@ -161,7 +170,7 @@ class Generator:
     def sentence(self, p_name):
         r = self.rng
         b = Builder()
-        form = r.randrange(24)
+        form = r.randrange(26)
         t = r.choice(TIMES)
         if form == 0:
             b.add(t + " "); self.who(b, "랑", p_name); b.add(" " + r.choice(FOODS) + " 먹었어")
@@ -236,6 +245,20 @@ class Generator:
                 else:
                     b.add(r.choice(OTHERS))
                 b.add(r.choice(["", "님", " 앞"]))
+        elif form in (19, 20):
+            # A name closing the sentence with a copula or a short ending.
+            b.add(r.choice(["담당자는 ", "발표자는 ", "이번 우승자는 ", "제 친구 ", "새로 온 사람은 ", "범인은 ",
+                            "대표는 ", "오늘 당번은 ", "그 사람 ", "책임자가 "]))
+            if r.random() < p_name:
+                n = self.name()
+                b.add(n, name=True)
+            else:
+                n = r.choice(OTHERS + NOUNS)
+                b.add(n)
+            if has_final(n):
+                b.add(r.choice(["입니다", "이에요", "이야", "이었어", "이래요", "이지?", "."]))
+            else:
+                b.add(r.choice(["입니다", "예요", "야", "였어", "래요", "지?", "."]))
         elif form == 16:
             self.who(b, "이", p_name); b.add(" 그러는데 " + self.plain())
         else:
@@ -279,7 +302,8 @@ class Generator:
         r = self.rng
         parts = []
         for _ in range(r.randint(2, 5)):
-            w = r.choice(NOUNS)
+            # The stop words of the name rules are everyday words too.
+            w = r.choice(self.stop_list) if r.random() < 0.08 else r.choice(NOUNS)
             parts.append(w + r.choice(["", "", particle(w, "이"), particle(w, "은"), particle(w, "을"), "에", "도",
                                        "에서", particle(w, "으로"), "까지", "만", particle(w, "랑"), "하고",
                                        particle(w, "과"), "의", "한테"]))
