@@ -4,7 +4,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <mutex>
 #include <unordered_map>
 
 #include "common/text.h"
