@@ -14,6 +14,8 @@ $SUDO apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev python3 \
   cargo librust-regex-dev
 # Node.js and npm are test peers; a machine that already has them keeps its own.
+# Debian's Node.js keeps its headers in libnode-dev: the CRF peer is compiled
+# against them when it is installed.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  $SUDO apt-get install -y --no-install-recommends nodejs npm
+  $SUDO apt-get install -y --no-install-recommends nodejs npm libnode-dev
 fi
