@@ -21,16 +21,6 @@ namespace person_ml = orvik_runtime::privacy::detectors::person_ml;
 
 namespace {
 
-std::vector<char32_t> chars_of(const std::string& text) {
-  std::vector<char32_t> out;
-  for (std::size_t p = 0; p < text.size();) {
-    auto ch = orvik_runtime::common::decode_utf8(text, p);
-    out.push_back(ch.code_point);
-    p += ch.length;
-  }
-  return out;
-}
-
 int print_lists() {
   nlohmann::json j;
   j["surnames"] = std::string(person::surname_syllables());
@@ -64,7 +54,7 @@ int main(int argc, char** argv) {
       std::cerr << "line " << number << ": text is not UTF-8\n";
       return 1;
     }
-    const auto chars = chars_of(text);
+    const auto chars = orvik_runtime::common::code_points(text);
     nlohmann::json out;
     out["x"] = nlohmann::json::array();
     for (const auto& item : person_ml::feature_attributes(chars)) {

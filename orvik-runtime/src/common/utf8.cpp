@@ -63,6 +63,17 @@ size_t first_invalid_utf8(std::string_view text) {
   return std::string_view::npos;
 }
 
+std::vector<char32_t> code_points(std::string_view text) {
+  std::vector<char32_t> out;
+  out.reserve(text.size());
+  for (size_t p = 0; p < text.size();) {
+    const Utf8Char ch = decode_utf8(text, p);
+    out.push_back(ch.code_point);
+    p += ch.length;
+  }
+  return out;
+}
+
 bool is_valid_utf8(std::string_view text) {
   return first_invalid_utf8(text) == std::string_view::npos;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik_runtime::common {
 
@@ -21,6 +22,9 @@ struct Utf8Char {
 // Decodes the character starting at byte `pos`. For an invalid sequence,
 // `length` is the length of the maximal invalid subpart (at least 1).
 Utf8Char decode_utf8(std::string_view text, size_t pos);
+
+// The characters of `text` in order (U+FFFD for each invalid subpart).
+std::vector<char32_t> code_points(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
 

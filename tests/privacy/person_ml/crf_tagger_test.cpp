@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/utf8.h"
 #include "privacy/detectors/person_ml/person_ml.h"
 
 namespace {
@@ -42,19 +43,6 @@ enum : std::size_t {
 
 std::vector<std::string> texts_for_tagging() {
   return {"어제 김민수랑 점심 먹었어", "Meeting with 박지영 at 3pm 👍", "", "김"};
-}
-
-std::vector<char32_t> chars_of(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t p = 0; p < text.size();) {
-    unsigned char b = static_cast<unsigned char>(text[p]);
-    std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[p + k]) & 0x3F);
-    out.push_back(c);
-    p += n;
-  }
-  return out;
 }
 
 TEST(CrfTagger, HashIsLookup3HashLittle) {
@@ -242,7 +230,7 @@ TEST(CrfTagger, RandomlyDamagedModelsNeverReadOutside) {
     auto tagger = crf::Tagger::create(*m);
     ASSERT_TRUE(tagger);
     for (const auto& text : texts_for_tagging()) {
-      auto chars = chars_of(text);
+      auto chars = orvik_runtime::common::code_points(text);
       auto labels = person_ml::tag_characters_by_texts(*m, chars);
       ASSERT_TRUE(labels);
       EXPECT_EQ(labels->size(), chars.size());

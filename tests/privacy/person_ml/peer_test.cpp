@@ -44,14 +44,24 @@ std::vector<std::vector<std::string>> peer_tag(const orvik_test::TempDir& dir, c
   return json::parse(r.stdout_data).get<std::vector<std::vector<std::string>>>();
 }
 
-std::vector<char32_t> chars_of(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t p = 0; p < text.size();) {
-    auto ch = orvik_runtime::common::decode_utf8(text, p);
-    out.push_back(ch.code_point);
-    p += ch.length;
+// Our tagger's labels for every sequence (lists of attribute texts, weight
+// 1) equal the peer's.
+void expect_same_labels(const crf::Model& m, const json& sequences,
+                        const std::vector<std::vector<std::string>>& want) {
+  ASSERT_EQ(want.size(), sequences.size());
+  auto tagger = crf::Tagger::create(m);
+  ASSERT_TRUE(tagger);
+  for (std::size_t k = 0; k < sequences.size(); ++k) {
+    std::vector<crf::Item> items;
+    for (const auto& position : sequences[k]) {
+      crf::Item item;
+      for (const auto& attribute : position) item.push_back({attribute.get_ref<const std::string&>(), 1.0});
+      items.push_back(std::move(item));
+    }
+    auto got = tagger->tag(items);
+    ASSERT_TRUE(got) << got.error();
+    EXPECT_EQ(std::vector<std::string>(got->begin(), got->end()), want[k]) << sequences[k].dump();
   }
-  return out;
 }
 
 std::vector<std::string> texts() {
@@ -89,7 +99,7 @@ TEST(CrfPeer, EmbeddedModelLabelsEqualCrfsuite) {
   json sequences = json::array();
   for (const auto& t : all) {
     json x = json::array();
-    for (const auto& item : person_ml::feature_attributes(chars_of(t))) {
+    for (const auto& item : person_ml::feature_attributes(orvik_runtime::common::code_points(t))) {
       json attrs = json::array();
       for (const auto& f : item) attrs.push_back(f.text);
       x.push_back(attrs);
@@ -102,7 +112,7 @@ TEST(CrfPeer, EmbeddedModelLabelsEqualCrfsuite) {
   ASSERT_EQ(want.size(), all.size());
   std::size_t names = 0;
   for (std::size_t k = 0; k < all.size(); ++k) {
-    const auto chars = chars_of(all[k]);
+    const auto chars = orvik_runtime::common::code_points(all[k]);
     auto texts = person_ml::tag_characters_by_texts(*m, chars);
     auto fast = person_ml::tag_characters(*m, chars);
     ASSERT_TRUE(texts && fast);
@@ -161,20 +171,7 @@ TEST(CrfPeer, RandomModelLabelsEqualCrfsuite) {
   sequences.push_back(json::parse(R"([["nothing"], ["known"], ["here"]])"));
   auto want = peer_tag(dir, bytes, sequences);
   ASSERT_EQ(want.size(), sequences.size());
-  auto tagger = crf::Tagger::create(*m);
-  ASSERT_TRUE(tagger);
-  for (std::size_t k = 0; k < sequences.size(); ++k) {
-    std::vector<std::vector<std::string>> texts = sequences[k].get<std::vector<std::vector<std::string>>>();
-    std::vector<crf::Item> items;
-    for (const auto& t : texts) {
-      crf::Item item;
-      for (const auto& a : t) item.push_back({a, 1.0});
-      items.push_back(std::move(item));
-    }
-    auto got = tagger->tag(items);
-    ASSERT_TRUE(got);
-    EXPECT_EQ(std::vector<std::string>(got->begin(), got->end()), want[k]) << sequences[k].dump();
-  }
+  expect_same_labels(*m, sequences, want);
 }
 
 }  // namespace
@@ -199,25 +196,14 @@ TEST(CrfPeer, TiesAreBrokenAsCrfsuiteBreaksThem) {
   // The premise: both labels weigh the same (CRFsuite drops the zero-weight
   // features such data gives, and with them the attributes).
   ASSERT_EQ(m->num_labels(), 2u);
-  if (auto t = m->attribute_id("t")) EXPECT_EQ(m->attribute_weights(*t)[0], m->attribute_weights(*t)[1]);
+  if (auto t = m->attribute_id("t")) {
+    EXPECT_EQ(m->attribute_weights(*t)[0], m->attribute_weights(*t)[1]);
+  }
   EXPECT_EQ(m->transition(0, 0), m->transition(1, 1));
   EXPECT_EQ(m->transition(0, 1), m->transition(1, 0));
   const json sequences = json::parse(R"([[["t"]], [["u"]], [["t"], ["t"]], [["t", "u"], ["u"], ["t"]], [["v"], ["t"]]])");
   auto want = peer_tag(dir, bytes, sequences);
-  auto tagger = crf::Tagger::create(*m);
-  ASSERT_TRUE(tagger);
-  for (std::size_t k = 0; k < sequences.size(); ++k) {
-    std::vector<std::vector<std::string>> texts = sequences[k].get<std::vector<std::vector<std::string>>>();
-    std::vector<crf::Item> items;
-    for (const auto& t : texts) {
-      crf::Item item;
-      for (const auto& a : t) item.push_back({a, 1.0});
-      items.push_back(std::move(item));
-    }
-    auto got = tagger->tag(items);
-    ASSERT_TRUE(got);
-    EXPECT_EQ(std::vector<std::string>(got->begin(), got->end()), want[k]) << sequences[k].dump();
-  }
+  expect_same_labels(*m, sequences, want);
 }
 
 }  // namespace

@@ -16,16 +16,6 @@ using namespace orvik_runtime::privacy;
 namespace person_ml = orvik_runtime::privacy::detectors::person_ml;
 using person_ml::CharSpan;
 
-std::vector<char32_t> chars_of(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t p = 0; p < text.size();) {
-    auto ch = orvik_runtime::common::decode_utf8(text, p);
-    out.push_back(ch.code_point);
-    p += ch.length;
-  }
-  return out;
-}
-
 PrivacyPolicy enabling(std::initializer_list<const char*> ids) {
   PrivacyPolicy p;
   for (auto id : ids) p.enabled_rules.emplace(id);
@@ -44,13 +34,13 @@ TEST(PersonMl, FeaturesOfOneSurnameSyllable) {
   const std::vector<std::string> want = {"w0=김",  "w-1=BOS",  "w+1=EOS",  "w-2=BOS", "w+2=EOS",
                                          "w-3=BOS", "w+3=EOS", "b-1=BOS김", "b+1=김EOS", "t0=H",
                                          "t-1=B",  "t+1=E",   "s0"};
-  EXPECT_EQ(person_ml::feature_strings(chars_of("김"), 0), want);
+  EXPECT_EQ(person_ml::feature_strings(orvik_runtime::common::code_points("김"), 0), want);
 }
 
 TEST(PersonMl, FeaturesOfRareCharactersUseTheirClassShape) {
   // An emoji, a syllable outside the common set, a full-width letter and an
   // ideographic space: each shows as its class, and only its class.
-  const auto chars = chars_of("민😀뷁Ａ\u3000");
+  const auto chars = orvik_runtime::common::code_points("민😀뷁Ａ\u3000");
   ASSERT_FALSE(person_ml::is_common_char(U'😀'));
   ASSERT_FALSE(person_ml::is_common_char(U'뷁'));
   auto f = person_ml::feature_strings(chars, 1);
@@ -74,7 +64,7 @@ TEST(PersonMl, FeaturesOfRareCharactersUseTheirClassShape) {
 }
 
 TEST(PersonMl, FeatureAttributesCarryWeightOne) {
-  auto attrs = person_ml::feature_attributes(chars_of("이수진"));
+  auto attrs = person_ml::feature_attributes(orvik_runtime::common::code_points("이수진"));
   ASSERT_EQ(attrs.size(), 3u);
   for (const auto& item : attrs)
     for (const auto& f : item) EXPECT_EQ(f.weight, 1.0);
