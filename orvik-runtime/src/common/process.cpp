@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "common/env.h"
 
@@ -75,9 +76,10 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
     while (start <= path_value.size()) {
       size_t end = path_value.find(':', start);
       if (end == std::string::npos) end = path_value.size();
-      std::string dir = path_value.substr(start, end - start);
-      if (dir.empty()) dir = ".";
-      std::string candidate = dir + "/" + spec.argv[0];
+      // An empty entry of PATH means the current folder.
+      const std::string_view dir =
+          end == start ? std::string_view(".") : std::string_view(path_value).substr(start, end - start);
+      std::string candidate = std::string(dir) + "/" + spec.argv[0];
       if (::access(candidate.c_str(), X_OK) == 0) {
         program = candidate;
         break;
