@@ -271,9 +271,16 @@ TEST_F(ChatCall, RefusedConnectionIsRetriedThenReportedPlainly) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
   EXPECT_FALSE(r.error().message.empty());
+  // libcurl's text names the milliseconds each attempt took, which differ
+  // from attempt to attempt.
+  const auto without_timing = [](const std::string& text) {
+    static const std::regex kElapsed("after [0-9]+ ms");
+    return std::regex_replace(text, kElapsed, "after N ms");
+  };
+  const std::string timeless_log = without_timing(log);
   for (int attempt = 1; attempt <= 3; ++attempt)
-    EXPECT_NE(log.find("[BACKEND] Request error (attempt " + std::to_string(attempt) + "/3): " + r.error().message +
-                       " (kind=connect)\n"),
+    EXPECT_NE(timeless_log.find("[BACKEND] Request error (attempt " + std::to_string(attempt) + "/3): " +
+                                without_timing(r.error().message) + " (kind=connect)\n"),
               std::string::npos)
         << log;
   auto delays = delays_in(log, "\\[BACKEND\\] Retrying request");
