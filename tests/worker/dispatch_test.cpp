@@ -50,8 +50,13 @@ class Dispatch : public ::testing::Test {
     seed({"--root", ws().string(), "--schedules", std::to_string(n), "--prompt", prompt});
   }
 
+  // One `dispatch-once` on the workspace; several threads may run it at once.
+  orvik_runtime::common::ProcessOutput run_dispatch_once() {
+    return run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
+  }
+
   json dispatch_once() {
-    auto out = run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
+    auto out = run_dispatch_once();
     EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
     last_stderr_ = out.stderr_data;
     return json::parse(out.stdout_data, nullptr, false);
@@ -162,10 +167,13 @@ TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {
   slow.body = R"({"output":{"text":"done"}})";
   slow.delay = std::chrono::milliseconds(400);
   for (int i = 0; i < 4; ++i) backend_.push_answer(orvik_test::kGenerationPath, slow);
-  json a, b;
-  std::thread other([&] { b = dispatch_once(); });
-  a = dispatch_once();
+  orvik_runtime::common::ProcessOutput first, second;
+  std::thread other([&] { second = run_dispatch_once(); });
+  first = run_dispatch_once();
   other.join();
+  ASSERT_EQ(first.exit_code, 0) << first.stderr_data;
+  ASSERT_EQ(second.exit_code, 0) << second.stderr_data;
+  const json a = json::parse(first.stdout_data), b = json::parse(second.stdout_data);
   EXPECT_EQ(a["schedulesDispatched"].get<int>() + b["schedulesDispatched"].get<int>(), 4);
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 4u);
   EXPECT_EQ(rows("SELECT COUNT(*), COUNT(DISTINCT schedule_id) FROM schedule_runs"),

@@ -160,6 +160,8 @@ void set_default_pack_checks(PackChecks checks) {
 }
 
 Result<InstallLock> InstallLock::acquire(const fs::path& resource_dir) {
+  static std::mutex installs;
+  std::unique_lock in_process(installs);
   std::error_code ec;
   fs::create_directories(resource_dir, ec);
   if (ec) return fail(ec.message());
@@ -171,15 +173,19 @@ Result<InstallLock> InstallLock::acquire(const fs::path& resource_dir) {
     ::close(fd);
     return fail(os_error(err));
   }
-  return InstallLock(fd);
+  return InstallLock(std::move(in_process), fd);
 }
 
-InstallLock::InstallLock(InstallLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+InstallLock::InstallLock(InstallLock&& other) noexcept
+    : in_process_(std::move(other.in_process_)), fd_(other.fd_) {
+  other.fd_ = -1;
+}
 InstallLock& InstallLock::operator=(InstallLock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
     other.fd_ = -1;
+    in_process_ = std::move(other.in_process_);
   }
   return *this;
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,7 +58,12 @@ class InstallLock {
   ~InstallLock();
 
  private:
-  explicit InstallLock(int fd) : fd_(fd) {}
+  InstallLock(std::unique_lock<std::mutex> in_process, int fd)
+      : in_process_(std::move(in_process)), fd_(fd) {}
+  // Threads of this process queue here first; the file lock then keeps
+  // other processes out. (A file lock alone also excludes threads, but only
+  // through the kernel, which thread checkers do not see.)
+  std::unique_lock<std::mutex> in_process_;
   int fd_ = -1;
 };
 
