@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/env.h"
+#include "common/paths.h"
 #include "common/utf8.h"
 #include "platform/app_launch.h"
 
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace common = orvik_runtime::common;
 using orvik_runtime::fail;
 using orvik_runtime::Result;
+using common::path_text;
 
 namespace {
 
@@ -29,7 +31,6 @@ bool exists_at(const fs::path& p) {
   return fs::exists(p, ec);
 }
 
-std::string path_text(const fs::path& p) { return common::lossy_utf8(p.native()); }
 
 // What the application receives: the launcher's environment, with the open
 // path of this launch. The variable always describes this launch: a value

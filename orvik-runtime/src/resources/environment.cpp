@@ -5,6 +5,7 @@
 
 #include "common/child_env.h"
 #include "common/env.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "config/config_dir.h"
@@ -21,6 +22,8 @@ namespace {
 namespace env = common::env;
 namespace py = runners::python;
 namespace rd = readiness;
+using common::is_file;
+using common::path_exists;
 
 // The development layout's desktop-shell project folder, searched last for
 // resource files when the worker runs from a source checkout.
@@ -34,16 +37,6 @@ std::optional<std::string> last_set_constraint;
 void log_line(const std::string& text) {
   std::string line = "[resource-packs] " + text + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
-bool path_exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
-
-bool is_file(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
 }
 
 void set_path_var(const char* name, const fs::path& p) { env::set(name, path_to_child_process_env(p)); }
@@ -101,7 +94,7 @@ std::optional<fs::path> env_path(const std::string& name) {
   return std::nullopt;
 }
 
-std::string path_to_child_process_env(const fs::path& path) { return common::lossy_utf8(path.native()); }
+std::string path_to_child_process_env(const fs::path& path) { return common::path_text(path); }
 
 bool existing_python_env_valid() {
   auto bin = env_path("ORVIK_PYTHON_BIN");

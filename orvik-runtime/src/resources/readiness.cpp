@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/child_env.h"
+#include "common/paths.h"
 #include "common/process.h"
 #include "common/text.h"
 #include "common/utf8.h"
@@ -17,27 +18,14 @@ namespace orvik_runtime::resources::readiness {
 namespace {
 
 namespace py = runners::python;
+using common::is_dir;
+using common::is_file;
+using common::path_exists;
+using common::path_text;
 
 const char* const kProbeModules[] = {"duckdb",   "bs4",       "docx",           "pptx",
                                      "openpyxl", "pdfplumber", "pypdf",         "pypdfium2",
                                      "hwp_hwpx_parser", "reportlab", "matplotlib"};
-
-bool path_exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
-
-bool is_file(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
-}
-
-bool is_dir(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_directory(p, ec);
-}
-
-std::string text_of(const fs::path& p) { return common::lossy_utf8(p.native()); }
 
 void log_line(const std::string& text) {
   std::string line = "[resource-packs] " + text + "\n";
@@ -169,7 +157,7 @@ void repair_node_bin_link(const fs::path& bin_dir, const std::string& link_name,
 
 std::optional<std::string> video_pack_ready_detail(const fs::path& pack_root) {
   auto w = resolve_video_runtime_root(pack_root);
-  if (!w) return "video-runtime payload not found under " + text_of(pack_root);
+  if (!w) return "video-runtime payload not found under " + path_text(pack_root);
   if (!resolve_orvik_video_entry(*w)) return std::string("video-runtime is missing the orvik-video entry point");
   if (!is_file(*w / "node_modules" / "@hyperframes" / "producer" / "package.json")) {
     return std::string("video-runtime is missing the vendored composition engine");
@@ -215,7 +203,7 @@ std::string python_probe_program() {
 
 std::optional<std::string> resolved_python_pack_detail(const fs::path& pack_root) {
   auto found = resolve_python_from_root(pack_root);
-  if (!found) return "bundled python interpreter/venv not found under " + text_of(pack_root);
+  if (!found) return "bundled python interpreter/venv not found under " + path_text(pack_root);
 
   common::ProcessSpec spec;
   spec.argv = {found->interpreter.string(), "-B", "-c", python_probe_program()};
@@ -224,13 +212,13 @@ std::optional<std::string> resolved_python_pack_detail(const fs::path& pack_root
   if (auto cache = py::managed_python_cache_dir()) {
     std::error_code ec;
     fs::create_directories(*cache, ec);
-    common::child_env::set(spec, "MPLCONFIGDIR", text_of(*cache));
+    common::child_env::set(spec, "MPLCONFIGDIR", path_text(*cache));
   }
 
   std::optional<std::string> detail;
   auto out = common::run_process(spec);
   if (!out) {
-    detail = "failed to run python-core import probe with " + text_of(found->interpreter) + ": " +
+    detail = "failed to run python-core import probe with " + path_text(found->interpreter) + ": " +
              start_failure_reason(out.error(), spec.argv[0]);
   } else if (out->exit_code != 0) {
     const std::string err = common::lossy_utf8(out->stderr_data);
@@ -301,7 +289,7 @@ std::optional<std::string> python_pack_ready_detail(const fs::path& pack_root) {
       const fs::path target = path_exists(*home / "bin") ? *home / "bin" : *home;
       const fs::path cfg = venv / "pyvenv.cfg";
       if (!path_exists(cfg)) {
-        const std::string home_text = text_of(py::diff_paths(target, venv).value_or(target));
+        const std::string home_text = path_text(py::diff_paths(target, venv).value_or(target));
         std::ofstream f(cfg, std::ios::binary | std::ios::trunc);
         f << "home = " << home_text
           << "\nimplementation = CPython\ninclude-system-site-packages = false\nrelocatable = true\n";
@@ -357,7 +345,7 @@ bool is_pack_ready(const std::string& name, const fs::path& pack_root) {
 }
 
 std::optional<std::string> pack_ready_detail(const std::string& name, const fs::path& pack_root) {
-  if (!path_exists(pack_root)) return "pack directory does not exist: " + text_of(pack_root);
+  if (!path_exists(pack_root)) return "pack directory does not exist: " + path_text(pack_root);
   if (name == "python-core") return python_pack_ready_detail(pack_root);
   if (name == "video-runtime") return video_pack_ready_detail(pack_root);
   if (is_pack_ready(name, pack_root)) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "common/text.h"
+#include "common/paths.h"
 #include "common/utf8.h"
 #include "platform/user_dirs.h"
 #include "skills/builtin.h"
@@ -20,6 +21,7 @@
 namespace orvik_runtime::skills {
 
 namespace fs = std::filesystem;
+using common::path_exists;
 
 namespace {
 
@@ -27,11 +29,6 @@ namespace {
 // to JSON expands them, so the conversion stops at these bounds.
 constexpr size_t kMaxMetadataNodes = 100000;
 constexpr int kMaxMetadataDepth = 64;
-
-bool path_exists(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(path, ec);
-}
 
 // The front-matter block at the very start: "---" line end, the YAML text
 // (shortest), line end, "---", optional CR, optional LF. Returns the YAML
@@ -332,7 +329,7 @@ Result<void> check_inside_catalog(const fs::path& skill_dir) {
 
 }  // namespace
 
-std::string path_text(const fs::path& path) { return common::lossy_utf8(path.native()); }
+std::string path_text(const fs::path& path) { return common::path_text(path); }
 
 Result<fs::path> get_global_skills_dir() {
   auto home = platform::home_dir();

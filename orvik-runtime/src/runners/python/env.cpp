@@ -9,6 +9,7 @@
 
 #include "common/child_env.h"
 #include "common/env.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "platform/user_dirs.h"
@@ -18,6 +19,8 @@ namespace {
 
 using common::ascii_lower;
 using common::trim;
+using common::path_exists;
+using common::path_text;
 
 std::optional<std::string> read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,13 +45,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     start = next;
   }
   return lines;
-}
-
-std::string path_text(const fs::path& p) { return common::lossy_utf8(p.native()); }
-
-bool path_exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
 }
 
 }  // namespace
