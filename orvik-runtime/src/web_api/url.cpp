@@ -110,7 +110,8 @@ std::optional<uint64_t> ipv4_number(std::string_view part) {
   return v;
 }
 
-bool ends_in_number(std::string_view host) {
+// The parts of a host between its dots, empty ones included.
+std::vector<std::string_view> dot_separated(std::string_view host) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   for (size_t i = 0; i <= host.size(); ++i) {
@@ -119,6 +120,11 @@ bool ends_in_number(std::string_view host) {
       start = i + 1;
     }
   }
+  return parts;
+}
+
+bool ends_in_number(std::string_view host) {
+  std::vector<std::string_view> parts = dot_separated(host);
   if (parts.back().empty()) {
     if (parts.size() == 1) return false;
     parts.pop_back();
@@ -133,14 +139,7 @@ bool ends_in_number(std::string_view host) {
 }
 
 Result<std::string> parse_ipv4(std::string_view host) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= host.size(); ++i) {
-    if (i == host.size() || host[i] == '.') {
-      parts.push_back(host.substr(start, i - start));
-      start = i + 1;
-    }
-  }
+  std::vector<std::string_view> parts = dot_separated(host);
   if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
   if (parts.size() > 4) return fail("invalid IPv4 address");
   std::vector<uint64_t> numbers;
