@@ -442,8 +442,10 @@ ORVIK_DEFINE_PATTERN(windows_path_re, "windows_path_re",
     R"((?i)C:\\Users\\([A-Za-z0-9._-]+))",
     R"((?i)C:\\Users\\([A-Za-z0-9._-]+))")
 
-const PatternFamily& secret_family() {
-  static const PatternFamily family({
+namespace {
+
+std::vector<const BoundaryPattern*> secret_members() {
+  return {
       &auth_re(),
       &cookie_re(),
       &jwt_re(),
@@ -455,50 +457,42 @@ const PatternFamily& secret_family() {
       &database_url_secret_re(),
       &private_key_re(),
       &generic_entropy_assignment_re(),
-  });
+  };
+}
+
+std::vector<const BoundaryPattern*> contextual_id_members() {
+  return {
+      &kr_passport_re(),
+      &kr_driver_license_re(),
+      &kr_driver_license_regional_re(),
+      &kr_bank_account_re(),
+      &kr_bank_account_bare_re(),
+      &kr_pccc_re(),
+      &kr_corporate_registration_re(),
+  };
+}
+
+}  // namespace
+
+const PatternFamily& secret_family() {
+  static const PatternFamily family(secret_members());
   return family;
 }
 
 const PatternFamily& contextual_id_family() {
-  static const PatternFamily family({
-      &kr_passport_re(),
-      &kr_driver_license_re(),
-      &kr_driver_license_regional_re(),
-      &kr_bank_account_re(),
-      &kr_bank_account_bare_re(),
-      &kr_pccc_re(),
-      &kr_corporate_registration_re(),
-  });
+  static const PatternFamily family(contextual_id_members());
   return family;
 }
 
 std::span<const BoundaryPattern* const> all_boundary_patterns() {
-  static const BoundaryPattern* const all[] = {
-      &auth_re(),
-      &cookie_re(),
-      &jwt_re(),
-      &url_secret_re(),
-      &plain_secret_assignment_re(),
-      &contextual_secret_re(),
-      &access_secret_re(),
-      &provider_key_re(),
-      &database_url_secret_re(),
-      &private_key_re(),
-      &generic_entropy_assignment_re(),
-      &card_re(),
-      &rrn_re(),
-      &brn_re(),
-      &kr_passport_re(),
-      &kr_driver_license_re(),
-      &kr_driver_license_regional_re(),
-      &kr_bank_account_re(),
-      &kr_bank_account_bare_re(),
-      &kr_pccc_re(),
-      &kr_corporate_registration_re(),
-      &mac_path_re(),
-      &linux_path_re(),
-      &windows_path_re(),
-  };
+  static const std::vector<const BoundaryPattern*> all = [] {
+    std::vector<const BoundaryPattern*> v = secret_members();
+    v.insert(v.end(), {&card_re(), &rrn_re(), &brn_re()});
+    const auto contextual = contextual_id_members();
+    v.insert(v.end(), contextual.begin(), contextual.end());
+    v.insert(v.end(), {&mac_path_re(), &linux_path_re(), &windows_path_re()});
+    return v;
+  }();
   return all;
 }
 
