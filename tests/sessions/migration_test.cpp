@@ -10,22 +10,11 @@
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime;
+using store_test::kSchemaFacts;
 using store_test::q;
 using store_test::Workspace;
 
 namespace {
-
-constexpr const char* kSchemaFacts = R"sql(
-SELECT 'col', m.name, p.name, p.type, p."notnull", quote(p.dflt_value), p.pk
-  FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'
-UNION ALL
-SELECT 'idx', m.tbl_name, m.name, m.sql, '', '', '' FROM sqlite_master m
-  WHERE m.type = 'index' AND m.sql IS NOT NULL
-UNION ALL
-SELECT 'fk', m.name, f."from", f."table", f."to", f.on_delete, ''
-  FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'
-ORDER BY 1, 2, 3;
-)sql";
 
 // An early store: no kinds or roles on sessions, no message extras, a role
 // table without icon/deleted_at/preset_managed, schedules that all needed a

@@ -16,6 +16,20 @@ namespace store_test {
 
 namespace fs = std::filesystem;
 
+// Columns, indexes and foreign keys of every table, independent of column
+// order (older files get their added columns at the end).
+inline constexpr const char* kSchemaFacts = R"sql(
+SELECT 'col', m.name, p.name, p.type, p."notnull", quote(p.dflt_value), p.pk
+  FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'
+UNION ALL
+SELECT 'idx', m.tbl_name, m.name, m.sql, '', '', '' FROM sqlite_master m
+  WHERE m.type = 'index' AND m.sql IS NOT NULL
+UNION ALL
+SELECT 'fk', m.name, f."from", f."table", f."to", f.on_delete, ''
+  FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'
+ORDER BY 1, 2, 3;
+)sql";
+
 // SQL text literal: single quotes doubled.
 inline std::string q(const std::string& text) {
   std::string out = "'";

@@ -5,10 +5,12 @@
 namespace orvik_test {
 
 orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
-                                         const std::string& stdin_data) {
+                                         const std::string& stdin_data,
+                                         std::optional<std::vector<std::string>> env) {
   orvik_runtime::common::ProcessSpec spec;
   spec.argv = argv;
   spec.stdin_data = stdin_data;
+  spec.env = std::move(env);
   auto r = orvik_runtime::common::run_process(spec);
   if (!r) {
     ADD_FAILURE() << r.error();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 namespace orvik_test {
 
 // Runs the program to its end; a failure to start fails the current test.
+// `env`, when given, is the child's whole environment.
 orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
-                                         const std::string& stdin_data = "");
+                                         const std::string& stdin_data = "",
+                                         std::optional<std::vector<std::string>> env = std::nullopt);
 
 // True when `program` is found on PATH.
 bool have_program(const std::string& program);

@@ -40,13 +40,8 @@ class SkillRun : public ::testing::Test {
   }
 
   orvik_runtime::common::ProcessOutput run_program(const std::string& program, std::vector<std::string> args) {
-    orvik_runtime::common::ProcessSpec spec;
-    spec.argv = {orvik_test::built_program(program).string()};
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = env_vars();
-    auto out = orvik_runtime::common::run_process(spec);
-    EXPECT_TRUE(out) << out.error();
-    return out ? *out : orvik_runtime::common::ProcessOutput{};
+    args.insert(args.begin(), orvik_test::built_program(program).string());
+    return orvik_test::run(args, "", env_vars());
   }
 
   void seed(std::vector<std::string> args) {
