@@ -5,85 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "support/backend/stand_in_backend.h"
-#include "common/process.h"
-#include "common/sqlite.h"
-#include "support/child.h"
-#include "support/temp_dir.h"
+#include "worker_fixture.h"
 
 namespace {
 
 using nlohmann::json;
-using orvik_runtime::common::sqlite::Database;
 
-class Dispatch : public ::testing::Test {
+class Dispatch : public worker_test::WorkerTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(dir_ / "home");
-    backend_.set_accepted_access_token("acc-1");
-    seed({"--backend", backend_.base_url(), "--sign-in", "acc-1", "ref-1"});
-  }
-
-  std::vector<std::string> env() const {
-    return {"HOME=" + (dir_ / "home").string(), "ORVIK_CONFIG_DIR=" + (dir_ / "config").string(),
-            "ORVIK_MACHINE_SECRET=worker-test-machine-secret",
-            "ORVIK_WEB_API_URL=" + backend_.base_url(), "PATH=/usr/local/bin:/usr/bin:/bin"};
-  }
-
-  orvik_runtime::common::ProcessOutput run_program(const std::string& program,
-                                                    std::vector<std::string> args) const {
-    args.insert(args.begin(), orvik_test::built_program(program).string());
-    return orvik_test::run(args, "", env());
-  }
-
-  void seed(std::vector<std::string> args) {
-    auto out = run_program("tests/support/seed/orvik-seed-workspace", std::move(args));
-    ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
-  }
-
   void seed_schedules(int n, const std::string& prompt) {
     seed({"--root", ws().string(), "--schedules", std::to_string(n), "--prompt", prompt});
   }
-
-  // One `dispatch-once` on the workspace; several threads may run it at once.
-  orvik_runtime::common::ProcessOutput run_dispatch_once() {
-    return run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
-  }
-
-  json dispatch_once() {
-    auto out = run_dispatch_once();
-    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
-    last_stderr_ = out.stderr_data;
-    return json::parse(out.stdout_data, nullptr, false);
-  }
-
-  std::filesystem::path ws() const { return dir_ / "ws"; }
-
-  // Rows of a query on the workspace store, each row's columns joined by '|'.
-  std::vector<std::string> rows(const std::string& sql) {
-    auto db = Database::open(ws() / ".orvik/sessions.sqlite");
-    EXPECT_TRUE(db);
-    std::vector<std::string> out;
-    if (!db) return out;
-    auto stmt = db->prepare(sql);
-    EXPECT_TRUE(stmt) << stmt.error();
-    if (!stmt) return out;
-    while (true) {
-      auto more = stmt->step();
-      if (!more || !*more) break;
-      std::string row;
-      for (int c = 0; c < stmt->column_count(); ++c) {
-        if (c) row += "|";
-        row += stmt->column_is_null(c) ? "NULL" : stmt->column_text(c);
-      }
-      out.push_back(std::move(row));
-    }
-    return out;
-  }
-
-  orvik_test::TempDir dir_;
-  orvik_test::StandInBackend backend_;
-  std::string last_stderr_;
 };
 
 TEST_F(Dispatch, OneDueScheduleBecomesARecordedRun) {

@@ -2,59 +2,30 @@
 // stand-in backend, with the skill catalog in the run's own home folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "common/env.h"
-#include "common/process.h"
-#include "common/sqlite.h"
 #include "skills/instruction.h"
-#include "support/backend/stand_in_backend.h"
-#include "support/child.h"
 #include "support/temp_dir.h"
+#include "worker_fixture.h"
 
 namespace {
 
 using nlohmann::json;
-using orvik_runtime::common::sqlite::Database;
 namespace env = orvik_runtime::common::env;
 
-class SkillRun : public ::testing::Test {
+class SkillRun : public worker_test::WorkerTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(home());
-    backend_.set_accepted_access_token("acc-1");
-    seed({"--backend", backend_.base_url(), "--sign-in", "acc-1", "ref-1"});
+    // No resource pack may be fetched from anywhere but this machine.
+    extra_env_ = {"ORVIK_RESOURCE_BASE_DIR=" + (dir_ / "resources").string(),
+                  "ORVIK_RESOURCE_PACK_BASE_URL=http://127.0.0.1:9/none"};
+    WorkerTest::SetUp();
   }
 
-  std::filesystem::path home() const { return dir_ / "home"; }
-  std::filesystem::path config() const { return dir_ / "config"; }
-  std::filesystem::path ws() const { return dir_ / "ws"; }
   std::filesystem::path catalog() const { return home() / ".orvik" / "skills"; }
-
-  std::vector<std::string> env_vars() const {
-    return {"HOME=" + home().string(), "ORVIK_CONFIG_DIR=" + config().string(),
-            "ORVIK_MACHINE_SECRET=worker-test-machine-secret", "ORVIK_WEB_API_URL=" + backend_.base_url(),
-            // No resource pack may be fetched from anywhere but this machine.
-            "ORVIK_RESOURCE_BASE_DIR=" + (dir_ / "resources").string(),
-            "ORVIK_RESOURCE_PACK_BASE_URL=http://127.0.0.1:9/none", "PATH=/usr/local/bin:/usr/bin:/bin"};
-  }
-
-  orvik_runtime::common::ProcessOutput run_program(const std::string& program, std::vector<std::string> args) {
-    args.insert(args.begin(), orvik_test::built_program(program).string());
-    return orvik_test::run(args, "", env_vars());
-  }
-
-  void seed(std::vector<std::string> args) {
-    auto out = run_program("tests/support/seed/orvik-seed-workspace", std::move(args));
-    ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
-  }
-
-  json dispatch_once() {
-    auto out = run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ws().string()});
-    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
-    stderr_ = out.stderr_data;
-    return json::parse(out.stdout_data, nullptr, false);
-  }
 
   // The instruction the worker builds for the skill, built here in the same
   // home and configuration folders.
@@ -65,22 +36,6 @@ class SkillRun : public ::testing::Test {
     auto text = orvik_runtime::skills::build_skill_instruction(name);
     EXPECT_TRUE(text) << text.error();
     return text ? *text : "";
-  }
-
-  std::vector<std::string> rows(const std::string& sql) {
-    auto db = Database::open(ws() / ".orvik/sessions.sqlite");
-    EXPECT_TRUE(db);
-    std::vector<std::string> out;
-    if (!db) return out;
-    auto stmt = db->prepare(sql);
-    EXPECT_TRUE(stmt) << stmt.error();
-    if (!stmt) return out;
-    while (true) {
-      auto more = stmt->step();
-      if (!more || !*more) break;
-      out.push_back(stmt->column_is_null(0) ? "NULL" : stmt->column_text(0));
-    }
-    return out;
   }
 
   // The content of the last user item of the one generation request sent.
@@ -103,10 +58,6 @@ class SkillRun : public ::testing::Test {
     walk(body);
     return last;
   }
-
-  orvik_test::TempDir dir_;
-  orvik_test::StandInBackend backend_;
-  std::string stderr_;
 };
 
 constexpr const char* kSkillMd =
@@ -120,8 +71,8 @@ TEST_F(SkillRun, AUserSkillPutsItsInstructionBeforeTheGoal) {
   ASSERT_NE(instruction.find("Collect the week's notes"), std::string::npos) << instruction;
 
   const json result = dispatch_once();
-  ASSERT_TRUE(result.is_object()) << stderr_;
-  EXPECT_EQ(result["errors"], json::array()) << stderr_;
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
   const std::string expected = instruction + "\n\n" + "Summarise the week";
   EXPECT_EQ(sent_user_text(), expected);
   // The backend echoes the execution goal; the stored user message keeps
@@ -131,7 +82,7 @@ TEST_F(SkillRun, AUserSkillPutsItsInstructionBeforeTheGoal) {
   EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'user'"),
             std::vector<std::string>{"Summarise the week"});
   EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(stderr_.find("[skill]"), std::string::npos) << stderr_;
+  EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
 }
 
 TEST_F(SkillRun, AFailedRequirementInstallOnlyAddsTheNote) {
@@ -141,12 +92,12 @@ TEST_F(SkillRun, AFailedRequirementInstallOnlyAddsTheNote) {
   const std::string instruction = instruction_of("weekly-digest");
 
   const json result = dispatch_once();
-  ASSERT_TRUE(result.is_object()) << stderr_;
-  EXPECT_EQ(result["errors"], json::array()) << stderr_;
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
   const std::string error = "Unsupported runtime in skill-deps.json: cobol (supported: node/python/video family)";
-  EXPECT_NE(stderr_.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
+  EXPECT_NE(last_stderr_.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
             std::string::npos)
-      << stderr_;
+      << last_stderr_;
   // Trailing blank lines of the instruction go; the note follows one empty line.
   std::string trimmed = instruction;
   while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' ')) trimmed.pop_back();
@@ -174,12 +125,12 @@ TEST_F(SkillRun, ADisabledBuiltinSkillFailsTheRun) {
     seed({"--root", ws().string(), "--skill", c.skill, "--prompt", "Go"});
 
     const json result = dispatch_once();
-    ASSERT_TRUE(result.is_object()) << stderr_;
+    ASSERT_TRUE(result.is_object()) << last_stderr_;
     ASSERT_EQ(result["errors"].size(), 1u) << result.dump();
     EXPECT_NE(result["errors"][0].get<std::string>().find("Skill '" + c.skill + "' is disabled in settings."),
               std::string::npos)
         << result.dump();
-    EXPECT_EQ(stderr_.find("[skill]"), std::string::npos) << stderr_;
+    EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
     EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
   }
 }
