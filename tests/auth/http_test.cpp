@@ -206,7 +206,7 @@ TEST(HttpClient, CancellationEndsTheWaitPromptly) {
 
 // TLS is verified against the roots given; there is no way to skip it.
 TEST(HttpClient, VerifiesTlsPeers) {
-  if (!orvik_test::have_program("openssl")) GTEST_SKIP() << "openssl not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("openssl", "Debian package openssl"));
   orvik_test::TempDir dir;
   const std::string cert = (dir / "cert.pem").string();
   const std::string key = (dir / "key.pem").string();

@@ -108,7 +108,7 @@ TEST_F(SecretStoreTest, FirstSaveCreatesOwnerOnlyStoreWithSlotAndSealedRecord) {
 }
 
 TEST_F(SecretStoreTest, RecordsReadByAnIndependentPeerAndPeerRecordsReadHere) {
-  if (!orvik_test::have_program("node")) GTEST_SKIP() << "node not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
   ASSERT_TRUE(ss::save_secret("from-here", "h\xC3\xA9llo \xF0\x9F\x94\x91"));
   auto db = raw();
   const auto slot = slot_row(db);
@@ -409,7 +409,7 @@ TEST(SecretCrypto, Base64IsStandardAndCanonical) {
 
 // The machine identity form of the key, recomputed by an independent peer.
 TEST_F(SecretStoreTest, MachineKeyFromIdentityMatchesPeer) {
-  if (!orvik_test::have_program("node")) GTEST_SKIP() << "node not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
   set_machine_secret(std::nullopt);
   const crypto::Key key = crypto::derive_encryption_key();
   std::string hex;

@@ -18,7 +18,7 @@ TEST(Utf8, Validation) {
 // The replacement count must match an independent decoder: Python's
 // "replace" error handler follows the same maximal-subpart rule.
 TEST(Utf8, LossyDecodingMatchesPython) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian package python3"));
   const std::string samples[] = {
       "\xF0\x80\x80\x41", "\xE2\x82\x41", "\xF4\x90\x80\x80", "\xED\xA0\x80\x42",
       "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF\x41", "\xC0\xAF\xFE\xFF", "ok\xF0\x9F\x98",

@@ -45,7 +45,7 @@ TEST(GenerationRequest, FullRequestMatchesFixturesInBothForms) {
 }
 
 TEST(GenerationRequest, NodeParsesBothFormsToDeepEqualObjects) {
-  if (!orvik_test::have_program("node")) GTEST_SKIP() << "node not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
   auto r = full_request();
   orvik_test::TempDir dir;
   orvik_test::write_file(dir / "compact.json", serialize(r));

@@ -211,7 +211,7 @@ TEST(Dependencies, PipFailureTexts) {
 
 // The machine's python3 and pip install a wheel built here into a real venv.
 TEST(Dependencies, RealPipInstallsLocalWheelIntoVenv) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian packages python3 and python3-venv"));
   runtime_test::EnvGuard guard;
   TempDir tmp;
   auto made = orvik_test::run({"python3", "-m", "venv", (tmp / "venv").string()});
@@ -249,7 +249,8 @@ TEST(Dependencies, RealPipInstallsLocalWheelIntoVenv) {
 // The machine's node and npm, reached through a bundled runtime folder,
 // install a package tarball packed here, offline.
 TEST(Dependencies, RealNpmInstallsLocalTarballWithoutScripts) {
-  if (!orvik_test::have_program("node") || !orvik_test::have_program("npm")) GTEST_SKIP() << "node/npm missing";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("npm", "Debian package npm"));
   runtime_test::EnvGuard guard;
   TempDir tmp;
   auto where = orvik_test::run({"node", "-e",

@@ -203,7 +203,7 @@ TEST(PythonEnv, LibraryPathUsesParentLibAndAppendsWorkerValue) {
 // from the worker is gone (it would stop the interpreter from starting), and
 // PYTHONPATH holds the pack's site-packages alone.
 TEST(PythonEnv, PackOnlyEnvironmentSeenByRealPython) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian packages python3 and python3-venv"));
   TempDir tmp;
   ScopedVar home("HOME", (tmp / "home").string());
   ScopedVar bad_home("PYTHONHOME", "/nonexistent/python-home");

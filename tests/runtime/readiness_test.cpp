@@ -224,7 +224,7 @@ TEST(Readiness, InterpreterCandidatesInPathOrder) {
 // A real interpreter in a pack that was copied to another place: the venv's
 // links and pyvenv.cfg still name the machine it was built on.
 TEST(Readiness, CopiedPythonPackIsRepairedAndProbedWithRealPython) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian packages python3 and python3-venv"));
   auto which = orvik_test::run({"python3", "-c", "import os, sys; print(os.path.realpath(sys.executable))"});
   ASSERT_EQ(which.exit_code, 0);
   const std::string real_python(orvik_runtime::common::trim(which.stdout_data));

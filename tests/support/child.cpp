@@ -26,6 +26,22 @@ bool have_program(const std::string& program) {
   return r && r->exit_code == 0;
 }
 
+std::string missing_program(const std::string& program, const std::string& how) {
+  if (have_program(program)) return "";
+  return "peer program '" + program + "' is not installed: run scripts/deps.sh (" + how + ")";
+}
+
+std::string missing_node_package(const std::string& name) {
+  if (auto why = missing_program("node", "Debian package nodejs"); !why.empty()) return why;
+  const auto modules = std::filesystem::path(ORVIK_SOURCE_DIR) / "tests/node/node_modules";
+  const std::string how = "run `npm install` in tests/node, as scripts/test.sh does";
+  if (!std::filesystem::exists(modules / name / "package.json"))
+    return "npm package '" + name + "' is not installed: " + how;
+  auto r = run({"node", "-e", "require(process.argv[1])", (modules / name).string()});
+  if (r.exit_code != 0) return "npm package '" + name + "' does not load (" + how + "): " + r.stderr_data;
+  return "";
+}
+
 std::filesystem::path built_program(const std::string& relative) {
   return std::filesystem::path(ORVIK_BINARY_DIR) / relative;
 }

@@ -20,6 +20,23 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
 // True when `program` is found on PATH.
 bool have_program(const std::string& program);
 
+// Empty when `program` is on PATH; otherwise a message that names the peer
+// and how to install it (`how`, e.g. "Debian package nodejs").
+std::string missing_program(const std::string& program, const std::string& how);
+
+// Empty when the npm package `name` is installed in tests/node and loads in
+// node; otherwise what is missing and how to install it.
+std::string missing_node_package(const std::string& name);
+
+// Fails the current test (and returns from it) when a peer is missing: a
+// peer test never skips because a program or package is absent. `why` is
+// the text of missing_program() or missing_node_package().
+#define ORVIK_REQUIRE_PEER(why)                                  \
+  do {                                                           \
+    if (const std::string orvik_missing_ = (why); !orvik_missing_.empty()) \
+      GTEST_FAIL() << orvik_missing_;                            \
+  } while (0)
+
 // Path of a program built by this tree (for end-to-end tests).
 std::filesystem::path built_program(const std::string& relative);
 

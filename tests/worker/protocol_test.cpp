@@ -10,7 +10,7 @@ namespace {
 class Protocol : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Protocol, Scenario) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian package python3"));
   orvik_test::TempDir home;
   const auto agentd = orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string();
   const auto script = std::string(ORVIK_SOURCE_DIR) + "/tests/worker/protocol_client.py";

@@ -10,7 +10,15 @@ namespace orvik_detection_test {
 
 using orvik_runtime::privacy::Span;
 
+namespace {
 bool oracle_available() { return std::filesystem::exists(ORVIK_REGEX_ORACLE); }
+}  // namespace
+
+std::string missing_oracle() {
+  if (oracle_available()) return "";
+  return std::string("reference engine missing at ") + ORVIK_REGEX_ORACLE +
+         ": build the tests with cmake (cargo and librust-regex-dev from scripts/deps.sh)";
+}
 
 std::optional<OracleResult> run_oracle(const std::string& pattern,
                                        const std::vector<std::string>& texts) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "privacy/unicode_regex.h"
+#include "support/child.h"
 
 namespace orvik_detection_test {
 
@@ -19,11 +20,13 @@ struct OracleResult {
   std::vector<std::vector<OracleMatch>> per_text;  // matches of each text
 };
 
-// nullopt when the oracle program is not available (the test then skips).
+// nullopt when the oracle program is not available.
 std::optional<OracleResult> run_oracle(const std::string& pattern,
                                        const std::vector<std::string>& texts);
 
-bool oracle_available();
+// Empty when the oracle program is built; otherwise why not and how to
+// build it.
+std::string missing_oracle();
 
 // Texts of Korean, English, full-width and mixed content shared by the
 // comparisons.

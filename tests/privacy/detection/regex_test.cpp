@@ -100,7 +100,7 @@ const DialectCase kDialectCases[] = {
 };
 
 TEST(DialectAgainstReferenceEngine, SpansMatchOnCorpus) {
-  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  ORVIK_REQUIRE_PEER(orvik_detection_test::missing_oracle());
   const auto& corpus = oracle_corpus();
   for (const auto& c : kDialectCases) {
     SCOPED_TRACE(c.pattern);
@@ -132,7 +132,7 @@ TEST(DialectAgainstReferenceEngine, SpansMatchOnCorpus) {
 }
 
 TEST(DialectAgainstReferenceEngine, RestatedBuiltinPatternsMatchTheirDialectForm) {
-  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  ORVIK_REQUIRE_PEER(orvik_detection_test::missing_oracle());
   struct Case {
     const UnicodeRegex& restated;
     const char* dialect;
@@ -177,7 +177,7 @@ std::vector<std::string> random_texts(std::size_t count, unsigned seed) {
 }
 
 TEST(DialectAgainstReferenceEngine, RandomTextsAgree) {
-  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "regex oracle not built";
+  ORVIK_REQUIRE_PEER(orvik_detection_test::missing_oracle());
   const auto texts = random_texts(400, 2024);
   struct Case {
     std::string dialect;
@@ -234,11 +234,9 @@ TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
     SCOPED_TRACE(p);
     auto translated = detectors::org_rules::translate_org_pattern(p);
     EXPECT_FALSE(translated.has_value()) << *translated;
-    if (orvik_detection_test::oracle_available()) {
-      auto oracle = run_oracle(p, {"a"});
-      ASSERT_TRUE(oracle.has_value());
-      EXPECT_NE(oracle->error, "") << "the reference engine accepts it";
-    }
+    auto oracle = run_oracle(p, {"a"});
+    ASSERT_TRUE(oracle.has_value());
+    EXPECT_NE(oracle->error, "") << "the reference engine accepts it";
   }
 }
 

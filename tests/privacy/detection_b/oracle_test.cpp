@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/process.h"
+#include "support/child.h"
 #include "privacy/patterns_b.h"
 #include "support_b.h"
 
@@ -237,23 +238,17 @@ void compare_all(const std::vector<std::string>& texts) {
 }  // namespace
 
 TEST(DialectOracle, RealisticTextsMatchSpanForSpan) {
-  if (oracle_path().empty() || !std::filesystem::exists(oracle_path())) {
-    GTEST_SKIP() << "reference engine not built (needs cargo and packaged crates)";
-  }
+  ORVIK_REQUIRE_PEER(std::filesystem::exists(oracle_path()) ? std::string() : "reference engine missing at " + oracle_path() + ": build the tests with cmake (cargo and librust-regex-dev from scripts/deps.sh)");
   compare_all(realistic_texts());
 }
 
 TEST(DialectOracle, GeneratedEdgeTextsMatchSpanForSpan) {
-  if (oracle_path().empty() || !std::filesystem::exists(oracle_path())) {
-    GTEST_SKIP() << "reference engine not built (needs cargo and packaged crates)";
-  }
+  ORVIK_REQUIRE_PEER(std::filesystem::exists(oracle_path()) ? std::string() : "reference engine missing at " + oracle_path() + ": build the tests with cmake (cargo and librust-regex-dev from scripts/deps.sh)");
   compare_all(generated_texts());
 }
 
 TEST(DialectOracle, LongMixedTextMatchesSpanForSpan) {
-  if (oracle_path().empty() || !std::filesystem::exists(oracle_path())) {
-    GTEST_SKIP() << "reference engine not built (needs cargo and packaged crates)";
-  }
+  ORVIK_REQUIRE_PEER(std::filesystem::exists(oracle_path()) ? std::string() : "reference engine missing at " + oracle_path() + ": build the tests with cmake (cargo and librust-regex-dev from scripts/deps.sh)");
   std::string long_text;
   for (const auto& t : realistic_texts()) long_text += t + "\n";
   for (const auto& t : generated_texts()) long_text += t;

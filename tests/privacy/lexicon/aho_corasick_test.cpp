@@ -80,7 +80,7 @@ TEST(AhoCorasick, ReportsNestedAndOverlappingOccurrences) {
 
 // Python's own bytes.find as an independent peer over the same inputs.
 TEST(AhoCorasick, AgreesWithPythonFind) {
-  if (!orvik_test::have_program("python3")) GTEST_SKIP() << "python3 not installed";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian package python3"));
   std::mt19937 rng(7);
   orvik_test::TempDir dir;
   std::ostringstream input;

@@ -47,7 +47,7 @@ std::vector<Span> ours(const PatternCase& c, const std::string& text) {
 }
 
 TEST(SemanticPatterns, AgreeWithTheReferenceEngine) {
-  if (!orvik_detection_test::oracle_available()) GTEST_SKIP() << "reference engine not built";
+  ORVIK_REQUIRE_PEER(orvik_detection_test::missing_oracle());
   const std::string url_text =
       "(?xi)\n"
       "        (?: https?://[^\\s<>\"'\\u{3000}]{4,250}\n"

@@ -24,16 +24,6 @@ namespace person_ml = orvik_runtime::privacy::detectors::person_ml;
 
 const std::filesystem::path kModules = std::filesystem::path(ORVIK_SOURCE_DIR) / "tests/node/node_modules";
 
-// Why the peer cannot run here, or empty when it can.
-std::string peer_missing() {
-  if (!orvik_test::have_program("node")) return "node is not installed";
-  if (!std::filesystem::exists(kModules / "crfsuite/package.json"))
-    return "npm package crfsuite is not installed (npm install in tests/node)";
-  auto r = orvik_test::run({"node", "-e", "require(process.argv[1])", (kModules / "crfsuite").string()});
-  if (r.exit_code != 0) return "npm package crfsuite does not load: " + r.stderr_data;
-  return "";
-}
-
 std::vector<std::vector<std::string>> peer_tag(const orvik_test::TempDir& dir, const std::string& model,
                                                const json& sequences) {
   orvik_test::write_file(dir / "model.crfsuite", model);
@@ -90,7 +80,7 @@ std::vector<std::string> texts() {
 }
 
 TEST(CrfPeer, EmbeddedModelLabelsEqualCrfsuite) {
-  if (auto why = peer_missing(); !why.empty()) GTEST_SKIP() << why;
+  ORVIK_REQUIRE_PEER(orvik_test::missing_node_package("crfsuite"));
   const crf::Model* m = person_ml::model();
   ASSERT_NE(m, nullptr);
   auto tagger = crf::Tagger::create(*m);
@@ -127,7 +117,7 @@ TEST(CrfPeer, EmbeddedModelLabelsEqualCrfsuite) {
 // A model trained by CRFsuite on random attribute sequences: many
 // zero-weight features (ties) and tagging input full of unknown attributes.
 TEST(CrfPeer, RandomModelLabelsEqualCrfsuite) {
-  if (auto why = peer_missing(); !why.empty()) GTEST_SKIP() << why;
+  ORVIK_REQUIRE_PEER(orvik_test::missing_node_package("crfsuite"));
   std::mt19937 rng(2718);
   const char* labels[] = {"X", "Y", "Z", "W"};
   auto random_items = [&](int vocabulary, bool unknown) {
@@ -181,7 +171,7 @@ namespace {
 // Training data symmetric in two labels gives them equal weights, so every
 // position is a tie: the label that wins must be CRFsuite's.
 TEST(CrfPeer, TiesAreBrokenAsCrfsuiteBreaksThem) {
-  if (auto why = peer_missing(); !why.empty()) GTEST_SKIP() << why;
+  ORVIK_REQUIRE_PEER(orvik_test::missing_node_package("crfsuite"));
   json train = json::array();
   for (const char* a : {"X", "Y"})
     for (const char* b : {"X", "Y"}) train.push_back({{"x", {{"t"}, {"t", "u"}}}, {"y", {a, b}}});

@@ -223,11 +223,6 @@ std::filesystem::path node_dir() {
   return std::filesystem::path(ORVIK_SOURCE_DIR) / "tests" / "node";
 }
 
-bool have_croner() {
-  return orvik_test::have_program("node") &&
-         std::filesystem::exists(node_dir() / "node_modules" / "croner");
-}
-
 // Runs croner over every case at once; one output line per case.
 void run_croner(const std::vector<Case>& cases, std::vector<std::string>& theirs) {
   orvik_test::TempDir tmp;
@@ -247,7 +242,7 @@ void run_croner(const std::vector<Case>& cases, std::vector<std::string>& theirs
 }
 
 TEST(CronerAgreement, BothRefuseTheSameMalformedExpressions) {
-  if (!have_croner()) GTEST_SKIP() << "node or croner is not installed (npm install in tests/node)";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_node_package("croner"));
   const char* const refused[] = {
       "* * * * *",        "*/0 * * * * *",   "5-2 * * * * *",    "60 * * * * *",
       "0 60 * * * *",     "0 0 24 * * *",    "0 0 0 0 * *",      "0 0 0 32 * *",
@@ -266,7 +261,7 @@ TEST(CronerAgreement, BothRefuseTheSameMalformedExpressions) {
 }
 
 TEST(CronerAgreement, RandomExpressionsAcrossZonesAndDaylightSavingDays) {
-  if (!have_croner()) GTEST_SKIP() << "node or croner is not installed (npm install in tests/node)";
+  ORVIK_REQUIRE_PEER(orvik_test::missing_node_package("croner"));
 
   Generator gen(20250102);
   std::vector<Case> cases;

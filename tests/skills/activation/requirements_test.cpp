@@ -331,7 +331,7 @@ TEST_F(Install, ACatalogSkillIsFoundByName) {
 class PurePython : public Install {
  protected:
   void SetUp() override {
-    if (fs::exists(guard::kCodesignPath)) GTEST_SKIP() << "a signing tool decides here";
+    if (fs::exists(guard::kCodesignPath)) GTEST_SKIP() << "this machine has " << guard::kCodesignPath << ", which decides the route from the interpreter's signature; the pure-Python route is taken only where no signing tool exists";
   }
   ScopedVar pack_venv_{"ORVIK_PYTHON_VENV", std::string("/Users/a/Resources/packs/python-core/1.0/venv")};
 };
