@@ -347,8 +347,8 @@ TEST_F(SecretStoreTest, ConcurrentWritersShareOneSlot) {
   for (int p = 0; p < 4; ++p) {
     threads.emplace_back([&, p] {
       orvik_runtime::common::ProcessSpec spec;
-      spec.argv = {writer.string(), "proc" + std::to_string(p), "50"};
-      spec.env = orvik_runtime::common::env::snapshot();
+      spec.argv = orvik_test::with_env({"ORVIK_MACHINE_SECRET=machine-secret-A"},
+                                       {writer.string(), "proc" + std::to_string(p), "50"});
       auto r = orvik_runtime::common::run_process(spec);
       if (r) outputs[p] = *r;
     });
