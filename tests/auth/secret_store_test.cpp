@@ -156,7 +156,7 @@ TEST_F(SecretStoreTest, MachineKeyChangeRotatesAndArchivedSlotStillOpensOldRecor
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind, ss::SecretLoadError::Kind::Undecryptable);
   EXPECT_EQ(failed.error().message, "Failed to unwrap the master key: Decryption failed: aead::Error");
-  EXPECT_TRUE(failed.error().key_unavailable);
+  EXPECT_TRUE(failed.error().keyslot_unusable);
   ASSERT_TRUE(failed.error().stored);
   EXPECT_TRUE(failed.error().stored->ciphertext.starts_with("v2:"));
 
@@ -224,15 +224,16 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
   ASSERT_TRUE(ss::save_secret("k", "v"));
   auto db = raw();
   const Row good = record_row(db, "k");
+  // The key slot opens: whatever the damage, the record counts as damaged,
+  // not as waiting for its key.
   struct Case {
     std::string nonce, ciphertext, message;
-    bool key_unavailable;
   };
   const Case cases[] = {
-      {"AAAA", good.ciphertext, "Invalid nonce length", false},
-      {"!!!!", good.ciphertext, "Failed to decode nonce: Invalid symbol 33, offset 0.", false},
-      {good.nonce, "v2:AAA", "Failed to decode ciphertext: Invalid input length", false},
-      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x')), "Decryption failed: aead::Error", true},
+      {"AAAA", good.ciphertext, "Invalid nonce length"},
+      {"!!!!", good.ciphertext, "Failed to decode nonce: Invalid symbol 33, offset 0."},
+      {good.nonce, "v2:AAA", "Failed to decode ciphertext: Invalid input length"},
+      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x')), "Decryption failed: aead::Error"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -242,7 +243,7 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
     ASSERT_FALSE(r) << i;
     EXPECT_EQ(r.error().kind, ss::SecretLoadError::Kind::Undecryptable) << i;
     EXPECT_EQ(r.error().message, c.message) << i;
-    EXPECT_EQ(r.error().key_unavailable, c.key_unavailable) << i;
+    EXPECT_FALSE(r.error().keyslot_unusable) << i;
     ASSERT_TRUE(r.error().stored);
     EXPECT_EQ(r.error().stored->ciphertext, c.ciphertext);
   }
@@ -278,6 +279,42 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
   ASSERT_FALSE(latin);
   EXPECT_EQ(latin.error().kind, ss::SecretLoadError::Kind::InvalidUtf8);
   EXPECT_TRUE(latin.error().message.starts_with("Failed to decode secret: "));
+}
+
+// A current record that no key opened goes on to the archived keys however
+// it is damaged, so a failing archive query reads as an unavailable store
+// (and a caller keeps the record) rather than as a damaged record.
+TEST_F(SecretStoreTest, ArchiveQueryFailureMakesEveryUnopenedCurrentRecordUnavailable) {
+  ASSERT_TRUE(ss::save_secret("k", "v"));
+  auto db = raw();
+  const Row good = record_row(db, "k");
+  // An archive table that the query cannot read (no "seq" column); the
+  // schema batch leaves an existing table alone.
+  ASSERT_TRUE(db.exec("DROP TABLE keyslot_retired; CREATE TABLE keyslot_retired (nonce TEXT, wrapped TEXT)"));
+  const std::string kQueryFailure = "Failed to prepare retired keyslot query: no such column: seq";
+  const Row cases[] = {
+      {"AAAA", good.ciphertext},
+      {"!!!!", good.ciphertext},
+      {good.nonce, "v2:AAA"},
+      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x'))},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    auto s = db.prepare("INSERT OR REPLACE INTO secrets VALUES ('bad', ?1, ?2, 't')");
+    ASSERT_TRUE(s && s->bind_all(cases[i].nonce, cases[i].ciphertext) && s->run());
+    auto r = ss::load_secret_classified("bad");
+    ASSERT_FALSE(r) << i;
+    EXPECT_EQ(r.error().kind, ss::SecretLoadError::Kind::Unavailable) << i;
+    EXPECT_EQ(r.error().message, kQueryFailure) << i;
+  }
+  // The record that opens under the slot never needs the archive.
+  EXPECT_EQ(load_text("k"), "v");
+  // Legacy records have no archive to fall back on.
+  auto s = db.prepare("INSERT OR REPLACE INTO secrets VALUES ('legacy', 'AAAA', ?1, 't')");
+  ASSERT_TRUE(s && s->bind_all(good.ciphertext.substr(3)) && s->run());
+  auto legacy = ss::load_secret_classified("legacy");
+  ASSERT_FALSE(legacy);
+  EXPECT_EQ(legacy.error().kind, ss::SecretLoadError::Kind::Undecryptable);
+  EXPECT_EQ(legacy.error().message, "Invalid nonce length");
 }
 
 TEST_F(SecretStoreTest, SavesLoadsAndConditionalDeletes) {

@@ -202,18 +202,16 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
   if (!stored) return Out(std::unexpect, unavailable(stored.error()));
   if (!*stored) return std::optional<LoadedSecret>();
   const EncryptedData& record = **stored;
-  auto undecryptable = [&](std::string message, bool key_unavailable) {
+  auto undecryptable = [&](std::string message, bool keyslot_unusable) {
     return Out(std::unexpect,
-               SecretLoadError{SecretLoadError::Kind::Undecryptable, std::move(message), record, key_unavailable});
+               SecretLoadError{SecretLoadError::Kind::Undecryptable, std::move(message), record, keyslot_unusable});
   };
 
   std::optional<std::string> plaintext;
   if (!record.ciphertext.starts_with(kV2Prefix)) {
     // Legacy record: the machine key only.
-    auto plain = crypto::decrypt_with_key_classified(crypto::derive_encryption_key(), record);
-    if (!plain) {
-      return undecryptable(plain.error().second, plain.error().first == crypto::DecryptFailure::TagMismatch);
-    }
+    auto plain = crypto::decrypt(record);
+    if (!plain) return undecryptable(plain.error(), false);
     plaintext = std::move(*plain);
   } else {
     const EncryptedData inner{record.nonce, record.ciphertext.substr(kV2Prefix.size())};
@@ -221,7 +219,7 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
     struct Attempt {
       std::optional<std::string> plain;
       std::string message;
-      bool malformed = false;
+      bool keyslot_unusable = false;
     };
     auto attempt = with_secrets_db<Attempt>([&](CachedDb& db) -> Result<Attempt> {
       auto row = master_key::read_keyslot_row(db.conn);
@@ -230,30 +228,29 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
       if (!*row) {
         db.master_key.reset();
         a.message = "Keyslot is missing";
+        a.keyslot_unusable = true;
         return a;
       }
       auto master = open_slot(db, **row);
       if (!master) {
         a.message = "Failed to unwrap the master key: " + master.error();
+        a.keyslot_unusable = true;
         return a;
       }
-      auto plain = crypto::decrypt_with_key_classified(*master, inner);
+      auto plain = crypto::decrypt_with_key(*master, inner);
       if (plain) {
         a.plain = std::move(*plain);
       } else {
-        a.message = plain.error().second;
-        a.malformed = plain.error().first == crypto::DecryptFailure::Malformed;
+        a.message = plain.error();
       }
       return a;
     });
     if (!attempt) return Out(std::unexpect, unavailable(attempt.error()));
-    if (attempt->plain) {
-      plaintext = std::move(attempt->plain);
-    } else if (attempt->malformed) {
-      // Damaged record: no other key could open it either.
-      return undecryptable(attempt->message, false);
-    } else {
-      // Phase 3: the archived master keys, newest first.
+    plaintext = std::move(attempt->plain);
+    if (!plaintext) {
+      // Phase 3: the archived master keys, newest first. Tried even for a
+      // record that looks damaged, so that a failing archive query always
+      // reads as an unavailable store.
       auto retired = with_secrets_db<std::vector<crypto::Key>>(
           [&](CachedDb& db) { return master_key::retired_master_keys(db.conn); });
       if (!retired) return Out(std::unexpect, unavailable(retired.error()));
@@ -263,7 +260,7 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
           break;
         }
       }
-      if (!plaintext) return undecryptable(attempt->message, true);
+      if (!plaintext) return undecryptable(attempt->message, attempt->keyslot_unusable);
     }
   }
   if (const size_t bad = common::first_invalid_utf8(*plaintext); bad != std::string::npos) {
