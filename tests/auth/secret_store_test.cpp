@@ -317,6 +317,32 @@ TEST_F(SecretStoreTest, ArchiveQueryFailureMakesEveryUnopenedCurrentRecordUnavai
   EXPECT_EQ(legacy.error().message, "Invalid nonce length");
 }
 
+// Grant rows written by another program: only text values are key names.
+TEST_F(SecretStoreTest, GrantRowsThatAreNotTextFailToRead) {
+  ASSERT_TRUE(ss::save_secret("k", "v"));  // creates the file
+  struct Case {
+    std::string value_sql;  // the value of the "key" column, in SQL
+    std::string expected;   // the sorted names joined by ',', or "error: ..."
+  };
+  const Case cases[] = {
+      {"'ALPHA'", "ALPHA,ZED"},
+      {"42", "42,ZED"},  // the column's TEXT affinity stores the number as text
+      {"X'414C504841'", "error: Failed to read grants: Invalid column type Blob at index: 0, name: key"},
+      {"CAST(X'41FF' AS TEXT)", "error: Failed to read grants: invalid utf-8 sequence at index 1"},
+  };
+  for (const auto& c : cases) {
+    exec("DELETE FROM key_grants; INSERT INTO key_grants VALUES ('writer', 'ZED'), ('writer', " + c.value_sql + ")");
+    auto grants = ss::granted_keys_for_skill("writer");
+    std::string got;
+    if (!grants) {
+      got = "error: " + grants.error();
+    } else {
+      for (const auto& name : *grants) got += (got.empty() ? "" : ",") + name;
+    }
+    EXPECT_EQ(got, c.expected) << c.value_sql;
+  }
+}
+
 TEST_F(SecretStoreTest, SavesLoadsAndConditionalDeletes) {
   ASSERT_TRUE(ss::save_secret("empty", ""));
   EXPECT_EQ(load_text("empty"), "");

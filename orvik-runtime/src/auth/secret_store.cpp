@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 
+#include <sqlite3.h>
+
 #include "auth/master_key.h"
 #include "common/random.h"
 #include "common/sqlite.h"
@@ -161,6 +163,21 @@ SecretLoadError unavailable(std::string message) {
   return SecretLoadError{SecretLoadError::Kind::Unavailable, std::move(message), std::nullopt, false};
 }
 
+std::string storage_class_name(int type) {
+  switch (type) {
+    case SQLITE_INTEGER:
+      return "Integer";
+    case SQLITE_FLOAT:
+      return "Real";
+    case SQLITE_BLOB:
+      return "Blob";
+    case SQLITE_NULL:
+      return "Null";
+    default:
+      return "Text";
+  }
+}
+
 }  // namespace
 
 Result<void> save_secret(std::string_view key, std::string_view value) {
@@ -302,8 +319,18 @@ Result<std::set<std::string>> granted_keys_for_skill(std::string_view skill) {
       auto more = stmt->step();
       if (!more) return fail("Failed to query grants: " + more.error());
       if (!*more) break;
-      if (stmt->column_is_null(0)) return fail("Failed to read grants: Invalid column type Null at index: 0, name: key");
-      out.insert(stmt->column_text(0));
+      // Only a text value is a key name; the column's TEXT affinity turns
+      // numbers into text, so what remains is a NULL or a BLOB written by
+      // another program.
+      if (const int type = stmt->column_type(0); type != SQLITE_TEXT) {
+        return fail("Failed to read grants: Invalid column type " + storage_class_name(type) +
+                    " at index: 0, name: key");
+      }
+      std::string name = stmt->column_text(0);
+      if (const size_t bad = common::first_invalid_utf8(name); bad != std::string::npos) {
+        return fail("Failed to read grants: invalid utf-8 sequence at index " + std::to_string(bad));
+      }
+      out.insert(std::move(name));
     }
     return out;
   });
