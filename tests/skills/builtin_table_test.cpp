@@ -293,6 +293,10 @@ TEST(BuiltinSkillFiles, TextsNameOnlyTheirRowsScripts) {
       // The video engine's entry script in the video runtime, started by
       // the launcher.
       {"video-compose", {"index.mjs"}},
+      // Build scripts that the texts tell the model to write in the user's
+      // working folder.
+      {"docx", {"build-docx.mjs"}},
+      {"pptx", {"build-deck.mjs"}},
   };
   const std::map<std::string, std::set<std::string>> hook_files = {{"hwpx", {"rhwp-dir.txt"}}};
   for (const auto& row : sk::builtin_skills()) {
