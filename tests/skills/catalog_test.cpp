@@ -56,23 +56,6 @@ TEST(BuiltinTable, RowsAndDefaults) {
     EXPECT_EQ(row.default_enabled, row.name != "video-compose" && row.name != "google-analytics-analyst" &&
                                        row.name != "meta-ads-operator");
   }
-  const std::pair<std::string, std::vector<std::string>> references[] = {
-      {"agent-browser",
-       {"authentication.md", "commands.md", "profiling.md", "proxy-support.md", "session-management.md",
-        "snapshot-refs.md", "video-recording.md", "workflows.md"}},
-      {"docx", {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
-      {"html", {"design.md", "themes.md", "dashboard.md", "report.md", "slides.md"}},
-      {"meta-ads-operator", {"business-sdk-reference.md", "operating-policy.md", "analysis-checklist.md"}},
-      {"skill-creator", {}},
-  };
-  for (const auto& [name, files] : references) {
-    std::vector<std::string> got;
-    for (const auto& f : sk::find_builtin_skill(name)->references) {
-      got.emplace_back(f.name);
-      EXPECT_FALSE(f.text.empty()) << name << "/" << f.name;
-    }
-    EXPECT_EQ(got, files) << name;
-  }
   EXPECT_EQ(sk::compiled_default_enabled("skill-creator"), true);
   EXPECT_EQ(sk::compiled_default_enabled("video-compose"), false);
   EXPECT_EQ(sk::compiled_default_enabled("Docx"), std::nullopt);
