@@ -53,3 +53,7 @@ TEST_F(PythonScriptsTest, EveryScriptCompiles) {
 }
 
 TEST_F(PythonScriptsTest, BatchAutomation) { run_module("batch-automation", "test_batch_automation.py"); }
+
+TEST_F(PythonScriptsTest, GoogleAnalyticsAnalyst) {
+  run_module("google-analytics-analyst", "test_google_analytics.py");
+}
