@@ -57,3 +57,5 @@ TEST_F(PythonScriptsTest, BatchAutomation) { run_module("batch-automation", "tes
 TEST_F(PythonScriptsTest, GoogleAnalyticsAnalyst) {
   run_module("google-analytics-analyst", "test_google_analytics.py");
 }
+
+TEST_F(PythonScriptsTest, MetaAdsOperator) { run_module("meta-ads-operator", "test_meta_ads.py"); }
