@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ class BuiltinScriptsTest : public ::testing::Test {
 
   std::filesystem::path work(const std::string& file) const { return temp_.path() / file; }
 
-  // Runs a program with the test's folder as working directory.
-  orvik_runtime::common::ProcessOutput run(std::vector<std::string> argv) const {
+  // Runs a program with the test's folder as working directory; `env`, when
+  // given, is the child's whole environment.
+  orvik_runtime::common::ProcessOutput run(std::vector<std::string> argv,
+                                           std::optional<std::vector<std::string>> env = std::nullopt) const {
     std::vector<std::string> wrapped = {"sh", "-c", "cd \"$0\" && exec \"$@\"", temp_.path().string()};
     wrapped.insert(wrapped.end(), argv.begin(), argv.end());
-    return orvik_test::run(wrapped);
+    return orvik_test::run(wrapped, "", std::move(env));
   }
 
   // Runs node and fails the test with its output when it does not succeed.

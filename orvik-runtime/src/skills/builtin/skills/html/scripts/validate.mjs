@@ -22,14 +22,24 @@ const OPTIONAL_END = new Set(["p", "li", "dt", "dd", "tr", "td", "th", "thead", 
 const RAW_TEXT = new Set(["script", "style", "textarea", "title"]);
 const RESOURCE_ATTRS = { img: ["src", "srcset"], script: ["src"], iframe: ["src"], video: ["src", "poster"], audio: ["src"], source: ["src", "srcset"], embed: ["src"], object: ["data"], track: ["src"], input: ["src"] };
 
-const lineOf = (text, at) => text.slice(0, at).split("\n").length;
+// Line numbers by binary search over the line starts, so that many problems
+// in a large file stay cheap to report.
+function lineFinder(text) {
+  const starts = [0];
+  for (let i = text.indexOf("\n"); i >= 0; i = text.indexOf("\n", i + 1)) starts.push(i + 1);
+  return (at) => {
+    let lo = 0, hi = starts.length - 1;
+    while (lo < hi) { const mid = (lo + hi + 1) >> 1; if (starts[mid] <= at) lo = mid; else hi = mid - 1; }
+    return lo + 1;
+  };
+}
 
 // Tokenises HTML into start tags, end tags and raw-text contents with their
 // positions. Comments are skipped; attribute values are decoded minimally.
 export function tokenize(html) {
   const tokens = [];
-  const tagRe = /<(\/?)([A-Za-z][A-Za-z0-9-]*)((?:\s+[^\s"'>\/=]+(?:\s*=\s*(?:"[^"]*"|'[^']*'|[^\s"'=<>`]+))?)*)\s*(\/?)>/y;
-  const attrRe = /([^\s"'>\/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?/g;
+  const tagRe = /<(\/?)([A-Za-z][A-Za-z0-9-]*)((?:\s+[^\s"'>\/=<]+(?:\s*=\s*(?:"[^"]*"|'[^']*'|[^\s"'=<>`]+))?)*)\s*(\/?)>/y;
+  const attrRe = /([^\s"'>\/=<]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?/g;
   let i = 0;
   while (i < html.length) {
     const lt = html.indexOf("<", i);
@@ -101,8 +111,9 @@ export function validateHtml(html, { kind = "page", allowRemote = false } = {}) 
   const errors = [];
   const warnings = [];
   const stats = { bytes: Buffer.byteLength(html), scripts: 0, styles: 0, images: 0, tables: 0, charts: 0, slides: 0, headings: 0 };
-  const err = (at, msg) => errors.push(at === null ? msg : `line ${lineOf(html, at)}: ${msg}`);
-  const warn = (at, msg) => warnings.push(at === null ? msg : `line ${lineOf(html, at)}: ${msg}`);
+  const lineOf = lineFinder(html);
+  const err = (at, msg) => errors.push(at === null ? msg : `line ${lineOf(at)}: ${msg}`);
+  const warn = (at, msg) => warnings.push(at === null ? msg : `line ${lineOf(at)}: ${msg}`);
   const tokens = tokenize(html);
 
   if (!/^\uFEFF?\s*(<!--[\s\S]*?-->\s*)*<!doctype html\s*>/i.test(html)) err(null, "the file does not start with <!doctype html>");
@@ -117,21 +128,28 @@ export function validateHtml(html, { kind = "page", allowRemote = false } = {}) 
 
   // Nesting: end tags must close what is open; HTML's optional end tags are implied.
   const stack = [];
+  const openCount = new Map(); // element name -> how many are open, so a stray end tag costs nothing
+  const push = (t) => { stack.push(t); openCount.set(t.name, (openCount.get(t.name) ?? 0) + 1); };
+  const popTo = (k) => {
+    const removed = stack.splice(k);
+    for (const r of removed) openCount.set(r.name, openCount.get(r.name) - 1);
+    return removed;
+  };
   for (const t of tokens) {
     if (t.type === "comment" && !t.closed) err(t.at, "a comment is never closed");
     if (t.type === "start") {
       for (const d of t.dups) err(t.at, `<${t.name}> repeats the attribute ${d}`);
-      if (!VOID.has(t.name) && !t.selfClosing && !RAW_TEXT.has(t.name)) stack.push(t);
+      if (!VOID.has(t.name) && !t.selfClosing && !RAW_TEXT.has(t.name)) push(t);
       if (t.selfClosing && !VOID.has(t.name) && !["svg", "path", "circle", "rect", "line", "polyline", "polygon", "ellipse", "stop", "use", "g", "text"].includes(t.name)) {
         err(t.at, `<${t.name} /> is not a void element; write <${t.name}></${t.name}>`);
       }
     } else if (t.type === "end" && !RAW_TEXT.has(t.name) && !VOID.has(t.name)) {
-      const k = stack.map((s) => s.name).lastIndexOf(t.name);
-      if (k < 0) { err(t.at, `</${t.name}> closes nothing`); continue; }
-      for (const open of stack.splice(k + 1)) {
+      if (!openCount.get(t.name)) { err(t.at, `</${t.name}> closes nothing`); continue; }
+      let k = stack.length - 1;
+      while (stack[k].name !== t.name) k--;
+      for (const open of popTo(k).slice(1)) {
         if (!OPTIONAL_END.has(open.name)) err(open.at, `<${open.name}> is never closed (found </${t.name}> first)`);
       }
-      stack.pop();
     }
   }
   for (const open of stack) if (!OPTIONAL_END.has(open.name)) err(open.at, `<${open.name}> is never closed`);
@@ -140,12 +158,14 @@ export function validateHtml(html, { kind = "page", allowRemote = false } = {}) 
   const ids = new Map();
   for (const t of starts) {
     if (t.attrs.id === undefined) continue;
-    if (ids.has(t.attrs.id)) err(t.at, `the id "${t.attrs.id}" is used twice (first on line ${lineOf(html, ids.get(t.attrs.id))})`);
+    if (ids.has(t.attrs.id)) err(t.at, `the id "${t.attrs.id}" is used twice (first on line ${lineOf(ids.get(t.attrs.id))})`);
     else ids.set(t.attrs.id, t.at);
   }
+  const names = new Set(starts.filter((t) => t.name === "a" && t.attrs.name).map((t) => t.attrs.name));
+  const target = (h) => { try { return decodeURIComponent(h); } catch { return h; } };
   for (const t of starts) {
     const href = t.name === "a" ? t.attrs.href : undefined;
-    if (href && href.startsWith("#") && href.length > 1 && !ids.has(decodeURIComponent(href.slice(1))) && !starts.some((s) => s.attrs.name === href.slice(1))) {
+    if (href && href.startsWith("#") && href.length > 1 && !ids.has(target(href.slice(1))) && !names.has(href.slice(1))) {
       err(t.at, `the link ${href} has no target on the page`);
     }
     if (href && /^javascript:/i.test(href)) warn(t.at, "a javascript: link; use a button with a script instead");
@@ -191,7 +211,7 @@ export function validateHtml(html, { kind = "page", allowRemote = false } = {}) 
     stats.scripts++;
     const type = (t.attrs.type ?? "").toLowerCase();
     if (type === "" || type === "text/javascript" || type === "application/javascript") {
-      try { new vm.Script(t.text, { filename: `line ${lineOf(html, t.at)}` }); } catch (e) { err(t.at, `script does not compile: ${e.message}`); }
+      try { new vm.Script(t.text, { filename: `line ${lineOf(t.at)}` }); } catch (e) { err(t.at, `script does not compile: ${e.message}`); }
       if (/\bfetch\s*\(\s*["'`]https?:/.test(t.text) && !allowRemote) err(t.at, "script fetches from the network; embed the data in the page");
     } else if (type === "module") {
       if (/^\s*import\s[^;]*from\s*["'](https?:)?\/\//m.test(t.text) && !allowRemote) err(t.at, "module script imports from the network; inline the code");
@@ -256,8 +276,12 @@ function main(argv) {
   const report = validateHtml(html, { kind, allowRemote: argv.includes("--allow-remote") });
   if (argv.includes("--json")) console.log(JSON.stringify({ file, kind, ok: report.errors.length === 0, ...report }, null, 2));
   else {
-    for (const e of report.errors) console.log(`error: ${e}`);
-    for (const w of report.warnings) console.log(`warning: ${w}`);
+    // The first problems are the ones to fix; thousands of lines help nobody.
+    const SHOWN = 50;
+    for (const e of report.errors.slice(0, SHOWN)) console.log(`error: ${e}`);
+    if (report.errors.length > SHOWN) console.log(`error: ... and ${report.errors.length - SHOWN} more errors`);
+    for (const w of report.warnings.slice(0, SHOWN)) console.log(`warning: ${w}`);
+    if (report.warnings.length > SHOWN) console.log(`warning: ... and ${report.warnings.length - SHOWN} more warnings`);
     const s = report.stats;
     const extra = kind === "slides" ? `${s.slides} slides, ` : "";
     console.log(report.errors.length
