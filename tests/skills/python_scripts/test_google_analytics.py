@@ -246,6 +246,10 @@ class RequestBuildingTest(unittest.TestCase):
                                         "dateRanges": [{"startDate": "7daysAgo", "endDate": "yesterday"}]}))
             body = ga.build_report_request(report_args("--body", str(good)), TODAY)
             self.assertTrue(body["returnPropertyQuota"])
+            deep = Path(tmp, "deep.json")
+            deep.write_text("[" * 100000)
+            with self.assertRaisesRegex(ga.UsageError, "nested too deeply"):
+                ga.build_report_request(report_args("--body", str(deep)), TODAY)
             bad = Path(tmp, "bad.json")
             bad.write_text(json.dumps({"metrics": [], "displayName": "renamed"}))
             with self.assertRaises(ga.UsageError) as e:

@@ -351,6 +351,16 @@ class GuardTest(unittest.TestCase):
         self.assertEqual(code, guard.EXIT_REFUSED)
         self.assertEqual(self.meta.updates, [])
 
+    def test_unreadable_plan_files_are_refused(self):
+        Path("deep.json").write_text("[" * 100000 + "]" * 100000)
+        Path("list.json").write_text("[1, 2]")
+        for name, message in [("deep.json", "nested too deeply"), ("list.json", "not a plan of this skill"),
+                              ("absent.json", "no such plan file")]:
+            code, out, err = run_guard(["apply", name, "--accept", "0000-0000-0000"], self.meta)
+            self.assertIn(code, (guard.EXIT_REFUSED, guard.EXIT_USAGE), name)
+            self.assertIn(message, err, name)
+        self.assertEqual(self.meta.updates, [])
+
     def test_dry_run_checks_and_sends_nothing(self):
         path, plan, _ = self.make_plan()
         code, out, err = run_guard(["apply", str(path), "--accept", plan["seal"]["code"], "--dry-run"], self.meta)

@@ -21,6 +21,15 @@ from pathlib import Path
 MAX_TABLE_BYTES = 512 * 1024 * 1024
 
 
+def parse_json(text):
+    """json.loads, with input nested too deeply for the parser reported as
+    ValueError like any other malformed JSON."""
+    try:
+        return json.loads(text)
+    except RecursionError:
+        raise ValueError("JSON nested too deeply") from None
+
+
 def list_files(root, patterns=("*",), recursive=True, skip_hidden=True) -> list:
     """Files under root whose names match one of the patterns, sorted by path."""
     root = Path(root)
@@ -51,10 +60,10 @@ def read_table(path) -> list:
             return list(csv.DictReader(f))
     if suffix in (".jsonl", ".ndjson"):
         with open(path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
+            return [parse_json(line) for line in f if line.strip()]
     if suffix == ".json":
         with open(path, encoding="utf-8") as f:
-            data = json.load(f)
+            data = parse_json(f.read())
         if not isinstance(data, list):
             raise ValueError(f"{path}: expected a JSON array of records")
         return data
@@ -110,7 +119,7 @@ class Ledger:
             with open(self.path, encoding="utf-8") as f:
                 for line in f:
                     try:
-                        entry = json.loads(line)
+                        entry = parse_json(line)
                     except ValueError:
                         continue
                     if isinstance(entry, dict) and "key" in entry:

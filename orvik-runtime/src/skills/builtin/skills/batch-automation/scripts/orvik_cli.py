@@ -23,6 +23,15 @@ EXIT_TEMPORARY = 75
 MAX_OUTPUT = 16 * 1024 * 1024
 
 
+def parse_json(text):
+    """json.loads, with input nested too deeply for the parser reported as
+    ValueError like any other malformed JSON."""
+    try:
+        return json.loads(text)
+    except RecursionError:
+        raise ValueError("JSON nested too deeply") from None
+
+
 class CliError(Exception):
     def __init__(self, message: str, exit_code: int | None = None, retryable: bool = False):
         super().__init__(message)
@@ -63,7 +72,7 @@ def parse_output(exit_code: int, stdout: str, stderr: str) -> dict:
     text = stdout.strip()
     if text:
         try:
-            answer = json.loads(text.splitlines()[-1])
+            answer = parse_json(text.splitlines()[-1])
         except ValueError:
             answer = None
     retryable = exit_code == EXIT_TEMPORARY

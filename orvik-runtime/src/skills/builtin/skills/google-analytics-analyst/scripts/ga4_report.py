@@ -58,6 +58,15 @@ MAX_PAGES = 100
 MAX_ROWS_ALL = 250_000
 RETRY_STATUSES = (429, 500, 502, 503, 504)
 
+
+def parse_json(text):
+    """json.loads, with input nested too deeply for the parser reported as
+    ValueError like any other malformed JSON."""
+    try:
+        return json.loads(text)
+    except RecursionError:
+        raise ValueError("JSON nested too deeply") from None
+
 EXIT_OK, EXIT_USAGE, EXIT_AUTH, EXIT_API, EXIT_NETWORK, EXIT_REFUSED = 0, 2, 3, 4, 5, 6
 
 RECONNECT_HINT = ("Ask the user to connect their Google account in Settings \u2192 Integrations and to allow it "
@@ -187,7 +196,10 @@ class Api:
             try:
                 with self.opener.open(request, timeout=self.timeout) as response:
                     raw = read_capped(response, encoding=response.headers.get("Content-Encoding", ""))
-                return json.loads(raw.decode("utf-8")) if raw.strip() else {}
+                answer = parse_json(raw.decode("utf-8")) if raw.strip() else {}
+                if not isinstance(answer, dict):
+                    raise ApiError("the answer is not a JSON object")
+                return answer
             except urllib.error.HTTPError as e:
                 status = e.code
                 retry_after = e.headers.get("Retry-After") if e.headers else None
@@ -225,7 +237,7 @@ class Api:
 def http_failure(status: int, raw: bytes, service: str) -> ToolError:
     message, api_status = "", None
     try:
-        err = json.loads(raw.decode("utf-8", "replace")).get("error")
+        err = parse_json(raw.decode("utf-8", "replace")).get("error")
         if isinstance(err, dict):
             message = str(err.get("message") or "")
             api_status = err.get("status")
@@ -524,7 +536,7 @@ def load_settings() -> dict:
     try:
         if not path.is_file() or path.stat().st_size > 65536:
             return {}
-        data = json.loads(path.read_text(encoding="utf-8"))
+        data = parse_json(path.read_text(encoding="utf-8"))
         return data if isinstance(data, dict) else {}
     except (OSError, ValueError):
         return {}
@@ -666,7 +678,7 @@ def load_json_file(path: str):
     if p.stat().st_size > 1024 * 1024:
         raise UsageError(f"{path}: larger than 1 MiB")
     try:
-        return json.loads(p.read_text(encoding="utf-8"))
+        return parse_json(p.read_text(encoding="utf-8"))
     except ValueError as e:
         raise UsageError(f"{path}: not JSON: {e}") from None
 

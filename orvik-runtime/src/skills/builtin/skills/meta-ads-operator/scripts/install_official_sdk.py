@@ -98,7 +98,10 @@ def install(python: str, index_url: str, force: bool, log=print) -> str:
             return f"OK: {layout.SDK_DISTRIBUTION} {layout.SDK_VERSION} is already installed in {final}"
         except InstallError as e:
             log(f"the installed copy is unusable ({e}); reinstalling")
-    check = subprocess.run([python, "-m", "pip", "--version"], capture_output=True, text=True)
+    try:
+        check = subprocess.run([python, "-m", "pip", "--version"], capture_output=True, text=True, timeout=120)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        raise InstallError(f"cannot run {python}: {e}") from None
     if check.returncode != 0:
         raise InstallError(f"pip is not available for {python}; the application's Python runtime includes it, "
                            "so make sure this script runs with that Python")

@@ -50,6 +50,8 @@ PLAN_DIR = "meta-ads-plans"
 AUDIT_FILE = "audit.jsonl"
 MAX_PLAN_BYTES = 1024 * 1024
 
+parse_json = layout.parse_json
+
 LEVEL_ALIASES = {"campaign": "campaign", "campaigns": "campaign", "adset": "adset", "adsets": "adset",
                  "ad-set": "adset", "ad": "ad", "ads": "ad"}
 STATUS_FILTERS = {
@@ -435,7 +437,7 @@ def load_change_file(path: str) -> list:
     if not p.is_file() or p.stat().st_size > MAX_PLAN_BYTES:
         raise UsageError(f"{path}: not a regular file of at most {MAX_PLAN_BYTES} bytes")
     try:
-        data = json.loads(p.read_text(encoding="utf-8"))
+        data = parse_json(p.read_text(encoding="utf-8"))
     except ValueError as e:
         raise UsageError(f"{path}: not JSON: {e}") from None
     if not isinstance(data, list):
@@ -528,7 +530,7 @@ def load_plan(path: str) -> dict:
     if p.stat().st_size > MAX_PLAN_BYTES:
         raise Refused(f"{path}: larger than {MAX_PLAN_BYTES} bytes; not a plan of this skill")
     try:
-        plan = json.loads(p.read_text(encoding="utf-8"))
+        plan = parse_json(p.read_text(encoding="utf-8"))
     except ValueError as e:
         raise Refused(f"{path}: not a readable plan: {e}") from None
     if not isinstance(plan, dict):
@@ -561,7 +563,7 @@ def applied_digests(path: Path) -> set:
         with open(path, encoding="utf-8") as f:
             for line in f:
                 try:
-                    entry = json.loads(line)
+                    entry = parse_json(line)
                 except ValueError:
                     continue
                 if isinstance(entry, dict) and entry.get("event") == "applied":
@@ -657,7 +659,7 @@ def cmd_history(args, config, factory, now) -> str:
     with open(path, encoding="utf-8") as f:
         for line in f:
             try:
-                e = json.loads(line)
+                e = parse_json(line)
             except ValueError:
                 continue
             done = sum(1 for r in e.get("results", []) if r.get("result") == "applied")

@@ -20,6 +20,15 @@ SDK_DIR_ENV = "META_ADS_SDK_DIR"
 MARKER = ".installed.json"
 
 
+def parse_json(text):
+    """json.loads, with input nested too deeply for the parser reported as
+    ValueError like any other malformed JSON."""
+    try:
+        return json.loads(text)
+    except RecursionError:
+        raise ValueError("JSON nested too deeply") from None
+
+
 def sdk_dir() -> Path:
     configured = os.environ.get(SDK_DIR_ENV, "").strip()
     if configured:
@@ -38,7 +47,7 @@ def installed_version() -> str | None:
         path = marker_path()
         if not path.is_file() or path.stat().st_size > 65536:
             return None
-        data = json.loads(path.read_text(encoding="utf-8"))
+        data = parse_json(path.read_text(encoding="utf-8"))
     except (OSError, ValueError):
         return None
     return data.get("version") if isinstance(data, dict) else None
