@@ -428,29 +428,13 @@ bool parent_has_no_links(const fs::path& stage, const fs::path& rel) {
   return true;
 }
 
-bool within(const fs::path& root, const fs::path& p) {
-  auto r = root.begin();
-  auto q = p.begin();
-  for (; r != root.end(); ++r, ++q) {
-    if (q == p.end() || *r != *q) return false;
-  }
-  return true;
-}
-
-// After the unpack every link of the stage must resolve inside it.
-Result<void> check_links_inside(const fs::path& stage) {
-  std::error_code ec;
-  fs::path root = fs::canonical(stage, ec);
-  if (ec) return fail(ec.message());
-  for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    if (!it->is_symlink(sec)) continue;
-    fs::path resolved = fs::weakly_canonical(it->path(), sec);
-    if (sec || !within(root, resolved)) {
-      return fail("Archive link points outside the pack: " + fs::relative(it->path(), stage, sec).string());
-    }
-  }
-  if (ec) return fail(ec.message());
+// An entry that lands where a symbolic link already stands replaces the
+// link instead of following it (a folder entry would otherwise take over the
+// link's target folder, its mode and times included).
+Result<void> remove_link_at(const fs::path& path, const std::string& raw_path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  if (::unlink(path.c_str()) != 0) return fail(os_error(errno) + ": " + raw_path);
   return {};
 }
 
@@ -506,25 +490,27 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     if (!rel) return fail("Archive entry escapes the pack folder: " + raw_path);
     if (rel->empty()) continue;  // the archive's own "./"
     if (!parent_has_no_links(stage, *rel)) return fail("Archive entry is written through a link: " + raw_path);
+    if (auto r = remove_link_at(stage / *rel, raw_path); !r) return r;
 
+    // Symbolic links are created as stored, absolute and climbing targets
+    // included: a virtual environment's interpreter link names the machine
+    // it was made on, and the readiness repairs handle that. No entry is
+    // ever written through a link, so a link's target cannot steer a write.
     mode_t type = archive_entry_filetype(entry);
     const char* hardlink = archive_entry_hardlink(entry);
     if (hardlink) {
+      // A hard link shares the target's file: the target must be a file of
+      // the stage reached without any link (some systems' link() follows a
+      // final symbolic link).
       auto target = safe_relative(hardlink);
       if (!target || target->empty() || !parent_has_no_links(stage, *target / "x")) {
         return fail("Archive link points outside the pack: " + raw_path);
       }
       archive_entry_set_hardlink(entry, (stage / *target).c_str());
-    } else if (type == AE_IFLNK) {
-      const char* t = archive_entry_symlink(entry);
-      std::string target = t ? t : "";
-      if (target.empty() || target.front() == '/') return fail("Archive link points outside the pack: " + raw_path);
-      // A lexical first check; the resolved check after the unpack catches
-      // links that climb through other links.
-      if (std::string s = (rel->parent_path() / target).lexically_normal().string(); s == ".." || s.starts_with("../")) {
-        return fail("Archive link points outside the pack: " + raw_path);
-      }
-    } else if (type != AE_IFREG && type != AE_IFDIR) {
+      // Linking is all there is to do; a size would make the writer reopen
+      // and truncate the shared file.
+      archive_entry_set_size(entry, 0);
+    } else if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK) {
       return fail("Unsupported archive entry type: " + raw_path);
     }
     if (type == AE_IFREG) {
@@ -553,7 +539,7 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     if (archive_write_finish_entry(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
   }
   if (archive_write_close(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
-  return check_links_inside(stage);
+  return {};
 }
 
 }  // namespace

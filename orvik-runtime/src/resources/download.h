@@ -4,12 +4,16 @@
 // with rollback.
 //
 // Safety: archives are only extracted after the caller has checked their
-// digest and signature. Extraction refuses (fails the whole extraction) any
-// entry whose path is absolute or has a ".." component, any hard link whose
-// target would lie outside the stage, any symbolic link whose target is
-// absolute or climbs out of the stage, device/FIFO entries, and archives that
-// unpack to more than kMaxExtractedBytes or kMaxEntries. Downloads are bounded
-// by the expected size where one is known, else by kMaxDownloadBytes.
+// digest and signature. Symbolic links are created as stored, whatever their
+// target; what keeps the extraction inside the stage is that nothing is ever
+// written through a link: an entry below a link fails the extraction, and
+// an entry that lands on a link replaces the link. Extraction also refuses
+// (fails the whole extraction, naming the archive entry) any entry whose
+// path is absolute or has a ".." component, any hard link whose target is
+// not a file of the stage reached without a link, device/FIFO/socket
+// entries, and archives that unpack to more than kMaxExtractedBytes or
+// kMaxEntries. Downloads are bounded by the expected size where one is
+// known, else by kMaxDownloadBytes.
 #pragma once
 
 #include <cstdint>

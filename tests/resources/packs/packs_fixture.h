@@ -140,7 +140,7 @@ inline std::string sign(const MinisignKey& key, const fs::path& file, bool legac
 
 struct Entry {
   std::string path;
-  char type = 'f';  // f file, d folder, l symbolic link, h hard link
+  char type = 'f';  // f file, d folder, l symbolic link, h hard link, p FIFO, c character device
   std::string data;  // file contents or link target
   int mode = 0644;
 };
@@ -165,6 +165,16 @@ inline void make_archive(const fs::path& path, const std::vector<Entry>& entries
         archive_entry_set_filetype(entry, AE_IFLNK);
         archive_entry_set_perm(entry, 0777);
         archive_entry_set_symlink(entry, e.data.c_str());
+        break;
+      case 'p':
+        archive_entry_set_filetype(entry, AE_IFIFO);
+        archive_entry_set_perm(entry, 0644);
+        break;
+      case 'c':
+        archive_entry_set_filetype(entry, AE_IFCHR);
+        archive_entry_set_perm(entry, 0666);
+        archive_entry_set_rdevmajor(entry, 1);
+        archive_entry_set_rdevminor(entry, 3);
         break;
       case 'h':
         archive_entry_set_filetype(entry, AE_IFREG);
