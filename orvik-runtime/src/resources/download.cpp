@@ -283,7 +283,7 @@ Result<std::string> download_file_with_progress(const common::http::Client& clie
 }
 
 Result<void> verify_signature(const fs::path& file, const fs::path& sig) {
-  return verify_signature_with_key(file, sig, config::verifying_key());
+  return verify_signature_with_key(file, sig, config::kBuiltinVerifyingKey);
 }
 
 Result<void> verify_signature_with_key(const fs::path& file, const fs::path& sig_path, std::string_view key_text) {

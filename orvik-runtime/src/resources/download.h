@@ -54,7 +54,7 @@ Result<std::string> download_file_with_progress(const common::http::Client& clie
 std::string hex_encode(const unsigned char (&bytes)[32]);
 
 // Verifies `file` against the Minisign signature file `sig` with the
-// configured verifying key (config::verifying_key()). Only pre-hashed ("ED")
+// compiled-in verifying key (config::kBuiltinVerifyingKey). Only pre-hashed ("ED")
 // signatures are accepted; the global signature over the trusted comment is
 // checked too. Texts: "The signature verification failed",
 // "The signature was created with a different key than the one provided", ...

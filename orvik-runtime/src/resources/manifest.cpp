@@ -101,7 +101,8 @@ Result<void> validate_manifest_scope(const models::ResourcePackManifest& manifes
 }
 
 Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& client, const fs::path& resource_dir,
-                                                    const std::string& app_version, const std::string& platform) {
+                                                    const std::string& app_version, const std::string& platform,
+                                                    std::string_view verifying_key) {
   std::string resource_version = resolve_resource_version(client, app_version);
   std::string prefix = config::resource_base_url() + "/" + resource_version + "/" + platform;
   fs::path tmp = resource_dir / "tmp";
@@ -113,7 +114,7 @@ Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& 
   if (auto r = download::download_file_basic(client, prefix + "/manifest.json", manifest_path); !r) return fail(r.error());
   if (auto r = download::download_file_basic(client, prefix + "/manifest.json.sig", sig_path); !r) return fail(r.error());
   // Nothing of the manifest is read before its signature holds.
-  if (auto r = download::verify_signature(manifest_path, sig_path); !r) return fail(r.error());
+  if (auto r = download::verify_signature_with_key(manifest_path, sig_path, verifying_key); !r) return fail(r.error());
   std::ifstream in(manifest_path, std::ios::binary);
   if (!in) return fail(std::error_code(errno ? errno : ENOENT, std::generic_category()).message());
   std::ostringstream text;
