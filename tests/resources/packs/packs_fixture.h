@@ -25,8 +25,8 @@ namespace packs_test {
 
 namespace fs = std::filesystem;
 
-// Serves a map of path -> body; everything else is 404. Records the paths
-// asked for.
+// Serves a map of path -> body, and redirects; everything else is 404.
+// Records the paths asked for.
 class PackServer {
  public:
   PackServer() {
@@ -37,6 +37,11 @@ class PackServer {
       {
         std::lock_guard g(mu_);
         requests_.push_back(req.path);
+        if (auto r = redirects_.find(req.path); r != redirects_.end()) {
+          res.status = r->second.first;
+          res.set_header("Location", r->second.second);
+          return;
+        }
         auto it = files_.find(req.path);
         if (it != files_.end()) {
           body = it->second;
@@ -69,6 +74,12 @@ class PackServer {
     std::lock_guard g(mu_);
     files_[path] = std::move(body);
   }
+  // Answers `path` with `status` and a Location header naming `location`
+  // (a path of this server or a whole address).
+  void redirect(const std::string& path, const std::string& location, int status = 302) {
+    std::lock_guard g(mu_);
+    redirects_[path] = {status, location};
+  }
   void remove(const std::string& path) {
     std::lock_guard g(mu_);
     files_.erase(path);
@@ -99,6 +110,7 @@ class PackServer {
   int port_ = 0;
   std::mutex mu_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::pair<int, std::string>> redirects_;
   std::vector<std::string> requests_;
   std::string slow_suffix_;
   int slow_ms_ = 0;
