@@ -37,6 +37,11 @@ std::string release_root();
 inline constexpr std::string_view kBuiltinVerifyingKey =
     "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgOUZCRUNDN0FDNDYwQURBRApSV1N0cldERWVzeStuMGRvOWVKeTdRYlExWXN2cVJKRjAweFE1eU15bFMvTjVhSUR1cHdXbHFQVAo=";
 
+// Redirects that one pack transfer follows (never from https to http).
+// Release files are commonly served through a redirect to a file host; what
+// arrives is checked against the signed manifest, wherever it came from.
+inline constexpr int kMaxPackRedirects = 10;
+
 // The blocking client of one pack installation: 600-second time-out, system
 // trusted roots, gzip answers accepted. Fails with the client's error text.
 Result<common::http::Client> build_client();

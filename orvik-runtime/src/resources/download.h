@@ -36,20 +36,27 @@ inline constexpr uint64_t kMaxSignatureBytes = 64ull << 10;        // .sig / man
 inline constexpr uint64_t kMaxExtractedBytes = 16ull << 30;        // total unpacked file bytes
 inline constexpr uint64_t kMaxEntries = 1'000'000;                 // entries of one archive
 
-// GET `url` into `dest` (created or truncated). "Download failed: {url}" for
-// a status outside 200..299; the client's text when the request fails. Only
-// for small files (manifests, signatures): larger bodies are refused.
+// GET `url` into `dest` (created or truncated once a 2xx head has arrived).
+// "Download failed: {url}" for a status outside 200..299; the client's text
+// when the request fails. Redirects are followed (config::kMaxPackRedirects,
+// never from https to http). Only for small files (manifests, signatures):
+// bodies larger than kMaxBasicDownloadBytes are refused.
 Result<void> download_file_basic(const common::http::Client& client, const std::string& url,
                                  const std::filesystem::path& dest);
 
-// As above, returning the SHA-256 of the bytes as 64 lower-case hex digits and
-// reporting `Downloading` progress (throttled: 5 MiB or 2 s; none when
-// `total` is 0). A body larger than `total` (when not 0) is refused.
+// As above for an archive of any size, streamed: each piece of the body is
+// written to `dest` and added to the SHA-256 as it arrives, so memory stays
+// at one piece whatever the size. Returns the digest as 64 lower-case hex
+// digits. Reports `Downloading` progress while the transfer runs (after
+// every 5 MiB, or when a piece arrives more than 2 s after the last report;
+// none when `total` is 0). A body larger than `total` is refused; with a
+// `total` of 0 the bound is `limit_without_total`.
 Result<std::string> download_file_with_progress(const common::http::Client& client,
                                                 const std::string& url,
                                                 const std::filesystem::path& dest, uint64_t total,
                                                 const std::string& pack_name,
-                                                pack_progress::PackProgress& progress);
+                                                pack_progress::PackProgress& progress,
+                                                uint64_t limit_without_total = kMaxDownloadBytes);
 
 std::string hex_encode(const unsigned char (&bytes)[32]);
 
