@@ -1,7 +1,8 @@
 // A python-core pack as a release would ship it: a virtual environment made
 // by the real `python3 -m venv` (its interpreter link is absolute, naming the
 // machine it was made on), a distribution folder, packed by the real `tar`,
-// signed by the real `minisign`, and served on 127.0.0.1 behind redirects.
+// signed by the real `minisign`, and served on 127.0.0.1 behind redirects,
+// the release manifest that names its resource version included.
 // A separate process installs it with the runtime packs' own checks, so the
 // readiness probe runs the real interpreter.
 #include <gtest/gtest.h>
@@ -104,7 +105,9 @@ TEST(PythonPack, AVirtualEnvironmentBehindRedirectsInstallsAndIsReady) {
   }
   server.redirect(prefix + "python-core.tar.gz", "/hop/python-core.tar.gz", 307);
   server.redirect("/hop/python-core.tar.gz", "/host/python-core.tar.gz", 302);
-  server.put("/latest.json", nlohmann::json{{"version", "7.0.0"}, {"resourceVersion", nullptr}}.dump());
+  // The release manifest, also behind a redirect, names the resource version.
+  server.put("/host/latest.json", nlohmann::json{{"version", "7.0.0-app"}, {"resourceVersion", "7.0.0"}}.dump());
+  server.redirect("/latest.json", "/host/latest.json", 302);
 
   auto env = orvik_runtime::common::env::snapshot();
   std::erase_if(env, [](const std::string& kv) {
@@ -114,7 +117,7 @@ TEST(PythonPack, AVirtualEnvironmentBehindRedirectsInstallsAndIsReady) {
   env.push_back("ORVIK_RESOURCE_PACK_BASE_URL=" + server.url() + "/res");
   env.push_back("ORVIK_UPDATE_MANIFEST_URL=" + server.url() + "/latest.json");
   auto out = orvik_test::run({orvik_test::built_program("tests/resources/packs/packs_install_child").string(),
-                              res.path().string(), "7.0.0", key.setting, "runtime"},
+                              res.path().string(), "7.0.0-app", key.setting, "runtime"},
                              "", env);
   const fs::path root = res / "packs/python-core/7.0.0";
   ASSERT_EQ(out.exit_code, 0) << out.stdout_data << out.stderr_data;
