@@ -34,7 +34,9 @@ class SkillRun : public worker_test::WorkerTest {
     const std::vector<std::string> argv = {
         "timeout", "-k", "5", "60", orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(),
         "dispatch-once", "--root", ws().string()};
-    auto out = orvik_test::run(argv, "", env());
+    // The machine secret goes through `env`: the child runner keeps secrets
+    // from every child it starts, `timeout` included.
+    auto out = orvik_test::run(orvik_test::with_env({kMachineSecret}, argv), "", env());
     EXPECT_EQ(out.exit_code, 0) << "(124: still running after 60 s) " << out.stderr_data;
     last_stderr_ = out.stderr_data;
     return json::parse(out.stdout_data, nullptr, false);

@@ -318,7 +318,9 @@ std::future<Result<size_t>> install_pip_packages(const std::vector<std::string>&
   auto python = resolve_python_command();
   if (!python) return ready<size_t>(fail(python.error()));
   common::ProcessSpec spec;
-  spec.argv = {*python, "-B", "-m", "pip", "install", "--no-compile", "--quiet"};
+  // "--" ends the options: a package name that looks like one ("--target=...",
+  // "--index-url=...") stays a requirement that pip refuses.
+  spec.argv = {*python, "-B", "-m", "pip", "install", "--no-compile", "--quiet", "--"};
   spec.argv.insert(spec.argv.end(), list.begin(), list.end());
   apply_venv_env(spec);
   return run_install<size_t>(std::move(spec), "pip install failed: ", list.size());
@@ -353,6 +355,9 @@ std::future<Result<size_t>> install_npm_packages(const fs::path& project, const 
   auto list = normalize_packages(packages);
   if (list.empty()) return ready<size_t>(size_t{0});
   auto args = npm_flags(options, true);
+  // "--" ends the options, so that no package name can undo one of them
+  // ("--ignore-scripts=false") or add its own.
+  args.push_back("--");
   args.insert(args.end(), list.begin(), list.end());
   auto spec = npm_command(project, std::move(args));
   if (!spec) return ready<size_t>(fail(spec.error()));

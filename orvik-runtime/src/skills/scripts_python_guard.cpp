@@ -58,6 +58,9 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
       argv.push_back("-r");
       argv.push_back(file->string());
     } else {
+      // "--" ends the options: a package name that looks like one stays a
+      // requirement that pip refuses.
+      argv.push_back("--");
       argv.insert(argv.end(), packages.begin(), packages.end());
     }
   };

@@ -241,7 +241,7 @@ TEST_F(Install, EverythingDeclaredIsInstalledInOrder) {
   EXPECT_NE(lines[2].find("npm install"), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("@ " + (dir() / "scripts").string()), std::string::npos) << lines[2];
   EXPECT_EQ(lines[2].find("--ignore-scripts"), std::string::npos) << lines[2];
-  EXPECT_EQ(lines[3], "python -B -m pip install --no-compile --quiet requests");
+  EXPECT_EQ(lines[3], "python -B -m pip install --no-compile --quiet -- requests");
   EXPECT_NE(lines[4].find("left-pad @ " + (dir() / "scripts").string()), std::string::npos) << lines[4];
 }
 
@@ -367,7 +367,7 @@ TEST_F(Install, ACatalogSkillIsFoundByName) {
   auto result = sc::install_skill_requirements_with_runtime("digest", provider).get();
   ASSERT_TRUE(result) << result.error();
   EXPECT_TRUE(*result);
-  EXPECT_EQ(logged(), std::vector<std::string>{"python -B -m pip install --no-compile --quiet tiny"});
+  EXPECT_EQ(logged(), std::vector<std::string>{"python -B -m pip install --no-compile --quiet -- tiny"});
 
   auto missing = sc::install_skill_requirements_with_runtime("absent", provider).get();
   ASSERT_FALSE(missing);
@@ -420,7 +420,7 @@ TEST_F(PurePython, NativeWheelsRefuseTheInstall) {
   const auto lines = logged();
   ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0].rfind("python -B -m pip download --quiet --only-binary=:all: --dest ", 0), 0u) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(" pkg")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(" -- pkg")) << lines[0];
   // Nothing installed, and the download folder is gone.
   EXPECT_FALSE(fs::exists(lines[1].substr(5)));
 }
@@ -436,7 +436,7 @@ TEST_F(PurePython, PureWheelsAreInstalledOfflineFromTheDownloadFolder) {
   ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
   const std::string folder = lines[1].substr(5);
   EXPECT_NE(folder.find("orvik-pip-wheelcheck-"), std::string::npos);
-  EXPECT_EQ(lines[2], "python -B -m pip install --no-compile --quiet --no-index --find-links " + folder + " a b");
+  EXPECT_EQ(lines[2], "python -B -m pip install --no-compile --quiet --no-index --find-links " + folder + " -- a b");
   EXPECT_FALSE(fs::exists(folder));
 }
 
