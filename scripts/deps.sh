@@ -9,6 +9,8 @@
 #                      the pattern dialect's reference engine, built offline
 #                      from Debian's crate sources with regex's std and
 #                      unicode features only
+#   hunspell-ko        Korean word list that tools/person_ml draws everyday
+#                      words from when it regenerates the person-name model
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
@@ -21,7 +23,8 @@ $SUDO apt-get install -y --no-install-recommends \
   libre2-dev libpcre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   python3 python3-venv \
-  cargo librust-regex-dev
+  cargo librust-regex-dev \
+  hunspell-ko
 # Node.js and npm are test peers; a machine that already has them keeps its own.
 # Debian's Node.js keeps its headers in libnode-dev: the CRF peer is compiled
 # against them when it is installed.
