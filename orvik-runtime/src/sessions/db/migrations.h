@@ -15,7 +15,8 @@
 
 namespace orvik_runtime::sessions::db {
 
-// Runs steps 1 to 28 in order.
+// Drops the indexes that an earlier build added beside the shared schema
+// (sql::kRetiredIndexes), then runs steps 1 to 28 in order.
 common::Result<void> run_session_db_migrations(Connection& db);
 
 // Only the data work of the sequence (steps 2, 12, 13, 17 and 19: summaries
