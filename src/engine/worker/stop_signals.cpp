@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "common/process.h"
@@ -35,11 +37,16 @@ orvik_runtime::Result<StopSignals*> StopSignals::install() {
     return orvik_runtime::fail(std::string("cannot block the stop signals: ") + std::strerror(rc));
   }
   // Never deleted: the waiting thread may outlive main's stack frame.
-  auto* signals = new StopSignals();
+  auto* signals = new (std::nothrow) StopSignals();
+  if (signals == nullptr) return orvik_runtime::fail("cannot set up the stop signals: out of memory");
   if (::pipe2(signals->pipe_, O_CLOEXEC) != 0) {
     return orvik_runtime::fail(std::string("cannot create the stop pipe: ") + std::strerror(errno));
   }
-  signals->waiter_ = std::thread([signals] { signals->wait_for_signal(); });
+  try {
+    signals->waiter_ = std::thread([signals] { signals->wait_for_signal(); });
+  } catch (const std::exception& e) {
+    return orvik_runtime::fail(std::string("cannot start the stop-signal thread: ") + e.what());
+  }
   installed = signals;
   return signals;
 }
