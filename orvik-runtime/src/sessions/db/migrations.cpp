@@ -72,9 +72,10 @@ Result<void> update_if_any(Connection& db, std::string_view table, std::string_v
                  error_pattern);
 }
 
-// Step 1. An older file lacks all three columns, which are added together.
-// Each is also checked on its own: a file from which another client dropped
-// the legacy summary columns would otherwise fail step 2 at every open.
+// The token and legacy summary columns of sessions. An older file lacks all
+// three, which are then added together. Each is also checked on its own: a
+// file from which another client dropped the summary columns would
+// otherwise fail the move of legacy summaries at every open.
 Result<void> migrate_sessions_token_columns(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate sessions table: {}";
   static constexpr std::pair<std::string_view, std::string_view> kColumns[] = {
@@ -164,7 +165,7 @@ Result<void> repair_legacy_agent_mode_sessions(Connection& db) {
                  kError);
 }
 
-// Step 19 (a): sessions of scheduled runs from before session kinds.
+// Sessions of scheduled runs from before session kinds.
 Result<void> classify_schedule_run_sessions(Connection& db) {
   if (!any_row(db,
                "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
@@ -181,7 +182,7 @@ Result<void> classify_schedule_run_sessions(Connection& db) {
                  "Failed to backfill schedule_run kind: {}");
 }
 
-// Step 19 (b): the sessions that schedules belong to.
+// The sessions that schedules belong to, from before session kinds.
 Result<void> classify_schedule_anchor_sessions(Connection& db) {
   // A failing lookup counts as "no schedule table".
   bool has_schedules = false;
