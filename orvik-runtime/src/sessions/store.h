@@ -35,11 +35,12 @@ std::filesystem::path session_db_path(const std::filesystem::path& workspace_roo
 // system would cut the path at the NUL and use a folder of a shorter name).
 common::Result<void> check_workspace_root(const std::filesystem::path& workspace_root);
 
-// Refuses a root that check_workspace_root refuses. Creates `.orvik` (with missing parents) and the file when absent, opens it
-// by absolute path (never as a URI, so a root starting with "file:" is just a
-// folder name), sets the 5-second busy time-out, WAL journal and foreign keys,
-// and brings the schema up to date. Failure: the operating system's or
-// SQLite's text, or the text of the migration step that failed.
+// Refuses a root that check_workspace_root refuses. Creates `.orvik` (with
+// missing parents) and the file when absent, opens it by absolute path
+// (never as a URI, so a root starting with "file:" is just a folder name),
+// sets the 5-second busy time-out, WAL journal and foreign keys, and brings
+// the schema up to date. Failure: the operating system's or SQLite's text,
+// or the text of the migration step that failed.
 common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root);
 
 // Creates `workspace_session_settings` when absent.
