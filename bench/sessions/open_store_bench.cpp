@@ -1,6 +1,8 @@
 // Opening an already-migrated session store. The worker opens the store
-// about ten times per schedule and every open runs the whole migration
-// sequence, so its cost on a large, current file is what matters.
+// about ten times per schedule. Every open reads the schema and runs the
+// data repairs, which read the sessions and the messages once each; the
+// schema steps run only while the schema is not one this process has seen
+// complete. So the cost on a large, current file is what matters.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

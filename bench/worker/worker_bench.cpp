@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/env.h"
 #include "common/process.h"
+#include "common/sqlite.h"
 #include "engine/worker/service.h"
 #include "sessions/store.h"
 #include "support/backend/stand_in_backend.h"
@@ -126,7 +128,7 @@ struct DispatchSetup {
 // One dispatch of four due schedules; the backend answers at once, so the
 // time is the worker's own plus loopback HTTP. Counters split it: store
 // opens (about ten per schedule) measured on the same workspace.
-void BM_DispatchFourSchedules(benchmark::State& state) {
+void dispatch_four_schedules(benchmark::State& state, bool another_connection) {
   DispatchSetup setup;
   int round = 0;
   ThreadCpu worker_cpu;
@@ -140,10 +142,20 @@ void BM_DispatchFourSchedules(benchmark::State& state) {
     (void)orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(warm.string(),
                                                                                  "bench");
   }
+  std::optional<orvik_runtime::common::sqlite::Database> other;
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path ws = setup.dir / ("ws" + std::to_string(round++));
     setup.seed({"--root", ws.string(), "--schedules", "4", "--prompt", goal});
+    // As the desktop application does: its own connection stays open, so
+    // the worker's connections are never the last one to close. (The one of
+    // the previous round closes here, outside the timing.)
+    other.reset();
+    if (another_connection) {
+      auto db = orvik_runtime::common::sqlite::Database::open(orvik_runtime::sessions::session_db_path(ws));
+      if (!db || !db->exec("SELECT count(*) FROM sessions")) std::abort();
+      other = std::move(*db);
+    }
     state.ResumeTiming();
     const ThreadCpu before = ThreadCpu::now();
     auto result = orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(
@@ -173,6 +185,16 @@ void BM_DispatchFourSchedules(benchmark::State& state) {
   state.counters["generation_requests"] =
       static_cast<double>(setup.backend.count(orvik_test::kGenerationPath)) - 1;
 }
+// Each close of a worker connection is the last one: SQLite folds the journal
+// back into the file every time.
+void BM_DispatchFourSchedules(benchmark::State& state) { dispatch_four_schedules(state, false); }
 BENCHMARK(BM_DispatchFourSchedules)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The usual case: the desktop application keeps the store open meanwhile.
+void BM_DispatchFourSchedulesWhileAnotherConnectionIsOpen(benchmark::State& state) {
+  dispatch_four_schedules(state, true);
+}
+BENCHMARK(BM_DispatchFourSchedulesWhileAnotherConnectionIsOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

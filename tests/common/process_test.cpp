@@ -1,5 +1,12 @@
 #include "common/process.h"
 
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "common/env.h"
@@ -60,4 +67,48 @@ TEST(Process, TheReceiptSecretNeverReachesAChild) {
   auto r = run_process(spec);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->stdout_data, "unset\n");
+}
+
+// Stopping the children is for a process that is about to end: it runs in a
+// child process of the test (a death test), so that the test process can
+// still start children afterwards.
+TEST(ProcessDeathTest, StoppingEndsEveryChildWithWhatItStartedAndRefusesNewOnes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto scenario = [] {
+    // One child that leaves a grandchild in its group, one that ignores
+    // SIGTERM and must be killed.
+    Result<ProcessOutput> polite, stubborn;
+    std::thread a([&] {
+      ProcessSpec spec;
+      spec.argv = {"sh", "-c", "sleep 30 & echo $!; wait"};
+      polite = run_process(spec);
+    });
+    std::thread b([&] {
+      ProcessSpec spec;
+      spec.argv = {"sh", "-c", "trap '' TERM; echo started; sleep 30; sleep 30"};
+      stubborn = run_process(spec);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    stop_child_processes(std::chrono::milliseconds(500));
+    a.join();
+    b.join();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) std::exit(10);
+    if (!polite || polite->term_signal != SIGTERM) std::exit(11);
+    if (!stubborn || stubborn->term_signal != SIGKILL) std::exit(12);
+    // The grandchild went with its group.
+    const pid_t grandchild = static_cast<pid_t>(std::stol(polite->stdout_data));
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+      gone = ::kill(grandchild, 0) != 0 && errno == ESRCH;
+      if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!gone) std::exit(13);
+    ProcessSpec later;
+    later.argv = {"true"};
+    auto refused = run_process(later);
+    if (refused || refused.error() != "failed to start true: the worker is stopping") std::exit(14);
+    std::exit(0);
+  };
+  EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
 }

@@ -219,6 +219,61 @@ TEST_F(AgentRuns, APlanWithNothingOpenIsNotRewritten) {
   }
 }
 
+// A plan with one item still in progress, with `depth` levels of arrays and
+// objects in all: the plan object, and in it one member of `depth - 1`
+// arrays inside one another.
+static std::string plan_nested(size_t depth) {
+  return R"({"plan":[{"status":"in_progress"}],"notes":)" + std::string(depth - 1, '[') +
+         std::string(depth - 1, ']') + "}";
+}
+
+TEST_F(AgentRuns, APlanNestedTooDeeplyFailsClearlyAndStaysAsStored) {
+  struct Case {
+    size_t depth;
+    bool closed;
+  };
+  // 127 levels are read like any plan; from 128 on the plan is refused, up
+  // to a depth that would exhaust the stack of a recursive writer.
+  for (const Case& c : {Case{127, true}, Case{128, false}, Case{100'000, false}}) {
+    SCOPED_TRACE(c.depth);
+    const std::string id = run();
+    const std::string plan = plan_nested(c.depth);
+    cli("UPDATE agent_runs SET active_plan_json = " + q(plan) + " WHERE id = " + q(id) + ";");
+    auto finished = sessions::update_agent_run_finished(*db_, id, "completed", "2024-01-01T00:00:05Z", std::nullopt);
+    EXPECT_EQ(cli("SELECT status, ended_at FROM agent_runs WHERE id = " + q(id) + ";"),
+              "completed|2024-01-01T00:00:05Z\n");
+    if (c.closed) {
+      ASSERT_TRUE(finished) << finished.error();
+      EXPECT_EQ(cli("SELECT json_extract(active_plan_json, '$.plan[0].status') FROM agent_runs WHERE id = " +
+                    q(id) + ";"),
+                "completed\n");
+      continue;
+    }
+    ASSERT_FALSE(finished);
+    EXPECT_EQ(finished.error(), "Failed to update the active plan: its JSON nests more than 127 levels deep");
+    EXPECT_EQ(cli("SELECT active_plan_json = " + q(plan) + " FROM agent_runs WHERE id = " + q(id) + ";"), "1\n");
+    // Reading the run back treats such a plan as no plan.
+    auto loaded = sessions::load_agent_run(*db_, id);
+    ASSERT_TRUE(loaded) << loaded.error();
+    EXPECT_FALSE(loaded->run.active_plan);
+  }
+}
+
+TEST_F(AgentRuns, DeeplyNestedStoredJsonReadsAsAbsent) {
+  const std::string id = run();
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  ASSERT_TRUE(sessions::insert_agent_event(*db_, id, "agent.state", {{"k", "v"}}, "2024-01-01T00:00:01Z"));
+  cli("UPDATE agent_events SET payload_json = " + q(deep) + ";"
+      "UPDATE agent_runs SET trust_meta_json = " + q(deep) + " WHERE id = " + q(id) + ";");
+  auto loaded = sessions::load_agent_run(*db_, id);
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_FALSE(loaded->run.trust_meta);
+  ASSERT_EQ(loaded->events.size(), 1u);
+  EXPECT_EQ(loaded->events[0].payload, json::object());
+  // Unreadable trust metadata never hides a running run.
+  EXPECT_EQ(sessions::session_has_live_run(*db_, session_), true);
+}
+
 TEST(ReconcilePlan, LeavesOtherFinalStatesAndNonTextStatusesAlone) {
   json plan = {{"plan", json::array({{{"status", "in_progress"}}, {{"status", 3}}})}};
   const json original = plan;

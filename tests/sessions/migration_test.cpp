@@ -1,6 +1,8 @@
 // Older stores built by hand with the sqlite3 program, then opened.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <random>
 
 #include "sessions/db/migrations.h"
@@ -377,11 +379,10 @@ TEST(RolePresets, LookupTrimsButKeepsLetterCase) {
   }
 }
 
-TEST_F(Workspace, SessionRepairsMatchTheirPlainStatementsOnMixedData) {
-  // The repairs that look at messages share one pass and skip work when
-  // nothing can change; on any data they must end exactly where the plain
-  // UPDATE statements end.
-  { auto db = open(); }
+// Mixed sessions and messages in the store at `file`, with a reference copy
+// at `reference` repaired by the plain UPDATE statements.
+static void fill_mixed_sessions(const fs::path& file, const fs::path& reference) {
+  const auto cli = [&](const std::string& sql) { return store_test::sqlite3(file, sql); };
   const char* roles[] = {"generalist", "", " ", "custom:preset-task-execution", "custom:preset-data-analyst"};
   const char* kinds[] = {"chat", "chat", "custom", "schedule_run", "schedule_anchor"};
   const char* titles[] = {"Scheduled task 4", "Chat", "scheduled TASK"};
@@ -413,7 +414,6 @@ TEST_F(Workspace, SessionRepairsMatchTheirPlainStatementsOnMixedData) {
   sql += "COMMIT;\n";
   cli(sql);
 
-  const fs::path reference = dir_.path() / "reference.sqlite";
   cli(".backup " + q(reference.string()));
   store_test::sqlite3(reference, R"sql(
 UPDATE sessions SET role_id = 'generalist' WHERE role_id IS NULL OR trim(role_id) = '';
@@ -431,15 +431,39 @@ UPDATE sessions SET kind = 'schedule_anchor'
   AND EXISTS (SELECT 1 FROM schedule_definitions d WHERE d.session_id = sessions.id)
   AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id AND m.role IN ('user', 'assistant'));
 )sql");
-  { auto db = open(); }
-  const std::string query = "SELECT id, kind, role_id FROM sessions ORDER BY id;";
-  const std::string repaired = cli(query);
-  EXPECT_EQ(repaired, store_test::sqlite3(reference, query));
-  // The data really exercises every repair.
-  for (const char* expected : {"|schedule_run|", "|schedule_anchor|", "|custom:preset-task-execution\n"}) {
-    EXPECT_NE(repaired.find(expected), std::string::npos) << expected;
+}
+
+TEST(SessionRepairs, MatchTheirPlainStatementsOnMixedData) {
+  // The repairs skip work when nothing can change, and an open that skips
+  // the schema steps first reads once which of them have work; either way
+  // they must end exactly where the plain UPDATE statements end.
+  for (const bool whole_sequence : {false, true}) {
+    SCOPED_TRACE(whole_sequence ? "whole sequence" : "repairs alone");
+    orvik_test::TempDir dir;
+    const fs::path root = dir.path() / "ws";
+    const fs::path file = root / ".orvik" / "sessions.sqlite";
+    ASSERT_TRUE(sessions::open_session_db(root));
+    // Seen complete once, so that later opens of this schema skip its steps.
+    ASSERT_TRUE(sessions::open_session_db(root));
+    if (whole_sequence) {
+      // A table of another client's makes a schema this process has not
+      // seen: the next open runs every step.
+      static int round = 0;
+      store_test::sqlite3(file, "CREATE TABLE other_client_notes_" + std::to_string(::getpid()) + "_" +
+                                    std::to_string(round++) + " (note TEXT);");
+    }
+    const fs::path reference = dir.path() / "reference.sqlite";
+    fill_mixed_sessions(file, reference);
+    ASSERT_TRUE(sessions::open_session_db(root));
+    const std::string query = "SELECT id, kind, role_id FROM sessions ORDER BY id;";
+    const std::string repaired = store_test::sqlite3(file, query);
+    EXPECT_EQ(repaired, store_test::sqlite3(reference, query));
+    // The data really exercises every repair.
+    for (const char* expected : {"|schedule_run|", "|schedule_anchor|", "|custom:preset-task-execution\n"}) {
+      EXPECT_NE(repaired.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(store_test::sqlite3(reference, "SELECT count(*) FROM sessions WHERE trim(role_id) = '';"), "0\n");
   }
-  EXPECT_EQ(store_test::sqlite3(reference, "SELECT count(*) FROM sessions WHERE trim(role_id) = '';"), "0\n");
 }
 
 TEST_F(Workspace, ARebuildLateInTheSequenceStillGetsItsLaterColumns) {

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,100 @@ TEST_F(Workspace, NewWorkspaceGetsTheGoldenSchemaInWalMode) {
   EXPECT_EQ(cli("PRAGMA journal_mode;"), "wal\n");
   EXPECT_EQ(cli("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence';"),
             "21\n");
+}
+
+TEST_F(Workspace, TheSchemaIsExactlyTheSharedOne) {
+  { auto db = open(); }
+  EXPECT_EQ(cli(store_test::kSharedSchemaFacts), store_test::shared_schema_facts());
+  // Opening again, now by the path that skips the schema steps, adds nothing.
+  { auto db = open(); }
+  { auto db = open(); }
+  EXPECT_EQ(cli(store_test::kSharedSchemaFacts), store_test::shared_schema_facts());
+}
+
+TEST_F(Workspace, IndexesAnEarlierBuildAddedAreDroppedOnOpen) {
+  { auto db = open(); }
+  { auto db = open(); }
+  // The three indexes as an earlier build created them.
+  cli(R"sql(
+CREATE INDEX idx_sessions_legacy_summary ON sessions(id)
+  WHERE (summary IS NOT NULL OR summary_until_id IS NOT NULL);
+CREATE INDEX idx_sessions_blank_role ON sessions(id) WHERE (role_id IS NULL OR trim(role_id,
+  char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,8199,8200,8201,8202,8232,8233,8239,8287,12288)) = '');
+CREATE INDEX idx_session_messages_repair_marks ON session_messages(session_id, role, display_message)
+  WHERE ((role = 'run' AND content LIKE '%"chatMode":"agent"%') OR display_message LIKE '[Schedule] %'
+    OR (role = 'user' AND content LIKE 'Run scheduled skill:%'));
+INSERT INTO sessions (id, title, created_at, updated_at) VALUES ('s1', 'Chat', 't', 't');
+INSERT INTO session_messages (session_id, role, content, created_at, display_message)
+  VALUES ('s1', 'user', 'hello', 't', 'shown');
+)sql");
+  // With them, a client that compares case-sensitively cannot read the file.
+  auto refused = orvik_test::run({"sqlite3", "-batch", file().string()},
+                                 "PRAGMA case_sensitive_like=ON; SELECT count(*) FROM sessions;");
+  ASSERT_NE(refused.stderr_data.find("malformed database schema"), std::string::npos) << refused.stderr_data;
+
+  { auto db = open(); }
+  EXPECT_EQ(cli(store_test::kSharedSchemaFacts), store_test::shared_schema_facts());
+  EXPECT_EQ(cli("PRAGMA case_sensitive_like=ON; SELECT count(*) FROM sessions;"), "1\n");
+  // Another client may drop the columns the indexes named; the next open
+  // brings them back.
+  cli("ALTER TABLE sessions DROP COLUMN summary;"
+      "ALTER TABLE sessions DROP COLUMN summary_until_id;"
+      "ALTER TABLE session_messages DROP COLUMN display_message;");
+  { auto db = open(); }
+  EXPECT_EQ(cli(store_test::kSharedSchemaFacts), store_test::shared_schema_facts());
+  EXPECT_EQ(cli("SELECT session_id, role, content, display_message FROM session_messages;"), "s1|user|hello|\n");
+}
+
+// The files under `.orvik` that this process has open.
+namespace {
+
+std::vector<std::string> open_store_files(const fs::path& root) {
+  std::vector<std::string> open;
+  const std::string prefix = fs::weakly_canonical(root / ".orvik").string();
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(entry.path(), ec);
+    if (!ec && target.string().starts_with(prefix)) open.push_back(target.string());
+  }
+  return open;
+}
+
+}  // namespace
+
+TEST_F(Workspace, NothingOfTheStoreStaysOpenBetweenSteps) {
+  for (int i = 0; i < 3; ++i) {
+    auto db = open();
+    ASSERT_TRUE(sessions::create_session_with_kind(db, "Chat", "chat"));
+    EXPECT_FALSE(open_store_files(root()).empty());
+  }
+  EXPECT_EQ(open_store_files(root()), std::vector<std::string>{});
+  // With no connection left, the last close folded the journal back into the
+  // file, and another client may change how the file is journaled.
+  EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+  EXPECT_EQ(cli("PRAGMA journal_mode=DELETE;"), "delete\n");
+  { auto db = open(); }
+  EXPECT_EQ(cli("PRAGMA journal_mode;"), "wal\n");
+}
+
+TEST_F(Workspace, ARestoredFileIsWhatTheNextOpenSees) {
+  // Opened often enough that the schema steps are being skipped.
+  for (int i = 0; i < 3; ++i) {
+    auto db = open();
+    ASSERT_TRUE(sessions::create_session_with_kind(db, "Chat", "chat"));
+  }
+  const fs::path backup = dir_.path() / "backup.sqlite";
+  cli("INSERT INTO workspace_session_settings (key, value) VALUES ('d1', '1');"
+      "VACUUM INTO " + q(backup.string()) + ";"
+      "INSERT INTO workspace_session_settings (key, value) VALUES ('d2', '2');");
+  fs::rename(backup, file());
+  {
+    auto db = open();
+    ASSERT_TRUE(sessions::create_session_with_kind(db, "After restore", "chat"));
+  }
+  EXPECT_EQ(cli("SELECT key FROM workspace_session_settings ORDER BY key;"), "d1\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM sessions;"), "4\n");
+  EXPECT_EQ(cli("PRAGMA integrity_check;"), "ok\n");
 }
 
 TEST_F(Workspace, OpeningAgainChangesNothing) {

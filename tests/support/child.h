@@ -2,7 +2,9 @@
 // tests, with an argument vector and captured output.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,5 +48,38 @@ std::string missing_node_package(const std::string& name);
 
 // Path of a program built by this tree (for end-to-end tests).
 std::filesystem::path built_program(const std::string& relative);
+
+// A program started in the background with pipes on its standard input and
+// output, for tests that talk to a long-running program, signal it or watch
+// it end. Its standard error is collected on a thread of its own. The
+// destructor kills a program that is still running and reaps it.
+class BackgroundProgram {
+ public:
+  // `env` is the program's whole environment. A failure to start fails the
+  // current test; started() then answers false.
+  BackgroundProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  ~BackgroundProgram();
+  BackgroundProgram(const BackgroundProgram&) = delete;
+  BackgroundProgram& operator=(const BackgroundProgram&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  int pid() const { return pid_; }
+  // Writes to its standard input; false when that failed.
+  bool write(const std::string& bytes);
+  void close_input();
+  // The next line of its standard output without the line feed; nothing
+  // when it closed its output or `timeout` passed first.
+  std::optional<std::string> read_line(std::chrono::milliseconds timeout);
+  void send_signal(int signal);
+  // Its wait status once it has ended; nothing when `timeout` passed first.
+  std::optional<int> wait(std::chrono::milliseconds timeout);
+  // What it wrote on standard error so far (all of it once it has ended).
+  std::string stderr_text();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int pid_ = -1;
+};
 
 }  // namespace orvik_test

@@ -159,4 +159,85 @@ TEST_F(Dispatch, ANamedSkillThatCannotBeFoundFailsTheRun) {
             std::vector<std::string>{"Run scheduled skill: report-writer"});
 }
 
+TEST_F(Dispatch, APromptThatIsNotUtf8FailsItsScheduleAndTheOthersRun) {
+  seed_schedules(2, "Digest");
+  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  // Stored by another client: "Hel", an invalid byte, "lo".
+  cli("UPDATE schedule_definitions SET prompt = CAST(X'48656cff6c6f' AS TEXT) WHERE id = '" + bad + "';");
+
+  const auto out = run_dispatch_once();
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  const json result = json::parse(out.stdout_data);
+  const std::string error = "The schedule's prompt is not valid UTF-8 text";
+  EXPECT_EQ(result["schedulesDispatched"], 2);
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + error}));
+  ASSERT_EQ(result["runIds"].size(), 1u);
+  // A failed schedule run with the text and no agent run; the lease is back
+  // and the schedule waits for its retry.
+  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs WHERE schedule_id = '" + bad + "'"),
+            std::vector<std::string>{"failed|" + error + "|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL FROM schedule_definitions"
+                 " WHERE id = '" + bad + "'"),
+            std::vector<std::string>{"NULL|1|" + error + "|1"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id <> '" + bad + "'"),
+            std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
+  // Later dispatches go on working.
+  const auto again = run_dispatch_once();
+  EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
+}
+
+TEST_F(Dispatch, AnActivePlanNestedTooDeeplyFailsTheRecordNotTheWorker) {
+  seed_schedules(1, "Digest");
+  orvik_test::ScriptedAnswer slow;
+  slow.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
+  slow.delay = std::chrono::milliseconds(1500);
+  backend_.push_answer(orvik_test::kGenerationPath, slow);
+  orvik_runtime::common::ProcessOutput out;
+  std::thread worker([&] { out = run_dispatch_once(); });
+  // While the model call waits, another client gives the run a plan with an
+  // open item, nested 100,000 levels deep.
+  for (int i = 0; i < 1500 && backend_.count(orvik_test::kGenerationPath) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
+      " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
+  worker.join();
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  const json result = json::parse(out.stdout_data);
+  const std::string schedule = rows("SELECT id FROM schedule_definitions").at(0);
+  EXPECT_EQ(result["errors"],
+            json::array({"schedule:" + schedule +
+                         ":Failed to update the active plan: its JSON nests more than 127 levels deep"}));
+  // The run's end was recorded before its plan was refused.
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
+  EXPECT_EQ(rows("SELECT lease_owner FROM schedule_definitions"), std::vector<std::string>{"NULL"});
+}
+
+TEST_F(Dispatch, ARootThatIsEmptyOrHoldsANulIsRefusedUpFront) {
+  auto worker = start_serve();
+  struct Case {
+    std::string root;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "Workspace root path is empty"},
+      {(dir_ / "cut").string() + std::string(1, '\0') + "rest", "Workspace root path contains a NUL character"},
+  };
+  for (const Case& c : cases) {
+    const json answer = request(
+        *worker, {{"id", "r"}, {"method", "dispatch_due"}, {"params", {{"rootPath", c.root}, {"leaseOwner", "o"}}}});
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_EQ(answer["error"], c.error);
+    EXPECT_EQ(answer["data"]["schedulesDispatched"], 0);
+  }
+  // Nothing was created under the part before the NUL.
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "cut"));
+  const auto out = run_program("src/bin/orvik-agentd/orvik-agentd", {"dispatch-once", "--root", ""});
+  EXPECT_EQ(out.exit_code, 1);
+  EXPECT_EQ(out.stderr_data, "[orvik-agentd] Workspace root path is empty\n");
+}
+
 }  // namespace

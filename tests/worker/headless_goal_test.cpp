@@ -2,6 +2,9 @@
 // cancelled run is ended and recorded.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "common/env.h"
@@ -117,6 +120,31 @@ TEST_F(Finalize, MissingModelIsAConfigurationError) {
   auto db = sessions::open_session_db(dir_.path());
   auto stored = sessions::load_agent_run(*db, run->run_id);
   for (const auto& e : stored->events) EXPECT_NE(e.event_type, "agent.model.selected");
+}
+
+TEST_F(Finalize, TextsThatAreNotUtf8AreRefusedBeforeAnythingIsWritten) {
+  const std::string invalid = std::string("Hel") + char(0xff) + "lo";
+  struct Case {
+    std::string field;
+    std::function<void(hg::HeadlessGoalReq&)> set;
+  };
+  const Case cases[] = {
+      {"goal", [&](hg::HeadlessGoalReq& r) { r.goal = invalid; }},
+      {"display message", [&](hg::HeadlessGoalReq& r) { r.display_message = invalid; }},
+      {"skill name", [&](hg::HeadlessGoalReq& r) { r.skill_name = invalid; }},
+      {"model", [&](hg::HeadlessGoalReq& r) { r.model = invalid; }},
+  };
+  for (const Case& c : cases) {
+    hg::HeadlessGoalReq req = req_;
+    c.set(req);
+    auto run = hg::run_headless_goal(req);
+    ASSERT_FALSE(run) << c.field;
+    EXPECT_EQ(run.error(), "The run's " + c.field + " is not valid UTF-8 text");
+  }
+  auto db = sessions::open_session_db(dir_.path());
+  auto busy = sessions::session_has_live_run(*db, req_.session_id);
+  ASSERT_TRUE(busy);
+  EXPECT_FALSE(*busy);
 }
 
 }  // namespace

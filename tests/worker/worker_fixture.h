@@ -3,7 +3,9 @@
 // account, and the built programs run with exactly this environment.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,15 @@ class WorkerTest : public ::testing::Test {
   // `extra_env_`. The test machine secret is handed over by run_program.
   std::vector<std::string> env() const {
     std::vector<std::string> vars = {"HOME=" + home().string(), "ORVIK_CONFIG_DIR=" + config().string(),
-                                     "ORVIK_WEB_API_URL=" + backend_.base_url(),
-                                     "PATH=/usr/local/bin:/usr/bin:/bin"};
+                                     "ORVIK_WEB_API_URL=" + backend_.base_url(), "PATH=" + path_};
     vars.insert(vars.end(), extra_env_.begin(), extra_env_.end());
+    return vars;
+  }
+  // env() with the test machine secret, for a worker started directly
+  // (not through the child runner, which never passes secrets on).
+  std::vector<std::string> worker_env() const {
+    auto vars = env();
+    vars.push_back(kMachineSecret);
     return vars;
   }
 
@@ -66,6 +74,38 @@ class WorkerTest : public ::testing::Test {
     return nlohmann::json::parse(out.stdout_data, nullptr, false);
   }
 
+  // `orvik-agentd serve` in the background with this environment.
+  std::unique_ptr<orvik_test::BackgroundProgram> start_serve() const {
+    auto worker = std::make_unique<orvik_test::BackgroundProgram>(
+        std::vector<std::string>{orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(), "serve"},
+        worker_env());
+    EXPECT_TRUE(worker->started());
+    return worker;
+  }
+
+  // Sends one request line to a serving worker and returns the parsed
+  // response (null when none came within `timeout`).
+  static nlohmann::json request(orvik_test::BackgroundProgram& worker, const nlohmann::json& line,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    EXPECT_TRUE(worker.write(line.dump() + "\n"));
+    auto answer = worker.read_line(timeout);
+    EXPECT_TRUE(answer) << "no response to " << line.dump() << "\n" << worker.stderr_text();
+    if (!answer) return nullptr;
+    return nlohmann::json::parse(*answer, nullptr, false);
+  }
+
+  // A "dispatch_due" request for the workspace.
+  nlohmann::json dispatch_request(const std::string& id) const {
+    return {{"id", id}, {"method", "dispatch_due"}, {"params", {{"rootPath", ws().string()}, {"leaseOwner", "desktop"}}}};
+  }
+
+  // The sqlite3 program on the workspace store, as another client.
+  std::string cli(const std::string& sql) const {
+    auto out = orvik_test::run({"sqlite3", "-batch", (ws() / ".orvik/sessions.sqlite").string()}, sql);
+    EXPECT_EQ(out.exit_code, 0) << out.stderr_data << "\nSQL: " << sql;
+    return out.stdout_data;
+  }
+
   // Rows of a query on the workspace store, each row's columns joined by '|'.
   std::vector<std::string> rows(const std::string& sql) const {
     auto db = orvik_runtime::common::sqlite::Database::open(ws() / ".orvik/sessions.sqlite");
@@ -91,6 +131,7 @@ class WorkerTest : public ::testing::Test {
   orvik_test::TempDir dir_;
   orvik_test::StandInBackend backend_;
   std::vector<std::string> extra_env_;
+  std::string path_ = "/usr/local/bin:/usr/bin:/bin";
   std::string last_stderr_;
 };
 

@@ -54,11 +54,12 @@ class Workflow : public ::testing::Test {
     ASSERT_TRUE(sessions::save_workflow_graph(*db, run_id_, graph));
   }
 
-  orvik_runtime::Result<uint64_t> execute() {
+  orvik_runtime::Result<uint64_t> execute(
+      const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{}) {
     orvik_runtime::llm::LlmChatConfig config;
     config.base_url = "http://127.0.0.1:9";
     config.model = "m";
-    return wf::execute_workflow_for_run_with_options(dir_.path(), run_id_, "the goal", config);
+    return wf::execute_workflow_for_run_with_options(dir_.path(), run_id_, "the goal", config, cancel);
   }
 
   // "type payload" of every event, in order.
@@ -74,6 +75,21 @@ class Workflow : public ::testing::Test {
   orvik_runtime::common::env::ScopedVar config_dir_{"ORVIK_CONFIG_DIR", (dir_ / "config").string()};
   std::string run_id_;
 };
+
+TEST_F(Workflow, ACancelledRunFailsItsTaskNodeWithoutAModelCall) {
+  sessions::WorkflowGraph graph;
+  graph.nodes = {node("task_main", "task")};
+  store(graph);
+  orvik_runtime::common::CancellationToken cancel;
+  cancel.cancel();
+  // A call would be refused by port 9 with another text.
+  auto result = execute(cancel);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "CANCELED");
+  EXPECT_EQ(events(), (std::vector<std::string>{
+                          R"(workflow.node.started {"nodeId":"task_main","type":"task"})",
+                          R"(workflow.node.failed {"error":"CANCELED","nodeId":"task_main"})"}));
+}
 
 TEST_F(Workflow, ConditionsDecideWhichSuccessorsRun) {
   sessions::WorkflowGraph g;

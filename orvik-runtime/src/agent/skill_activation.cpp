@@ -46,10 +46,14 @@ std::future<Result<SkillActivation>> activate_skill(
 
 Result<std::string> skill_execution_goal(const std::string& skill_name, const std::string& goal) {
   Result<SkillActivation> activation = fail("skill activation failed");
-  {
+  try {
     // One installer per run, released as soon as the activation is done.
     auto installer = resources::headless_install::headless_runtime_installer();
     activation = activate_skill(skill_name, installer).get();
+  } catch (const std::exception& e) {
+    // The catalog, policy and instruction readers answer with error values;
+    // this is the last stop for anything a library throws on their way.
+    activation = fail("Skill '" + skill_name + "' could not be activated: " + e.what());
   }
   if (!activation) return fail(activation.error());
   std::string instruction = activation->instruction_for_model();

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 #include "common/env.h"
@@ -29,7 +32,34 @@ struct Pipe {
   }
 };
 
+// The children of this process that have not been reaped yet. Each leads a
+// process group of its own (its id is the child's pid), so that stopping it
+// also stops what it started (npm's node, pip's build steps). An entry is
+// removed only after the child has ended but before it is reaped: while
+// listed, its pid cannot have been given to another process, so signalling
+// the group never reaches a stranger.
+struct Children {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::set<pid_t> groups;
+  bool stopping = false;
+};
+
+Children& children() {
+  static Children c;
+  return c;
+}
+
 }  // namespace
+
+void stop_child_processes(std::chrono::milliseconds grace) {
+  Children& c = children();
+  std::unique_lock lock(c.mutex);
+  c.stopping = true;
+  for (pid_t group : c.groups) ::killpg(group, SIGTERM);
+  c.ended.wait_for(lock, grace, [&] { return c.groups.empty(); });
+  for (pid_t group : c.groups) ::killpg(group, SIGKILL);
+}
 
 Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   if (spec.argv.empty()) return fail("cannot start a process without a program");
@@ -55,7 +85,9 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   sigset_t empty;
   sigemptyset(&empty);
   posix_spawnattr_setsigmask(&attr, &empty);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own: see Children.
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> argv;
   for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
@@ -90,9 +122,21 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   }
 
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+  int rc = 0;
+  {
+    // Started and listed under one lock, so that stop_child_processes never
+    // misses a child, and none starts once it has run.
+    std::lock_guard lock(children().mutex);
+    if (children().stopping) {
+      rc = ECANCELED;
+    } else {
+      rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+      if (rc == 0) children().groups.insert(pid);
+    }
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
+  if (rc == ECANCELED) return fail("failed to start " + spec.argv[0] + ": the worker is stopping");
   if (rc != 0) {
     return fail("failed to start " + spec.argv[0] + ": " + std::strerror(rc));
   }
@@ -152,6 +196,16 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   }
   pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
 
+  // Wait for the end without reaping, leave the list, then reap (see
+  // Children).
+  siginfo_t info{};
+  while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  {
+    std::lock_guard lock(children().mutex);
+    children().groups.erase(pid);
+  }
+  children().ended.notify_all();
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,12 +1,15 @@
 // Child processes: an argument vector (never a shell), an explicit
 // environment, both output pipes read to the end, standard input fed from a
-// buffer, and the default SIGPIPE disposition restored in the child.
+// buffer, and the default SIGPIPE disposition restored in the child. Each
+// child leads a process group of its own, so that stop_child_processes() can
+// end it together with whatever it started.
 //
 // Every child of the worker starts here, and none ever receives the worker's
 // secret variables (env::worker_secret_variables()): they are removed from
 // whatever environment a ProcessSpec carries, so no caller can pass them on.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,7 +36,15 @@ struct ProcessOutput {
 };
 
 // Runs the child to its end. Fails only when it cannot be started (the text
-// names the program and the operating system's reason).
+// names the program and the operating system's reason, or "the worker is
+// stopping" after stop_child_processes()).
 Result<ProcessOutput> run_process(const ProcessSpec& spec);
+
+// For a process that is being stopped: sends SIGTERM to the process group of
+// every child of run_process() that has not ended, waits up to `grace` for
+// them, and sends SIGKILL to the groups still there. From then on
+// run_process() starts no child. The run_process() calls that were waiting
+// return with the children's ends (killed by a signal).
+void stop_child_processes(std::chrono::milliseconds grace);
 
 }  // namespace orvik_runtime::common

@@ -1,10 +1,13 @@
 #include "core/headless_goal.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "agent/skill_activation.h"
 #include "common/text.h"
 #include "common/time.h"
+#include "common/utf8.h"
 #include "core/workflow_runtime.h"
 #include "llm/global_settings.h"
 #include "sessions/agent_runs.h"
@@ -19,6 +22,43 @@ using nlohmann::json;
 
 constexpr std::string_view kCanceled = "CANCELED";
 constexpr std::string_view kCompletedFallback = "Automation completed.";
+
+// The JSON string literal of a text that is valid UTF-8 (checked before a
+// run is created, so this cannot fail for the request's own texts).
+Result<std::string> json_string(const std::string& text) {
+  try {
+    return json(text).dump();
+  } catch (const std::exception& e) {
+    return fail(std::string("cannot write JSON: ") + e.what());
+  }
+}
+
+// The first of the request's texts that is not valid UTF-8: such a text can
+// be stored, but never written into the run's JSON records or sent.
+std::optional<std::string_view> invalid_text_field(const HeadlessGoalReq& request) {
+  const std::pair<std::string_view, const std::string*> fields[] = {
+      {"goal", &request.goal},
+      {"display message", &request.display_message},
+      {"source", &request.source},
+      {"skill name", request.skill_name ? &*request.skill_name : nullptr},
+      {"model", request.model ? &*request.model : nullptr},
+      {"reasoning effort", request.reasoning_effort ? &*request.reasoning_effort : nullptr},
+  };
+  for (const auto& [name, text] : fields) {
+    if (text != nullptr && !common::is_valid_utf8(*text)) return name;
+  }
+  return std::nullopt;
+}
+
+std::string escaped_text(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string("INTERNAL_ERROR: ") + e.what();
+  } catch (...) {
+    return "INTERNAL_ERROR: unknown exception";
+  }
+}
 
 Result<void> store_message(sessions::Connection& db, const HeadlessGoalReq& request,
                            std::string role, std::string content, const std::string& at,
@@ -56,6 +96,9 @@ std::string final_answer_text(const HeadlessGoalReq& request, const std::string&
 std::string now_iso() { return common::now_utc_seconds(); }
 
 Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request) {
+  if (auto field = invalid_text_field(request)) {
+    return fail("The run's " + std::string(*field) + " is not valid UTF-8 text");
+  }
   auto db = sessions::open_session_db(request.workspace_root);
   if (!db) return fail(db.error());
   auto exists = sessions::session_exists(*db, request.session_id);
@@ -75,8 +118,11 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
     return fail(r.error());
   }
   // "goal" before "runId": this record keeps its declared order.
-  const std::string run_content = "{\"goal\":" + json(request.goal).dump() +
-                                  ",\"runId\":" + json(run->id).dump() + "}";
+  auto goal_json = json_string(request.goal);
+  if (!goal_json) return fail(goal_json.error());
+  auto run_id_json = json_string(run->id);
+  if (!run_id_json) return fail(run_id_json.error());
+  const std::string run_content = "{\"goal\":" + *goal_json + ",\"runId\":" + *run_id_json + "}";
   if (auto r = store_message(*db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
     return fail(r.error());
   }
@@ -120,8 +166,12 @@ void record_model_selected_event(const HeadlessGoalReq& request, const std::stri
                                      at);
 }
 
-Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request) {
+Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
+                                           const common::CancellationToken& cancel) {
   if (!request.skill_name || common::is_blank(*request.skill_name)) return request.goal;
+  // Installing a skill's requirements can take long; a run cancelled before
+  // it starts ends at once.
+  if (cancel.is_cancelled()) return fail(std::string(kCanceled));
   return agent::skill_activation::skill_execution_goal(std::string(common::trim(*request.skill_name)),
                                                        request.goal);
 }
@@ -187,11 +237,12 @@ Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::
   return res;
 }
 
-Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request) {
-  auto run = create_run_and_seed_messages(request);
-  if (!run) return fail(run.error());
-  const std::string run_id = run->id;
+namespace {
 
+// Everything of a run after its creation; an error text means that its end
+// could not be recorded.
+Result<HeadlessGoalRes> run_created(const HeadlessGoalReq& request, const std::string& run_id,
+                                    const common::CancellationToken& cancel) {
   auto config = load_chat_config();
   if (!config) {
     return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt);
@@ -199,12 +250,35 @@ Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request) {
   const llm::LlmChatConfig chosen = apply_chat_overrides(std::move(*config), request);
   record_model_selected_event(request, run_id, chosen.model);
 
-  auto goal = resolve_execution_goal(request);
+  auto goal = resolve_execution_goal(request, cancel);
   if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model);
 
   const Result<uint64_t> executed = workflow_runtime::execute_workflow_for_run_with_options(
-      request.workspace_root, run_id, *goal, chosen);
+      request.workspace_root, run_id, *goal, chosen, cancel);
   return finalize_run(request, run_id, chosen.model, executed);
+}
+
+}  // namespace
+
+Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
+                                          const common::CancellationToken& cancel) {
+  auto run = create_run_and_seed_messages(request);
+  if (!run) return fail(run.error());
+  const std::string run_id = run->id;
+  // Nothing that a library throws may leave a run "running": an exception
+  // ends the run as failed with its text, like any other error.
+  std::exception_ptr escaped;
+  try {
+    return run_created(request, run_id, cancel);
+  } catch (...) {
+    escaped = std::current_exception();
+  }
+  const std::string error = escaped_text(escaped);
+  try {
+    return finalize_failure(request, run_id, error, std::nullopt);
+  } catch (...) {
+    return fail(error);
+  }
 }
 
 }  // namespace orvik_runtime::core::headless_goal

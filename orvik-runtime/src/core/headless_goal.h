@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "common/cancel.h"
 #include "common/result.h"
 #include "llm/chat_config.h"
 
@@ -40,10 +41,16 @@ struct HeadlessGoalRes {
 
 // Runs the goal to its recorded end. An error text means the run was not
 // created, or its end could not be recorded (it then stays "running").
-Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request);
+// Cancelling `cancel` makes the run's model call, or a skill step not yet
+// started, end with "CANCELED": the run then ends "cancelled". An exception
+// from a library ends a created run as failed with "INTERNAL_ERROR: {}".
+Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
+                                          const common::CancellationToken& cancel = common::CancellationToken{});
 
 // Creates the "running" run and stores the user and run messages and the
-// "agent.state" event. "Session not found" / "SESSION_BUSY: ..." / store text.
+// "agent.state" event. "Session not found" / "SESSION_BUSY: ..." / store text;
+// a request text that is not valid UTF-8 fails with "The run's {} is not
+// valid UTF-8 text" before anything is written.
 Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request);
 
 // The model settings file (created with defaults when missing), resolved.
@@ -58,8 +65,9 @@ void record_model_selected_event(const HeadlessGoalReq& request, const std::stri
                                  const std::string& model);
 
 // The goal handed to the workflow: the request's goal, or with a skill named,
-// the skill step's result.
-Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request);
+// the skill step's result ("CANCELED" when cancelled before it starts).
+Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
+                                           const common::CancellationToken& cancel = common::CancellationToken{});
 
 // Ends the run after its workflow: completed with the answer of "task_main",
 // or through finalize_failure when the workflow returned an error.

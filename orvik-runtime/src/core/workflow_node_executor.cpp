@@ -34,16 +34,14 @@ json task_output(const llm::LlmChatResponse& response) {
 
 Result<json> call_model(const llm::UniversalRequestCorrelation& correlation,
                         const sessions::WorkflowNode& node, std::string_view goal,
-                        const llm::LlmChatConfig& config) {
+                        const llm::LlmChatConfig& config, const common::CancellationToken& cancel) {
+  if (cancel.is_cancelled()) return fail("CANCELED");
   const std::string prompt = task_prompt(node, goal);
   const auto strings = PromptStrings::snapshot(config.base_url);
   const auto items = build_task_input_items(prompt, strings);
-  // Nothing else holds this token: a node's call is never cancelled from
-  // outside, but the call still needs one to honour.
-  const common::CancellationToken token;
   llm::LlmChatRequestOptions options;
   options.correlation = correlation;
-  auto response = llm::chat_completions(config, items, {}, std::move(options), token);
+  auto response = llm::chat_completions(config, items, {}, std::move(options), cancel);
   if (!response) return fail(response.error());
   return task_output(*response);
 }
@@ -85,7 +83,8 @@ Result<json> execute_task_node_stub(std::string_view goal, const sessions::Workf
 Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
                              const std::filesystem::path& workspace_root, std::string_view run_id,
                              const sessions::WorkflowNode& node, std::string_view goal,
-                             const llm::LlmChatConfig& config, bool test_mode) {
+                             const llm::LlmChatConfig& config, bool test_mode,
+                             const common::CancellationToken& cancel) {
   const std::string started_at = now_iso();
   {
     auto db = sessions::open_session_db(workspace_root);
@@ -106,7 +105,7 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
   Result<json> result;
   if (node.node_type == "task") {
     result = test_mode ? execute_task_node_stub(goal, node)
-                       : call_model(correlation, node, goal, config);
+                       : call_model(correlation, node, goal, config, cancel);
   } else {
     result = json{{"status", "skipped-non-task"}};
   }

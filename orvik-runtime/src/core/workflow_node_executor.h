@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/cancel.h"
 #include "common/result.h"
 #include "llm/chat_config.h"
 
@@ -26,12 +27,15 @@ inline constexpr std::string_view kSystemPromptName = "workflowNode.system";
 inline constexpr std::string_view kDefaultSystemPrompt = "Execute this workflow node safely.";
 
 // Runs one node and returns its output, or its error text. In test mode a
-// task node makes no model call and returns a canned output.
+// task node makes no model call and returns a canned output. A task node's
+// model call honours `cancel`; cancelled before it starts, the call is not
+// made and the node fails with "CANCELED".
 Result<nlohmann::json> run_single_node(llm::UniversalRequestCorrelation correlation,
                                        const std::filesystem::path& workspace_root,
                                        std::string_view run_id,
                                        const sessions::WorkflowNode& node, std::string_view goal,
-                                       const llm::LlmChatConfig& config, bool test_mode);
+                                       const llm::LlmChatConfig& config, bool test_mode,
+                                       const common::CancellationToken& cancel = common::CancellationToken{});
 
 // The prompt of a task node: its configuration's non-blank "prompt" string
 // as stored, else the goal.

@@ -79,7 +79,8 @@ Result<std::optional<json>> load_restore_snapshot_for_node(
 Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::path& workspace_root,
                                                        std::string_view run_id,
                                                        std::string_view goal,
-                                                       const llm::LlmChatConfig& config) {
+                                                       const llm::LlmChatConfig& config,
+                                                       const common::CancellationToken& cancel) {
   sessions::WorkflowGraph graph;
   llm::UniversalRequestCorrelation correlation;
   {
@@ -130,7 +131,7 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
       return fail(snap.error());
     }
     auto output = workflow_node_executor::run_single_node(correlation, workspace_root, run_id,
-                                                          node, goal, config, false);
+                                                          node, goal, config, false, cancel);
     if (!output) return fail(output.error());
     completed.insert(node_id);
     ++completed_count;

@@ -236,7 +236,7 @@ Result<void> update_agent_run_finished(Connection& db, std::string_view run_id,
   }
   if (*next == "running") return {};
 
-  std::optional<json> plan;
+  std::optional<std::string> plan_text;
   {
     auto stmt = db.prepare("SELECT active_plan_json FROM agent_runs WHERE id = ?1");
     if (!stmt) return fail(stmt.error());
@@ -244,8 +244,16 @@ Result<void> update_agent_run_finished(Connection& db, std::string_view run_id,
     auto row = stmt->step();
     if (!row) return fail(row.error());
     if (!*row) return {};
-    plan = optional_json_column(*stmt, 0);
+    plan_text = stmt->column_optional_text(0);
   }
+  if (!plan_text) return {};
+  // A plan this deep is valid JSON that no client could have meant; it is
+  // left as stored, and the caller learns why it was not closed.
+  if (detail::nests_too_deep(*plan_text)) {
+    return fail("Failed to update the active plan: its JSON nests more than " +
+                std::to_string(detail::kMaxStoredJsonDepth) + " levels deep");
+  }
+  std::optional<json> plan = detail::parse_json_text(*plan_text);
   if (!plan || !reconcile_finished_plan(*plan, *next)) return {};
 
   auto text = detail::to_json_text(*plan);

@@ -87,6 +87,8 @@ common::Result<bool> session_has_live_run(Connection& db, std::string_view sessi
 // `ended_at` to `ended_at`, and `last_error`. Unless the new state is
 // "running", closes the open items of a stored active plan, writes it back and
 // appends an "agent.plan" event with it (a failure of that append is ignored).
+// A stored plan nested more than 127 levels deep is left as it is and fails
+// with a text that says so; the status has then been set already.
 common::Result<void> update_agent_run_finished(Connection& db, std::string_view run_id,
                                                std::string_view status,
                                                std::string_view ended_at,

@@ -4,8 +4,10 @@
 #include <date/tz.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "common/file_read.h"

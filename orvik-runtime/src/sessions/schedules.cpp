@@ -210,6 +210,18 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   return st->run();
 }
 
+Result<void> release_schedule_lease(sqlite::Database& db, std::string_view schedule_id,
+                                    std::string_view now, std::string_view lease_owner) {
+  auto st = db.prepare(
+      "UPDATE schedule_definitions SET lease_owner = NULL, lease_until = NULL, updated_at = ?1 "
+      "WHERE id = ?2 AND lease_owner = ?3");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind_all(std::string(now), std::string(schedule_id), std::string(lease_owner)); !b) {
+    return b;
+  }
+  return st->run();
+}
+
 std::string schedule_execution_goal(const ScheduleDefinition& schedule) {
   const std::string_view prompt = common::trim(schedule.prompt);
   if (!prompt.empty()) return std::string(prompt);

@@ -98,6 +98,13 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
                                    std::string_view now, std::string_view lease_owner);
 
+// Gives up a lease that `lease_owner` still holds without recording a run:
+// the schedule is due again at once, as it was before it was leased. Used
+// when a dispatch stops before a leased schedule's turn. A lease that has
+// passed to another owner is left alone and is not an error.
+Result<void> release_schedule_lease(sqlite::Database& db, std::string_view schedule_id,
+                                    std::string_view now, std::string_view lease_owner);
+
 // The goal of the scheduled run: the trimmed prompt when not empty; else
 // "Run scheduled skill: {trimmed skill}" when a non-blank skill is named;
 // else "Run scheduled task".

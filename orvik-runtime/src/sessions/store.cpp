@@ -1,11 +1,9 @@
 #include "sessions/store.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -50,88 +48,110 @@ Result<void> create_and_migrate(Connection& db) {
   return db::run_session_db_migrations(db);
 }
 
-// Store files this process has found complete, with the schema cookie they
-// had then. SQLite raises the cookie on every schema change by any client, so
-// while a file's cookie is unchanged its schema is the one that every
-// creation and migration step found complete: those steps would change
-// nothing, and only the data repairs need to run.
-//
-// Each entry keeps an idle connection to its file. It runs nothing and holds
-// no lock, but it keeps the file's inode alive, so a file put in its place
-// (after a reset, say) can never come back with the same identity; and the
-// connections of later steps no longer close the store's last connection,
-// which would checkpoint the journal and remove it at the end of every step.
-class CompleteSchemas {
+// Schema texts (schema_text below) on which the whole creation and
+// migration sequence has run in this process and changed nothing. The
+// schema steps decide everything from the schema alone (which tables,
+// columns and indexes exist, and how they are declared), so on a file whose
+// schema text is one of these they would change nothing again, whichever
+// file it is and whoever wrote it: an open then runs only the data repairs.
+// The key is the text itself, never a file's name or identity, so a file
+// that was restored, replaced or changed by another client is checked again
+// unless its schema is exactly one already found complete. Nothing else is
+// kept: no connection, no file handle.
+class CompleteSchemaTexts {
  public:
-  using Identity = std::pair<std::uint64_t, std::uint64_t>;
-
-  static CompleteSchemas& instance() {
-    static CompleteSchemas schemas;
-    return schemas;
+  static CompleteSchemaTexts& instance() {
+    static CompleteSchemaTexts texts;
+    return texts;
   }
 
-  bool contains(const std::string& path, const Identity& file, std::int64_t cookie) {
+  bool contains(const std::string& text) {
     std::lock_guard lock(mutex_);
-    auto it = entries_.find(path);
-    if (it == entries_.end()) return false;
-    if (it->second.file != file) {
-      // Replaced: let the old file go.
-      entries_.erase(it);
-      return false;
-    }
-    return it->second.cookie == cookie;
+    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
   }
 
-  void remember(const std::string& path, const Identity& file, std::int64_t cookie, Connection anchor) {
+  void remember(const std::string& text) {
     std::lock_guard lock(mutex_);
-    if (!entries_.contains(path) && entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
-    entries_.insert_or_assign(path, Entry{file, cookie, std::move(anchor)});
+    if (std::find(texts_.begin(), texts_.end(), text) != texts_.end()) return;
+    if (texts_.size() >= kMaxTexts) texts_.pop_front();
+    texts_.push_back(text);
   }
 
  private:
-  // A worker serves a handful of workspaces; the bound only matters for a
-  // process that walks many.
-  static constexpr std::size_t kMaxFiles = 64;
-
-  struct Entry {
-    Identity file;
-    std::int64_t cookie;
-    Connection anchor;
-  };
+  // Files written by one version of the program share one text; older files
+  // that were migrated have their own column order. A few cover a worker.
+  static constexpr std::size_t kMaxTexts = 8;
   std::mutex mutex_;
-  std::map<std::string, Entry> entries_;
+  std::deque<std::string> texts_;
 };
 
-std::optional<CompleteSchemas::Identity> file_identity(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return CompleteSchemas::Identity{static_cast<std::uint64_t>(st.st_dev),
-                                   static_cast<std::uint64_t>(st.st_ino)};
+// The schema as a connection sees it, read in one statement so that both
+// parts describe the same state of the file.
+struct SchemaState {
+  // Every row of sqlite_master (type, name, table, SQL text), each value
+  // with its length in front so that the text names exactly one schema.
+  std::string text;
+  // SQLite's schema cookie: every schema change by any client raises it.
+  std::int64_t cookie = 0;
+};
+
+void append_field(std::string& out, const common::sqlite::Statement& row, int col) {
+  if (row.column_is_null(col)) {
+    out += "-;";
+    return;
+  }
+  const std::string value = row.column_text(col);
+  out += std::to_string(value.size());
+  out += ':';
+  out += value;
+  out += ';';
 }
 
-std::optional<std::int64_t> schema_cookie(Connection& db) {
+Result<SchemaState> read_schema_state(Connection& db) {
+  auto stmt = db.prepare(
+      "SELECT (SELECT schema_version FROM pragma_schema_version), type, name, tbl_name, sql"
+      " FROM sqlite_master");
+  if (!stmt) return fail(stmt.error());
+  SchemaState state;
+  bool first = true;
+  while (true) {
+    auto row = stmt->step();
+    if (!row) return fail(row.error());
+    if (!*row) break;
+    if (first) state.cookie = stmt->column_int64(0);
+    first = false;
+    for (int col = 1; col <= 4; ++col) append_field(state.text, *stmt, col);
+    state.text += '\n';
+  }
+  return state;
+}
+
+Result<std::int64_t> schema_cookie(Connection& db) {
   auto stmt = db.prepare("PRAGMA schema_version");
-  if (!stmt) return std::nullopt;
+  if (!stmt) return fail(stmt.error());
   auto row = stmt->step();
-  if (!row || !*row) return std::nullopt;
+  if (!row) return fail(row.error());
+  if (!*row) return fail("no schema version");
   return stmt->column_int64(0);
 }
 
-// Opens the anchor and checks that it sees the file and the cookie that the
-// sequence found complete; otherwise nothing is remembered.
-void remember_complete(const std::filesystem::path& path, const CompleteSchemas::Identity& file,
-                       std::int64_t cookie) {
-  auto anchor = Connection::open(path, common::sqlite::OpenMode::ReadWrite);
-  if (!anchor) return;
-  // A read opens the journal, which is what keeps the store's last
-  // connection open.
-  if (schema_cookie(*anchor) != cookie || file_identity(path) != file) return;
-  CompleteSchemas::instance().remember(path.string(), file, cookie, std::move(*anchor));
+// "" when the root can name a folder; otherwise what is wrong with it.
+std::string root_problem(const std::filesystem::path& root) {
+  const std::string& text = root.native();
+  if (text.empty()) return "Workspace root path is empty";
+  if (text.find('\0') != std::string::npos) return "Workspace root path contains a NUL character";
+  return "";
 }
 
 }  // namespace
 
+Result<void> check_workspace_root(const std::filesystem::path& workspace_root) {
+  if (std::string problem = root_problem(workspace_root); !problem.empty()) return fail(std::move(problem));
+  return {};
+}
+
 Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
+  if (auto ok = check_workspace_root(workspace_root); !ok) return fail(ok.error());
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
   if (ec) return fail(ec.message());
@@ -141,7 +161,6 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
 
   // Opened by path, never as a URI: a workspace whose path starts with
   // "file:" cannot pass options such as mode=memory or vfs to SQLite.
-  const auto identity_before = file_identity(path);
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
   if (!db) return fail(db.error());
   db->set_busy_timeout_ms(kBusyTimeoutMs);
@@ -150,18 +169,13 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
   // is ignored there: both go first.
   if (auto r = db->exec(db::sql::kPragmas); !r) return fail(r.error());
 
-  // The identity is taken on both sides of the open, so that a file swapped
-  // in meanwhile is never taken for the one that was checked.
-  const auto cookie = schema_cookie(*db);
-  const auto identity = file_identity(path);
-  const bool same_file = identity && identity_before && *identity == *identity_before;
-  if (same_file && cookie && CompleteSchemas::instance().contains(path.string(), *identity, *cookie)) {
+  auto schema = read_schema_state(*db);
+  if (!schema) return fail(schema.error());
+  if (CompleteSchemaTexts::instance().contains(schema->text)) {
     if (auto r = db::run_session_db_repairs(*db); !r) return fail(r.error());
     return std::move(*db);
   }
-  auto fresh = is_empty_store(*db);
-  if (!fresh) return fail(fresh.error());
-  if (*fresh) {
+  if (schema->text.empty()) {
     // A brand-new file: every CREATE and ALTER in one write transaction
     // instead of a commit each, so no other client ever sees half a schema
     // and a failed creation leaves the file empty for the next open.
@@ -171,7 +185,7 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
     // sequence below handles it.
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
-    fresh = is_empty_store(*db);
+    auto fresh = is_empty_store(*db);
     if (!fresh) return fail(fresh.error());
     if (*fresh) {
       if (auto r = create_and_migrate(*db); !r) return fail(r.error());
@@ -181,10 +195,12 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
     if (auto r = tx->commit(); !r) return fail(r.error());
   }
   if (auto r = create_and_migrate(*db); !r) return fail(r.error());
-  // Remembered only when the whole sequence found everything in place:
-  // an unchanged cookie means no step (and no other client) changed the
-  // schema while it ran.
-  if (same_file && cookie && schema_cookie(*db) == cookie) remember_complete(path, *identity, *cookie);
+  // An unchanged cookie means that no schema change was committed while the
+  // sequence ran, by this connection or any other: every step found the
+  // schema read above complete.
+  if (auto cookie = schema_cookie(*db); cookie && *cookie == schema->cookie && !schema->text.empty()) {
+    CompleteSchemaTexts::instance().remember(schema->text);
+  }
   return std::move(*db);
 }
 

@@ -2,12 +2,15 @@
 //
 // open_session_db() is the only way in: it opens a fresh connection and runs
 // the whole idempotent creation and migration sequence, so a file of any
-// earlier shape comes back at the current schema. A file that this process
-// already found complete, and whose schema nobody changed since, only gets
-// the data repairs: the schema steps would find everything in place. Every other
-// operation of the store takes that connection and never opens, closes or
-// keeps one itself. A connection is not thread-safe; use it on one thread and
-// drop it when the step that needed it ends.
+// earlier shape comes back at the current schema. When the schema that the
+// new connection reads is, text for text, one on which this process already
+// ran the whole sequence without it changing anything, only the data repairs
+// run: the schema steps would find everything in place. The store keeps no
+// connection and no file open between calls, so another client may back up,
+// restore, replace or migrate the file whenever no step is running. Every
+// other operation of the store takes the connection it is given and never
+// opens, closes or keeps one itself. A connection is not thread-safe; use it
+// on one thread and drop it when the step that needed it ends.
 #pragma once
 
 #include <filesystem>
@@ -27,11 +30,17 @@ inline constexpr int kBusyTimeoutMs = 5000;
 // `<workspace_root>/.orvik/sessions.sqlite`, with the root made absolute.
 std::filesystem::path session_db_path(const std::filesystem::path& workspace_root);
 
-// Creates `.orvik` (with missing parents) and the file when absent, opens it
-// by absolute path (never as a URI, so a root starting with "file:" is just a
-// folder name), sets the 5-second busy time-out, WAL journal and foreign keys,
-// and brings the schema up to date. Failure: the operating system's or
-// SQLite's text, or the text of the migration step that failed.
+// Whether the root can name a workspace folder: "Workspace root path is
+// empty" or "Workspace root path contains a NUL character" otherwise (the
+// system would cut the path at the NUL and use a folder of a shorter name).
+common::Result<void> check_workspace_root(const std::filesystem::path& workspace_root);
+
+// Refuses a root that check_workspace_root refuses. Creates `.orvik` (with
+// missing parents) and the file when absent, opens it by absolute path
+// (never as a URI, so a root starting with "file:" is just a folder name),
+// sets the 5-second busy time-out, WAL journal and foreign keys, and brings
+// the schema up to date. Failure: the operating system's or SQLite's text,
+// or the text of the migration step that failed.
 common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root);
 
 // Creates `workspace_session_settings` when absent.

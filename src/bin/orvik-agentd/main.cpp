@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/worker/ipc.h"
 #include "engine/worker/server.h"
 #include "engine/worker/service.h"
+#include "engine/worker/stop_signals.h"
 
 namespace orvik_agentd {
 namespace {
@@ -20,7 +22,8 @@ namespace {
 namespace worker = orvik_lib::engine::worker;
 using orvik_runtime::Result;
 
-Result<void> dispatch_once(const std::vector<std::string>& args) {
+Result<void> dispatch_once(const std::vector<std::string>& args,
+                           const orvik_runtime::common::CancellationToken& stop) {
   // args[0] is the command word; options follow in any order.
   std::optional<std::string> root;
   std::string owner = "agentd:once";
@@ -37,7 +40,7 @@ Result<void> dispatch_once(const std::vector<std::string>& args) {
       break;
     }
   }
-  auto result = worker::service::dispatch_due_for_workspace_headless(*root, owner);
+  auto result = worker::service::dispatch_due_for_workspace_headless(*root, owner, stop);
   if (!result) return orvik_runtime::fail(result.error());
   std::string line = worker::ipc::serialize_dispatch_data_ordered(*result);
   line.push_back('\n');
@@ -47,24 +50,40 @@ Result<void> dispatch_once(const std::vector<std::string>& args) {
   return {};
 }
 
+Result<void> run(const std::vector<std::string>& args, worker::StopSignals& stop) {
+  const std::string command = args.empty() ? "serve" : args[0];
+  if (command == "serve") return worker::server::serve_stdio_loop(stop.wake_fd(), stop.token());
+  if (command == "dispatch-once") return dispatch_once(args, stop.token());
+  return orvik_runtime::fail("Unknown subcommand: " + command);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread exists, so that every thread inherits the blocked stop
+  // signals and only the waiting thread receives them.
+  auto stop = worker::StopSignals::install();
   // A reader that went away must show up as a failed write, not a signal.
   ::signal(SIGPIPE, SIG_IGN);
-  (void)orvik_runtime::config::initialize_default_config_env();
 
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const std::string command = args.empty() ? "serve" : args[0];
-
-  Result<void> outcome;
-  if (command == "serve") {
-    outcome = worker::server::serve_stdio_loop();
-  } else if (command == "dispatch-once") {
-    outcome = dispatch_once(args);
+  Result<void> outcome = orvik_runtime::fail("not started");
+  if (!stop) {
+    outcome = orvik_runtime::fail(stop.error());
   } else {
-    outcome = orvik_runtime::fail("Unknown subcommand: " + command);
+    // The last stop for anything a library throws: a fatal error with its
+    // text, never an abort.
+    try {
+      (void)orvik_runtime::config::initialize_default_config_env();
+      std::vector<std::string> args;
+      for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+      outcome = run(args, **stop);
+    } catch (const std::exception& e) {
+      outcome = orvik_runtime::fail(std::string("INTERNAL_ERROR: ") + e.what());
+    } catch (...) {
+      outcome = orvik_runtime::fail("INTERNAL_ERROR: unknown exception");
+    }
+    // Stopped by a signal: the work in progress has ended and been recorded.
+    if ((*stop)->received() != 0) (*stop)->exit_by_signal();
   }
   if (!outcome) {
     std::string line = "[orvik-agentd] " + outcome.error() + "\n";

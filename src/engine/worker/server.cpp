@@ -1,9 +1,11 @@
 #include "engine/worker/server.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 #include "common/text.h"
 #include "common/time.h"
@@ -23,8 +25,11 @@ std::string os_error_text(int err) {
 // far longer than the buffer; it is assembled whole.
 class LineReader {
  public:
-  // Returns false at end of input with nothing read; the line keeps its
-  // terminating line feed when it had one.
+  explicit LineReader(int stop_fd) : stop_fd_(stop_fd) {}
+
+  // Returns false at end of input with nothing read, and when the stop file
+  // descriptor became readable first; the line keeps its terminating line
+  // feed when it had one.
   Result<bool> next(std::string& line) {
     line.clear();
     while (true) {
@@ -40,6 +45,14 @@ class LineReader {
         line.append(start, len_ - pos_);
         pos_ = len_;
       }
+      if (stop_fd_ >= 0) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+          if (errno == EINTR) continue;
+          return fail(os_error_text(errno));
+        }
+        if (fds[1].revents != 0) return false;
+      }
       const ssize_t got = ::read(STDIN_FILENO, buf_, sizeof buf_);
       if (got < 0) {
         if (errno == EINTR) continue;
@@ -52,12 +65,14 @@ class LineReader {
   }
 
  private:
+  int stop_fd_;
   char buf_[8192];
   size_t pos_ = 0;
   size_t len_ = 0;
 };
 
-ipc::WorkerResponse handle_request(const ipc::WorkerRequest& request) {
+ipc::WorkerResponse handle_request(const ipc::WorkerRequest& request,
+                                   const orvik_runtime::common::CancellationToken& stop) {
   ipc::WorkerResponse response;
   response.id = request.id;
   if (request.method == "health") {
@@ -77,7 +92,7 @@ ipc::WorkerResponse handle_request(const ipc::WorkerRequest& request) {
       return response;
     }
     auto result = service::dispatch_due_for_workspace_headless(params->root_path,
-                                                               params->lease_owner);
+                                                               params->lease_owner, stop);
     if (result) {
       response.ok = true;
       response.data_json = ipc::dispatch_data_value_json(*result);
@@ -93,7 +108,7 @@ ipc::WorkerResponse handle_request(const ipc::WorkerRequest& request) {
 
 }  // namespace
 
-ipc::WorkerResponse handle_line(std::string_view line) {
+ipc::WorkerResponse handle_line(std::string_view line, const orvik_runtime::common::CancellationToken& stop) {
   auto request = ipc::parse_request(line);
   if (!request) {
     ipc::WorkerResponse response;
@@ -101,7 +116,24 @@ ipc::WorkerResponse handle_line(std::string_view line) {
     response.error = "INVALID_REQUEST: " + request.error();
     return response;
   }
-  return handle_request(*request);
+  // The dispatch records an exception of one schedule as that schedule's
+  // failure; this is the last stop for anything else, so that the request
+  // is still answered and the loop goes on.
+  std::string error;
+  try {
+    return handle_request(*request, stop);
+  } catch (const std::exception& e) {
+    error = std::string("INTERNAL_ERROR: ") + e.what();
+  } catch (...) {
+    error = "INTERNAL_ERROR: unknown exception";
+  }
+  ipc::WorkerResponse response;
+  response.id = request->id;
+  response.error = std::move(error);
+  if (request->method == "dispatch_due") {
+    response.data_json = ipc::dispatch_data_value_json(ipc::DispatchDueData{});
+  }
+  return response;
 }
 
 Result<void> write_response(const ipc::WorkerResponse& response) {
@@ -121,17 +153,18 @@ Result<void> write_response(const ipc::WorkerResponse& response) {
   return {};
 }
 
-Result<void> serve_stdio_loop() {
-  LineReader reader;
+Result<void> serve_stdio_loop(int stop_fd, const orvik_runtime::common::CancellationToken& stop) {
+  LineReader reader(stop_fd);
   std::string line;
-  while (true) {
+  while (!stop.is_cancelled()) {
     auto more = reader.next(line);
     if (!more) return fail(more.error());
     if (!*more) return {};
     if (!common::is_valid_utf8(line)) return fail("stream did not contain valid UTF-8");
-    auto response = handle_line(common::trim(line));
+    auto response = handle_line(common::trim(line), stop);
     if (auto written = write_response(response); !written) return written;
   }
+  return {};
 }
 
 }  // namespace orvik_lib::engine::worker::server

@@ -1,7 +1,11 @@
 #include "engine/worker/service.h"
 
+#include <exception>
+#include <span>
+
 #include "common/text.h"
 #include "common/time.h"
+#include "common/utf8.h"
 #include "core/headless_goal.h"
 #include "sessions/schedule_retry.h"
 #include "sessions/schedules.h"
@@ -35,34 +39,37 @@ headless::HeadlessGoalReq goal_request(const std::string& root, const std::strin
   return req;
 }
 
-// Handles one leased schedule; an error is a store failure that ends the
-// whole dispatch.
-Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& leased,
-                          ipc::DispatchDueData& data) {
+// The first of the schedule's texts that a run would write into JSON or send
+// that is not valid UTF-8. Another client may store such bytes; the run
+// could neither record nor send them.
+std::optional<std::string_view> invalid_text_field(const sessions::ScheduleDefinition& schedule) {
+  const std::pair<std::string_view, const std::string*> fields[] = {
+      {"name", &schedule.name},
+      {"prompt", &schedule.prompt},
+      {"skill name", schedule.skill_name ? &*schedule.skill_name : nullptr},
+      {"model", &schedule.model},
+      {"reasoning effort", schedule.reasoning_effort ? &*schedule.reasoning_effort : nullptr},
+  };
+  for (const auto& [name, text] : fields) {
+    if (text != nullptr && !common::is_valid_utf8(*text)) return name;
+  }
+  return std::nullopt;
+}
+
+// How far the handling of one schedule got, so that a failure that escapes
+// it can still be recorded.
+struct Progress {
+  std::optional<std::string> schedule_run_id;
+  bool recorded = false;
+};
+
+// Records the outcome of one schedule's run on its schedule run and its
+// schedule (which releases the lease) and in the result.
+Result<void> record_outcome(const std::string& root, const sessions::DueSchedule& leased,
+                            const std::string& schedule_run_id,
+                            const Result<headless::HeadlessGoalRes>& outcome, ipc::DispatchDueData& data,
+                            Progress& progress) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
-  std::string session_id;
-  {
-    auto db = sessions::open_session_db(root);
-    if (!db) return fail(db.error());
-    const std::string_view name = common::trim(schedule.name);
-    const std::string title =
-        name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
-    auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
-    if (!session) return fail(session.error());
-    session_id = session->id;
-  }
-  std::string schedule_run_id;
-  {
-    const std::string started_at = common::now_utc_seconds();
-    auto db = sessions::open_session_db(root);
-    if (!db) return fail(db.error());
-    auto started = sessions::start_schedule_run(*db, schedule.id, started_at);
-    if (!started) return fail(started.error());
-    schedule_run_id = std::move(*started);
-  }
-
-  const auto outcome = headless::run_headless_goal(goal_request(root, session_id, schedule));
-
   const std::string ended_at = common::now_utc_seconds();
   auto db = sessions::open_session_db(root);
   if (!db) return fail(db.error());
@@ -78,6 +85,7 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
         !r) {
       return fail(r.error());
     }
+    progress.recorded = true;
     data.errors.push_back("schedule:" + schedule.id + ":" + error);
     return {};
   }
@@ -90,6 +98,7 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
     if (auto r = sessions::mark_schedule_success(*db, schedule, ended_at, leased.lease_owner); !r) {
       return fail(r.error());
     }
+    progress.recorded = true;
     data.run_ids.push_back(outcome->run_id);
     return {};
   }
@@ -103,15 +112,94 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
       !r) {
     return fail(r.error());
   }
+  progress.recorded = true;
   data.errors.push_back("schedule:" + schedule.id + ":" + error);
   data.run_ids.push_back(outcome->run_id);
   return {};
 }
 
+// Handles one leased schedule; an error is a store failure that ends the
+// whole dispatch.
+Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& leased,
+                          ipc::DispatchDueData& data, const common::CancellationToken& cancel,
+                          Progress& progress) {
+  const sessions::ScheduleDefinition& schedule = leased.definition;
+  std::string session_id;
+  {
+    auto db = sessions::open_session_db(root);
+    if (!db) return fail(db.error());
+    const std::string_view name = common::trim(schedule.name);
+    const std::string title =
+        name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
+    auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
+    if (!session) return fail(session.error());
+    session_id = session->id;
+  }
+  {
+    const std::string started_at = common::now_utc_seconds();
+    auto db = sessions::open_session_db(root);
+    if (!db) return fail(db.error());
+    auto started = sessions::start_schedule_run(*db, schedule.id, started_at);
+    if (!started) return fail(started.error());
+    progress.schedule_run_id = std::move(*started);
+  }
+
+  Result<headless::HeadlessGoalRes> outcome = fail("automation failed");
+  if (auto field = invalid_text_field(schedule)) {
+    outcome = fail("The schedule's " + std::string(*field) + " is not valid UTF-8 text");
+  } else {
+    outcome = headless::run_headless_goal(goal_request(root, session_id, schedule), cancel);
+  }
+  return record_outcome(root, leased, *progress.schedule_run_id, outcome, data, progress);
+}
+
+std::string escaped_text(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string("INTERNAL_ERROR: ") + e.what();
+  } catch (...) {
+    return "INTERNAL_ERROR: unknown exception";
+  }
+}
+
+// The last stop for an exception that escaped the handling of one schedule
+// (every library call on the way is meant to answer with an error value):
+// the schedule gets a failed schedule run with the exception's text and its
+// lease back, like any failed run, and the dispatch goes on.
+Result<void> record_escaped(const std::string& root, const sessions::DueSchedule& leased,
+                            Progress& progress, const std::string& error, ipc::DispatchDueData& data) {
+  if (progress.recorded) return {};
+  const std::string at = common::now_utc_seconds();
+  if (!progress.schedule_run_id) {
+    auto db = sessions::open_session_db(root);
+    if (!db) return fail(db.error());
+    auto started = sessions::start_schedule_run(*db, leased.definition.id, at);
+    if (!started) return fail(started.error());
+    progress.schedule_run_id = std::move(*started);
+  }
+  return record_outcome(root, leased, *progress.schedule_run_id, fail(error), data, progress);
+}
+
+// Gives the leases of the schedules that a stopped dispatch did not reach
+// back at once, instead of after 120 seconds. A failure leaves a lease to
+// run out on its own.
+void release_leases(const std::string& root, std::span<const sessions::DueSchedule> schedules) {
+  if (schedules.empty()) return;
+  const std::string now = common::now_utc_seconds();
+  auto db = sessions::open_session_db(root);
+  if (!db) return;
+  for (const auto& schedule : schedules) {
+    (void)sessions::release_schedule_lease(*db, schedule.definition.id, now, schedule.lease_owner);
+  }
+}
+
 }  // namespace
 
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::string& root_path,
-                                                                 const std::string& lease_owner) {
+                                                                 const std::string& lease_owner,
+                                                                 const common::CancellationToken& cancel) {
+  if (auto root = sessions::check_workspace_root(root_path); !root) return fail(root.error());
   ipc::DispatchDueData data;
   const std::string now = common::now_utc_seconds();
   std::vector<sessions::DueSchedule> leased;
@@ -123,8 +211,21 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
     leased = std::move(*due);
   }
   uint64_t handled = 0;
-  for (const auto& schedule : leased) {
-    if (auto r = dispatch_one(root_path, schedule, data); !r) return fail(r.error());
+  for (size_t i = 0; i < leased.size(); ++i) {
+    if (cancel.is_cancelled()) {
+      release_leases(root_path, std::span(leased).subspan(i));
+      break;
+    }
+    Progress progress;
+    Result<void> r;
+    std::exception_ptr escaped;
+    try {
+      r = dispatch_one(root_path, leased[i], data, cancel, progress);
+    } catch (...) {
+      escaped = std::current_exception();
+    }
+    if (escaped) r = record_escaped(root_path, leased[i], progress, escaped_text(escaped), data);
+    if (!r) return fail(r.error());
     ++handled;
   }
   data.schedules_dispatched = handled;

@@ -141,10 +141,7 @@ CREATE TABLE session_compactions (
   FOREIGN KEY (first_kept_message_id) REFERENCES session_messages(id)
 );
 CREATE INDEX idx_session_compactions_latest ON session_compactions(session_id, id DESC);
-CREATE INDEX idx_sessions_legacy_summary ON sessions(id) WHERE (summary IS NOT NULL OR summary_until_id IS NOT NULL);
 CREATE INDEX idx_sessions_kind ON sessions(kind);
-CREATE INDEX idx_sessions_blank_role ON sessions(id) WHERE (role_id IS NULL OR trim(role_id, char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,8199,8200,8201,8202,8232,8233,8239,8287,12288)) = '');
-CREATE INDEX idx_session_messages_repair_marks ON session_messages(session_id, role, display_message) WHERE ((role = 'run' AND content LIKE '%"chatMode":"agent"%') OR display_message LIKE '[Schedule] %' OR (role = 'user' AND content LIKE 'Run scheduled skill:%'));
 CREATE TABLE schedule_definitions (
   id TEXT PRIMARY KEY,
   session_id TEXT NOT NULL,

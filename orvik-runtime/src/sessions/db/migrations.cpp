@@ -1,12 +1,7 @@
 #include "sessions/db/migrations.h"
 
-#include <algorithm>
 #include <functional>
-#include <map>
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "common/sqlite.h"
 #include "common/text.h"
@@ -23,93 +18,14 @@ namespace {
 // The data parts of steps 2, 13 and 19 (defined beside their steps).
 Result<void> move_legacy_summaries(Connection& db);
 Result<void> repair_legacy_agent_mode_sessions(Connection& db);
-Result<void> classify_schedule_sessions(Connection& db);
+Result<void> classify_schedule_run_sessions(Connection& db);
+Result<void> classify_schedule_anchor_sessions(Connection& db);
 
 // "{}" in `pattern` replaced by `value` (the first occurrence).
 std::string with(std::string_view pattern, std::string_view value) {
   std::string out(pattern);
   if (auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, value);
   return out;
-}
-
-// The file's schema as one read at the start of a migration run: table and
-// index names, and each table's columns. On a current file every step only
-// asks whether something exists, and answering those questions from one read
-// saves a statement per question (a third of an open's work). Only "present"
-// answers are taken from it; "absent" is always asked of the file itself, and
-// the view is dropped as soon as this run changes the schema, so it can never
-// hide a change.
-class SchemaView {
- public:
-  explicit SchemaView(Connection& db) : db_(db), outer_(active_) {
-    // Columns only of the tables whose columns the steps ask about (reading
-    // a table's columns is the costly part); any other answer comes from the
-    // file.
-    auto stmt = db.prepare(
-        "SELECT name, NULL, NULL FROM sqlite_master WHERE type IN ('table', 'index')"
-        " UNION ALL"
-        " SELECT m.name, p.name, p.\"notnull\" FROM sqlite_master m JOIN pragma_table_info(m.name) p"
-        " WHERE m.type = 'table' AND m.name IN ('sessions', 'session_messages', 'session_roles',"
-        "  'schedule_definitions', 'agent_runs', 'subagent_tasks', 'write_proposals', 'artifacts')");
-    if (stmt) {
-      while (true) {
-        auto row = stmt->step();
-        if (!row) break;
-        if (!*row) {
-          valid_ = true;
-          break;
-        }
-        std::string object = stmt->column_text(0);
-        if (!stmt->column_is_null(1)) columns_[{object, stmt->column_text(1)}] = stmt->column_int64(2);
-        objects_.insert(std::move(object));
-      }
-    }
-    if (!valid_) {
-      objects_.clear();
-      columns_.clear();
-    }
-    active_ = this;
-  }
-  ~SchemaView() { active_ = outer_; }
-  SchemaView(const SchemaView&) = delete;
-  SchemaView& operator=(const SchemaView&) = delete;
-
-  // The view of the run in progress on `db`, if any and still current.
-  static SchemaView* of(Connection& db) {
-    return active_ != nullptr && active_->valid_ && active_->db_.raw() == db.raw() ? active_ : nullptr;
-  }
-  // Called before anything that may change the schema.
-  static void changed(Connection& db) {
-    for (SchemaView* view = active_; view != nullptr; view = view->outer_) {
-      if (view->db_.raw() == db.raw()) view->valid_ = false;
-    }
-  }
-
-  bool has_object(std::string_view name) const { return objects_.contains(std::string(name)); }
-  // The column's NOT NULL flag, or nothing when the view lacks the column.
-  std::optional<int64_t> column_notnull(std::string_view table, std::string_view column) const {
-    auto it = columns_.find({std::string(table), std::string(column)});
-    if (it == columns_.end()) return std::nullopt;
-    return it->second;
-  }
-
- private:
-  // A connection is used by one thread at a time, and a run does not leave
-  // its thread.
-  static thread_local SchemaView* active_;
-  Connection& db_;
-  SchemaView* outer_;
-  bool valid_ = false;
-  std::set<std::string> objects_;
-  std::map<std::pair<std::string, std::string>, int64_t> columns_;
-};
-
-thread_local SchemaView* SchemaView::active_ = nullptr;
-
-// has_column, answered from the run's schema view when that shows the column.
-bool column_exists(Connection& db, std::string_view table, std::string_view column) {
-  if (SchemaView* view = SchemaView::of(db); view && view->column_notnull(table, column)) return true;
-  return has_column(db, table, column);
 }
 
 // Runs fixed SQL; on failure the text is `error_pattern` around SQLite's.
@@ -119,38 +35,18 @@ Result<void> exec_or(Connection& db, const std::string& sql, std::string_view er
   return {};
 }
 
-// exec_or for SQL that changes the schema.
-Result<void> exec_ddl_or(Connection& db, const std::string& sql, std::string_view error_pattern) {
-  SchemaView::changed(db);
-  return exec_or(db, sql, error_pattern);
-}
-
-// Runs a batch made only of "CREATE ... IF NOT EXISTS <name>" statements,
-// unless the schema view shows every name there already (then the batch
-// would change nothing).
+// Runs a batch of "CREATE ... IF NOT EXISTS" statements.
 Result<void> create_if_absent(Connection& db, std::string_view sql, std::string_view error_pattern) {
-  if (SchemaView* view = SchemaView::of(db)) {
-    constexpr std::string_view kMarker = "IF NOT EXISTS ";
-    size_t creates = 0;
-    bool all_there = true;
-    for (size_t at = sql.find(kMarker); at != std::string_view::npos; at = sql.find(kMarker, at)) {
-      at += kMarker.size();
-      const size_t end = sql.find_first_of(" (\n", at);
-      if (end == std::string_view::npos || !view->has_object(sql.substr(at, end - at))) all_there = false;
-      ++creates;
-    }
-    if (all_there && creates > 0 && creates == static_cast<size_t>(std::ranges::count(sql, ';'))) return {};
-  }
-  return exec_ddl_or(db, std::string(sql), error_pattern);
+  return exec_or(db, std::string(sql), error_pattern);
 }
 
 // Adds a column when it is absent.
 Result<void> add_column_if_absent(Connection& db, std::string_view table, std::string_view column,
                                   std::string_view definition, std::string_view error_pattern) {
-  if (column_exists(db, table, column)) return {};
+  if (has_column(db, table, column)) return {};
   const std::string sql = "ALTER TABLE " + std::string(table) + " ADD COLUMN " +
                           std::string(column) + " " + std::string(definition) + ";";
-  return exec_ddl_or(db, sql, error_pattern);
+  return exec_or(db, sql, error_pattern);
 }
 
 // Whether a query returns at least one row; failures count as "yes" so that
@@ -176,31 +72,40 @@ Result<void> update_if_any(Connection& db, std::string_view table, std::string_v
                  error_pattern);
 }
 
-// Step 1.
+// The token and legacy summary columns of sessions. An older file lacks all
+// three, which are then added together. Each is also checked on its own: a
+// file from which another client dropped the summary columns would
+// otherwise fail the move of legacy summaries at every open.
 Result<void> migrate_sessions_token_columns(Connection& db) {
-  if (column_exists(db, "sessions", "total_tokens")) return {};
-  return exec_ddl_or(db,
-                 "ALTER TABLE sessions ADD COLUMN total_tokens INTEGER DEFAULT 0;"
-                 "ALTER TABLE sessions ADD COLUMN summary TEXT;"
-                 "ALTER TABLE sessions ADD COLUMN summary_until_id INTEGER;",
-                 "Failed to migrate sessions table: {}");
+  constexpr std::string_view kError = "Failed to migrate sessions table: {}";
+  static constexpr std::pair<std::string_view, std::string_view> kColumns[] = {
+      {"total_tokens", "INTEGER DEFAULT 0"}, {"summary", "TEXT"}, {"summary_until_id", "INTEGER"}};
+  std::string batch;
+  for (const auto& [name, type] : kColumns) {
+    if (has_column(db, "sessions", name)) continue;
+    batch += "ALTER TABLE sessions ADD COLUMN " + std::string(name) + " " + std::string(type) + ";";
+  }
+  if (batch.empty()) return {};
+  return exec_or(db, batch, kError);
 }
 
 // Step 2. Summaries once kept on the session row move to session_compactions
 // when they still describe a real cut of the conversation; every other
-// summary is dropped. After the first run no session keeps a summary; a
-// partial index holding only sessions that still do makes that check cost
-// nothing however many sessions there are, so the message table is not read.
+// summary is dropped.
 Result<void> migrate_session_compactions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
   if (auto r = create_if_absent(db, sql::kSessionCompactions, kError); !r) return r;
-  if (auto r = create_if_absent(db, sql::kLegacySummaryIndex, kError); !r) return r;
   return move_legacy_summaries(db);
 }
 
+// Conditions of the every-open repairs, shared by each repair and by the one
+// read that tells which of them have work (find_repair_work).
+#define ORVIK_SQL_LEGACY_SUMMARY "(summary IS NOT NULL OR summary_until_id IS NOT NULL)"
+#define ORVIK_SQL_BLANK_ROLE "(role_id IS NULL OR trim(role_id, " ORVIK_SQL_WHITE_SPACE ") = '')"
+
 Result<void> move_legacy_summaries(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
-  if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") " LIMIT 1")) return {};
+  if (!any_row(db, "SELECT 1 FROM sessions WHERE " ORVIK_SQL_LEGACY_SUMMARY " LIMIT 1")) return {};
   const std::string move_summaries =
       "INSERT INTO session_compactions"
       " (session_id, summary, first_kept_message_id, tokens_before, model, usage_json, created_at)"
@@ -214,100 +119,74 @@ Result<void> move_legacy_summaries(Connection& db) {
       "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id = s.summary_until_id)"
       "  AND EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id AND m.id > s.summary_until_id)"
       "  AND NOT EXISTS (SELECT 1 FROM session_compactions c WHERE c.session_id = s.id);"
-      "UPDATE sessions SET summary = NULL, summary_until_id = NULL WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") ";";
+      "UPDATE sessions SET summary = NULL, summary_until_id = NULL WHERE " ORVIK_SQL_LEGACY_SUMMARY ";";
   return exec_or(db, move_summaries, kError);
 }
 
 // The two repairs that classify old sessions by their messages (legacy
 // agent-mode sessions, and schedule sessions from before session kinds) are
-// defined over the contents of every message. The partial index of
-// kRepairMarksIndex holds exactly the messages either repair looks for, so
-// their reads walk that index (only the marked messages) instead of the
-// whole message table. Each read below repeats ORVIK_SQL_REPAIR_MARKS_OF word
-// for word as one of its AND terms: that is how SQLite knows the index
-// applies. The message table is the outer loop (CROSS JOIN fixes the order),
-// so the cost follows the marked messages, not the number of sessions. The
-// index also carries `role` and `display_message`, so a marked message that
-// cannot concern a repair (a scheduled run's display text, for the agent-mode
-// repair) is passed over without reading its row. Only the reads use the
-// index; the UPDATEs, which run only when a read found work, add the same
-// term to the plain condition, which it does not narrow.
-Result<void> ensure_repair_marks_index(Connection& db, std::string_view error_pattern) {
-  return create_if_absent(db, sql::kRepairMarksIndex, error_pattern);
-}
+// defined over the contents of every message, so each reads the whole
+// message table. The reads take the message table as the outer loop (CROSS
+// JOIN fixes the order), so the conditions on a message are tested before
+// its session is looked up, and only the few messages that pass cost a
+// lookup. The UPDATEs run only when a read found work.
 
 #define ORVIK_SQL_ROLE_OR_DEFAULT(column) \
   "COALESCE(NULLIF(trim(" column ", " ORVIK_SQL_WHITE_SPACE "), ''), 'generalist')"
 
 #define ORVIK_SQL_AGENT_MODE_MESSAGE \
-  "m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%'"
-
-constexpr std::string_view kLegacyAgentModeError = "Failed to migrate legacy agent-mode sessions: {}";
-constexpr std::string_view kScheduleRunKindError = "Failed to backfill schedule_run kind: {}";
+  "(m.role = 'run' AND m.content LIKE '%\"chatMode\":\"agent\"%')"
+#define ORVIK_SQL_NOT_TASK_EXECUTION(column) \
+  ORVIK_SQL_ROLE_OR_DEFAULT(column) " <> 'custom:preset-task-execution'"
+// A message that makes its session (`s`) a scheduled run, and the part of
+// it that only looks at the message.
+#define ORVIK_SQL_SCHEDULE_RUN_MESSAGE                                        \
+  "((m.display_message LIKE '[Schedule] %'"                                  \
+  "   OR (m.role = 'user' AND m.content LIKE 'Run scheduled skill:%'"        \
+  "    AND s.title LIKE 'Scheduled task%'))"                                 \
+  "  AND (s.kind = 'chat' OR s.kind IS NULL))"
+#define ORVIK_SQL_SCHEDULE_RUN_MESSAGE_ALONE \
+  "(m.display_message LIKE '[Schedule] %' OR (m.role = 'user' AND m.content LIKE 'Run scheduled skill:%'))"
 
 // Step 13. Runs at every open on purpose: such a session returns to the
 // task-execution role each time the store is opened.
-Result<void> legacy_agent_mode_sessions(Connection& db) {
-  if (auto r = ensure_repair_marks_index(db, kLegacyAgentModeError); !r) return r;
-  return repair_legacy_agent_mode_sessions(db);
-}
-
 Result<void> repair_legacy_agent_mode_sessions(Connection& db) {
-  constexpr std::string_view kError = kLegacyAgentModeError;
+  constexpr std::string_view kError = "Failed to migrate legacy agent-mode sessions: {}";
   if (!any_row(db,
                "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
-               " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND " ORVIK_SQL_AGENT_MODE_MESSAGE
-               "  AND " ORVIK_SQL_ROLE_OR_DEFAULT("s.role_id") " <> 'custom:preset-task-execution'"
+               " WHERE " ORVIK_SQL_AGENT_MODE_MESSAGE " AND " ORVIK_SQL_NOT_TASK_EXECUTION("s.role_id")
                " LIMIT 1")) {
     return {};
   }
   return exec_or(db,
                  "UPDATE sessions SET role_id = 'custom:preset-task-execution'"
-                 " WHERE " ORVIK_SQL_ROLE_OR_DEFAULT("role_id") " <> 'custom:preset-task-execution'"
-                 "  AND id IN (SELECT m.session_id FROM session_messages m"
-                 "   WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND " ORVIK_SQL_AGENT_MODE_MESSAGE ");",
+                 " WHERE " ORVIK_SQL_NOT_TASK_EXECUTION("role_id")
+                 "  AND id IN (SELECT m.session_id FROM session_messages m WHERE " ORVIK_SQL_AGENT_MODE_MESSAGE ");",
                  kError);
 }
 
-// Step 19.
-Result<void> sessions_kind_backfill(Connection& db) {
-  if (auto r = ensure_repair_marks_index(db, kScheduleRunKindError); !r) return r;
-  return classify_schedule_sessions(db);
+// Sessions of scheduled runs from before session kinds.
+Result<void> classify_schedule_run_sessions(Connection& db) {
+  if (!any_row(db,
+               "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
+               " WHERE " ORVIK_SQL_SCHEDULE_RUN_MESSAGE " LIMIT 1")) {
+    return {};
+  }
+  return exec_or(db,
+                 "UPDATE sessions SET kind = 'schedule_run'"
+                 " WHERE (kind = 'chat' OR kind IS NULL)"
+                 "  AND (id IN (SELECT m.session_id FROM session_messages m"
+                 "    WHERE m.display_message LIKE '[Schedule] %')"
+                 "   OR (title LIKE 'Scheduled task%' AND id IN (SELECT m.session_id FROM session_messages m"
+                 "    WHERE m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));",
+                 "Failed to backfill schedule_run kind: {}");
 }
 
-Result<void> classify_schedule_sessions(Connection& db) {
-  constexpr std::string_view kRunError = kScheduleRunKindError;
-  if (any_row(db,
-              "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
-              " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.")
-              // The same as s.kind being 'chat' or NULL, but answered from
-              // the kind index instead of one table row per marked message
-              // (most of which belong to sessions classified long ago).
-              "  AND s.rowid NOT IN (SELECT rowid FROM sessions WHERE kind < 'chat' OR kind > 'chat')"
-              "  AND (m.display_message LIKE '[Schedule] %'"
-              "   OR (m.role = 'user' AND m.content LIKE 'Run scheduled skill:%'"
-              "    AND s.title LIKE 'Scheduled task%'))"
-              " LIMIT 1")) {
-    if (auto r = exec_or(
-            db,
-            "UPDATE sessions SET kind = 'schedule_run'"
-            " WHERE (kind = 'chat' OR kind IS NULL)"
-            "  AND (id IN (SELECT m.session_id FROM session_messages m"
-            "    WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.") " AND m.display_message LIKE '[Schedule] %')"
-            "   OR (title LIKE 'Scheduled task%' AND id IN (SELECT m.session_id FROM session_messages m"
-            "    WHERE " ORVIK_SQL_REPAIR_MARKS_OF("m.")
-            "     AND m.role = 'user' AND m.content LIKE 'Run scheduled skill:%')));",
-            kRunError);
-        !r) {
-      return r;
-    }
-  }
+// The sessions that schedules belong to, from before session kinds.
+Result<void> classify_schedule_anchor_sessions(Connection& db) {
   // A failing lookup counts as "no schedule table".
   bool has_schedules = false;
-  if (SchemaView* view = SchemaView::of(db); view && view->has_object("schedule_definitions")) {
-    has_schedules = true;
-  } else if (auto stmt = db.prepare(
-          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
+  if (auto stmt = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schedule_definitions'")) {
     auto row = stmt->step();
     has_schedules = row && *row;
   }
@@ -315,12 +194,12 @@ Result<void> classify_schedule_sessions(Connection& db) {
   // Driven by the schedules (few, and indexed by session), not by sessions
   // or messages.
   constexpr std::string_view kAnchorError = "Failed to backfill schedule_anchor kind: {}";
-  constexpr const char* kNoConversation =
-      " AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id"
-      "  AND m.role IN ('user', 'assistant'))";
-  if (!any_row(db, std::string("SELECT 1 FROM schedule_definitions d CROSS JOIN sessions s ON s.id = d.session_id"
-                               " WHERE (s.kind = 'chat' OR s.kind IS NULL)") +
-                       kNoConversation + " LIMIT 1")) {
+  if (!any_row(db,
+               "SELECT 1 FROM schedule_definitions d CROSS JOIN sessions s ON s.id = d.session_id"
+               " WHERE (s.kind = 'chat' OR s.kind IS NULL)"
+               "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id"
+               "   AND m.role IN ('user', 'assistant'))"
+               " LIMIT 1")) {
     return {};
   }
   return exec_or(db,
@@ -330,6 +209,62 @@ Result<void> classify_schedule_sessions(Connection& db) {
                  "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = sessions.id"
                  "   AND m.role IN ('user', 'assistant'));",
                  kAnchorError);
+}
+
+// Which every-open repairs have work, from one read of the sessions and one
+// of the messages: on a large store the repairs cost little more than
+// reading each table once. The repairs that run still test their own
+// condition first; a read that fails leaves its repairs to do that.
+struct RepairWork {
+  bool summaries = true;
+  bool blank_roles = true;
+  bool agent_mode = true;
+  bool schedule_runs = true;
+};
+
+RepairWork find_repair_work(Connection& db) {
+  RepairWork work;
+  if (auto stmt = db.prepare("SELECT coalesce(max(" ORVIK_SQL_LEGACY_SUMMARY "), 0),"
+                             " coalesce(max(" ORVIK_SQL_BLANK_ROLE "), 0) FROM sessions")) {
+    if (auto row = stmt->step(); row && *row) {
+      work.summaries = stmt->column_int64(0) != 0;
+      work.blank_roles = stmt->column_int64(1) != 0;
+    }
+  }
+  // The message table is the outer loop and its own terms come first, so
+  // only messages that could matter cost a session lookup.
+  if (auto stmt = db.prepare(
+          "SELECT coalesce(max(" ORVIK_SQL_AGENT_MODE_MESSAGE " AND " ORVIK_SQL_NOT_TASK_EXECUTION("s.role_id") "), 0),"
+          " coalesce(max(" ORVIK_SQL_SCHEDULE_RUN_MESSAGE "), 0)"
+          " FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
+          " WHERE " ORVIK_SQL_AGENT_MODE_MESSAGE " OR " ORVIK_SQL_SCHEDULE_RUN_MESSAGE_ALONE)) {
+    if (auto row = stmt->step(); row && *row) {
+      work.agent_mode = stmt->column_int64(0) != 0;
+      work.schedule_runs = stmt->column_int64(1) != 0;
+    }
+  }
+  return work;
+}
+
+// Drops the indexes of kRetiredIndexes that the file has. Asked first, so
+// that an open of a file without them never needs the write lock.
+Result<void> drop_retired_indexes(Connection& db) {
+  for (const char* name : sql::kRetiredIndexes) {
+    bool present = false;
+    {
+      auto stmt = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1");
+      if (!stmt) return fail(stmt.error());
+      if (auto r = stmt->bind(1, name); !r) return fail(r.error());
+      auto row = stmt->step();
+      if (!row) return fail(row.error());
+      present = *row;
+    }
+    if (!present) continue;
+    if (auto r = db.exec("DROP INDEX IF EXISTS " + std::string(name) + ";"); !r) {
+      return fail(with("Failed to drop index " + std::string(name) + ": {}", r.error()));
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -348,7 +283,7 @@ constexpr std::string_view kRoleBackfillError = "Failed to backfill role_id colu
 
 // Step 12's data part.
 Result<void> backfill_blank_roles(Connection& db) {
-  return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE_OF(""),
+  return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE,
                        kRoleBackfillError);
 }
 
@@ -389,28 +324,27 @@ Result<void> migrate_sessions_kind_column(Connection& db) {
 }
 
 Result<void> migrate_sessions_role_id_column(Connection& db) {
-  if (!column_exists(db, "sessions", "role_id")) {
-    if (auto r = exec_ddl_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
+  if (!has_column(db, "sessions", "role_id")) {
+    if (auto r = exec_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
                                   "role_id TEXT NOT NULL DEFAULT 'generalist'"),
                          "Failed to add role_id column: {}");
         !r) {
       return r;
     }
   }
-  if (auto r = create_if_absent(db, sql::kBlankRoleIndex, kRoleBackfillError); !r) return r;
   return backfill_blank_roles(db);
 }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
-  return legacy_agent_mode_sessions(db);
+  return repair_legacy_agent_mode_sessions(db);
 }
 
 Result<void> migrate_session_roles_table(Connection& db) {
   if (auto r = create_if_absent(db, sql::kSessionRoles, "Failed to create session_roles table: {}"); !r) {
     return r;
   }
-  if (!column_exists(db, "session_roles", "icon")) {
-    if (auto r = exec_ddl_or(db, "ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';",
+  if (!has_column(db, "session_roles", "icon")) {
+    if (auto r = exec_or(db, "ALTER TABLE session_roles ADD COLUMN icon TEXT NOT NULL DEFAULT 'user-round';",
                          "Failed to add role icon column: {}");
         !r) {
       return r;
@@ -464,10 +398,7 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
   // An older file required a cron expression on every schedule; a one-time
   // schedule needs the column nullable, which only a rebuild can change.
   int64_t not_null = 0;
-  if (SchemaView* view = SchemaView::of(db);
-      view && view->column_notnull("schedule_definitions", "cron_expr")) {
-    not_null = *view->column_notnull("schedule_definitions", "cron_expr");
-  } else {
+  {
     // Scoped: an unfinished statement would keep the table busy for the
     // DROP below.
     auto stmt = db.prepare(
@@ -480,7 +411,6 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
   }
   if (not_null == 0) return {};
 
-  SchemaView::changed(db);
   if (auto r = db.exec(sql::kScheduleRebuild); !r) {
     // Leave the connection as it was found: no open transaction, foreign
     // keys on. The old table is untouched by a rolled-back rebuild.
@@ -500,7 +430,8 @@ Result<void> migrate_schedule_notify_columns(Connection& db) {
 }
 
 Result<void> migrate_sessions_kind_backfill(Connection& db) {
-  return sessions_kind_backfill(db);
+  if (auto r = classify_schedule_run_sessions(db); !r) return r;
+  return classify_schedule_anchor_sessions(db);
 }
 
 Result<void> migrate_agent_runs_trust_meta_column(Connection& db) {
@@ -543,8 +474,7 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
   static constexpr std::pair<std::string_view, std::string_view> kColumns[] = {
       {"path", "TEXT"}, {"status", "TEXT"}, {"content_hash", "TEXT"}, {"size_bytes", "INTEGER"}};
   for (const auto& [name, type] : kColumns) {
-    if (column_exists(db, "artifacts", name)) continue;
-    SchemaView::changed(db);
+    if (has_column(db, "artifacts", name)) continue;
     const std::string sql = "ALTER TABLE artifacts ADD COLUMN " + std::string(name) + " " +
                             std::string(type) + ";";
     if (auto r = db.exec(sql); !r) {
@@ -558,17 +488,27 @@ Result<void> migrate_artifacts_file_columns(Connection& db) {
 }
 
 Result<void> run_session_db_repairs(Connection& db) {
-  if (auto r = move_legacy_summaries(db); !r) return r;
-  if (auto r = backfill_blank_roles(db); !r) return r;
-  if (auto r = repair_legacy_agent_mode_sessions(db); !r) return r;
+  const RepairWork work = find_repair_work(db);
+  if (work.summaries) {
+    if (auto r = move_legacy_summaries(db); !r) return r;
+  }
+  if (work.blank_roles) {
+    if (auto r = backfill_blank_roles(db); !r) return r;
+  }
+  if (work.agent_mode) {
+    if (auto r = repair_legacy_agent_mode_sessions(db); !r) return r;
+  }
   if (auto r = backfill_schedule_skill_names(db); !r) return r;
-  return classify_schedule_sessions(db);
+  if (work.schedule_runs) {
+    if (auto r = classify_schedule_run_sessions(db); !r) return r;
+  }
+  return classify_schedule_anchor_sessions(db);
 }
 
 Result<void> run_session_db_migrations(Connection& db) {
-  SchemaView schema(db);
   using Step = std::function<Result<void>(Connection&)>;
   const Step steps[] = {
+      drop_retired_indexes,
       migrate_sessions_token_columns,
       migrate_session_compactions,
       [](Connection& c) {

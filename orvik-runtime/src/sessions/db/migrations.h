@@ -15,13 +15,15 @@
 
 namespace orvik_runtime::sessions::db {
 
-// Runs steps 1 to 28 in order.
+// Drops the indexes that an earlier build added beside the shared schema
+// (sql::kRetiredIndexes), then runs the whole sequence in its fixed order.
 common::Result<void> run_session_db_migrations(Connection& db);
 
-// Only the data work of the sequence (steps 2, 12, 13, 17 and 19: summaries
-// moved, blank roles, agent-mode sessions, schedule skill names, session
-// kinds), in the same order. On a file whose schema every step already finds
-// complete, this is exactly what run_session_db_migrations does.
+// Only the data work of the sequence (summaries moved, blank roles,
+// agent-mode sessions, schedule skill names, session kinds), in the same
+// order, after one read of the sessions and one of the messages that tells
+// which of them have work. On a file whose schema every step already finds
+// complete, this does what run_session_db_migrations does.
 common::Result<void> run_session_db_repairs(Connection& db);
 
 // Whether `table` has `column`. `table` must be one of this program's fixed

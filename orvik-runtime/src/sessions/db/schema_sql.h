@@ -390,41 +390,14 @@ CREATE INDEX IF NOT EXISTS idx_run_checkpoints_run_id ON run_checkpoints(run_id,
   "char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,8199," \
   "8200,8201,8202,8232,8233,8239,8287,12288)"
 
-// Conditions of the every-open repairs, each also the WHERE of a partial
-// index that holds just the rows it matches. SQLite uses a partial index for
-// a query only when the query's WHERE contains the index's condition
-// unchanged as one of its AND terms, so the index and the queries take their
-// text from the same macro; `p` is the table prefix a query uses ("" or
-// "m."), which does not change what the condition means.
-//
-// Messages either message-driven repair looks for: "run" messages of the
-// old agent mode, messages shown as a scheduled run, and the user message
-// that started a scheduled skill.
-#define ORVIK_SQL_REPAIR_MARKS_OF(p)                                     \
-  "((" p "role = 'run' AND " p "content LIKE '%\"chatMode\":\"agent\"%')" \
-  " OR " p "display_message LIKE '[Schedule] %'"                          \
-  " OR (" p "role = 'user' AND " p "content LIKE 'Run scheduled skill:%'))"
-// Sessions still holding a summary from before session_compactions.
-#define ORVIK_SQL_LEGACY_SUMMARY_OF(p) "(" p "summary IS NOT NULL OR " p "summary_until_id IS NOT NULL)"
-// Sessions without a role.
-#define ORVIK_SQL_BLANK_ROLE_OF(p) \
-  "(" p "role_id IS NULL OR trim(" p "role_id, " ORVIK_SQL_WHITE_SPACE ") = '')"
-
-// The desktop application sharing the file neither needs nor minds these
-// indexes (it already reads a partial index, idx_artifacts_run_path); every
-// client's writes keep them current like any other index, and while nothing
-// needs repair the two on `sessions` stay empty. The message index is keyed
-// by session, then by what the repairs test, so their reads rarely need the
-// message row itself.
-inline constexpr const char* kRepairMarksIndex =
-    "CREATE INDEX IF NOT EXISTS idx_session_messages_repair_marks"
-    " ON session_messages(session_id, role, display_message)"
-    " WHERE " ORVIK_SQL_REPAIR_MARKS_OF("") ";";
-inline constexpr const char* kLegacySummaryIndex =
-    "CREATE INDEX IF NOT EXISTS idx_sessions_legacy_summary ON sessions(id)"
-    " WHERE " ORVIK_SQL_LEGACY_SUMMARY_OF("") ";";
-inline constexpr const char* kBlankRoleIndex =
-    "CREATE INDEX IF NOT EXISTS idx_sessions_blank_role ON sessions(id)"
-    " WHERE " ORVIK_SQL_BLANK_ROLE_OF("") ";";
+// Indexes that an earlier build of this program added to speed up the
+// every-open repairs. They are not part of the shared schema: with them
+// another client cannot drop the columns they name, and a connection with
+// case-sensitive LIKE cannot read the file at all. The migration drops them.
+inline constexpr const char* kRetiredIndexes[] = {
+    "idx_sessions_legacy_summary",
+    "idx_sessions_blank_role",
+    "idx_session_messages_repair_marks",
+};
 
 }  // namespace orvik_runtime::sessions::db::sql

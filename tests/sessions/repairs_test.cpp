@@ -1,0 +1,119 @@
+// The every-open repairs run at every open, also when the schema steps are
+// skipped, and a store created by several processes at once ends complete.
+#include <barrier>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sessions/db/migrations.h"
+#include "sessions/store.h"
+#include "store_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace orvik_runtime;
+using store_test::q;
+using store_test::Workspace;
+
+TEST_F(Workspace, RowsWrittenAfterTheFirstOpenAreStillRepaired) {
+  { auto db = open(); }
+  // The second open finds the schema complete, so every later open skips
+  // the schema steps: the repairs must run all the same.
+  { auto db = open(); }
+  // Written by another client, including spellings that only SQL LIKE's
+  // ASCII case folding matches, and a message that only concerns a repair
+  // after a later UPDATE.
+  cli(R"sql(
+INSERT INTO sessions (id, title, created_at, updated_at, role_id, kind) VALUES
+  ('wide-blank-role', 't', 't', 'u', char(12288, 160), 'chat'),
+  ('summary', 't', 't', 'u-summary', 'generalist', 'chat'),
+  ('agent-upper', 't', 't', 't', 'generalist', 'chat'),
+  ('agent-blank', 't', 't', 't', ' ', 'chat'),
+  ('agent-done', 't', 't', 't', 'custom:preset-task-execution', 'chat'),
+  ('agent-in-user', 't', 't', 't', 'generalist', 'chat'),
+  ('shown-lower', 't', 't', 't', 'generalist', 'chat'),
+  ('skill', 'scheduled TASK 2', 't', 't', 'generalist', 'chat'),
+  ('skill-upper-role', 'Scheduled task 3', 't', 't', 'generalist', 'chat'),
+  ('skill-other-title', 'Chat', 't', 't', 'generalist', 'chat'),
+  ('edited-later', 't', 't', 't', 'generalist', 'chat'),
+  ('anchor', 't', 't', 't', 'generalist', 'chat'),
+  ('anchor-talked', 't', 't', 't', 'generalist', 'chat');
+INSERT INTO session_messages (id, session_id, role, content, created_at, display_message) VALUES
+  (1, 'summary', 'user', 'a', 't', NULL),
+  (2, 'summary', 'assistant', 'b', 't', NULL),
+  (3, 'agent-upper', 'run', '{"CHATMODE":"AGENT"}', 't', NULL),
+  (4, 'agent-blank', 'run', 'x"chatMode":"agent"', 't', NULL),
+  (5, 'agent-done', 'run', '"chatMode":"agent"', 't', NULL),
+  (6, 'agent-in-user', 'user', '"chatMode":"agent"', 't', NULL),
+  (7, 'shown-lower', 'user', 'hi', 't', '[schedule] Daily'),
+  (8, 'skill', 'user', 'run SCHEDULED skill: report', 't', NULL),
+  (13, 'skill-upper-role', 'USER', 'Run scheduled skill: report', 't', NULL),
+  (9, 'skill-other-title', 'user', 'Run scheduled skill: report', 't', NULL),
+  (10, 'edited-later', 'user', 'hi', 't', NULL),
+  (11, 'anchor', 'run', 'x', 't', NULL),
+  (12, 'anchor-talked', 'assistant', 'x', 't', NULL);
+UPDATE sessions SET summary = 'S', summary_until_id = 1 WHERE id = 'summary';
+INSERT INTO schedule_definitions (id, session_id, name, goal, cron_expr, timezone, created_at, updated_at)
+  VALUES ('d1', 'anchor', 'n', 'g', '* * * * *', 'UTC', 't', 't'),
+         ('d2', 'anchor-talked', 'n', 'g', '* * * * *', 'UTC', 't', 't');
+)sql");
+  { auto db = open(); }
+  // Marked only now, by an edit of a row the last open already saw.
+  cli("UPDATE session_messages SET display_message = '[Schedule] Weekly' WHERE id = 10;");
+  { auto db = open(); }
+
+  EXPECT_EQ(cli("SELECT id, kind, role_id FROM sessions ORDER BY id;"),
+            "agent-blank|chat|custom:preset-task-execution\n"
+            "agent-done|chat|custom:preset-task-execution\n"
+            "agent-in-user|chat|generalist\n"
+            "agent-upper|chat|custom:preset-task-execution\n"
+            "anchor|schedule_anchor|generalist\n"
+            "anchor-talked|chat|generalist\n"
+            "edited-later|schedule_run|generalist\n"
+            "shown-lower|schedule_run|generalist\n"
+            "skill|schedule_run|generalist\n"
+            "skill-other-title|chat|generalist\n"
+            // Only LIKE folds letter case; the role "USER" is not "user".
+            "skill-upper-role|chat|generalist\n"
+            "summary|chat|generalist\n"
+            "wide-blank-role|chat|generalist\n");
+  EXPECT_EQ(cli("SELECT session_id, summary, first_kept_message_id, model, created_at FROM session_compactions;"),
+            "summary|S|2|legacy|u-summary\n");
+  EXPECT_EQ(cli("SELECT count(*) FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;"),
+            "0\n");
+}
+
+TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {
+  // A new file is created in one write transaction: the other openers wait
+  // for it and then find every table and column there, instead of racing it
+  // with their own ALTERs ("duplicate column name"). Switching a brand-new
+  // file to WAL can still lose a race with SQLite's "database is locked";
+  // that opener's next attempt must succeed.
+  for (int round = 0; round < 4; ++round) {
+    orvik_test::TempDir dir;
+    const fs::path root = dir.path() / "ws";
+    constexpr int kOpeners = 4;
+    std::barrier start(kOpeners);
+    std::vector<std::string> errors(kOpeners);
+    {
+      std::vector<std::jthread> openers;
+      for (int i = 0; i < kOpeners; ++i) {
+        openers.emplace_back([&, i] {
+          start.arrive_and_wait();
+          auto db = sessions::open_session_db(root);
+          if (!db) errors[i] = db.error();
+        });
+      }
+    }
+    for (const std::string& error : errors) {
+      if (error.empty()) continue;
+      EXPECT_EQ(error, "database is locked") << "round " << round;
+      auto again = sessions::open_session_db(root);
+      EXPECT_TRUE(again) << again.error();
+    }
+    const fs::path file = root / ".orvik" / "sessions.sqlite";
+    EXPECT_EQ(store_test::sqlite3(file, ".schema"),
+              orvik_test::read_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql"));
+  }
+}

@@ -1,0 +1,172 @@
+// Stopping the worker with SIGTERM or SIGINT, as the desktop application or
+// the system does: the run in progress ends by its cancel path and is
+// recorded, the leases go back, the children go too, and the worker then
+// ends by the signal.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "worker_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// Whether the process runs (a zombie no longer does).
+bool running(int pid) {
+  if (::kill(pid, 0) != 0) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  return close == std::string::npos || close + 2 >= text.size() || text[close + 2] != 'Z';
+}
+
+bool ended_by(const std::optional<int>& status, int signal) {
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
+}
+
+// Waits until `ready` holds, for at most 30 seconds.
+template <class Ready>
+bool wait_until(Ready ready) {
+  for (int i = 0; i < 1500; ++i) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  return false;
+}
+
+class Stop : public worker_test::WorkerTest {
+ protected:
+  // Nothing of the workspace's runs may look alive, and no lease is held.
+  void expect_nothing_left_running() {
+    EXPECT_EQ(rows("SELECT count(*) FROM agent_runs WHERE status = 'running'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs WHERE status = 'running'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(rows("SELECT count(*) FROM workflow_nodes WHERE status = 'running'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NOT NULL OR lease_until IS NOT NULL"),
+              std::vector<std::string>{"0"});
+  }
+};
+
+TEST_F(Stop, SigtermDuringAModelCallCancelsTheRunAndReleasesTheLeases) {
+  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
+  const std::string second = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at DESC LIMIT 1").at(0);
+  const std::string second_next = rows("SELECT next_run_at FROM schedule_definitions WHERE id = '" + second + "'").at(0);
+  // An answer that would come long after the worker was told to stop.
+  orvik_test::ScriptedAnswer slow;
+  slow.body = R"({"output":{"text":"too late"}})";
+  slow.delay = seconds(8);
+  backend_.push_answer(orvik_test::kGenerationPath, slow);
+
+  auto worker = start_serve();
+  ASSERT_TRUE(worker->write(dispatch_request("d1").dump() + "\n"));
+  ASSERT_TRUE(wait_until([&] { return backend_.count(orvik_test::kGenerationPath) == 1; }))
+      << worker->stderr_text();
+  const auto signalled = std::chrono::steady_clock::now();
+  worker->send_signal(SIGTERM);
+
+  // The request in progress is still answered, with the cancelled run.
+  const auto line = worker->read_line(seconds(30));
+  ASSERT_TRUE(line) << worker->stderr_text();
+  const json answer = json::parse(*line);
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  const std::string first = rows("SELECT schedule_id FROM schedule_runs").at(0);
+  EXPECT_EQ(answer["ok"], true);
+  EXPECT_EQ(answer["data"]["schedulesDispatched"], 1);
+  EXPECT_EQ(answer["data"]["runIds"], json::array({run_id}));
+  EXPECT_EQ(answer["data"]["errors"], json::array({"schedule:" + first + ":CANCELED"}));
+
+  const auto status = worker->wait(seconds(30));
+  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker->stderr_text();
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, seconds(6)) << "the model call was not cancelled";
+
+  // The run ended by its cancel path, with its events.
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"cancelled|CANCELED"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type IN ('workflow.node.failed', 'agent.run.finished')"
+                 " ORDER BY seq"),
+            (std::vector<std::string>{"workflow.node.failed", "agent.run.finished"}));
+  const json finished = json::parse(rows("SELECT payload_json FROM agent_events WHERE type = 'agent.run.finished'").at(0));
+  EXPECT_EQ(finished["status"], "cancelled");
+  EXPECT_EQ(finished["error"], "CANCELED");
+  EXPECT_EQ(rows("SELECT node_id, status, output_json FROM workflow_nodes"),
+            std::vector<std::string>{"task_main|failed|{\"error\":\"CANCELED\"}"});
+  EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
+            std::vector<std::string>{"Automation cancelled."});
+  EXPECT_EQ(rows("SELECT status, error_message FROM schedule_runs"), std::vector<std::string>{"failed|CANCELED"});
+  // The second schedule never started: no run, and due again as it was.
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs WHERE schedule_id = '" + second + "'"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT next_run_at FROM schedule_definitions WHERE id = '" + second + "'"),
+            std::vector<std::string>{second_next});
+  expect_nothing_left_running();
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
+}
+
+TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {
+  auto worker = start_serve();
+  const json health = request(*worker, {{"id", "h"}, {"method", "health"}});
+  ASSERT_EQ(health["ok"], true);
+  worker->send_signal(SIGINT);
+  const auto status = worker->wait(seconds(10));
+  EXPECT_TRUE(ended_by(status, SIGINT)) << (status ? *status : -1) << "\n" << worker->stderr_text();
+}
+
+TEST_F(Stop, SigtermDuringAPipInstallStopsTheChildrenToo) {
+  // A stand-in for the interpreter that pip runs in: it notes its own pid
+  // and that of a child it starts, then waits for the child.
+  const fs::path pids = dir_ / "pids";
+  orvik_test::write_file(dir_ / "bin" / "python3",
+                         "#!/bin/sh\necho $$ >> '" + pids.string() + "'\nsleep 300 &\necho $! >> '" +
+                             pids.string() + "'\nwait\n");
+  fs::permissions(dir_ / "bin" / "python3", fs::perms::owner_all);
+  path_ = (dir_ / "bin").string() + ":" + path_;
+  const fs::path skill = home() / ".orvik" / "skills" / "weekly-digest";
+  orvik_test::write_file(skill / "SKILL.md",
+                         "---\nname: weekly-digest\ndescription: Writes the weekly digest\n---\nWrite it.\n");
+  orvik_test::write_file(skill / "skill-deps.json", R"({"runtime": ["python"], "pip": ["slow-package"]})");
+  seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Digest"});
+
+  orvik_test::BackgroundProgram worker(
+      {orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(), "dispatch-once", "--root",
+       ws().string()},
+      worker_env());
+  std::vector<int> children;
+  ASSERT_TRUE(wait_until([&] {
+    children.clear();
+    std::ifstream in(pids);
+    for (int pid; in >> pid;) children.push_back(pid);
+    return children.size() == 2;
+  })) << worker.stderr_text();
+  worker.send_signal(SIGTERM);
+
+  const auto line = worker.read_line(seconds(30));
+  const auto status = worker.wait(seconds(30));
+  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
+  for (int pid : children) {
+    EXPECT_TRUE(wait_until([&] { return !running(pid); })) << "child " << pid << " outlived the worker";
+  }
+  // The result of the dispatch was still printed: the run was cancelled
+  // before its model call.
+  ASSERT_TRUE(line) << worker.stderr_text();
+  const json result = json::parse(*line);
+  ASSERT_EQ(result["errors"].size(), 1u) << *line;
+  EXPECT_TRUE(result["errors"][0].get<std::string>().ends_with(":CANCELED")) << *line;
+  EXPECT_NE(worker.stderr_text().find("[skill] Failed to install requirements for weekly-digest"), std::string::npos)
+      << worker.stderr_text();
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"cancelled"});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
+  expect_nothing_left_running();
+}
+
+}  // namespace
