@@ -89,7 +89,7 @@ Result<void> migrate_sessions_token_columns(Connection& db) {
   return exec_or(db, batch, kError);
 }
 
-// Step 2. Summaries once kept on the session row move to session_compactions
+// Summaries once kept on the session row move to session_compactions
 // when they still describe a real cut of the conversation; every other
 // summary is dropped.
 Result<void> migrate_session_compactions(Connection& db) {
@@ -148,7 +148,7 @@ Result<void> move_legacy_summaries(Connection& db) {
 #define ORVIK_SQL_SCHEDULE_RUN_MESSAGE_ALONE \
   "(m.display_message LIKE '[Schedule] %' OR (m.role = 'user' AND m.content LIKE 'Run scheduled skill:%'))"
 
-// Step 13. Runs at every open on purpose: such a session returns to the
+// Runs at every open on purpose: such a session returns to the
 // task-execution role each time the store is opened.
 Result<void> repair_legacy_agent_mode_sessions(Connection& db) {
   constexpr std::string_view kError = "Failed to migrate legacy agent-mode sessions: {}";
@@ -281,13 +281,13 @@ namespace {
 
 constexpr std::string_view kRoleBackfillError = "Failed to backfill role_id column: {}";
 
-// Step 12's data part.
+// Sessions stored without a role get the generalist role.
 Result<void> backfill_blank_roles(Connection& db) {
   return update_if_any(db, "sessions", "role_id = 'generalist'", ORVIK_SQL_BLANK_ROLE,
                        kRoleBackfillError);
 }
 
-// Step 17's data part: older files kept a skill schedule's skill in `goal`.
+// Older files kept a skill schedule's skill in `goal`.
 Result<void> backfill_schedule_skill_names(Connection& db) {
   return update_if_any(db, "schedule_definitions", "skill_name = goal",
                        "(skill_name IS NULL OR skill_name = '')"
