@@ -244,3 +244,241 @@ TEST(HttpClient, VerifiesTlsPeers) {
   missing.ca_file = dir / "nope.pem";
   EXPECT_FALSE(http::Client::create(missing));
 }
+
+// The cap counts decoded bytes: a small gzip answer that expands far beyond
+// it ends as a body error naming the limit, without holding the expansion.
+TEST(HttpClient, CapsTheDecodedBodyOfACompressionBomb) {
+  orvik_test::Loopback<> srv;
+  const std::string bomb = gzip(std::string(16 << 20, '\0'));
+  ASSERT_LT(bomb.size(), 64u << 10);
+  // The client drops the connection midway: the server need not wait for
+  // another request on it.
+  srv.server().set_keep_alive_max_count(1);
+  srv.server().Get("/bomb", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(bomb, "application/json");
+  });
+  srv.start();
+  for (bool with_sink : {false, true}) {
+    SCOPED_TRACE(with_sink);
+    http::Request req("GET", srv.url() + "/bomb");
+    req.max_body_bytes = 1 << 20;
+    size_t seen = 0;
+    if (with_sink) req.body_sink = [&](std::string_view piece) { return (seen += piece.size(), true); };
+    auto r = client().send(req);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, http::ErrorKind::Body);
+    EXPECT_EQ(r.error().status, 200);
+    EXPECT_EQ(r.error().message, "response body is larger than 1048576 bytes");
+    EXPECT_LE(seen, 1u << 20);
+  }
+}
+
+// A sink takes the body piece by piece; what it refuses, or an exception it
+// throws (an allocation failure among them), ends the request as a body
+// error instead of leaving libcurl's callback.
+TEST(HttpClient, BodySinkPiecesRefusalsAndExceptions) {
+  orvik_test::Loopback<> srv;
+  const std::string text(300000, 'q');
+  srv.server().Get("/data", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(text, "text/plain");
+  });
+  srv.start();
+  auto c = client();
+  std::string got;
+  int pieces = 0;
+  http::Request take("GET", srv.url() + "/data");
+  take.body_sink = [&](std::string_view piece) {
+    ++pieces;
+    got.append(piece);
+    return true;
+  };
+  auto ok = c.send(take);
+  ASSERT_TRUE(ok) << ok.error().message;
+  EXPECT_EQ(got, text);
+  EXPECT_TRUE(ok->body.empty());
+  EXPECT_GT(pieces, 1);
+
+  struct Case {
+    const char* name;
+    std::function<bool(std::string_view)> sink;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"refused", [](std::string_view) { return false; }, "the response body was not accepted by its reader"},
+      {"bad_alloc", [](std::string_view) -> bool { throw std::bad_alloc(); },
+       "out of memory while reading the answer"},
+      {"runtime_error", [](std::string_view) -> bool { throw std::runtime_error("disk full"); }, "disk full"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    http::Request req("GET", srv.url() + "/data");
+    req.body_sink = k.sink;
+    auto r = c.send(req);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, http::ErrorKind::Body);
+    EXPECT_EQ(r.error().message, k.message);
+  }
+}
+
+// The head is reported as soon as it arrives; with cancel_until_head a
+// cancellation after that point no longer stops the body.
+TEST(HttpClient, HeadArrivesBeforeASlowBodyAndEndsCancellation) {
+  orvik_test::Loopback<> srv;
+  srv.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+      if (offset == 0) {
+        sink.write("first ", 6);
+        return true;
+      }
+      std::this_thread::sleep_for(400ms);
+      sink.write("last", 4);
+      sink.done();
+      return true;
+    });
+  });
+  srv.start();
+  for (bool until_head : {true, false}) {
+    SCOPED_TRACE(until_head);
+    CancellationToken token;
+    std::chrono::steady_clock::time_point head_at{};
+    http::Request req("GET", srv.url() + "/slow");
+    req.cancel_until_head = until_head;
+    int heads = 0;
+    req.on_head = [&](const http::Response& head) {
+      ++heads;
+      EXPECT_EQ(head.status, 200);
+      EXPECT_EQ(head.reason, "OK");
+      EXPECT_TRUE(head.body.empty());
+      head_at = std::chrono::steady_clock::now();
+      token.cancel();
+    };
+    auto r = client().send(req, &token);
+    const auto end = std::chrono::steady_clock::now();
+    EXPECT_EQ(heads, 1);
+    if (until_head) {
+      ASSERT_TRUE(r) << r.error().message;
+      EXPECT_EQ(r->body, "first last");
+      EXPECT_GE(end - head_at, 300ms);
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error().kind, http::ErrorKind::Cancelled);
+    }
+  }
+}
+
+// Redirects are answers unless asked for; followed ones are counted, keep
+// credentials to their origin, and turn a POST into a GET where HTTP says.
+TEST(HttpClient, FollowsRedirectsOnlyWhenAskedAndWithinTheLimit) {
+  orvik_test::Loopback<> other;
+  std::string other_auth = "unset";
+  other.server().Get("/file", [&](const httplib::Request& req, httplib::Response& res) {
+    other_auth = req.has_header("Authorization") ? req.get_header_value("Authorization") : "";
+    res.set_content("payload", "application/octet-stream");
+  });
+  other.start();
+  orvik_test::Loopback<> srv;
+  std::string same_auth;
+  srv.server().Get(R"(/hop/(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+    const int n = std::stoi(req.matches[1]);
+    if (n == 0) {
+      same_auth = req.get_header_value("Authorization");
+      res.set_redirect(other.url() + "/file", 302);
+    } else {
+      res.set_redirect("/hop/" + std::to_string(n - 1), 307);
+    }
+    res.set_content("redirect body", "text/plain");
+  });
+  srv.server().Post("/form", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/done", 303);
+  });
+  std::string done_method;
+  srv.server().Get("/done", [&](const httplib::Request& req, httplib::Response& res) {
+    done_method = req.method + (req.body.empty() ? "" : " with body");
+    res.set_content("done", "text/plain");
+  });
+  srv.start();
+  auto c = client();
+
+  // Not asked: the redirect is the answer.
+  auto plain = c.send(http::Request("GET", srv.url() + "/hop/0"));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->status, 302);
+  EXPECT_EQ(plain->header("location"), other.url() + "/file");
+
+  // Three hops within a limit of three; the credential stays on its origin.
+  http::Request three("GET", srv.url() + "/hop/2");
+  three.max_redirects = 3;
+  three.header("Authorization", "Bearer secret", true);
+  std::vector<int> heads;
+  three.on_head = [&](const http::Response& h) { heads.push_back(h.status); };
+  auto followed = c.send(three);
+  ASSERT_TRUE(followed) << followed.error().message;
+  EXPECT_EQ(followed->status, 200);
+  EXPECT_EQ(followed->body, "payload");
+  EXPECT_EQ(heads, std::vector<int>{200});
+  EXPECT_EQ(same_auth, "Bearer secret");
+  EXPECT_EQ(other_auth, "");
+
+  // One hop more than allowed.
+  http::Request four("GET", srv.url() + "/hop/3");
+  four.max_redirects = 3;
+  auto too_many = c.send(four);
+  ASSERT_FALSE(too_many);
+  EXPECT_EQ(too_many.error().kind, http::ErrorKind::Send);
+  EXPECT_EQ(too_many.error().message, "too many redirects (more than 3)");
+
+  // 303 after a POST continues as a GET without the body.
+  http::Request form("POST", srv.url() + "/form");
+  form.json_body("{}");
+  form.max_redirects = 1;
+  auto after_post = c.send(form);
+  ASSERT_TRUE(after_post) << after_post.error().message;
+  EXPECT_EQ(after_post->body, "done");
+  EXPECT_EQ(done_method, "GET");
+}
+
+// A redirect from https down to http is refused.
+TEST(HttpClient, RefusesRedirectsFromHttpsToHttp) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("openssl", "Debian package openssl"));
+  orvik_test::TempDir dir;
+  const std::string cert = (dir / "cert.pem").string();
+  const std::string key = (dir / "key.pem").string();
+  auto gen = orvik_test::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                              "-out", cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
+                              "subjectAltName=DNS:localhost"});
+  ASSERT_EQ(gen.exit_code, 0) << gen.stderr_data;
+  orvik_test::Loopback<> plain;
+  std::atomic<int> plain_hits{0};
+  plain.server().Get("/file", [&](const httplib::Request&, httplib::Response& res) {
+    ++plain_hits;
+    res.set_content("payload", "text/plain");
+  });
+  plain.start();
+  orvik_test::Loopback<httplib::SSLServer> secure(cert.c_str(), key.c_str());
+  secure.server().Get("/down", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(plain.url() + "/file", 302);
+  });
+  secure.start();
+  http::ClientOptions o;
+  o.ca_file = cert;
+  o.timeout = 10s;
+  auto c = http::Client::create(o);
+  ASSERT_TRUE(c);
+  http::Request req("GET", "https://localhost:" + std::to_string(secure.port()) + "/down");
+  req.max_redirects = 10;
+  auto r = c->send(req);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, http::ErrorKind::Send);
+  EXPECT_EQ(r.error().message, "refused a redirect from https to another scheme");
+  EXPECT_EQ(plain_hits.load(), 0);
+}
+
+TEST(HttpClient, ReasonPhrasesOfTheRegistry) {
+  const std::vector<std::pair<int, std::string_view>> phrases = {
+      {102, "Processing"},       {103, "Early Hints"}, {207, "Multi-Status"}, {208, "Already Reported"},
+      {226, "IM Used"},          {305, "Use Proxy"},   {424, "Failed Dependency"}, {425, "Too Early"},
+      {503, "Service Unavailable"}, {299, ""},         {600, ""},
+  };
+  for (const auto& [status, phrase] : phrases) EXPECT_EQ(http::canonical_reason(status), phrase) << status;
+}

@@ -140,3 +140,22 @@ TEST_F(ConnectorsTest, UnreadableFiles) {
   std::filesystem::remove(dir_ / "personal-connectors.json");
   EXPECT_TRUE(load_error("{\"version\":1,\"services\":[]}\xFF").starts_with("Failed to read personal connectors config: "));
 }
+
+// Special files in place of the settings file are refused at once (a FIFO
+// with no writer would otherwise block the worker), and the size is capped.
+TEST_F(ConnectorsTest, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
+  const auto target = dir_ / "personal-connectors.json";
+  std::filesystem::create_directories(dir_);
+  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  auto fifo = pc::storage::load_config();
+  ASSERT_FALSE(fifo);
+  EXPECT_EQ(fifo.error(), "Failed to read personal connectors config: not a regular file");
+  std::filesystem::remove(target);
+  std::filesystem::create_symlink("/dev/zero", target);
+  auto zero = pc::storage::load_config();
+  ASSERT_FALSE(zero);
+  EXPECT_EQ(zero.error(), "Failed to read personal connectors config: not a regular file");
+  std::filesystem::remove(target);
+  EXPECT_EQ(load_error(std::string((4 << 20) + 1, ' ')),
+            "Failed to read personal connectors config: file is larger than 4194304 bytes");
+}

@@ -91,6 +91,26 @@ TEST_F(SettingsFile, MalformedFileFailsAndIsNotRewritten) {
   EXPECT_EQ(orvik_test::read_file(file()), content);
 }
 
+// A FIFO or a device in place of the file is refused at once instead of
+// blocking or filling memory; an oversized file is refused by its size.
+TEST_F(SettingsFile, SpecialAndOversizedFilesAreRefused) {
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  auto fifo = load_or_init_global_llm_settings();
+  ASSERT_FALSE(fifo);
+  EXPECT_EQ(fifo.error().message, "not a regular file");
+  fs::remove(file());
+  fs::create_symlink("/dev/zero", file());
+  auto zero = load_or_init_global_llm_settings();
+  ASSERT_FALSE(zero);
+  EXPECT_EQ(zero.error().message, "not a regular file");
+  fs::remove(file());
+  orvik_test::write_file(file(), std::string((4 << 20) + 1, ' '));
+  auto big = load_or_init_global_llm_settings();
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.error().message, "file is larger than 4194304 bytes");
+}
+
 TEST_F(SettingsFile, SymlinkInPlaceIsNotFollowedForWriting) {
   fs::create_directories(dir);
   fs::path target = tmp / "elsewhere.json";

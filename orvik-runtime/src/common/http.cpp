@@ -34,53 +34,120 @@ struct Transfer {
   Response response;
   bool head_done = false;  // the final (non-1xx) header block has ended
   std::optional<size_t> max_body;
-  bool too_large = false;
+  size_t body_bytes = 0;  // decoded bytes of the final answer so far
+  const std::function<bool(std::string_view)>* sink = nullptr;
+  const std::function<void(const Response&)>* on_head = nullptr;
+  bool follow_redirects = false;
+  bool redirecting = false;  // this answer is a redirect that will be followed
+  // Why a callback stopped the transfer (empty when none did).
+  std::string failure;
+  bool out_of_memory = false;
 };
 
-size_t on_header(char* data, size_t size, size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  const size_t len = size * count;
-  std::string_view line(data, len);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  if (line.starts_with("HTTP/")) {
-    // A new status line: an interim (1xx) answer, or the final one.
-    t->response.headers.clear();
-    t->response.reason.clear();
-    t->head_done = false;
-    const size_t sp = line.find(' ');
-    if (sp != std::string_view::npos) {
-      std::string_view rest = line.substr(sp + 1);
-      const size_t sp2 = rest.find(' ');
-      const std::string_view code = rest.substr(0, sp2);
-      int status = 0;
-      for (char c : code) {
-        if (c < '0' || c > '9') break;
-        status = status * 10 + (c - '0');
-      }
-      t->response.status = status;
-      if (sp2 != std::string_view::npos) t->response.reason = std::string(trim(rest.substr(sp2 + 1)));
-    }
-  } else if (line.empty()) {
-    if (t->response.status >= 200) t->head_done = true;
-  } else {
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos) {
-      t->response.headers.push_back(Header{std::string(line.substr(0, colon)),
-                                           std::string(trim(line.substr(colon + 1))), false});
-    }
+// Records why a callback stops the transfer without letting an allocation
+// failure escape.
+void set_failure(Transfer* t, std::string_view why) noexcept {
+  try {
+    t->failure = why;
+  } catch (...) {
+    t->out_of_memory = true;
   }
-  return len;
 }
 
-size_t on_body(char* data, size_t size, size_t count, void* user) {
+bool is_followed_status(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+constexpr std::string_view kOutOfMemory = "out of memory while reading the answer";
+
+const char* described(const std::exception& e, const char* fallback) noexcept {
+  const char* what = e.what();
+  return what && *what ? what : fallback;
+}
+
+// libcurl calls this once per header line, the blank line that ends a head
+// included. Nothing may throw out of it.
+size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
   const size_t len = size * count;
-  if (t->max_body && t->response.body.size() + len > *t->max_body) {
-    t->too_large = true;
-    return 0;  // aborts the transfer with CURLE_WRITE_ERROR
+  try {
+    std::string_view line(data, len);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+      // A new status line: an interim (1xx) answer, or the final one.
+      t->response.headers.clear();
+      t->response.reason.clear();
+      t->head_done = false;
+      t->redirecting = false;
+      const size_t sp = line.find(' ');
+      if (sp != std::string_view::npos) {
+        std::string_view rest = line.substr(sp + 1);
+        const size_t sp2 = rest.find(' ');
+        const std::string_view code = rest.substr(0, sp2);
+        int status = 0;
+        for (char c : code) {
+          if (c < '0' || c > '9' || status > 99999) break;
+          status = status * 10 + (c - '0');
+        }
+        t->response.status = status;
+        if (sp2 != std::string_view::npos) t->response.reason = std::string(trim(rest.substr(sp2 + 1)));
+      }
+    } else if (line.empty()) {
+      if (t->response.status >= 200 && !t->head_done) {
+        t->head_done = true;
+        if (t->follow_redirects && is_followed_status(t->response.status) && t->response.header("location")) {
+          t->redirecting = true;
+        } else if (t->on_head && *t->on_head) {
+          if (t->response.reason.empty()) t->response.reason = std::string(canonical_reason(t->response.status));
+          (*t->on_head)(t->response);
+        }
+      }
+    } else {
+      const size_t colon = line.find(':');
+      if (colon != std::string_view::npos) {
+        t->response.headers.push_back(Header{std::string(line.substr(0, colon)),
+                                             std::string(trim(line.substr(colon + 1))), false});
+      }
+    }
+    return len;
+  } catch (const std::bad_alloc&) {
+    t->out_of_memory = true;
+  } catch (const std::exception& e) {
+    set_failure(t, described(e, "the answer's head could not be handled"));
+  } catch (...) {
+    set_failure(t, "the answer's head could not be handled");
   }
-  t->response.body.append(data, len);
-  return len;
+  return 0;  // aborts the transfer
+}
+
+// Decoded body bytes. Nothing may throw out of it.
+size_t on_body(char* data, size_t size, size_t count, void* user) noexcept {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t len = size * count;
+  if (t->redirecting) return len;  // a redirect's own body is not wanted
+  try {
+    if (t->max_body && len > *t->max_body - std::min(t->body_bytes, *t->max_body)) {
+      set_failure(t, "response body is larger than " + std::to_string(*t->max_body) + " bytes");
+      return 0;
+    }
+    t->body_bytes += len;
+    if (t->sink && *t->sink) {
+      if (!(*t->sink)(std::string_view(data, len))) {
+        set_failure(t, "the response body was not accepted by its reader");
+        return 0;
+      }
+    } else {
+      t->response.body.append(data, len);
+    }
+    return len;
+  } catch (const std::bad_alloc&) {
+    t->out_of_memory = true;
+  } catch (const std::exception& e) {
+    set_failure(t, described(e, "the response body could not be handled"));
+  } catch (...) {
+    set_failure(t, "the response body could not be handled");
+  }
+  return 0;  // aborts the transfer with CURLE_WRITE_ERROR
 }
 
 struct EasyDeleter {
@@ -163,14 +230,54 @@ Result<Client> Client::create(ClientOptions options) {
   return Client(std::move(options));
 }
 
-std::expected<Response, Error> Client::send(const Request& request, const CancellationToken* cancel) const {
-  if (!global_init()) return make_error(ErrorKind::Send, "failed to initialise the HTTP library");
-  if (!is_valid_header_name(request.method)) return make_error(ErrorKind::InvalidRequest, "invalid HTTP method");
-  // curl stops at a NUL in the URL; a URL with control bytes is never sent.
-  for (unsigned char c : request.url) {
-    if (c < 32 || c == 127) return make_error(ErrorKind::InvalidRequest, "invalid URL: control character");
-  }
+namespace {
 
+// "scheme://host:port" of an absolute URL (default port filled in), empty
+// when it cannot be parsed.
+std::string origin_of(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return "";
+  std::string origin;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      origin = ascii_lower(scheme) + "://" + ascii_lower(host) + ":" + port;
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(u);
+  return origin;
+}
+
+bool is_https(std::string_view url) {
+  return url.size() >= 8 && equals_ignore_ascii_case(url.substr(0, 8), "https://");
+}
+
+// What one exchange (one request, one answer) is given.
+struct Exchange {
+  const std::string& url;
+  const std::string& method;
+  const std::string* body;  // nullptr: none
+  bool with_content_type;
+  bool with_sensitive_headers;
+};
+
+// The answer of one exchange and, for a redirect that is to be followed, the
+// absolute address it points to.
+struct ExchangeResult {
+  Response response;
+  std::optional<std::string> redirect_to;
+};
+
+// One request and its answer, without following redirects.
+std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, const Request& request,
+                                              const Exchange& ex, const CancellationToken* cancel) {
   // Build the header list first so that nothing is sent when one is refused.
   curl_slist* raw_list = nullptr;
   std::unique_ptr<curl_slist, SlistDeleter> list;
@@ -183,19 +290,13 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
     return true;
   };
   for (const auto& h : request.headers) {
-    if (!is_valid_header_name(h.name)) return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderName));
-    if (!is_valid_header_value(h.value)) {
-      return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
-    }
+    if (h.sensitive && !ex.with_sensitive_headers) continue;
     // "Name;" is curl's way of sending a header with an empty value.
     if (!append(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) {
       return make_error(ErrorKind::Send, "out of memory");
     }
   }
-  if (request.content_type) {
-    if (!is_valid_header_value(*request.content_type)) {
-      return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
-    }
+  if (request.content_type && ex.with_content_type) {
     if (!append("Content-Type: " + *request.content_type)) return make_error(ErrorKind::Send, "out of memory");
   } else if (!append("Content-Type:")) {  // suppress curl's form content type
     return make_error(ErrorKind::Send, "out of memory");
@@ -208,42 +309,44 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
   CURL* h = easy.get();
   Transfer transfer;
   transfer.max_body = request.max_body_bytes;
+  transfer.sink = &request.body_sink;
+  transfer.on_head = &request.on_head;
+  transfer.follow_redirects = request.max_redirects > 0;
   char errbuf[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(h, CURLOPT_URL, ex.url.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Redirects are followed here, one exchange at a time, so that each hop's
+  // scheme and origin are checked.
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (options_.ca_file) curl_easy_setopt(h, CURLOPT_CAINFO, options_.ca_file->c_str());
+  if (options.ca_file) curl_easy_setopt(h, CURLOPT_CAINFO, options.ca_file->c_str());
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
   curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl can decode
-  curl_easy_setopt(h, CURLOPT_USERAGENT, options_.user_agent.c_str());
+  curl_easy_setopt(h, CURLOPT_USERAGENT, options.user_agent.c_str());
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  const auto timeout = request.timeout ? request.timeout : options_.timeout;
+  const auto timeout = request.timeout ? request.timeout : options.timeout;
   if (timeout) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, timeout->count())));
-  if (options_.connect_timeout) {
+  if (options.connect_timeout) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::max<int64_t>(1, options_.connect_timeout->count())));
+                     static_cast<long>(std::max<int64_t>(1, options.connect_timeout->count())));
   }
 
-  const std::string& method = request.method;
-  const bool has_body = request.body.has_value() || method == "POST" || method == "PUT" || method == "PATCH";
-  static const std::string kEmpty;
-  const std::string& body = request.body ? *request.body : kEmpty;
+  const std::string& method = ex.method;
   if (method == "HEAD") {
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-  } else if (has_body) {
+  } else if (ex.body) {
     curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.body->size()));
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, ex.body->data());
     if (method != "POST") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else if (method != "GET") {
     curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
@@ -258,12 +361,16 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
   if (curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
     return make_error(ErrorKind::Send, "failed to start the HTTP request");
   }
+  auto cancel_applies = [&] {
+    if (!cancel || !cancel->is_cancelled()) return false;
+    return !(request.cancel_until_head && transfer.head_done && !transfer.redirecting);
+  };
   bool cancelled = false;
   int running = 1;
   while (running) {
     if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
     if (!running) break;
-    if (cancel && cancel->is_cancelled()) {
+    if (cancel_applies()) {
       cancelled = true;
       break;
     }
@@ -283,15 +390,17 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
   if (cancelled) return make_error(ErrorKind::Cancelled, "request cancelled");
   if (!finished) return make_error(ErrorKind::Send, "the HTTP transfer did not complete");
   if (rc != CURLE_OK) {
-    std::string message = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    const bool stopped_by_us = transfer.out_of_memory || !transfer.failure.empty();
+    std::string message = transfer.out_of_memory ? std::string(kOutOfMemory)
+                          : !transfer.failure.empty() ? std::move(transfer.failure)
+                          : errbuf[0]                 ? std::string(errbuf)
+                                                      : std::string(curl_easy_strerror(rc));
     const bool timed_out = rc == CURLE_OPERATION_TIMEDOUT;
-    if (rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL) {
+    if (!stopped_by_us && (rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL)) {
       return make_error(ErrorKind::InvalidRequest, std::move(message));
     }
-    if (transfer.too_large || transfer.head_done) {
-      Error e{ErrorKind::Body, timed_out, transfer.too_large ? "response body too large" : std::move(message),
-              transfer.response.status};
-      return std::unexpected(std::move(e));
+    if (transfer.head_done) {
+      return std::unexpected(Error{ErrorKind::Body, timed_out, std::move(message), transfer.response.status});
     }
     return make_error(ErrorKind::Send, std::move(message), timed_out);
   }
@@ -302,13 +411,73 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
     // HTTP/2 carries no reason phrase.
     transfer.response.reason = std::string(canonical_reason(transfer.response.status));
   }
-  return std::move(transfer.response);
+  ExchangeResult result{std::move(transfer.response), std::nullopt};
+  if (transfer.redirecting) {
+    char* location = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+      result.redirect_to = std::string(location);
+    } else {
+      return make_error(ErrorKind::Send, "a redirect's Location could not be resolved");
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::expected<Response, Error> Client::send(const Request& request, const CancellationToken* cancel) const {
+  if (!global_init()) return make_error(ErrorKind::Send, "failed to initialise the HTTP library");
+  if (!is_valid_header_name(request.method)) return make_error(ErrorKind::InvalidRequest, "invalid HTTP method");
+  // curl stops at a NUL in the URL; a URL with control bytes is never sent.
+  for (unsigned char c : request.url) {
+    if (c < 32 || c == 127) return make_error(ErrorKind::InvalidRequest, "invalid URL: control character");
+  }
+  for (const auto& h : request.headers) {
+    if (!is_valid_header_name(h.name)) return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderName));
+    if (!is_valid_header_value(h.value)) {
+      return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
+    }
+  }
+  if (request.content_type && !is_valid_header_value(*request.content_type)) {
+    return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderValue));
+  }
+
+  std::string url = request.url;
+  std::string method = request.method;
+  static const std::string kEmpty;
+  const bool posts = request.body.has_value() || method == "POST" || method == "PUT" || method == "PATCH";
+  const std::string* body = posts ? (request.body ? &*request.body : &kEmpty) : nullptr;
+  const std::string first_origin = origin_of(url);
+  bool same_origin = true;
+  for (int redirects = 0;; ++redirects) {
+    const bool with_content_type = redirects == 0 || body != nullptr;
+    auto result = exchange(options_, request, Exchange{url, method, body, with_content_type, same_origin}, cancel);
+    if (!result) return std::unexpected(std::move(result.error()));
+    if (!result->redirect_to) return std::move(result->response);
+    if (redirects >= request.max_redirects) {
+      return make_error(ErrorKind::Send, "too many redirects (more than " + std::to_string(request.max_redirects) + ")");
+    }
+    std::string next = std::move(*result->redirect_to);
+    if (is_https(url) && !is_https(next)) {
+      return make_error(ErrorKind::Send, "refused a redirect from https to another scheme");
+    }
+    const int status = result->response.status;
+    if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+      method = "GET";
+      body = nullptr;
+    }
+    url = std::move(next);
+    // Credentials go only to the origin they were meant for.
+    same_origin = same_origin && origin_of(url) == first_origin;
+  }
 }
 
 std::string_view canonical_reason(int status) {
   switch (status) {
     case 100: return "Continue";
     case 101: return "Switching Protocols";
+    case 102: return "Processing";
+    case 103: return "Early Hints";
     case 200: return "OK";
     case 201: return "Created";
     case 202: return "Accepted";
@@ -316,11 +485,15 @@ std::string_view canonical_reason(int status) {
     case 204: return "No Content";
     case 205: return "Reset Content";
     case 206: return "Partial Content";
+    case 207: return "Multi-Status";
+    case 208: return "Already Reported";
+    case 226: return "IM Used";
     case 300: return "Multiple Choices";
     case 301: return "Moved Permanently";
     case 302: return "Found";
     case 303: return "See Other";
     case 304: return "Not Modified";
+    case 305: return "Use Proxy";
     case 307: return "Temporary Redirect";
     case 308: return "Permanent Redirect";
     case 400: return "Bad Request";
@@ -346,6 +519,7 @@ std::string_view canonical_reason(int status) {
     case 422: return "Unprocessable Entity";
     case 423: return "Locked";
     case 424: return "Failed Dependency";
+    case 425: return "Too Early";
     case 426: return "Upgrade Required";
     case 428: return "Precondition Required";
     case 429: return "Too Many Requests";

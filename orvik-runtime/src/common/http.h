@@ -5,8 +5,14 @@
 //   the system's trusted roots; a client may be given a CA file instead (for
 //   tests against a local server), never a way to turn verification off.
 // - HTTP/1.1, and HTTP/2 where the server offers it over TLS. Compressed
-//   answers (gzip, deflate) are decoded. Redirects are not followed: a 3xx
-//   is an answer like any other.
+//   answers (gzip, deflate) are decoded. Redirects are not followed unless
+//   a request asks for it: by default a 3xx is an answer like any other.
+//   A followed redirect never goes from https to http, and headers marked
+//   `sensitive` are not sent to another origin.
+// - Memory is bounded by the caller: `max_body_bytes` counts decoded bytes,
+//   and a `body_sink` receives the body in pieces instead of keeping it.
+//   No exception ever leaves libcurl's callbacks: an allocation failure or
+//   a throwing sink ends the request with a `Body` error.
 // - Only http and https URLs are accepted.
 // - A header whose name is not a token or whose value holds a control
 //   character (CR, LF, NUL...) is refused before anything is sent.
@@ -24,6 +30,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +56,8 @@ bool is_valid_header_name(std::string_view name);
 inline constexpr std::string_view kInvalidHeaderValue = "failed to parse header value";
 inline constexpr std::string_view kInvalidHeaderName = "invalid HTTP header name";
 
+struct Response;
+
 struct Request {
   std::string method = "GET";
   std::string url;
@@ -61,8 +70,24 @@ struct Request {
   std::optional<std::string> content_type;
   // Replaces the client's total time-out for this request.
   std::optional<std::chrono::milliseconds> timeout;
-  // Answers with a larger body fail with a `Body` error.
+  // Answers whose decoded body is larger fail with a `Body` error
+  // ("response body is larger than N bytes"), whether or not a sink is set.
   std::optional<size_t> max_body_bytes;
+  // 0: a redirect is returned as the answer. N > 0: follows up to N
+  // redirects (301, 302, 303, 307, 308 with a Location); one more, or one
+  // from https to http, fails with a `Send` error. A 303, or a 301/302 of a
+  // POST, continues as a GET without body.
+  int max_redirects = 0;
+  // When set, the decoded body is handed over piece by piece as it arrives
+  // and `Response::body` stays empty. Returning false stops the transfer
+  // with a `Body` error. Not called for the bodies of followed redirects.
+  std::function<bool(std::string_view)> body_sink;
+  // When set, called once with the final answer's status and headers as
+  // soon as they have arrived, before any of its body.
+  std::function<void(const Response&)> on_head;
+  // When true, the cancellation token is honoured only until the final
+  // answer's head has arrived; the body is then read to its end.
+  bool cancel_until_head = false;
 
   Request() = default;
   Request(std::string method_, std::string url_) : method(std::move(method_)), url(std::move(url_)) {}
@@ -97,7 +122,8 @@ struct Response {
 enum class ErrorKind {
   InvalidRequest,  // refused before sending: bad URL, method or header
   Send,            // not sent, or no answer head (connect, DNS, TLS, time-out)
-  Body,            // head received, body not readable (reset, time-out, bad gzip)
+  Body,            // head received, body not readable (reset, time-out, bad gzip,
+                   // over max_body_bytes, refused by the sink, out of memory)
   Cancelled,       // the cancellation token fired
 };
 
@@ -137,8 +163,8 @@ class Client {
   ClientOptions options_;
 };
 
-// The standard reason phrase of a status ("Service Unavailable" for 503);
-// empty for an unknown status.
+// The standard reason phrase of a status ("Service Unavailable" for 503),
+// for every status of the IANA registry; empty for an unknown status.
 std::string_view canonical_reason(int status);
 
 }  // namespace orvik_runtime::common::http

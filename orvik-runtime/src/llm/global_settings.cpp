@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agent_core/json_members.h"
+#include "common/file_read.h"
 #include "common/random.h"
 #include "common/utf8.h"
 #include "config/config_dir.h"
@@ -148,25 +149,14 @@ jr::Read<GlobalLlmSettings> read_settings(const jr::Value& value) {
   return s;
 }
 
+// The settings file is small; anything larger is not ours to read.
+constexpr std::uintmax_t kMaxSettingsBytes = 4 << 20;
+
 Result<std::string> read_whole_file(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(os_error_text(errno));
-  std::string data;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      return fail(os_error_text(err));
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (!common::is_valid_utf8(data)) return fail("stream did not contain valid UTF-8");
-  return data;
+  auto data = common::read_bounded_file(path, kMaxSettingsBytes);
+  if (!data) return fail(data.error().text());
+  if (!common::is_valid_utf8(*data)) return fail("stream did not contain valid UTF-8");
+  return std::move(*data);
 }
 
 Result<void> write_all(int fd, std::string_view data) {

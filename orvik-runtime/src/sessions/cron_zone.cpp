@@ -4,10 +4,11 @@
 #include <date/tz.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "common/file_read.h"
 
 namespace orvik_runtime::sessions::detail {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // library reads; a link to the real folder where the system keeps it
 // elsewhere).
 constexpr const char* kZoneInfoDir = "/usr/share/zoneinfo/";
-constexpr std::streamsize kMaxZoneFile = 1 << 20;
+constexpr std::uintmax_t kMaxZoneFile = 1 << 20;
 
 class RuleParser {
  public:
@@ -136,11 +137,9 @@ date::sys_days rule_day(const PosixDstRule::When& w, int year) {
 }
 
 std::optional<std::string> read_footer(const std::string& zone_name) {
-  std::ifstream in(kZoneInfoDir + zone_name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data(static_cast<size_t>(kMaxZoneFile), '\0');
-  in.read(data.data(), kMaxZoneFile);
-  data.resize(static_cast<size_t>(in.gcount()));
+  auto read = common::read_bounded_file(kZoneInfoDir + zone_name, kMaxZoneFile);
+  if (!read) return std::nullopt;
+  const std::string& data = *read;
   // Version 2 and later files end with "\n<rule>\n".
   if (data.size() < 6 || data.compare(0, 4, "TZif") != 0 || data[4] < '2' || data.back() != '\n') {
     return std::nullopt;

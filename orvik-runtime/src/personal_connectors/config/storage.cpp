@@ -1,38 +1,23 @@
 #include "personal_connectors/config/storage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "common/file_read.h"
 #include "common/utf8.h"
 #include "config/config_dir.h"
 
 namespace orvik_runtime::personal_connectors::config::storage {
 namespace {
 
-std::string os_error(int err) { return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")"; }
+// The settings file is small; anything larger is not ours to read.
+constexpr std::uintmax_t kMaxConfigBytes = 4 << 20;
 
 Result<std::string> read_text(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(os_error(errno));
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return fail(os_error(err));
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (!common::is_valid_utf8(out)) return fail("stream did not contain valid UTF-8");
-  return out;
+  auto bytes = common::read_bounded_file(path, kMaxConfigBytes);
+  if (!bytes) return fail(bytes.error().text());
+  if (!common::is_valid_utf8(*bytes)) return fail("stream did not contain valid UTF-8");
+  return std::move(*bytes);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/child_env.h"
 #include "common/env.h"
+#include "common/file_read.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/utf8.h"
@@ -22,13 +23,13 @@ using common::trim;
 using common::path_exists;
 using common::path_text;
 
+// pyvenv.cfg and the files beside it are a few lines long.
+constexpr std::uintmax_t kMaxConfigBytes = 1 << 20;
+
 std::optional<std::string> read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  auto bytes = common::read_bounded_file(path, kMaxConfigBytes);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 // Lines ended by LF or CR LF; a final line end does not start another line.
