@@ -133,6 +133,10 @@ TEST(UniversalErrors, FormatsCodeMessageAndDetails) {
     if (c.details) e.details = Json::parse(c.details);
     EXPECT_EQ(format_universal_error(e), c.text) << (c.details ? c.details : "none");
   }
+  // Numbers show the shortest digits that read back, never an exponent.
+  UniversalApiError e{"C", "M", Json::parse(R"({"upstream_status":1.5e300,"task":1e-7,"model":0.1})")};
+  EXPECT_EQ(format_universal_error(e),
+            "C: M (task=0.0000001, model=0.1, upstream_status=15" + std::string(299, '0') + ")");
 }
 
 TEST(UniversalErrors, UpstreamInvalidIsRetryable) {
