@@ -139,6 +139,16 @@ TEST(UniversalErrors, FormatsCodeMessageAndDetails) {
             "C: M (task=0.0000001, model=0.1, upstream_status=15" + std::string(299, '0') + ")");
 }
 
+TEST(UniversalErrors, StatusTextsCarryTheRegisteredPhrase) {
+  const std::pair<int, const char*> cases[] = {
+      {102, "102 Processing"},     {103, "103 Early Hints"},   {207, "207 Multi-Status"},
+      {208, "208 Already Reported"}, {226, "226 IM Used"},     {305, "305 Use Proxy"},
+      {425, "425 Too Early"},      {424, "424 Failed Dependency"}, {502, "502 Bad Gateway"},
+      {599, "599 <unknown status code>"},
+  };
+  for (const auto& [status, text] : cases) EXPECT_EQ(status_text(status), text);
+}
+
 TEST(UniversalErrors, UpstreamInvalidIsRetryable) {
   EXPECT_TRUE(is_retryable_universal_error({"upstream_invalid_response", "m", std::nullopt}));
   EXPECT_TRUE(is_retryable_universal_error({"X", "m", Json::parse(R"({"reason":"Upstream_Invalid_Response"})")}));
