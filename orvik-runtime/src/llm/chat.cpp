@@ -186,11 +186,11 @@ UniversalGenerationRequest build_generation_request(const LlmChatConfig& config,
   return r;
 }
 
-std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const LlmChatConfig& config,
-                                                                       const std::vector<Json>& input_items,
-                                                                       const std::vector<Json>& tools,
-                                                                       LlmChatRequestOptions options,
-                                                                       const common::CancellationToken& cancel) {
+namespace {
+
+std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& config, const std::vector<Json>& input_items,
+                                                      const std::vector<Json>& tools, LlmChatRequestOptions options,
+                                                      const common::CancellationToken& cancel) {
   auto client = build_client(client_timeout());
   if (!client) return failure(client.error());
   // A value nested deeper than a body may be would make every later copy
@@ -294,6 +294,25 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
     if (attempt >= kMaxAttempts) return failure(std::move(message), parsed->error.details);
     if (egress.should_retry(message, config.base_url, &cancel)) continue;
     return failure(std::move(message), parsed->error.details);
+  }
+}
+
+}  // namespace
+
+std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const LlmChatConfig& config,
+                                                                       const std::vector<Json>& input_items,
+                                                                       const std::vector<Json>& tools,
+                                                                       LlmChatRequestOptions options,
+                                                                       const common::CancellationToken& cancel) {
+  // The libraries under the call report their failures as values; what can
+  // still throw (an allocation that fails, a JSON library error) ends the
+  // call with an error instead of leaving the request.
+  try {
+    return run_chat(config, input_items, tools, std::move(options), cancel);
+  } catch (const std::bad_alloc&) {
+    return failure("the model call ran out of memory");
+  } catch (const std::exception& e) {
+    return failure(std::string("the model call failed: ") + e.what());
   }
 }
 
