@@ -184,7 +184,8 @@ void BM_RestoreManyEntries(benchmark::State& state) {
 }
 
 // The guard over a body whose evidence packet nests `levels` objects deep,
-// each level with a few plain members beside the next level.
+// each level with a few plain members beside the next level (a body may
+// nest 127 levels; deeper ones are refused before the walk).
 void BM_GuardNested(benchmark::State& state) {
   const auto levels = static_cast<int>(state.range(0));
   json packet = json::object();
@@ -215,4 +216,4 @@ BENCHMARK(BM_RestoreManyEntries)
     ->Args({20000, 700 << 10})
     ->Args({40000, 1400 << 10})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardNested)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardNested)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
