@@ -95,7 +95,7 @@ run_in_root "cd /root/project && scripts/test.sh" 2>&1 | tee "$root.test.log"
 rc=${PIPESTATUS[0]}
 set -e
 echo "== scripts/test.sh: exit $rc after $(($(date +%s) - t0)) s (log: $root.test.log)"
-skips=$(grep -E 'Skipped|\*\*\*Not Run' "$root.test.log" || true)
+skips=$(grep -E '\*\*\*(Skipped|Not Run)' "$root.test.log" || true)
 [ -z "$skips" ] || { echo "== skipped or not run:"; echo "$skips"; }
 if [ "$demo" -eq 1 ] && [ "$rc" -eq 0 ]; then
   echo "== scripts/demo.sh in the new root"

@@ -113,7 +113,10 @@ struct DispatchSetup {
 
   void seed(std::vector<std::string> args) {
     orvik_runtime::common::ProcessSpec spec;
-    spec.argv = {(kBuild / "tests/support/seed/orvik-seed-workspace").string()};
+    // The child runner never passes the machine secret on: env(1) hands it
+    // to the seeding program as the desktop application would.
+    spec.argv = {"/usr/bin/env", "ORVIK_MACHINE_SECRET=bench-machine-secret",
+                 (kBuild / "tests/support/seed/orvik-seed-workspace").string()};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
     auto out = orvik_runtime::common::run_process(spec);
     if (!out || out->exit_code != 0) std::abort();

@@ -156,7 +156,7 @@ TEST_F(SecretStoreTest, MachineKeyChangeRotatesAndArchivedSlotStillOpensOldRecor
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind, ss::SecretLoadError::Kind::Undecryptable);
   EXPECT_EQ(failed.error().message, "Failed to unwrap the master key: Decryption failed: aead::Error");
-  EXPECT_TRUE(failed.error().key_unavailable);
+  EXPECT_TRUE(failed.error().keyslot_unusable);
   ASSERT_TRUE(failed.error().stored);
   EXPECT_TRUE(failed.error().stored->ciphertext.starts_with("v2:"));
 
@@ -224,15 +224,16 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
   ASSERT_TRUE(ss::save_secret("k", "v"));
   auto db = raw();
   const Row good = record_row(db, "k");
+  // The key slot opens: whatever the damage, the record counts as damaged,
+  // not as waiting for its key.
   struct Case {
     std::string nonce, ciphertext, message;
-    bool key_unavailable;
   };
   const Case cases[] = {
-      {"AAAA", good.ciphertext, "Invalid nonce length", false},
-      {"!!!!", good.ciphertext, "Failed to decode nonce: Invalid symbol 33, offset 0.", false},
-      {good.nonce, "v2:AAA", "Failed to decode ciphertext: Invalid input length", false},
-      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x')), "Decryption failed: aead::Error", true},
+      {"AAAA", good.ciphertext, "Invalid nonce length"},
+      {"!!!!", good.ciphertext, "Failed to decode nonce: Invalid symbol 33, offset 0."},
+      {good.nonce, "v2:AAA", "Failed to decode ciphertext: Invalid input length"},
+      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x')), "Decryption failed: aead::Error"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -242,7 +243,7 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
     ASSERT_FALSE(r) << i;
     EXPECT_EQ(r.error().kind, ss::SecretLoadError::Kind::Undecryptable) << i;
     EXPECT_EQ(r.error().message, c.message) << i;
-    EXPECT_EQ(r.error().key_unavailable, c.key_unavailable) << i;
+    EXPECT_FALSE(r.error().keyslot_unusable) << i;
     ASSERT_TRUE(r.error().stored);
     EXPECT_EQ(r.error().stored->ciphertext, c.ciphertext);
   }
@@ -278,6 +279,68 @@ TEST_F(SecretStoreTest, DamagedRecordsAndSlots) {
   ASSERT_FALSE(latin);
   EXPECT_EQ(latin.error().kind, ss::SecretLoadError::Kind::InvalidUtf8);
   EXPECT_TRUE(latin.error().message.starts_with("Failed to decode secret: "));
+}
+
+// A current record that no key opened goes on to the archived keys however
+// it is damaged, so a failing archive query reads as an unavailable store
+// (and a caller keeps the record) rather than as a damaged record.
+TEST_F(SecretStoreTest, ArchiveQueryFailureMakesEveryUnopenedCurrentRecordUnavailable) {
+  ASSERT_TRUE(ss::save_secret("k", "v"));
+  auto db = raw();
+  const Row good = record_row(db, "k");
+  // An archive table that the query cannot read (no "seq" column); the
+  // schema batch leaves an existing table alone.
+  ASSERT_TRUE(db.exec("DROP TABLE keyslot_retired; CREATE TABLE keyslot_retired (nonce TEXT, wrapped TEXT)"));
+  const std::string kQueryFailure = "Failed to prepare retired keyslot query: no such column: seq";
+  const Row cases[] = {
+      {"AAAA", good.ciphertext},
+      {"!!!!", good.ciphertext},
+      {good.nonce, "v2:AAA"},
+      {good.nonce, "v2:" + crypto::base64_encode(std::string(20, 'x'))},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    auto s = db.prepare("INSERT OR REPLACE INTO secrets VALUES ('bad', ?1, ?2, 't')");
+    ASSERT_TRUE(s && s->bind_all(cases[i].nonce, cases[i].ciphertext) && s->run());
+    auto r = ss::load_secret_classified("bad");
+    ASSERT_FALSE(r) << i;
+    EXPECT_EQ(r.error().kind, ss::SecretLoadError::Kind::Unavailable) << i;
+    EXPECT_EQ(r.error().message, kQueryFailure) << i;
+  }
+  // The record that opens under the slot never needs the archive.
+  EXPECT_EQ(load_text("k"), "v");
+  // Legacy records have no archive to fall back on.
+  auto s = db.prepare("INSERT OR REPLACE INTO secrets VALUES ('legacy', 'AAAA', ?1, 't')");
+  ASSERT_TRUE(s && s->bind_all(good.ciphertext.substr(3)) && s->run());
+  auto legacy = ss::load_secret_classified("legacy");
+  ASSERT_FALSE(legacy);
+  EXPECT_EQ(legacy.error().kind, ss::SecretLoadError::Kind::Undecryptable);
+  EXPECT_EQ(legacy.error().message, "Invalid nonce length");
+}
+
+// Grant rows written by another program: only text values are key names.
+TEST_F(SecretStoreTest, GrantRowsThatAreNotTextFailToRead) {
+  ASSERT_TRUE(ss::save_secret("k", "v"));  // creates the file
+  struct Case {
+    std::string value_sql;  // the value of the "key" column, in SQL
+    std::string expected;   // the sorted names joined by ',', or "error: ..."
+  };
+  const Case cases[] = {
+      {"'ALPHA'", "ALPHA,ZED"},
+      {"42", "42,ZED"},  // the column's TEXT affinity stores the number as text
+      {"X'414C504841'", "error: Failed to read grants: Invalid column type Blob at index: 0, name: key"},
+      {"CAST(X'41FF' AS TEXT)", "error: Failed to read grants: invalid utf-8 sequence at index 1"},
+  };
+  for (const auto& c : cases) {
+    exec("DELETE FROM key_grants; INSERT INTO key_grants VALUES ('writer', 'ZED'), ('writer', " + c.value_sql + ")");
+    auto grants = ss::granted_keys_for_skill("writer");
+    std::string got;
+    if (!grants) {
+      got = "error: " + grants.error();
+    } else {
+      for (const auto& name : *grants) got += (got.empty() ? "" : ",") + name;
+    }
+    EXPECT_EQ(got, c.expected) << c.value_sql;
+  }
 }
 
 TEST_F(SecretStoreTest, SavesLoadsAndConditionalDeletes) {
@@ -347,8 +410,8 @@ TEST_F(SecretStoreTest, ConcurrentWritersShareOneSlot) {
   for (int p = 0; p < 4; ++p) {
     threads.emplace_back([&, p] {
       orvik_runtime::common::ProcessSpec spec;
-      spec.argv = {writer.string(), "proc" + std::to_string(p), "50"};
-      spec.env = orvik_runtime::common::env::snapshot();
+      spec.argv = orvik_test::with_env({"ORVIK_MACHINE_SECRET=machine-secret-A"},
+                                       {writer.string(), "proc" + std::to_string(p), "50"});
       auto r = orvik_runtime::common::run_process(spec);
       if (r) outputs[p] = *r;
     });

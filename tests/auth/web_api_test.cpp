@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common/env.h"
 #include "loopback_server.h"
+#include "support/child.h"
 
 namespace web_api = orvik_runtime::web_api;
 using orvik_runtime::common::env::ScopedVar;
@@ -77,6 +80,12 @@ TEST(WebApi, RequestsAndLocalhostRewrite) {
       {"http://", "error: INVALID_REQUEST_URL: empty host", std::nullopt},
       {"http://a.test:99999/", "error: INVALID_REQUEST_URL: invalid port number", std::nullopt},
       {"http://a b.test/", "error: INVALID_REQUEST_URL: invalid domain character", std::nullopt},
+      // A local development host written in another script goes in its ASCII form.
+      {"http://Caf\xC3\xA9.LocalHost:5173/p", "http://127.0.0.1:5173/p", "xn--caf-dma.localhost:5173"},
+      {"http://caf\xC3\xA9\xEF\xBC\x8Elocalhost/p", "http://127.0.0.1/p", "xn--caf-dma.localhost"},
+      {"http://xn--.localhost/",
+       "error: INVALID_REQUEST_URL: invalid international domain name: string contains invalid punycode data",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     auto r = web_api::web_api_request("POST", c.url);
@@ -158,7 +167,7 @@ TEST(WebApiUrl, ParsesAndSerialisesLikeBrowsers) {
       {"https://h.test:0443/", "https://h.test/"},
       {"http://h.test:8a/", "error: invalid port number"},
       {"http://xn--caf-dma.test/", "http://xn--caf-dma.test/"},
-      {"http://caf\xC3\xA9.test/", "error: invalid international domain name"},
+      {"http://caf\xC3\xA9.test/", "http://xn--caf-dma.test/"},
       {"mailto:someone@example.com", "mailto:someone@example.com"},
       {"ht tp://h.test/", "error: relative URL without a base"},
   };
@@ -171,4 +180,86 @@ TEST(WebApiUrl, ParsesAndSerialisesLikeBrowsers) {
   ASSERT_TRUE(mail);
   EXPECT_EQ(mail->url, "mailto:someone@example.com");
   EXPECT_TRUE(mail->headers.empty());
+}
+
+// International domain names against Node's URL parser: the same ASCII form,
+// or both refuse.
+TEST(WebApiUrl, InternationalDomainNamesAsNodeParsesThem) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
+  const std::vector<std::string> same = {
+      "http://café.localhost/",
+      "http://CAFÉ.LocalHost:5173/p",
+      "http://Bücher.example/",
+      "http://faß.de/",                     // non-transitional: ß is kept
+      "http://café．localhost/",            // full-width full stop
+      "http://café。localhost/",            // ideographic full stop
+      "http://a.b。c．d｡e/",                // all three, with ASCII dots
+      "http://ＥＸＡＭＰＬＥ.localhost/",   // full-width letters
+      "http://１２７.０.０.１:8080/",        // full-width digits make an IPv4 address
+      "http://Ⅳ.example/",
+      "http://ﬀ.example/",
+      "http://e\u0301.example/",           // combining accent, composed
+      "http://a%C3%A9.localhost/",          // percent-encoded UTF-8
+      "http://café%2elocalhost/",
+      "http://ex%61mple.café/",
+      "http://xn--caf-dma.localhost/",
+      "http://XN--CAF-DMA.localhost/",
+      "http://ab--c.café/",                 // ASCII labels keep their leniency
+      "http://-x.café/",
+      "http://a_b.café/",
+      "http://אב.example/",
+      "http://1a.ال/",
+      "http://\u00AD.example/",            // a label that maps to nothing
+      // Refused by both.
+      "http://xn--a.localhost/",
+      "http://xn--.example/",
+      "http://xn--9ca.xn--a/",
+      "http://a\u200Cb.example/",          // ZERO WIDTH NON-JOINER out of context
+      "http://\u0300a.example/",           // leading combining mark
+      "http://\u00AD/",                    // nothing left at all
+      "http://a b.café/",
+      "http://é.a＃b/",                     // maps to a forbidden "#"
+      "http://é.1.2/",                      // ends in a number that is no address
+      "http://\uFFFD.example/",
+      "http://a\u2488example/",            // maps to "1."; disallowed
+      "http://%C3%28.localhost/",           // not UTF-8 once decoded
+  };
+  // libidn2 checks a few things the URL Standard leaves out (hyphens in a
+  // non-ASCII label, DNS label length, symbols outside IDNA2008): such names
+  // are refused here and accepted by Node, never read as another name.
+  const std::vector<std::string> refused_here = {
+      "http://☕.example/",
+      "http://-é.example/",
+      "http://ab--é.example/",
+      "http://" + [] {
+        std::string label;
+        for (int i = 0; i < 70; ++i) label += "é";
+        return label;
+      }() + ".example/",
+  };
+  auto inputs = nlohmann::json::array();
+  for (const auto& u : same) inputs.push_back(u);
+  for (const auto& u : refused_here) inputs.push_back(u);
+  // The table is written with JSON escapes for the invisible characters.
+  for (auto& u : inputs) u = nlohmann::json::parse("\"" + u.get<std::string>() + "\"").get<std::string>();
+  const auto out = orvik_test::run({"node", std::string(ORVIK_SOURCE_DIR) + "/tests/auth/url_peer.js"}, inputs.dump());
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  const auto node = nlohmann::json::parse(out.stdout_data);
+  ASSERT_EQ(node.size(), inputs.size());
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const std::string text = inputs[i].get<std::string>();
+    auto ours = web_api::Url::parse(text);
+    if (i < same.size()) {
+      if (node[i].contains("href")) {
+        ASSERT_TRUE(ours) << text << ": " << ours.error();
+        EXPECT_EQ(ours->serialize(), node[i]["href"].get<std::string>()) << text;
+      } else {
+        EXPECT_FALSE(ours) << text << " gave " << ours->serialize();
+      }
+    } else {
+      EXPECT_TRUE(node[i].contains("href")) << text;
+      ASSERT_FALSE(ours) << text << " gave " << ours->serialize();
+      EXPECT_TRUE(ours.error().starts_with("invalid international domain name: ")) << ours.error();
+    }
+  }
 }

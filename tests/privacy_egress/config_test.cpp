@@ -7,7 +7,6 @@
 #include "common/process.h"
 #include "common/time.h"
 #include "egress_fixture.h"
-#include "privacy_egress/child_env.h"
 #include "privacy_egress/config.h"
 
 namespace pe = orvik_runtime::privacy_egress;
@@ -140,7 +139,7 @@ TEST_F(ConfigTest, ChildProcessesNeverSeeTheReceiptSecret) {
   ScopedVar marker("ORVIK_EGRESS_TEST_MARKER", "visible");
   orvik_runtime::common::ProcessSpec spec;
   spec.argv = {"/usr/bin/env"};
-  spec.env = pe::child_environment();
+  spec.env = orvik_runtime::common::env::snapshot();  // built by the caller, secret included
   auto out = orvik_runtime::common::run_process(spec);
   ASSERT_TRUE(out) << out.error();
   EXPECT_EQ(out->exit_code, 0);

@@ -160,7 +160,7 @@ TEST(Dependencies, PipArgumentsAndEnvironment) {
   auto r = rt::install_pip_packages({" six ", "", "attrs==23.1"}).get();
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, 2u);
-  EXPECT_EQ(read_file(log), "-B\n-m\npip\ninstall\n--no-compile\n--quiet\nsix\nattrs==23.1\n"
+  EXPECT_EQ(read_file(log), "-B\n-m\npip\ninstall\n--no-compile\n--quiet\n--\nsix\nattrs==23.1\n"
                             "VIRTUAL_ENV=" + (tmp / "venv").string() +
                                 " PYTHONDONTWRITEBYTECODE=1 PIP_NO_COMPILE=1 PYTHONUTF8=1 PYTHONIOENCODING=utf-8"
                                 " SECRET=none\n"
@@ -239,6 +239,15 @@ TEST(Dependencies, RealPipInstallsLocalWheelIntoVenv) {
   auto check = orvik_test::run({(tmp / "venv/bin/python").string(), "-c", "import orvikdemo; print(orvikdemo.VALUE)"});
   EXPECT_EQ(check.stdout_data, "42\n") << check.stderr_data;
 
+  // A package name that looks like an option stays a requirement: pip refuses
+  // it instead of installing the wheel somewhere else.
+  const fs::path elsewhere = tmp / "elsewhere";
+  r = rt::install_pip_packages({"--target=" + elsewhere.string(), wheel.string()}).get();
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().starts_with("pip install failed: ")) << r.error();
+  EXPECT_NE(r.error().find("--target="), std::string::npos) << r.error();
+  EXPECT_FALSE(fs::exists(elsewhere));
+
   // A requirement that cannot be found offline: pip's own error text comes back.
   r = rt::install_pip_packages({"orvik-no-such-package-xyz"}).get();
   ASSERT_FALSE(r);
@@ -289,6 +298,13 @@ TEST(Dependencies, RealNpmInstallsLocalTarballWithoutScripts) {
   EXPECT_TRUE(fs::exists(tmp / "project/node_modules/orvik-demo-pkg/index.js"));
   // --no-save and --ignore-scripts by default.
   EXPECT_EQ(read_file(tmp / "project/package.json"), project_json);
+  EXPECT_FALSE(fs::exists(tmp / "project/node_modules/orvik-demo-pkg/ran-postinstall"));
+
+  // A package name cannot turn the scripts back on: npm takes it as a name.
+  fs::remove_all(tmp / "project/node_modules");
+  r = rt::install_npm_packages(tmp / "project", {"--ignore-scripts=false", tarball.string()}, {}).get();
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().starts_with("npm install failed: ")) << r.error();
   EXPECT_FALSE(fs::exists(tmp / "project/node_modules/orvik-demo-pkg/ran-postinstall"));
 
   // A project install of a folder with no dependencies succeeds.

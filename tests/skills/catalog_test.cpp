@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "skills/builtin.h"
 #include "skills/instruction.h"
+#include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
 
 namespace sk = orvik_runtime::skills;
@@ -53,23 +55,6 @@ TEST(BuiltinTable, RowsAndDefaults) {
     EXPECT_EQ(m->frontmatter.name, row.name);
     EXPECT_EQ(row.default_enabled, row.name != "video-compose" && row.name != "google-analytics-analyst" &&
                                        row.name != "meta-ads-operator");
-  }
-  const std::pair<std::string, std::vector<std::string>> references[] = {
-      {"agent-browser",
-       {"authentication.md", "commands.md", "profiling.md", "proxy-support.md", "session-management.md",
-        "snapshot-refs.md", "video-recording.md", "workflows.md"}},
-      {"docx", {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
-      {"html", {"design.md", "themes.md", "dashboard.md", "report.md", "slides.md"}},
-      {"meta-ads-operator", {"business-sdk-reference.md", "operating-policy.md", "analysis-checklist.md"}},
-      {"skill-creator", {}},
-  };
-  for (const auto& [name, files] : references) {
-    std::vector<std::string> got;
-    for (const auto& f : sk::find_builtin_skill(name)->references) {
-      got.emplace_back(f.name);
-      EXPECT_FALSE(f.text.empty()) << name << "/" << f.name;
-    }
-    EXPECT_EQ(got, files) << name;
   }
   EXPECT_EQ(sk::compiled_default_enabled("skill-creator"), true);
   EXPECT_EQ(sk::compiled_default_enabled("video-compose"), false);
@@ -152,7 +137,7 @@ TEST(ParseSkillMd, AliasExpansionInMetadataIsBounded) {
                ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + ", " + prev + "]\n";
   }
   EXPECT_EQ(parse_error("---\n" + anchors + "---\n"), "ok");
-  const std::string too_large = "Failed to parse YAML frontmatter: metadata is too large";
+  const std::string too_large = "Failed to parse YAML frontmatter: metadata has more than 100000 values";
   EXPECT_EQ(parse_error("---\n" + anchors + "metadata: *a8\n---\n"), too_large);
   EXPECT_EQ(parse_error("---\n" + anchors + "metadata:\n  ? *a8\n  : v\n---\n"), too_large);
 
@@ -161,9 +146,24 @@ TEST(ParseSkillMd, AliasExpansionInMetadataIsBounded) {
   EXPECT_EQ(small->frontmatter.metadata->dump(), R"({"[1,\"b\"]":"v","null":"n"})");
 }
 
+// Deep nesting is refused with a message that says so and gives the limit,
+// whether the YAML reader or the metadata conversion meets it first.
 TEST(ParseSkillMd, DeepNestingIsRefusedNotACrash) {
-  std::string deep = "---\nname: a\ndescription: d\nmetadata: " + std::string(100000, '[') + "\n---\n";
-  EXPECT_TRUE(parse_error(deep).starts_with("Failed to parse YAML frontmatter: "));
+  const std::string head = "---\nname: a\ndescription: d\nmetadata: ";
+  const std::string reader_limit =
+      "Failed to parse YAML frontmatter: front matter is nested too deeply (the YAML reader stops at 500 levels) at "
+      "line 3 column ";
+  for (const std::string& open : {std::string(100000, '['), std::string(600, '[') + std::string(600, ']')}) {
+    const std::string error = parse_error(head + open + "\n---\n");
+    EXPECT_TRUE(error.starts_with(reader_limit)) << error;
+  }
+  std::string maps;
+  for (int i = 0; i < 600; ++i) maps += "{k: ";
+  EXPECT_TRUE(parse_error(head + maps + "\n---\n").starts_with(reader_limit));
+  // Within the reader's limit, the metadata conversion has its own.
+  EXPECT_EQ(parse_error(head + std::string(70, '[') + std::string(70, ']') + "\n---\n"),
+            "Failed to parse YAML frontmatter: metadata is nested too deeply (more than 64 levels)");
+  EXPECT_EQ(parse_error(head + std::string(60, '[') + std::string(60, ']') + "\n---\n"), "ok");
 }
 
 TEST_F(SkillsTest, GetSkillPathFindsUserAndBuiltinSkills) {
@@ -189,30 +189,48 @@ TEST_F(SkillsTest, GetSkillPathFindsUserAndBuiltinSkills) {
   EXPECT_FALSE(fs::exists(root()));
 }
 
-TEST_F(SkillsTest, HostileNamesAndLinksNeverLeaveTheCatalog) {
+TEST_F(SkillsTest, HostileNamesNeverLeaveTheCatalog) {
   orvik_test::write_file(temp_.path() / "outside" / "SKILL.md", skill_md("outside"));
   orvik_test::write_file(home_ / ".orvik" / "x" / "SKILL.md", skill_md("x"));
   for (const std::string& name : std::vector<std::string>{"../x", "..", "/etc", (temp_.path() / "outside").string(), "a/../../x", ".builtin"}) {
     EXPECT_EQ(sk::get_skill_path(name).error(), "Invalid skill name: '" + name + "'") << name;
   }
-  // A skill folder that is a link to a folder outside the catalog.
+}
+
+// A user skill may live elsewhere (a folder under development) and be linked
+// into the catalog, as a whole folder or by its SKILL.md: it is found,
+// listed and given to the model like any other. The guard only keeps the
+// catalog writer from changing what the link points to.
+TEST_F(SkillsTest, LinkedUserSkillsAreFoundListedAndUsed) {
+  const fs::path dev = temp_.path() / "dev" / "devskill";
+  orvik_test::write_file(dev / "SKILL.md", skill_md("devskill", "", "Developed elsewhere."));
+  fs::create_directories(dev / "scripts");
   fs::create_directories(root());
-  fs::create_directory_symlink(temp_.path() / "outside", root() / "linked-out");
-  EXPECT_EQ(sk::get_skill_path("linked-out").error(), "Skill folder 'linked-out' resolves outside the skill catalog");
-  // A SKILL.md that is a link to a file outside (its text would reach the model).
-  orvik_test::write_file(temp_.path() / "secret.txt", "---\nname: leak\ndescription: d\n---\nprivate");
-  fs::create_directories(root() / "leak");
-  fs::create_symlink(temp_.path() / "secret.txt", root() / "leak" / "SKILL.md");
-  EXPECT_EQ(sk::get_skill_path("leak").error(), "Skill folder 'leak' resolves outside the skill catalog");
-  // A link to another folder inside the catalog is fine.
+  fs::create_directory_symlink(dev, root() / "devskill");
+  orvik_test::write_file(temp_.path() / "shared.md", skill_md("filelinked", "", "Linked by its file."));
+  fs::create_directories(root() / "filelinked");
+  fs::create_symlink(temp_.path() / "shared.md", root() / "filelinked" / "SKILL.md");
   user_skill("real", skill_md("real"));
   fs::create_directory_symlink(root() / "real", root() / "alias");
-  EXPECT_EQ(sk::get_skill_path("alias").value(), root() / "alias");
 
-  // The scan leaves the outside links out and keeps the rest.
+  for (const char* name : {"devskill", "filelinked", "alias"}) {
+    EXPECT_EQ(sk::get_skill_path(name).value(), root() / name);
+  }
   auto scan = sk::scan_skills_including_disabled();
   ASSERT_TRUE(scan) << scan.error();
-  EXPECT_EQ(names(*scan), (std::vector<std::string>{"real", "real"}));
+  EXPECT_EQ(names(*scan), (std::vector<std::string>{"devskill", "filelinked", "real", "real"}));
+  EXPECT_TRUE(scan->front().has_scripts);
+  EXPECT_EQ(scan->front().path, (root() / "devskill").string());
+
+  auto instruction = sk::build_skill_instruction("devskill");
+  ASSERT_TRUE(instruction) << instruction.error();
+  EXPECT_NE(instruction->find("> Skill directory: `" + (root() / "devskill").string() + "`"), std::string::npos);
+  EXPECT_TRUE(instruction->ends_with("Developed elsewhere.")) << *instruction;
+  EXPECT_TRUE(sk::build_skill_instruction("filelinked").value().ends_with("Linked by its file."));
+
+  // The writer still refuses to write through the link.
+  EXPECT_EQ(sk::ensure_catalog_target_stays_inside(root() / "devskill" / "SKILL.md").error(),
+            "Symlinked skill targets outside the Orvik skill catalog are read-only in Settings.");
 }
 
 TEST_F(SkillsTest, SwapMarkerGivesTheDesktopOneShortWait) {
@@ -327,13 +345,31 @@ TEST_F(SkillsTest, CatalogRootProblems) {
   }
 }
 
-TEST_F(SkillsTest, SkillMdThatIsNotARegularFileIsAnError) {
-  fs::create_directories(root() / "odd" / "SKILL.md");
-  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to read SKILL.md: Is a directory");
-  fs::remove_all(root() / "odd");
-  // A FIFO would block the reader until someone writes to it.
-  fs::create_directories(root() / "pipe");
-  ASSERT_EQ(mkfifo((root() / "pipe" / "SKILL.md").c_str(), 0600), 0);
-  EXPECT_EQ(sk::scan_skills_including_disabled().error(), "Failed to read SKILL.md: not a regular file");
-  EXPECT_EQ(sk::build_skill_instruction("pipe").error(), "Failed to read SKILL.md: not a regular file");
+// SKILL.md is read bounded and as UTF-8 text: whatever stands in its place,
+// the scan and the instruction fail at once with a text that names the file
+// and says why, instead of blocking on a FIFO, reading a device without end,
+// or handing the model bytes that no JSON request can carry.
+TEST_F(SkillsTest, SkillMdThatCannotBeReadAsTextIsAnError) {
+  const fs::path md = root() / "odd" / "SKILL.md";
+  const std::string prefix = "Failed to read SKILL.md: " + md.string() + ": ";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { fs::create_directories(md); }, "Is a directory (os error 21)"},
+      {[&] { ASSERT_EQ(::mkfifo(md.c_str(), 0600), 0); }, "not a regular file"},
+      {[&] { fs::create_symlink("/dev/zero", md); }, "not a regular file"},
+      {[&] {
+         orvik_test::write_file(md, skill_md("odd"));
+         fs::resize_file(md, sk::kMaxSkillMdBytes + 1);
+       },
+       "file is larger than 8388608 bytes"},
+      {[&] { orvik_test::write_file(md, skill_md("odd", "", "Caf\xE9 au lait")); },
+       "not valid UTF-8 (first bad byte at offset 44)"},
+  };
+  for (const auto& [make, reason] : cases) {
+    SCOPED_TRACE(reason);
+    fs::create_directories(md.parent_path());
+    make();
+    EXPECT_EQ(sk::scan_skills_including_disabled().error(), prefix + reason);
+    EXPECT_EQ(sk::build_skill_instruction("odd").error(), prefix + reason);
+    fs::remove_all(md);
+  }
 }

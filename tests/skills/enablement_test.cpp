@@ -1,6 +1,9 @@
 #include "skills/enablement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "skills_fixture.h"
 
@@ -66,11 +69,33 @@ TEST_F(SkillsTest, MalformedPolicyFilesFallBackToDefaults) {
   }
 }
 
+// A policy that cannot be read leaves the defaults in force; a FIFO or a
+// device in its place is refused at once rather than waited on or read on.
 TEST_F(SkillsTest, UnreadablePolicyIsReportedByFileName) {
-  std::filesystem::create_directories(config_ / "skill_policy.json");
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(sk::is_builtin_skill_disabled("video-compose"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[skills] Failed to read skill_policy.json: Is a directory\n");
+  namespace fs = std::filesystem;
+  const fs::path policy = config_ / "skill_policy.json";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { fs::create_directories(policy); }, "Is a directory (os error 21)"},
+      {[&] { ASSERT_EQ(::mkfifo(policy.c_str(), 0600), 0); }, "not a regular file"},
+      {[&] { fs::create_symlink("/dev/zero", policy); }, "not a regular file"},
+      {[&] {
+         orvik_test::write_file(policy, "{}");
+         fs::resize_file(policy, sk::kMaxSkillPolicyBytes + 1);
+       },
+       "file is larger than 1048576 bytes"},
+  };
+  for (const auto& [make, reason] : cases) {
+    SCOPED_TRACE(reason);
+    fs::create_directories(config_);
+    make();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(sk::is_builtin_skill_disabled("video-compose"));
+    EXPECT_FALSE(sk::is_builtin_skill_disabled("docx"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[skills] Failed to read skill_policy.json: " + reason + "\n[skills] Failed to read skill_policy.json: " +
+                  reason + "\n");
+    fs::remove_all(policy);
+  }
 }
 
 TEST_F(SkillsTest, EnsureSkillEnabled) {

@@ -19,6 +19,13 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
   return *r;
 }
 
+std::vector<std::string> with_env(const std::vector<std::string>& assignments, std::vector<std::string> argv) {
+  std::vector<std::string> out = {"/usr/bin/env"};
+  out.insert(out.end(), assignments.begin(), assignments.end());
+  out.insert(out.end(), argv.begin(), argv.end());
+  return out;
+}
+
 bool have_program(const std::string& program) {
   orvik_runtime::common::ProcessSpec spec;
   spec.argv = {"sh", "-c", "command -v \"$0\" >/dev/null", program};

@@ -17,6 +17,13 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
                                          const std::string& stdin_data = "",
                                          std::optional<std::vector<std::string>> env = std::nullopt);
 
+// `argv` started through env(1) with `assignments` ("NAME=value") added to
+// its environment. The child runner never passes the worker's secret
+// variables on, whatever environment it is given; a test that plays the
+// desktop application starting a built program with its machine secret
+// hands the secret over this way.
+std::vector<std::string> with_env(const std::vector<std::string>& assignments, std::vector<std::string> argv);
+
 // True when `program` is found on PATH.
 bool have_program(const std::string& program);
 

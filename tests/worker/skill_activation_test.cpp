@@ -1,6 +1,7 @@
 // A schedule that names a skill, run by the built orvik-agentd against the
 // stand-in backend, with the skill catalog in the run's own home folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -26,6 +27,20 @@ class SkillRun : public worker_test::WorkerTest {
   }
 
   std::filesystem::path catalog() const { return home() / ".orvik" / "skills"; }
+
+  // `dispatch_once` under a time limit: a worker that blocks on a file is a
+  // failure of this test, not a test run that never ends.
+  json bounded_dispatch_once() {
+    const std::vector<std::string> argv = {
+        "timeout", "-k", "5", "60", orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(),
+        "dispatch-once", "--root", ws().string()};
+    // The machine secret goes through `env`: the child runner keeps secrets
+    // from every child it starts, `timeout` included.
+    auto out = orvik_test::run(orvik_test::with_env({kMachineSecret}, argv), "", env());
+    EXPECT_EQ(out.exit_code, 0) << "(124: still running after 60 s) " << out.stderr_data;
+    last_stderr_ = out.stderr_data;
+    return json::parse(out.stdout_data, nullptr, false);
+  }
 
   // The instruction the worker builds for the skill, built here in the same
   // home and configuration folders.
@@ -133,6 +148,113 @@ TEST_F(SkillRun, ADisabledBuiltinSkillFailsTheRun) {
     EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
     EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
   }
+}
+
+// A FIFO or a link to /dev/zero in place of a dependency file made the
+// worker wait forever or read until memory ran out. Now the installation
+// fails at once, so the run goes on with the install note, as any failed
+// installation does.
+TEST_F(SkillRun, ADependencyFileThatIsNotARegularFileOnlyAddsTheNote) {
+  struct File {
+    std::string relative;
+    std::string label;
+  };
+  const std::vector<File> files = {
+      {"skill-deps.json", "skill-deps.json"},      {"scripts/requirements.txt", "requirements file"},
+      {"requirements.txt", "requirements file"},   {"scripts/package.json", "package.json"},
+      {"package.json", "package.json"},            {"scripts/packages.json", "packages.json"},
+      {"packages.json", "packages.json"},
+  };
+  const std::filesystem::path skill = catalog() / "weekly-digest";
+  for (const File& file : files) {
+    for (bool fifo : {true, false}) {
+      SCOPED_TRACE(file.relative + (fifo ? " as a FIFO" : " linked to /dev/zero"));
+      std::filesystem::remove_all(skill);
+      orvik_test::write_file(skill / "SKILL.md", kSkillMd);
+      const std::filesystem::path path = skill / file.relative;
+      std::filesystem::create_directories(path.parent_path());
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_symlink("/dev/zero", path);
+      }
+      backend_.clear_requests();
+      seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Summarise the week"});
+      const std::string instruction = instruction_of("weekly-digest");
+
+      const json result = bounded_dispatch_once();
+      ASSERT_TRUE(result.is_object()) << last_stderr_;
+      EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+      const std::string error = "Failed to read " + file.label + ": " + path.string() + ": not a regular file";
+      EXPECT_NE(last_stderr_.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
+                std::string::npos)
+          << last_stderr_;
+      std::string trimmed = instruction;
+      while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+      EXPECT_EQ(sent_user_text(), trimmed + "\n\n> Dependency install failed: " + error +
+                                      "\n> Steps needing those dependencies may fail; report this rather than "
+                                      "working around it.\n\nSummarise the week");
+      EXPECT_EQ(rows("SELECT status FROM agent_runs ORDER BY created_at DESC, rowid DESC LIMIT 1"),
+                std::vector<std::string>{"completed"});
+    }
+  }
+}
+
+// A SKILL.md that cannot be read as text fails the run with the read error
+// before the model is asked. Invalid UTF-8 used to pass here and fail later
+// inside the JSON writer, with the writer's text as the run's error.
+TEST_F(SkillRun, ASkillMdThatCannotBeReadFailsTheRun) {
+  const std::filesystem::path md = catalog() / "weekly-digest" / "SKILL.md";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { orvik_test::write_file(md, std::string(kSkillMd) + "Caf\xE9\n"); },
+       "not valid UTF-8 (first bad byte at offset 122)"},
+      {[&] { ASSERT_EQ(::mkfifo(md.c_str(), 0600), 0); }, "not a regular file"},
+      {[&] { std::filesystem::create_symlink("/dev/zero", md); }, "not a regular file"},
+  };
+  for (const auto& [make, reason] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove_all(md.parent_path());
+    std::filesystem::create_directories(md.parent_path());
+    make();
+    backend_.clear_requests();
+    seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Summarise the week"});
+
+    const json result = bounded_dispatch_once();
+    ASSERT_TRUE(result.is_object()) << last_stderr_;
+    const std::string error = "Failed to read SKILL.md: " + md.string() + ": " + reason;
+    ASSERT_EQ(result["errors"].size(), 1u) << result.dump();
+    EXPECT_TRUE(result["errors"][0].get<std::string>().ends_with(":" + error)) << result.dump();
+    EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs ORDER BY created_at DESC, rowid DESC LIMIT 1"),
+              std::vector<std::string>{"failed|" + error});
+    EXPECT_EQ(rows("SELECT status, error_message FROM schedule_runs ORDER BY started_at DESC, rowid DESC LIMIT 1"),
+              std::vector<std::string>{"failed|" + error});
+    EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
+    EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
+  }
+}
+
+// A user skill kept in a development folder and linked into the catalog is
+// used by a scheduled run like any other user skill.
+TEST_F(SkillRun, ALinkedUserSkillIsUsedByAScheduledRun) {
+  const std::filesystem::path dev = dir_ / "dev" / "devskill";
+  orvik_test::write_file(dev / "SKILL.md",
+                         "---\nname: devskill\ndescription: A skill under development\n---\nFollow the draft steps.\n");
+  orvik_test::write_file(dev / "scripts" / "run.sh", "echo hi\n");
+  std::filesystem::create_directories(catalog());
+  std::filesystem::create_directory_symlink(dev, catalog() / "devskill");
+  seed({"--root", ws().string(), "--skill", "devskill", "--prompt", "Try the draft"});
+  const std::string instruction = instruction_of("devskill");
+  ASSERT_NE(instruction.find("Follow the draft steps."), std::string::npos) << instruction;
+  ASSERT_NE(instruction.find("> Skill directory: `" + (catalog() / "devskill").string() + "`"), std::string::npos)
+      << instruction;
+
+  const json result = bounded_dispatch_once();
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  EXPECT_EQ(sent_user_text(), instruction + "\n\nTry the draft");
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
 }
 
 }  // namespace

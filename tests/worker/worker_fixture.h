@@ -30,11 +30,12 @@ class WorkerTest : public ::testing::Test {
   std::filesystem::path config() const { return dir_ / "config"; }
   std::filesystem::path ws() const { return dir_ / "ws"; }
 
-  // The children's whole environment: the folders above, the test machine
-  // secret, the backend, and `extra_env_`.
+  static constexpr const char* kMachineSecret = "ORVIK_MACHINE_SECRET=worker-test-machine-secret";
+
+  // The children's whole environment: the folders above, the backend, and
+  // `extra_env_`. The test machine secret is handed over by run_program.
   std::vector<std::string> env() const {
     std::vector<std::string> vars = {"HOME=" + home().string(), "ORVIK_CONFIG_DIR=" + config().string(),
-                                     "ORVIK_MACHINE_SECRET=worker-test-machine-secret",
                                      "ORVIK_WEB_API_URL=" + backend_.base_url(),
                                      "PATH=/usr/local/bin:/usr/bin:/bin"};
     vars.insert(vars.end(), extra_env_.begin(), extra_env_.end());
@@ -44,7 +45,7 @@ class WorkerTest : public ::testing::Test {
   orvik_runtime::common::ProcessOutput run_program(const std::string& program,
                                                     std::vector<std::string> args) const {
     args.insert(args.begin(), orvik_test::built_program(program).string());
-    return orvik_test::run(args, "", env());
+    return orvik_test::run(orvik_test::with_env({kMachineSecret}, std::move(args)), "", env());
   }
 
   void seed(std::vector<std::string> args) {

@@ -1,7 +1,7 @@
 // The person-name model's attribute lists for labelled sentences.
 //
 //   orvik-person-ml-features            stdin: {"text": ..., "labels": [...]} a line
-//                                       stdout: {"x": [[attributes]...], "y": [labels]} a line
+//                                       stdout: {"text": ..., "x": [[attributes]...], "y": [labels]} a line
 //   orvik-person-ml-features --lists    the name lists as one JSON object
 //
 // "labels" is optional; without it the output has no "y". Lines whose label
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     }
     const auto chars = orvik_runtime::common::code_points(text);
     nlohmann::json out;
+    out["text"] = text;
     out["x"] = nlohmann::json::array();
     for (const auto& item : person_ml::feature_attributes(chars)) {
       auto attrs = nlohmann::json::array();

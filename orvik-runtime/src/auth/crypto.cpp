@@ -143,21 +143,19 @@ Result<EncryptedData> encrypt_with_key(const Key& key, std::string_view plaintex
                        base64_encode(out)};
 }
 
-std::expected<std::string, std::pair<DecryptFailure, std::string>> decrypt_with_key_classified(
-    const Key& key, const EncryptedData& data) {
-  using R = std::unexpected<std::pair<DecryptFailure, std::string>>;
+Result<std::string> decrypt_with_key(const Key& key, const EncryptedData& data) {
   auto nonce = base64_decode(data.nonce);
-  if (!nonce) return R({DecryptFailure::Malformed, "Failed to decode nonce: " + nonce.error()});
+  if (!nonce) return fail("Failed to decode nonce: " + nonce.error());
   auto sealed = base64_decode(data.ciphertext);
-  if (!sealed) return R({DecryptFailure::Malformed, "Failed to decode ciphertext: " + sealed.error()});
-  if (nonce->size() != kNonceLen) return R({DecryptFailure::Malformed, "Invalid nonce length"});
-  if (sealed->size() < kTagLen) return R({DecryptFailure::Malformed, "Decryption failed: aead::Error"});
+  if (!sealed) return fail("Failed to decode ciphertext: " + sealed.error());
+  if (nonce->size() != kNonceLen) return fail("Invalid nonce length");
+  if (sealed->size() < kTagLen) return fail("Decryption failed: aead::Error");
   std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceLen), nullptr) != 1 ||
       EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(),
                          reinterpret_cast<const unsigned char*>(nonce->data())) != 1) {
-    return R({DecryptFailure::Malformed, "Failed to create cipher: OpenSSL could not set up AES-256-GCM"});
+    return fail("Failed to create cipher: OpenSSL could not set up AES-256-GCM");
   }
   const size_t body = sealed->size() - kTagLen;
   std::string out(body, '\0');
@@ -165,23 +163,17 @@ std::expected<std::string, std::pair<DecryptFailure, std::string>> decrypt_with_
   if (body > 0 && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
                                     reinterpret_cast<const unsigned char*>(sealed->data()),
                                     static_cast<int>(body)) != 1) {
-    return R({DecryptFailure::TagMismatch, "Decryption failed: aead::Error"});
+    return fail("Decryption failed: aead::Error");
   }
   if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagLen),
                           reinterpret_cast<unsigned char*>(sealed->data() + body)) != 1) {
-    return R({DecryptFailure::TagMismatch, "Decryption failed: aead::Error"});
+    return fail("Decryption failed: aead::Error");
   }
   int tail = 0;
   if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + len, &tail) != 1) {
-    return R({DecryptFailure::TagMismatch, "Decryption failed: aead::Error"});
+    return fail("Decryption failed: aead::Error");
   }
   return out;
-}
-
-Result<std::string> decrypt_with_key(const Key& key, const EncryptedData& data) {
-  auto r = decrypt_with_key_classified(key, data);
-  if (!r) return fail(r.error().second);
-  return std::move(*r);
 }
 
 std::optional<std::string> read_machine_secret_env() {

@@ -41,13 +41,6 @@ Result<EncryptedData> encrypt_with_key(const Key& key, std::string_view plaintex
 // ciphertext: {}", "Invalid nonce length", "Decryption failed: {}".
 Result<std::string> decrypt_with_key(const Key& key, const EncryptedData& data);
 
-// Why decrypt_with_key failed: a damaged record (bad Base64, wrong nonce
-// length, too short) or a tag that does not verify, which cannot tell a wrong
-// key from a changed record.
-enum class DecryptFailure { Malformed, TagMismatch };
-std::expected<std::string, std::pair<DecryptFailure, std::string>> decrypt_with_key_classified(
-    const Key& key, const EncryptedData& data);
-
 // The machine secret: ORVIK_MACHINE_SECRET as read (surrounding blanks kept)
 // unless unset, not UTF-8 or blank. A blank value prints "[Auth]
 // ORVIK_MACHINE_SECRET is set but empty; using machine identity instead".

@@ -24,6 +24,12 @@ void log_line(std::string_view text) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+// The record is kept, not deleted: it may be intact and open again once
+// the key slot does (the old machine key returns).
+void log_kept_for_keyslot(const SecretLoadError& e) {
+  log_line("Stored tokens kept; the SecretStore key slot cannot be used: " + e.message);
+}
+
 std::optional<AuthTokens> cached() {
   std::shared_lock lock(g_cache_mutex);
   return g_cache;
@@ -85,8 +91,8 @@ std::optional<std::string> get_access_token() {
         log_line("SecretStore temporarily unavailable");
         return std::nullopt;
       case SecretLoadError::Kind::Undecryptable:
-        if (e.key_unavailable) {
-          log_line("Stored tokens cannot be opened with this machine's key; keeping them");
+        if (e.keyslot_unusable) {
+          log_kept_for_keyslot(e);
           return std::nullopt;
         }
         log_line("Invalid token in SecretStore");
@@ -122,8 +128,8 @@ Result<std::optional<AuthTokens>> load_tokens() {
   if (!loaded) {
     const SecretLoadError& e = loaded.error();
     if (e.kind == SecretLoadError::Kind::Unavailable) return fail(std::string(kTokensUnavailable));
-    if (e.kind == SecretLoadError::Kind::Undecryptable && e.key_unavailable) {
-      log_line("Stored tokens cannot be opened with this machine's key; keeping them");
+    if (e.kind == SecretLoadError::Kind::Undecryptable && e.keyslot_unusable) {
+      log_kept_for_keyslot(e);
       return fail(std::string(kTokensUnavailable));
     }
     return fail(invalid_tokens_error(*e.stored));

@@ -6,11 +6,13 @@
 // Every step prints one diagnostic line beginning "[Auth] " on standard
 // error; token values are never printed.
 //
-// Stored tokens are deleted only when their record is damaged or its content
-// is not a token record, and only if it is still byte for byte the record
-// that failed. A record that merely cannot be opened with this machine's key
-// (a renamed computer) is kept: the user is not signed out, and the record
-// opens again if the old key comes back.
+// Stored tokens are deleted when their record cannot be opened or its
+// content is not a token record, and only if it is still byte for byte the
+// record that failed. One case is kept instead: while the store's key slot
+// is missing or does not open (the machine key changed, as after a renamed
+// computer) and no archived key opens the record, the record may be intact,
+// so the user is not signed out and it opens again when the old key comes
+// back. A record that the working key slot cannot open is damaged and goes.
 #pragma once
 
 #include <optional>
@@ -47,9 +49,9 @@ common::json_reader::Read<AuthTokens> parse_auth_tokens(std::string_view text);
 std::optional<std::string> get_access_token();
 
 // The stored tokens (cache first): absent only when no record exists.
-// Failures: "AUTH_TOKENS_UNAVAILABLE" (store unreachable, or the record's
-// key is not available on this machine), "AUTH_TOKENS_INVALID" (the record
-// was damaged and has been deleted).
+// Failures: "AUTH_TOKENS_UNAVAILABLE" (store unreachable, or its key slot
+// missing or not opening; the record is kept), "AUTH_TOKENS_INVALID" (the
+// record could not be opened or parsed and has been deleted).
 Result<std::optional<AuthTokens>> load_tokens();
 
 // Stores the tokens (creating the principal id first) and then caches them.

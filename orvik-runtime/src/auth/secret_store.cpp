@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 
+#include <sqlite3.h>
+
 #include "auth/master_key.h"
 #include "common/random.h"
 #include "common/sqlite.h"
@@ -161,6 +163,21 @@ SecretLoadError unavailable(std::string message) {
   return SecretLoadError{SecretLoadError::Kind::Unavailable, std::move(message), std::nullopt, false};
 }
 
+std::string storage_class_name(int type) {
+  switch (type) {
+    case SQLITE_INTEGER:
+      return "Integer";
+    case SQLITE_FLOAT:
+      return "Real";
+    case SQLITE_BLOB:
+      return "Blob";
+    case SQLITE_NULL:
+      return "Null";
+    default:
+      return "Text";
+  }
+}
+
 }  // namespace
 
 Result<void> save_secret(std::string_view key, std::string_view value) {
@@ -202,18 +219,16 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
   if (!stored) return Out(std::unexpect, unavailable(stored.error()));
   if (!*stored) return std::optional<LoadedSecret>();
   const EncryptedData& record = **stored;
-  auto undecryptable = [&](std::string message, bool key_unavailable) {
+  auto undecryptable = [&](std::string message, bool keyslot_unusable) {
     return Out(std::unexpect,
-               SecretLoadError{SecretLoadError::Kind::Undecryptable, std::move(message), record, key_unavailable});
+               SecretLoadError{SecretLoadError::Kind::Undecryptable, std::move(message), record, keyslot_unusable});
   };
 
   std::optional<std::string> plaintext;
   if (!record.ciphertext.starts_with(kV2Prefix)) {
     // Legacy record: the machine key only.
-    auto plain = crypto::decrypt_with_key_classified(crypto::derive_encryption_key(), record);
-    if (!plain) {
-      return undecryptable(plain.error().second, plain.error().first == crypto::DecryptFailure::TagMismatch);
-    }
+    auto plain = crypto::decrypt(record);
+    if (!plain) return undecryptable(plain.error(), false);
     plaintext = std::move(*plain);
   } else {
     const EncryptedData inner{record.nonce, record.ciphertext.substr(kV2Prefix.size())};
@@ -221,7 +236,7 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
     struct Attempt {
       std::optional<std::string> plain;
       std::string message;
-      bool malformed = false;
+      bool keyslot_unusable = false;
     };
     auto attempt = with_secrets_db<Attempt>([&](CachedDb& db) -> Result<Attempt> {
       auto row = master_key::read_keyslot_row(db.conn);
@@ -230,30 +245,29 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
       if (!*row) {
         db.master_key.reset();
         a.message = "Keyslot is missing";
+        a.keyslot_unusable = true;
         return a;
       }
       auto master = open_slot(db, **row);
       if (!master) {
         a.message = "Failed to unwrap the master key: " + master.error();
+        a.keyslot_unusable = true;
         return a;
       }
-      auto plain = crypto::decrypt_with_key_classified(*master, inner);
+      auto plain = crypto::decrypt_with_key(*master, inner);
       if (plain) {
         a.plain = std::move(*plain);
       } else {
-        a.message = plain.error().second;
-        a.malformed = plain.error().first == crypto::DecryptFailure::Malformed;
+        a.message = plain.error();
       }
       return a;
     });
     if (!attempt) return Out(std::unexpect, unavailable(attempt.error()));
-    if (attempt->plain) {
-      plaintext = std::move(attempt->plain);
-    } else if (attempt->malformed) {
-      // Damaged record: no other key could open it either.
-      return undecryptable(attempt->message, false);
-    } else {
-      // Phase 3: the archived master keys, newest first.
+    plaintext = std::move(attempt->plain);
+    if (!plaintext) {
+      // Phase 3: the archived master keys, newest first. Tried even for a
+      // record that looks damaged, so that a failing archive query always
+      // reads as an unavailable store.
       auto retired = with_secrets_db<std::vector<crypto::Key>>(
           [&](CachedDb& db) { return master_key::retired_master_keys(db.conn); });
       if (!retired) return Out(std::unexpect, unavailable(retired.error()));
@@ -263,7 +277,7 @@ std::expected<std::optional<LoadedSecret>, SecretLoadError> load_secret_classifi
           break;
         }
       }
-      if (!plaintext) return undecryptable(attempt->message, true);
+      if (!plaintext) return undecryptable(attempt->message, attempt->keyslot_unusable);
     }
   }
   if (const size_t bad = common::first_invalid_utf8(*plaintext); bad != std::string::npos) {
@@ -305,8 +319,18 @@ Result<std::set<std::string>> granted_keys_for_skill(std::string_view skill) {
       auto more = stmt->step();
       if (!more) return fail("Failed to query grants: " + more.error());
       if (!*more) break;
-      if (stmt->column_is_null(0)) return fail("Failed to read grants: Invalid column type Null at index: 0, name: key");
-      out.insert(stmt->column_text(0));
+      // Only a text value is a key name; the column's TEXT affinity turns
+      // numbers into text, so what remains is a NULL or a BLOB written by
+      // another program.
+      if (const int type = stmt->column_type(0); type != SQLITE_TEXT) {
+        return fail("Failed to read grants: Invalid column type " + storage_class_name(type) +
+                    " at index: 0, name: key");
+      }
+      std::string name = stmt->column_text(0);
+      if (const size_t bad = common::first_invalid_utf8(name); bad != std::string::npos) {
+        return fail("Failed to read grants: invalid utf-8 sequence at index " + std::to_string(bad));
+      }
+      out.insert(std::move(name));
     }
     return out;
   });

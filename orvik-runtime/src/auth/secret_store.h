@@ -48,13 +48,13 @@ struct SecretLoadError {
   Kind kind = Kind::Unavailable;
   std::string message;
   std::optional<EncryptedData> stored;  // for Undecryptable and InvalidUtf8
-  // Undecryptable only: true when the record itself may be intact and only
-  // the key is missing (the key slot does not open under this machine's key,
-  // or the tag does not verify under any key at hand). False when the record
-  // is damaged (bad Base64, wrong nonce length). A record whose key is
-  // missing can become readable again (for example when the host name is
-  // changed back), so callers must not delete it.
-  bool key_unavailable = false;
+  // Undecryptable only: true for a current ("v2:") record while the key
+  // slot is missing or does not open (after a change of the machine key,
+  // such as a renamed computer) and no archived key opened the record. The
+  // record may well be intact and open again when the old machine key
+  // returns. False when the slot opened and neither its key nor an archived
+  // one opens the record (a damaged record), and for legacy records.
+  bool keyslot_unusable = false;
 };
 
 // Seals and stores one secret (replacing any record under `key`).

@@ -1,9 +1,10 @@
 // Editing the environment of one child command.
 //
-// A ProcessSpec without an explicit environment runs with the worker's own
-// (minus its secrets); these helpers first copy that environment into the
-// spec and then change only the copy, so the worker's variables stay as
-// they are.
+// A ProcessSpec without an explicit environment runs with the worker's own;
+// these helpers first copy that environment (minus the worker's secrets)
+// into the spec and then change only the copy, so the worker's variables
+// stay as they are. Whatever the copy holds, run_process never passes the
+// secrets on.
 #pragma once
 
 #include <optional>

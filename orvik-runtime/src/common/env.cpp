@@ -1,7 +1,9 @@
 #include "common/env.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 #include "common/utf8.h"
 
@@ -59,13 +61,22 @@ std::vector<std::string> snapshot_without(const std::vector<std::string>& names)
   return out;
 }
 
-const std::vector<std::string>& child_excluded_variables() {
-  static const std::vector<std::string> names = {"ORVIK_PRIVACY_RECEIPT_SECRET"};
+const std::vector<std::string>& worker_secret_variables() {
+  static const std::vector<std::string> names = {"ORVIK_MACHINE_SECRET", "ORVIK_PRIVACY_RECEIPT_SECRET"};
   return names;
 }
 
+std::vector<std::string> without_worker_secrets(std::vector<std::string> entries) {
+  const auto& secrets = worker_secret_variables();
+  std::erase_if(entries, [&](const std::string& entry) {
+    const std::string_view name = std::string_view(entry).substr(0, entry.find('='));
+    return std::find(secrets.begin(), secrets.end(), name) != secrets.end();
+  });
+  return entries;
+}
+
 std::vector<std::string> child_snapshot(const std::vector<std::string>& extra_excluded) {
-  std::vector<std::string> names = child_excluded_variables();
+  std::vector<std::string> names = worker_secret_variables();
   names.insert(names.end(), extra_excluded.begin(), extra_excluded.end());
   return snapshot_without(names);
 }

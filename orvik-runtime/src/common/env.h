@@ -24,12 +24,19 @@ std::vector<std::string> snapshot();
 // The snapshot without the named variables (secrets a child must not see).
 std::vector<std::string> snapshot_without(const std::vector<std::string>& names);
 
-// Variables that hold the worker's own secrets and are never passed to a
-// child process (the receipt-signing secret: a child that could read it
-// could vouch for request bodies that were never filtered).
-const std::vector<std::string>& child_excluded_variables();
+// The one list of variables that hold the worker's own secrets. No child
+// process ever sees them: run_process (common/process.h) removes them from
+// every environment it starts a child with, whoever built it.
+//   ORVIK_MACHINE_SECRET: keys the secret store; with it and the owner-only
+//     store file a child (a package's build script run by pip or npm) could
+//     open every stored secret.
+//   ORVIK_PRIVACY_RECEIPT_SECRET: signs the filter receipts; a child that
+//     could read it could vouch for request bodies that were never filtered.
+const std::vector<std::string>& worker_secret_variables();
+// `entries` ("NAME=value") without the variables above.
+std::vector<std::string> without_worker_secrets(std::vector<std::string> entries);
 // The environment a child process starts with: snapshot() without the
-// variables above and without `extra_excluded`.
+// worker's secrets and without `extra_excluded`.
 std::vector<std::string> child_snapshot(const std::vector<std::string>& extra_excluded = {});
 
 // Sets (or unsets, with nullopt) a variable for the lifetime of the guard and

@@ -60,7 +60,8 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   std::vector<char*> argv;
   for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const std::vector<std::string> env_entries = spec.env ? *spec.env : env::child_snapshot();
+  // The worker's secrets are left out here, whatever the caller built.
+  const std::vector<std::string> env_entries = env::without_worker_secrets(spec.env ? *spec.env : env::snapshot());
   std::vector<char*> envp;
   for (const auto& e : env_entries) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);

@@ -1,6 +1,10 @@
 // Child processes: an argument vector (never a shell), an explicit
 // environment, both output pipes read to the end, standard input fed from a
 // buffer, and the default SIGPIPE disposition restored in the child.
+//
+// Every child of the worker starts here, and none ever receives the worker's
+// secret variables (env::worker_secret_variables()): they are removed from
+// whatever environment the spec carries, so no caller can pass them on.
 #pragma once
 
 #include <filesystem>
@@ -14,8 +18,8 @@ namespace orvik_runtime::common {
 
 struct ProcessSpec {
   std::vector<std::string> argv;  // argv[0] is looked up on PATH when it has no '/'
-  // The child's whole environment; nullopt passes env::child_snapshot(),
-  // the worker's environment without its own secrets.
+  // The child's whole environment, less the worker's secrets; nullopt
+  // passes the worker's own environment (less its secrets).
   std::optional<std::vector<std::string>> env;
   std::optional<std::filesystem::path> cwd;
   std::string stdin_data;

@@ -122,6 +122,7 @@ int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 bool Statement::column_is_null(int col) const {
   return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
 }
+int Statement::column_type(int col) const { return sqlite3_column_type(stmt_, col); }
 int64_t Statement::column_int64(int col) const { return sqlite3_column_int64(stmt_, col); }
 double Statement::column_double(int col) const { return sqlite3_column_double(stmt_, col); }
 std::string Statement::column_text(int col) const {

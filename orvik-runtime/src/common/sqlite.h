@@ -96,6 +96,9 @@ class Statement {
 
   int column_count() const;
   bool column_is_null(int col) const;
+  // The storage class of the value: SQLITE_INTEGER, SQLITE_FLOAT,
+  // SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+  int column_type(int col) const;
   int64_t column_int64(int col) const;
   double column_double(int col) const;
   std::string column_text(int col) const;

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "common/env.h"
-#include "common/text.h"
 
 namespace orvik_runtime::resources::config {
 
@@ -22,13 +21,6 @@ std::string update_manifest_url() {
 }
 
 std::string release_root() { return std::string(kDownloadOrigin) + "/orvik"; }
-
-std::string verifying_key() {
-  if (auto v = common::env::get_utf8(std::string(kVerifyingKeyEnv)); v && !common::is_blank(*v)) {
-    return std::string(common::trim(*v));
-  }
-  return std::string(kBuiltinVerifyingKey);
-}
 
 Result<common::http::Client> build_client() {
   common::http::ClientOptions options;

@@ -1,7 +1,9 @@
 // Where resource packs come from: the platform word, the download server's
 // addresses, the key that signs its files, and the HTTP client of pack
-// transfers. Every value is computed afresh on each call (the environment is
-// read each time); nothing is cached.
+// transfers. Every address is computed afresh on each call (the environment
+// is read each time); nothing is cached. The key is compiled in and nothing
+// outside the program replaces it: the addresses may be changed from the
+// environment, so the key alone decides which packs are accepted.
 #pragma once
 
 #include <string>
@@ -27,15 +29,18 @@ std::string update_manifest_url();
 // "<origin>/orvik": base of the per-version release manifests.
 std::string release_root();
 
-// The verifying key of pack signatures: the standard Base64 of a complete
-// Minisign public-key file (untrusted comment line and key line). The
-// built-in value is the download server's key; the setting
-// ORVIK_RESOURCE_PACK_PUBLIC_KEY replaces it (same form) when set and not
-// blank. Only this one key is accepted.
+// The verifying key of pack signatures, the download server's: the standard
+// Base64 of a complete Minisign public-key file (untrusted comment line and
+// key line). Only this one key is accepted. The functions that verify take
+// the key as a parameter defaulting to this one so that tests can sign with
+// a key of their own; the program never passes another.
 inline constexpr std::string_view kBuiltinVerifyingKey =
     "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgOUZCRUNDN0FDNDYwQURBRApSV1N0cldERWVzeStuMGRvOWVKeTdRYlExWXN2cVJKRjAweFE1eU15bFMvTjVhSUR1cHdXbHFQVAo=";
-inline constexpr std::string_view kVerifyingKeyEnv = "ORVIK_RESOURCE_PACK_PUBLIC_KEY";
-std::string verifying_key();
+
+// Redirects that one pack transfer follows (never from https to http).
+// Release files are commonly served through a redirect to a file host; what
+// arrives is checked against the signed manifest, wherever it came from.
+inline constexpr int kMaxPackRedirects = 10;
 
 // The blocking client of one pack installation: 600-second time-out, system
 // trusted roots, gzip answers accepted. Fails with the client's error text.

@@ -16,10 +16,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "common/file_read.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "resources/config.h"
@@ -39,23 +42,6 @@ constexpr uint64_t kExtractReportBytes = 16ull * 1024 * 1024;
 constexpr auto kExtractReportEvery = std::chrono::seconds(1);
 
 std::string os_error(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-// The GET of every transfer; `limit` bounds the body the client accepts.
-Result<std::string> fetch_body(const common::http::Client& client, const std::string& url, uint64_t limit) {
-  common::http::Request request("GET", url);
-  request.max_body_bytes = static_cast<size_t>(limit);
-  auto response = client.send(request);
-  if (!response) {
-    // An error page larger than the bound is still a failed status.
-    const auto& e = response.error();
-    if (e.kind == common::http::ErrorKind::Body && e.status != 0 && (e.status < 200 || e.status > 299)) {
-      return fail("Download failed: " + url);
-    }
-    return fail(e.text());
-  }
-  if (!response->is_success()) return fail("Download failed: " + url);
-  return std::move(response->body);
-}
 
 class File {
  public:
@@ -84,25 +70,71 @@ Result<void> write_all(int fd, const char* data, size_t size) {
   return {};
 }
 
-Result<int> create_dest(const fs::path& dest) {
-  int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(os_error(errno));
-  return fd;
+// The GET of every transfer. A 2xx answer's body goes to `dest` (created or
+// truncated when the answer's head has arrived, permissions 0666 before the
+// mask) piece by piece as it arrives, and `on_piece` sees each piece after
+// it is written; nothing of the body is kept in memory. At most `limit`
+// decoded bytes are accepted. Redirects are followed (at most
+// config::kMaxPackRedirects, never from https to http): what arrives is
+// checked against the signed manifest, wherever it was served from.
+Result<void> transfer(const common::http::Client& client, const std::string& url, const fs::path& dest,
+                      uint64_t limit, const std::function<void(std::string_view)>& on_piece) {
+  common::http::Request request("GET", url);
+  request.max_body_bytes = static_cast<size_t>(limit);
+  request.max_redirects = config::kMaxPackRedirects;
+  int fd = -1;
+  bool success = false;
+  std::optional<std::string> local_error;  // a failure of ours, not of the transfer
+  request.on_head = [&](const common::http::Response& head) {
+    success = head.is_success();
+    if (!success) return;
+    fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) local_error = os_error(errno);
+  };
+  request.body_sink = [&](std::string_view piece) -> bool {
+    if (!success || local_error) return false;  // an error page is not wanted
+    if (auto w = write_all(fd, piece.data(), piece.size()); !w) {
+      local_error = w.error();
+      return false;
+    }
+    if (on_piece) {
+      try {
+        on_piece(piece);
+      } catch (const std::exception& e) {
+        local_error = e.what();
+        return false;
+      }
+    }
+    return true;
+  };
+  auto response = client.send(request);
+  if (fd >= 0) ::close(fd);
+  if (local_error) return fail(*local_error);
+  if (!response) {
+    // An error page cut short (too large, or refused above) is still a
+    // failed status.
+    const auto& e = response.error();
+    if (e.kind == common::http::ErrorKind::Body && e.status != 0 && (e.status < 200 || e.status > 299)) {
+      return fail("Download failed: " + url);
+    }
+    return fail(e.text());
+  }
+  if (!response->is_success()) return fail("Download failed: " + url);
+  if (fd < 0) {
+    // The head came without a call (not expected): the file must still exist.
+    int late = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (late < 0) return fail(os_error(errno));
+    ::close(late);
+  }
+  return {};
 }
 
-// Reads a small text file (signatures), refusing anything larger than the
-// limit instead of loading it.
+// Reads a small text file (signatures), refusing anything that is not a
+// regular file or is larger than the limit instead of loading it.
 Result<std::string> read_small_file(const fs::path& path, uint64_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(os_error(errno ? errno : ENOENT));
-  std::string text;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    text.append(buf, static_cast<size_t>(in.gcount()));
-    if (text.size() > limit) return fail("File too large: " + path.string());
-  }
-  if (in.bad()) return fail(os_error(EIO));
-  return text;
+  auto text = common::read_bounded_file(path, limit);
+  if (!text) return fail(text.error().text());
+  return std::move(*text);
 }
 
 // ---- Minisign ------------------------------------------------------------
@@ -232,40 +264,25 @@ std::string hex_encode(const unsigned char (&bytes)[32]) {
 }
 
 Result<void> download_file_basic(const common::http::Client& client, const std::string& url, const fs::path& dest) {
-  auto body = fetch_body(client, url, kMaxBasicDownloadBytes);
-  if (!body) return fail(body.error());
-  auto fd = create_dest(dest);
-  if (!fd) return fail(fd.error());
-  File file(*fd);
-  for (size_t off = 0; off < body->size(); off += kBlock) {
-    auto w = write_all(file.fd(), body->data() + off, std::min(kBlock, body->size() - off));
-    if (!w) return w;
-  }
-  return {};
+  return transfer(client, url, dest, kMaxBasicDownloadBytes, {});
 }
 
 Result<std::string> download_file_with_progress(const common::http::Client& client, const std::string& url,
                                                 const fs::path& dest, uint64_t total, const std::string& pack_name,
-                                                pack_progress::PackProgress& progress) {
-  // The manifest's size bounds what the server may send for this archive.
-  auto body = fetch_body(client, url, total > 0 ? std::min(total, kMaxDownloadBytes) : kMaxDownloadBytes);
-  if (!body) return fail(body.error());
-  auto fd = create_dest(dest);
-  if (!fd) return fail(fd.error());
-  File file(*fd);
+                                                pack_progress::PackProgress& progress, uint64_t limit_without_total) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return fail("SHA-256 unavailable");
   auto last_time = Clock::now();
   uint64_t last_count = 0;
   uint64_t count = 0;
-  for (size_t off = 0; off < body->size(); off += kBlock) {
-    size_t n = std::min(kBlock, body->size() - off);
-    auto w = write_all(file.fd(), body->data() + off, n);
-    if (!w) return fail(w.error());
-    EVP_DigestUpdate(ctx.get(), body->data() + off, n);
-    count += n;
+  // The digest is computed as the bytes arrive; the file is never read back
+  // for it. A size of 0 gives no reports and the general bound.
+  auto on_piece = [&](std::string_view piece) {
+    if (EVP_DigestUpdate(ctx.get(), piece.data(), piece.size()) != 1) throw std::runtime_error("SHA-256 failed");
+    count += piece.size();
+    if (total == 0) return;
     auto now = Clock::now();
-    if (total != 0 && (count - last_count >= kDownloadReportBytes || now - last_time > kDownloadReportEvery)) {
+    if (count - last_count >= kDownloadReportBytes || now - last_time > kDownloadReportEvery) {
       models::ResourcePackStatus s;
       s.state = models::PackState::Downloading;
       s.downloaded_bytes = count;
@@ -275,7 +292,11 @@ Result<std::string> download_file_with_progress(const common::http::Client& clie
       last_time = now;
       last_count = count;
     }
-  }
+  };
+  // The manifest's size bounds what the server may send for this archive;
+  // without one, the general bound holds.
+  const uint64_t limit = total > 0 ? std::min(total, kMaxDownloadBytes) : limit_without_total;
+  if (auto r = transfer(client, url, dest, limit, on_piece); !r) return fail(r.error());
   unsigned char digest[32];
   unsigned int len = 0;
   if (EVP_DigestFinal_ex(ctx.get(), digest, &len) != 1 || len != 32) return fail("SHA-256 failed");
@@ -283,7 +304,7 @@ Result<std::string> download_file_with_progress(const common::http::Client& clie
 }
 
 Result<void> verify_signature(const fs::path& file, const fs::path& sig) {
-  return verify_signature_with_key(file, sig, config::verifying_key());
+  return verify_signature_with_key(file, sig, config::kBuiltinVerifyingKey);
 }
 
 Result<void> verify_signature_with_key(const fs::path& file, const fs::path& sig_path, std::string_view key_text) {
@@ -428,29 +449,13 @@ bool parent_has_no_links(const fs::path& stage, const fs::path& rel) {
   return true;
 }
 
-bool within(const fs::path& root, const fs::path& p) {
-  auto r = root.begin();
-  auto q = p.begin();
-  for (; r != root.end(); ++r, ++q) {
-    if (q == p.end() || *r != *q) return false;
-  }
-  return true;
-}
-
-// After the unpack every link of the stage must resolve inside it.
-Result<void> check_links_inside(const fs::path& stage) {
-  std::error_code ec;
-  fs::path root = fs::canonical(stage, ec);
-  if (ec) return fail(ec.message());
-  for (fs::recursive_directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    if (!it->is_symlink(sec)) continue;
-    fs::path resolved = fs::weakly_canonical(it->path(), sec);
-    if (sec || !within(root, resolved)) {
-      return fail("Archive link points outside the pack: " + fs::relative(it->path(), stage, sec).string());
-    }
-  }
-  if (ec) return fail(ec.message());
+// An entry that lands where a symbolic link already stands replaces the
+// link instead of following it (a folder entry would otherwise take over the
+// link's target folder, its mode and times included).
+Result<void> remove_link_at(const fs::path& path, const std::string& raw_path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  if (::unlink(path.c_str()) != 0) return fail(os_error(errno) + ": " + raw_path);
   return {};
 }
 
@@ -506,25 +511,27 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     if (!rel) return fail("Archive entry escapes the pack folder: " + raw_path);
     if (rel->empty()) continue;  // the archive's own "./"
     if (!parent_has_no_links(stage, *rel)) return fail("Archive entry is written through a link: " + raw_path);
+    if (auto r = remove_link_at(stage / *rel, raw_path); !r) return r;
 
+    // Symbolic links are created as stored, absolute and climbing targets
+    // included: a virtual environment's interpreter link names the machine
+    // it was made on, and the readiness repairs handle that. No entry is
+    // ever written through a link, so a link's target cannot steer a write.
     mode_t type = archive_entry_filetype(entry);
     const char* hardlink = archive_entry_hardlink(entry);
     if (hardlink) {
+      // A hard link shares the target's file: the target must be a file of
+      // the stage reached without any link (some systems' link() follows a
+      // final symbolic link).
       auto target = safe_relative(hardlink);
       if (!target || target->empty() || !parent_has_no_links(stage, *target / "x")) {
         return fail("Archive link points outside the pack: " + raw_path);
       }
       archive_entry_set_hardlink(entry, (stage / *target).c_str());
-    } else if (type == AE_IFLNK) {
-      const char* t = archive_entry_symlink(entry);
-      std::string target = t ? t : "";
-      if (target.empty() || target.front() == '/') return fail("Archive link points outside the pack: " + raw_path);
-      // A lexical first check; the resolved check after the unpack catches
-      // links that climb through other links.
-      if (std::string s = (rel->parent_path() / target).lexically_normal().string(); s == ".." || s.starts_with("../")) {
-        return fail("Archive link points outside the pack: " + raw_path);
-      }
-    } else if (type != AE_IFREG && type != AE_IFDIR) {
+      // Linking is all there is to do; a size would make the writer reopen
+      // and truncate the shared file.
+      archive_entry_set_size(entry, 0);
+    } else if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK) {
       return fail("Unsupported archive entry type: " + raw_path);
     }
     if (type == AE_IFREG) {
@@ -553,7 +560,7 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     if (archive_write_finish_entry(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
   }
   if (archive_write_close(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
-  return check_links_inside(stage);
+  return {};
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // with rollback.
 //
 // Safety: archives are only extracted after the caller has checked their
-// digest and signature. Extraction refuses (fails the whole extraction) any
-// entry whose path is absolute or has a ".." component, any hard link whose
-// target would lie outside the stage, any symbolic link whose target is
-// absolute or climbs out of the stage, device/FIFO entries, and archives that
-// unpack to more than kMaxExtractedBytes or kMaxEntries. Downloads are bounded
-// by the expected size where one is known, else by kMaxDownloadBytes.
+// digest and signature. Symbolic links are created as stored, whatever their
+// target; what keeps the extraction inside the stage is that nothing is ever
+// written through a link: an entry below a link fails the extraction, and
+// an entry that lands on a link replaces the link. Extraction also refuses
+// (fails the whole extraction, naming the archive entry) any entry whose
+// path is absolute or has a ".." component, any hard link whose target is
+// not a file of the stage reached without a link, device/FIFO/socket
+// entries, and archives that unpack to more than kMaxExtractedBytes or
+// kMaxEntries. Downloads are bounded by the expected size where one is
+// known, else by kMaxDownloadBytes.
 #pragma once
 
 #include <cstdint>
@@ -32,25 +36,32 @@ inline constexpr uint64_t kMaxSignatureBytes = 64ull << 10;        // .sig / man
 inline constexpr uint64_t kMaxExtractedBytes = 16ull << 30;        // total unpacked file bytes
 inline constexpr uint64_t kMaxEntries = 1'000'000;                 // entries of one archive
 
-// GET `url` into `dest` (created or truncated). "Download failed: {url}" for
-// a status outside 200..299; the client's text when the request fails. Only
-// for small files (manifests, signatures): larger bodies are refused.
+// GET `url` into `dest` (created or truncated once a 2xx head has arrived).
+// "Download failed: {url}" for a status outside 200..299; the client's text
+// when the request fails. Redirects are followed (config::kMaxPackRedirects,
+// never from https to http). Only for small files (manifests, signatures):
+// bodies larger than kMaxBasicDownloadBytes are refused.
 Result<void> download_file_basic(const common::http::Client& client, const std::string& url,
                                  const std::filesystem::path& dest);
 
-// As above, returning the SHA-256 of the bytes as 64 lower-case hex digits and
-// reporting `Downloading` progress (throttled: 5 MiB or 2 s; none when
-// `total` is 0). A body larger than `total` (when not 0) is refused.
+// As above for an archive of any size, streamed: each piece of the body is
+// written to `dest` and added to the SHA-256 as it arrives, so memory stays
+// at one piece whatever the size. Returns the digest as 64 lower-case hex
+// digits. Reports `Downloading` progress while the transfer runs (after
+// every 5 MiB, or when a piece arrives more than 2 s after the last report;
+// none when `total` is 0). A body larger than `total` is refused; with a
+// `total` of 0 the bound is `limit_without_total`.
 Result<std::string> download_file_with_progress(const common::http::Client& client,
                                                 const std::string& url,
                                                 const std::filesystem::path& dest, uint64_t total,
                                                 const std::string& pack_name,
-                                                pack_progress::PackProgress& progress);
+                                                pack_progress::PackProgress& progress,
+                                                uint64_t limit_without_total = kMaxDownloadBytes);
 
 std::string hex_encode(const unsigned char (&bytes)[32]);
 
 // Verifies `file` against the Minisign signature file `sig` with the
-// configured verifying key (config::verifying_key()). Only pre-hashed ("ED")
+// compiled-in verifying key (config::kBuiltinVerifyingKey). Only pre-hashed ("ED")
 // signatures are accepted; the global signature over the trusted comment is
 // checked too. Texts: "The signature verification failed",
 // "The signature was created with a different key than the one provided", ...

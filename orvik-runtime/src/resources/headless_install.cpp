@@ -57,16 +57,18 @@ std::string resolve_headless_app_version() {
   return std::string(common::trim(*value));
 }
 
-std::future<Result<void>> ensure_headless_pack(std::string pack_name) {
+std::future<Result<void>> ensure_headless_pack(std::string pack_name, std::string verifying_key) {
   const auto resource_dir = runtime::headless_resource_base_dir();
   if (!resource_dir) return ready<void>(fail("Cannot resolve the resource directory for headless pack install"));
   const std::string version = resolve_headless_app_version();
   // The installation (with its download and readiness probes) runs on a
   // thread of its own; the environment step stays on the waiter's thread.
-  auto task = std::async(std::launch::async, [dir = *resource_dir, version, pack_name]() -> Result<void> {
+  auto task = std::async(std::launch::async, [dir = *resource_dir, version, pack_name,
+                                               key = std::move(verifying_key)]() -> Result<void> {
     StderrPackProgress progress;
     auto paths = install::ensure_packs_inner(dir, version, config::platform_id(),
-                                             std::vector<std::string>{pack_name}, progress, true);
+                                             std::vector<std::string>{pack_name}, progress, true,
+                                             install::default_pack_checks(), key);
     if (!paths) return fail(paths.error());
     return {};
   });
@@ -84,24 +86,24 @@ std::future<Result<void>> ensure_headless_pack(std::string pack_name) {
 }
 
 std::future<Result<void>> HeadlessSkillRuntimeProvider::install_node_runtime() {
-  return ensure_headless_pack("node-runtime");
+  return ensure_headless_pack("node-runtime", verifying_key_);
 }
 
 std::future<Result<void>> HeadlessSkillRuntimeProvider::install_video_runtime() {
-  return ensure_headless_pack("video-runtime");
+  return ensure_headless_pack("video-runtime", verifying_key_);
 }
 
 std::future<Result<void>> HeadlessRuntimeInstaller::ensure_node_runtime() {
-  return ensure_headless_pack("node-runtime");
+  return ensure_headless_pack("node-runtime", verifying_key_);
 }
 
 std::future<Result<void>> HeadlessRuntimeInstaller::ensure_python_runtime() {
-  return ensure_headless_pack("python-core");
+  return ensure_headless_pack("python-core", verifying_key_);
 }
 
 std::future<Result<bool>> HeadlessRuntimeInstaller::install_skill_requirements(std::string skill_name) {
   return skills::scripts::install_skill_requirements_with_runtime(std::move(skill_name),
-                                                                  std::make_shared<HeadlessSkillRuntimeProvider>());
+                                                                  std::make_shared<HeadlessSkillRuntimeProvider>(verifying_key_));
 }
 
 std::shared_ptr<agent::tools::runtime_install::RuntimeInstaller> headless_runtime_installer() {

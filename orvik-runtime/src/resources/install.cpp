@@ -83,7 +83,7 @@ Result<void> extract_verified_pack(const fs::path& archive, const fs::path& fold
 
 Result<void> download_pack(const common::http::Client& client, const ResourcePackManifest& manifest,
                            const std::string& name, const ResourcePackEntry& entry, const fs::path& folder,
-                           pack_progress::PackProgress& progress) {
+                           pack_progress::PackProgress& progress, std::string_view verifying_key) {
   std::string prefix = config::resource_base_url() + "/" + manifest.version + "/" + manifest.platform + "/";
   fs::path parent = folder.parent_path();
   if (parent.empty()) return fail("Invalid pack path");
@@ -106,7 +106,7 @@ Result<void> download_pack(const common::http::Client& client, const ResourcePac
     if (!digest) return fail(digest.error());
     if (*digest != entry.sha256) return fail("SHA256 mismatch for " + entry.file);
     if (auto r = download::download_file_basic(client, prefix + entry.sig, sig); !r) return r;
-    if (auto r = download::verify_signature(archive, sig); !r) return r;
+    if (auto r = download::verify_signature_with_key(archive, sig, verifying_key); !r) return r;
     return extract_verified_pack(archive, folder, manifest.version, name, progress);
   }();
   remove_tmp_file_if_exists(archive);
@@ -316,12 +316,12 @@ Result<ResourcePackPaths> ensure_packs_inner(const fs::path& resource_dir, const
                                              const std::string& platform,
                                              const std::optional<std::vector<std::string>>& requested,
                                              pack_progress::PackProgress& progress, bool only_missing,
-                                             const PackChecks& checks) {
+                                             const PackChecks& checks, std::string_view verifying_key) {
   auto lock = InstallLock::acquire(resource_dir);
   if (!lock) return fail(lock.error());
   auto client = config::build_client();
   if (!client) return fail(client.error());
-  auto manifest = manifest::fetch_manifest(*client, resource_dir, app_version, platform);
+  auto manifest = manifest::fetch_manifest(*client, resource_dir, app_version, platform, verifying_key);
   if (!manifest) return fail(manifest.error());
   if (!is_plain_component(manifest->version)) return fail("Invalid resource version in manifest: " + manifest->version);
   auto selected = PackSelector::resolve(requested, *manifest);
@@ -346,7 +346,7 @@ Result<ResourcePackPaths> ensure_packs_inner(const fs::path& resource_dir, const
       version = reused->first;
     } else {
       fs::path folder = storage::pack_root(resource_dir, name, manifest->version);
-      if (auto r = download_pack(*client, *manifest, name, entry->second, folder, progress); !r) return fail(r.error());
+      if (auto r = download_pack(*client, *manifest, name, entry->second, folder, progress, verifying_key); !r) return fail(r.error());
       progress.on_status(status(PackState::Validating, name, manifest->version, std::nullopt, std::nullopt));
       auto fresh = resolve_manifest_version_pack(resource_dir, *manifest, name, checks);
       if (!fresh) return fail(not_ready(name, folder, checks));

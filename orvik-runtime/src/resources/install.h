@@ -11,11 +11,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/http.h"
 #include "common/result.h"
+#include "resources/config.h"
 #include "resources/models.h"
 #include "resources/pack_paths.h"
 #include "resources/pack_progress.h"
@@ -78,10 +80,14 @@ Result<runtime::ResourcePackPaths> ensure_packs_inner(
     const std::filesystem::path& resource_dir, const std::string& app_version, const std::string& platform,
     const std::optional<std::vector<std::string>>& requested, pack_progress::PackProgress& progress,
     bool only_missing);
+// As above with explicit checks, and the key that the manifest's and the
+// archives' signatures must verify with (tests sign with a key of their own;
+// the program always uses the compiled-in one).
 Result<runtime::ResourcePackPaths> ensure_packs_inner(
     const std::filesystem::path& resource_dir, const std::string& app_version, const std::string& platform,
     const std::optional<std::vector<std::string>>& requested, pack_progress::PackProgress& progress,
-    bool only_missing, const PackChecks& checks);
+    bool only_missing, const PackChecks& checks,
+    std::string_view verifying_key = config::kBuiltinVerifyingKey);
 
 storage::ResourcePackStateFile load_or_init_state(const std::filesystem::path& resource_dir,
                                                   const std::string& manifest_version,

@@ -1,13 +1,10 @@
 #include "resources/manifest.h"
 
-#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
-#include <system_error>
 
 #include "common/env.h"
+#include "common/file_read.h"
 #include "common/json_reader.h"
 #include "common/text.h"
 #include "resources/config.h"
@@ -58,6 +55,7 @@ Result<std::optional<ReleaseManifest>> fetch_release_manifest(const common::http
   common::http::Request request("GET", url);
   request.timeout = std::chrono::seconds(15);
   request.max_body_bytes = kMaxReleaseManifestBytes;
+  request.max_redirects = config::kMaxPackRedirects;
   auto response = client.send(request);
   if (!response) return fail(response.error().text());
   if (!response->is_success()) return std::optional<ReleaseManifest>();
@@ -101,7 +99,8 @@ Result<void> validate_manifest_scope(const models::ResourcePackManifest& manifes
 }
 
 Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& client, const fs::path& resource_dir,
-                                                    const std::string& app_version, const std::string& platform) {
+                                                    const std::string& app_version, const std::string& platform,
+                                                    std::string_view verifying_key) {
   std::string resource_version = resolve_resource_version(client, app_version);
   std::string prefix = config::resource_base_url() + "/" + resource_version + "/" + platform;
   fs::path tmp = resource_dir / "tmp";
@@ -113,12 +112,10 @@ Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& 
   if (auto r = download::download_file_basic(client, prefix + "/manifest.json", manifest_path); !r) return fail(r.error());
   if (auto r = download::download_file_basic(client, prefix + "/manifest.json.sig", sig_path); !r) return fail(r.error());
   // Nothing of the manifest is read before its signature holds.
-  if (auto r = download::verify_signature(manifest_path, sig_path); !r) return fail(r.error());
-  std::ifstream in(manifest_path, std::ios::binary);
-  if (!in) return fail(std::error_code(errno ? errno : ENOENT, std::generic_category()).message());
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto manifest = models::parse_pack_manifest(text.str());
+  if (auto r = download::verify_signature_with_key(manifest_path, sig_path, verifying_key); !r) return fail(r.error());
+  auto text = common::read_bounded_file(manifest_path, download::kMaxBasicDownloadBytes);
+  if (!text) return fail(text.error().text());
+  auto manifest = models::parse_pack_manifest(*text);
   if (!manifest) return fail(manifest.error());
   if (auto r = validate_manifest_scope(*manifest, resource_version, platform); !r) return fail(r.error());
   return std::move(*manifest);

@@ -3,7 +3,7 @@
 //
 // fetch_manifest resolves the resource version, downloads the pack manifest
 // and its signature into <resource dir>/tmp, verifies the signature with the
-// configured key BEFORE reading the manifest, and checks the manifest's scope
+// compiled-in key BEFORE reading the manifest, and checks the manifest's scope
 // (platform, then version). Every failure is one text.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 #include "common/http.h"
 #include "common/result.h"
+#include "resources/config.h"
 #include "resources/models.h"
 
 namespace orvik_runtime::resources::install::manifest {
@@ -43,10 +44,12 @@ Result<void> validate_manifest_scope(const models::ResourcePackManifest& manifes
                                      const std::string& expected_version,
                                      const std::string& expected_platform);
 
-// The checked pack manifest of `app_version` for `platform`.
-Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& client,
-                                                    const std::filesystem::path& resource_dir,
-                                                    const std::string& app_version,
-                                                    const std::string& platform);
+// The checked pack manifest of `app_version` for `platform`, its signature
+// verified with `verifying_key` (the compiled-in key unless a test signs
+// with its own).
+Result<models::ResourcePackManifest> fetch_manifest(
+    const common::http::Client& client, const std::filesystem::path& resource_dir,
+    const std::string& app_version, const std::string& platform,
+    std::string_view verifying_key = config::kBuiltinVerifyingKey);
 
 }  // namespace orvik_runtime::resources::install::manifest

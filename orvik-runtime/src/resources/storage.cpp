@@ -5,12 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "common/file_read.h"
 #include "common/json_reader.h"
 
 namespace orvik_runtime::resources::storage {
@@ -97,12 +96,11 @@ std::string serialize_state(const ResourcePackStateFile& state) {
 }
 
 Result<ResourcePackStateFile> load_state(const fs::path& resource_dir) {
-  std::ifstream in(resource_dir / "state.json", std::ios::binary);
-  if (!in) return fail(os_error(errno ? errno : ENOENT));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return fail(os_error(EIO));
-  return parse_state(text.str());
+  // Read without the installation lock, at start-up too: a special file in
+  // its place must not block the worker, nor a huge one fill its memory.
+  auto text = common::read_bounded_file(resource_dir / "state.json", kMaxStateFileBytes);
+  if (!text) return fail(text.error().text());
+  return parse_state(*text);
 }
 
 Result<void> save_state(const fs::path& resource_dir, const ResourcePackStateFile& state) {

@@ -4,6 +4,7 @@
 // the old or the new file, never a mix.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,6 +37,12 @@ Result<ResourcePackStateFile> parse_state(std::string_view text);
 // Pretty-printed (two blanks), keys version, platform, packs; no final newline.
 std::string serialize_state(const ResourcePackStateFile& state);
 
+// A state file holds a few packs; anything larger than this is refused.
+inline constexpr std::uintmax_t kMaxStateFileBytes = 1u << 20;
+
+// Reads and parses <resource dir>/state.json. The reader's error ("not a
+// regular file", "file is larger than N bytes", a system error) or the
+// parser's.
 Result<ResourcePackStateFile> load_state(const std::filesystem::path& resource_dir);
 Result<void> save_state(const std::filesystem::path& resource_dir, const ResourcePackStateFile& state);
 

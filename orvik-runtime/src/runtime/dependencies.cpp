@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "common/child_env.h"
 #include "common/env.h"
+#include "common/file_read.h"
 #include "common/json_reader.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "resources/environment.h"
@@ -157,6 +157,12 @@ std::vector<std::string> normalize_packages(const std::vector<std::string>& pack
     if (!t.empty()) out.emplace_back(t);
   }
   return out;
+}
+
+Result<size_t> count_requirements_in_file(const fs::path& file) {
+  auto text = common::read_bounded_file(file, kMaxRequirementsFileBytes);
+  if (!text) return fail("Failed to read requirements file: " + common::path_text(file) + ": " + text.error().text());
+  return count_requirements(*text);
 }
 
 size_t count_requirements(std::string_view text) {
@@ -312,21 +318,18 @@ std::future<Result<size_t>> install_pip_packages(const std::vector<std::string>&
   auto python = resolve_python_command();
   if (!python) return ready<size_t>(fail(python.error()));
   common::ProcessSpec spec;
-  spec.argv = {*python, "-B", "-m", "pip", "install", "--no-compile", "--quiet"};
+  // "--" ends the options: a package name that looks like one ("--target=...",
+  // "--index-url=...") stays a requirement that pip refuses.
+  spec.argv = {*python, "-B", "-m", "pip", "install", "--no-compile", "--quiet", "--"};
   spec.argv.insert(spec.argv.end(), list.begin(), list.end());
   apply_venv_env(spec);
   return run_install<size_t>(std::move(spec), "pip install failed: ", list.size());
 }
 
 std::future<Result<size_t>> install_pip_requirements_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code ec(errno, std::generic_category());
-    return ready<size_t>(fail("Failed to read requirements file: " + ec.message()));
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const size_t count = count_requirements(text.str());
+  auto counted = count_requirements_in_file(file);
+  if (!counted) return ready<size_t>(fail(counted.error()));
+  const size_t count = *counted;
   if (count == 0) return ready<size_t>(size_t{0});
   auto python = resolve_python_command();
   if (!python) return ready<size_t>(fail(python.error()));
@@ -352,6 +355,9 @@ std::future<Result<size_t>> install_npm_packages(const fs::path& project, const 
   auto list = normalize_packages(packages);
   if (list.empty()) return ready<size_t>(size_t{0});
   auto args = npm_flags(options, true);
+  // "--" ends the options, so that no package name can undo one of them
+  // ("--ignore-scripts=false") or add its own.
+  args.push_back("--");
   args.insert(args.end(), list.begin(), list.end());
   auto spec = npm_command(project, std::move(args));
   if (!spec) return ready<size_t>(fail(spec.error()));

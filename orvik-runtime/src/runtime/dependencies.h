@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -91,5 +92,11 @@ void apply_node_runtime_env(common::ProcessSpec& command);
 
 std::vector<std::string> normalize_packages(const std::vector<std::string>& packages);
 size_t count_requirements(std::string_view text);
+// Largest requirements file read before pip is started on it.
+inline constexpr std::uintmax_t kMaxRequirementsFileBytes = 4u << 20;
+// The requirement lines of the file, read with the bounded reader (a FIFO
+// or device is refused at once): "Failed to read requirements file:
+// <path>: <reason>".
+Result<size_t> count_requirements_in_file(const fs::path& file);
 
 }  // namespace orvik_runtime::runtime

@@ -2,33 +2,61 @@
 
 #include <array>
 
-#include "skills/builtin/references.h"
-#include "skills/builtin/texts.h"
+#include <cstdlib>
+#include <iostream>
+
+#include "skills/builtin/files.h"
 
 namespace orvik_runtime::skills {
 
 namespace {
 
-namespace t = builtin_texts;
-namespace r = builtin_references;
+// What the code decides per row; the files come from the embedded data.
+struct RowFacts {
+  std::string_view name;
+  BuiltinHook hook;
+  bool default_enabled;
+};
 
-// Built on first use: the rows refer to texts and file lists of other files.
+constexpr RowFacts kFacts[] = {
+    {"skill-creator", nullptr, true},
+    {"agent-browser", &remove_obsolete_templates, true},
+    {"batch-automation", nullptr, true},
+    {"workspace-data", nullptr, true},
+    {"data-analysis", nullptr, true},
+    {"track-work", nullptr, true},
+    {"docx", nullptr, true},
+    {"pptx", nullptr, true},
+    {"hwpx", &write_rhwp_pointer, true},
+    {"html", nullptr, true},
+    {"video-compose", &write_deps_and_templates, false},
+    {"google-analytics-analyst", nullptr, false},
+    {"meta-ads-operator", nullptr, false},
+};
+
+// Built on first use from the two halves. The build step and this list are
+// kept in step by the table test; a row without embedded files would be a
+// broken build, so it stops the program at once rather than serving an
+// empty SKILL.md.
 const std::array<BuiltinSkill, 13>& table() {
-  static const std::array<BuiltinSkill, 13> rows = {{
-      {"skill-creator", t::kSkillCreator, {}, {}, nullptr, true},
-      {"agent-browser", t::kAgentBrowser, {}, r::agent_browser(), &remove_obsolete_templates, true},
-      {"batch-automation", t::kBatchAutomation, {}, r::batch_automation(), nullptr, true},
-      {"workspace-data", t::kWorkspaceData, {}, {}, nullptr, true},
-      {"data-analysis", t::kDataAnalysis, {}, {}, nullptr, true},
-      {"track-work", t::kTrackWork, {}, {}, nullptr, true},
-      {"docx", t::kDocx, {}, r::docx(), nullptr, true},
-      {"pptx", t::kPptx, {}, r::pptx(), nullptr, true},
-      {"hwpx", t::kHwpx, {}, r::hwpx(), &write_rhwp_pointer, true},
-      {"html", t::kHtml, {}, r::html(), nullptr, true},
-      {"video-compose", t::kVideoCompose, {}, r::video_compose(), &write_deps_and_templates, false},
-      {"google-analytics-analyst", t::kGoogleAnalyticsAnalyst, {}, r::google_analytics_analyst(), nullptr, false},
-      {"meta-ads-operator", t::kMetaAdsOperator, {}, r::meta_ads_operator(), nullptr, false},
-  }};
+  static const std::array<BuiltinSkill, 13> rows = [] {
+    static_assert(std::size(kFacts) == 13);
+    std::array<BuiltinSkill, 13> out{};
+    const auto files = builtin_files::rows();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const RowFacts& facts = kFacts[i];
+      const builtin_files::RowFiles* found = nullptr;
+      for (const auto& row : files) {
+        if (row.name == facts.name) found = &row;
+      }
+      if (!found) {
+        std::cerr << "[skills] built-in skill " << facts.name << " has no embedded files" << std::endl;
+        std::abort();
+      }
+      out[i] = {facts.name, found->skill_md, found->scripts, found->references, facts.hook, facts.default_enabled};
+    }
+    return out;
+  }();
   return rows;
 }
 

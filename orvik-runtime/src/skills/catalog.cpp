@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <iostream>
 #include <set>
 #include <system_error>
 #include <thread>
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
-#include "common/text.h"
+#include "common/file_read.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "common/utf8.h"
 #include "platform/user_dirs.h"
 #include "skills/builtin.h"
-#include "skills/file_text.h"
 #include "skills/skill_catalog_guard.h"
 
 namespace orvik_runtime::skills {
@@ -133,9 +133,11 @@ std::optional<double> parse_float(std::string_view s) {
 // YAML to JSON. Plain scalars are typed by the YAML core schema; quoted
 // scalars stay text; mapping keys that are not scalars become JSON text.
 Result<nlohmann::json> to_json(const YAML::Node& node, int depth, size_t& budget) {
-  if (budget == 0) return fail("metadata is too large");
+  if (budget == 0) return fail("metadata has more than " + std::to_string(kMaxMetadataNodes) + " values");
   --budget;
-  if (depth > kMaxMetadataDepth) return fail("metadata nests too deeply");
+  if (depth > kMaxMetadataDepth) {
+    return fail("metadata is nested too deeply (more than " + std::to_string(kMaxMetadataDepth) + " levels)");
+  }
   switch (node.Type()) {
     case YAML::NodeType::Null:
     case YAML::NodeType::Undefined: return nlohmann::json(nullptr);
@@ -303,29 +305,25 @@ Result<SkillFrontmatter> parse_frontmatter_yaml(std::string_view yaml) {
   if (yaml.size() > kMaxFrontmatterBytes) {
     return fail("front matter is larger than " + std::to_string(kMaxFrontmatterBytes) + " bytes");
   }
+  auto at = [](const YAML::Mark& mark) {
+    if (mark.is_null()) return std::string();
+    return " at line " + std::to_string(mark.line + 1) + " column " + std::to_string(mark.column + 1);
+  };
   try {
     YAML::Node root = YAML::Load(std::string(yaml));
     return read_frontmatter(root);
+  } catch (const YAML::DeepRecursion& e) {
+    // The reader's own message for its nesting limit is only "bad file".
+    return fail("front matter is nested too deeply (the YAML reader stops at " + std::to_string(e.depth()) +
+                " levels)" + at(e.mark));
   } catch (const YAML::Exception& e) {
-    std::string text = e.msg;
-    if (!e.mark.is_null()) {
-      text += " at line " + std::to_string(e.mark.line + 1) + " column " + std::to_string(e.mark.column + 1);
-    }
-    return fail(text);
+    return fail(e.msg + at(e.mark));
   } catch (const std::exception& e) {
     return fail(e.what());
   }
 }
 
 std::string trimmed_string(std::string_view s) { return std::string(common::trim(s)); }
-
-// A skill folder (or its SKILL.md) that a link carries outside the catalog
-// would put a file from elsewhere into the model's instruction.
-Result<void> check_inside_catalog(const fs::path& skill_dir) {
-  auto guard = ensure_catalog_target_stays_inside(skill_dir / "SKILL.md");
-  if (!guard) return fail("Skill folder '" + path_text(skill_dir.filename()) + "' resolves outside the skill catalog");
-  return {};
-}
 
 }  // namespace
 
@@ -383,8 +381,6 @@ Result<fs::path> get_skill_path(std::string_view name) {
   if (!compiled_default_enabled(trimmed)) {
     fs::path dir = *root / trimmed;
     if (!path_exists(dir / "SKILL.md")) return fail("Skill '" + trimmed + "' not found");
-    auto inside = check_inside_catalog(dir);
-    if (!inside) return fail(inside.error());
     return dir;
   }
   fs::path builtin_root = *root / kBuiltinDirName;
@@ -397,9 +393,19 @@ Result<fs::path> get_skill_path(std::string_view name) {
     found = path_exists(dir / "SKILL.md");
   }
   if (!found) return fail("Builtin skill '" + trimmed + "' is not provisioned");
-  auto inside = check_inside_catalog(dir);
-  if (!inside) return fail(inside.error());
   return dir;
+}
+
+Result<std::string> read_skill_md(const fs::path& skill_dir) {
+  const fs::path md = skill_dir / "SKILL.md";
+  auto text = common::read_bounded_file(md, kMaxSkillMdBytes);
+  if (!text) return fail("Failed to read SKILL.md: " + path_text(md) + ": " + text.error().text());
+  // The body reaches the model inside JSON, which holds only UTF-8.
+  if (size_t bad = common::first_invalid_utf8(*text); bad != std::string::npos) {
+    return fail("Failed to read SKILL.md: " + path_text(md) + ": not valid UTF-8 (first bad byte at offset " +
+                std::to_string(bad) + ")");
+  }
+  return std::move(*text);
 }
 
 Result<SkillManifest> parse_skill_md(std::string_view content, std::string path, bool is_builtin) {
@@ -436,8 +442,8 @@ Result<std::optional<SkillSummary>> scan_catalog_skill_dir(const fs::path& dir, 
   fs::path md = dir / "SKILL.md";
   fs::file_status md_st = fs::status(md, ec);
   if (ec || !fs::exists(md_st)) return std::optional<SkillSummary>{};
-  auto text = detail::read_file_text(md, kMaxSkillMdBytes);
-  if (!text) return fail("Failed to read SKILL.md: " + text.error());
+  auto text = read_skill_md(dir);
+  if (!text) return fail(text.error());
   auto manifest = parse_skill_md(*text, path_text(dir), is_builtin);
   if (!manifest) return fail(manifest.error());
 
@@ -478,11 +484,6 @@ Result<std::vector<SkillSummary>> scan_skills_including_disabled() {
     bool utf8 = common::is_valid_utf8(name);
     if (utf8 && name.starts_with('.')) continue;
     if (utf8 && compiled_default_enabled(common::trim(name))) continue;
-    if (!check_inside_catalog(entry)) {
-      std::cerr << "[skills] Skipping " << path_text(entry.filename()) << ": it resolves outside the skill catalog"
-                << std::endl;
-      continue;
-    }
     auto summary = scan_catalog_skill_dir(entry, false, enablement);
     if (!summary) return fail(summary.error());
     if (*summary) out.push_back(std::move(**summary));

@@ -2,10 +2,16 @@
 // is a folder directly inside it; a built-in skill lives in `.builtin`, which
 // the desktop application fills. Every lookup and scan reads the disk again.
 //
-// Names and folders from outside never lead out of the catalog: a name must
-// pass the skill-name rule (no separators, no dots), and a skill folder or
-// SKILL.md that a symbolic link carries outside the catalog is refused, so
-// no file outside the catalog ends up in an instruction given to the model.
+// A name from outside never leads out of the catalog: it must pass the
+// skill-name rule (no separators, no dots). A user skill folder may be a
+// symbolic link to a folder elsewhere (a skill under development); it is
+// found and used like any other, while the catalog guard keeps the writers
+// from changing what it points to. A scan refuses a built-in root that links
+// out of the catalog.
+//
+// SKILL.md is read with the bounded reader: a FIFO, device or socket in its
+// place is refused without waiting, it holds at most kMaxSkillMdBytes, and
+// it must be UTF-8.
 #pragma once
 
 #include <filesystem>
@@ -79,6 +85,12 @@ Result<std::filesystem::path> get_skill_path(std::string_view name);
 
 // True when the built-in root holds `.staging` or a `.trash-…` entry.
 bool reconcile_in_flight(const std::filesystem::path& builtin_root);
+
+// The text of `<skill_dir>/SKILL.md`. Fails with "Failed to read SKILL.md:
+// <path>: <reason>", the reason being the system's error, "not a regular
+// file", "file is larger than N bytes" or "not valid UTF-8 (first bad byte at
+// offset N)".
+Result<std::string> read_skill_md(const std::filesystem::path& skill_dir);
 
 Result<SkillManifest> parse_skill_md(std::string_view content, std::string path, bool is_builtin);
 

@@ -1,15 +1,16 @@
 #include "skills/enablement.h"
 
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "common/file_read.h"
 #include "common/json_reader.h"
 #include "common/text.h"
 #include "config/config_dir.h"
 #include "skills/builtin.h"
-#include "skills/file_text.h"
 
 namespace orvik_runtime::skills {
 
@@ -95,12 +96,12 @@ Result<fs::path> skill_policy_path() {
 SkillPolicyFile read_policy_file() {
   auto path = skill_policy_path();
   if (!path) return {};
-  std::error_code ec;
-  if (!fs::exists(*path, ec) && !ec) return {};
   // The settings write a few hundred bytes; a huge file is not a policy.
-  auto text = detail::read_file_text(*path, 1u << 20);
+  auto text = common::read_bounded_file(*path, kMaxSkillPolicyBytes);
   if (!text) {
-    std::cerr << "[skills] Failed to read " << kSkillPolicyFileName << ": " << text.error() << std::endl;
+    // A missing file, or a missing folder on its way, is no policy at all.
+    if (text.error().not_found() || text.error().os_error == ENOTDIR) return {};
+    std::cerr << "[skills] Failed to read " << kSkillPolicyFileName << ": " << text.error().text() << std::endl;
     return {};
   }
   auto parsed = parse_policy_file(*text);

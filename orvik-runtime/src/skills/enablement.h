@@ -4,6 +4,7 @@
 // only read here). User skills are always enabled.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,8 @@
 namespace orvik_runtime::skills {
 
 inline constexpr std::string_view kSkillPolicyFileName = "skill_policy.json";
+// Largest policy file read; a larger one falls back to the defaults.
+inline constexpr std::uintmax_t kMaxSkillPolicyBytes = 1u << 20;
 
 struct SkillPolicyFile {
   std::optional<std::map<std::string, bool>> builtin_skill_overrides;  // "builtinSkillOverrides"

@@ -6,7 +6,6 @@
 #include "common/text.h"
 #include "common/utf8.h"
 #include "personal_connectors/config/storage.h"
-#include "skills/file_text.h"
 #include "user_keys/account.h"
 #include "user_keys/grants.h"
 #include "user_keys/user_keys.h"
@@ -143,8 +142,8 @@ Result<std::string> build_skill_instruction(std::string_view name) {
 
   std::string dir_text = path_text(dir);
   bool is_builtin = dir_text.find(".builtin") != std::string::npos;
-  auto content = detail::read_file_text(dir / "SKILL.md", kMaxSkillMdBytes);
-  if (!content) return fail("Failed to read SKILL.md: " + content.error());
+  auto content = read_skill_md(dir);
+  if (!content) return fail(content.error());
   auto manifest = parse_skill_md(*content, dir_text, is_builtin);
   if (!manifest) return fail(manifest.error());
 

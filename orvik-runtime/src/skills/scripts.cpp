@@ -1,17 +1,15 @@
 #include "skills/scripts.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "common/file_read.h"
 #include "common/json_reader.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "resources/environment.h"
@@ -33,19 +31,13 @@ bool entry_exists(const fs::path& path) {
   return !ec && fs::exists(st);
 }
 
-// Read with stdio so that a folder or unreadable entry in the file's place
-// gives the system's own error text rather than an empty document.
-Result<std::string> read_text(const fs::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return fail(std::error_code(errno, std::generic_category()).message());
-  std::string out;
-  char buf[65536];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const int err = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (err) return fail(std::error_code(err, std::generic_category()).message());
-  return out;
+// A declaration file of the skill, bounded: a FIFO or device in its place is
+// refused at once instead of hanging or filling memory. The error names the
+// file and says why ("<path>: not a regular file").
+Result<std::string> read_declaration(const fs::path& path) {
+  auto text = common::read_bounded_file(path, kMaxDependencyFileBytes);
+  if (!text) return fail(common::path_text(path) + ": " + text.error().text());
+  return std::move(*text);
 }
 
 jr::Handler into_options(NpmInstallOptions& out) {
@@ -104,7 +96,7 @@ Result<SkillDeps> parse_skill_deps(std::string_view text) {
 Result<std::optional<SkillDeps>> load_skill_deps(const fs::path& skill_dir) {
   const fs::path file = skill_dir / "skill-deps.json";
   if (!entry_exists(file)) return std::optional<SkillDeps>{};
-  auto text = read_text(file);
+  auto text = read_declaration(file);
   if (!text) return fail("Failed to read skill-deps.json: " + text.error());
   auto deps = parse_skill_deps(*text);
   if (!deps) return fail("Invalid skill-deps.json: " + deps.error());
@@ -143,7 +135,7 @@ Result<std::vector<std::string>> collect_manifest_packages(const fs::path& manif
     const std::string name = manifest.filename().string();
     if (common::is_valid_utf8(name)) label = name;
   }
-  auto text = read_text(manifest);
+  auto text = read_declaration(manifest);
   if (!text) return fail("Failed to read " + label + ": " + text.error());
   auto doc = jr::Document::parse(*text);
   if (!doc) return fail("Invalid " + label + ": " + doc.error().text());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -22,6 +23,10 @@ namespace orvik_runtime::skills::scripts {
 
 namespace fs = std::filesystem;
 
+// Largest "skill-deps.json" or npm manifest read; a larger one, or one that
+// is not a regular file, fails the installation with a text that says so.
+inline constexpr std::uintmax_t kMaxDependencyFileBytes = 4u << 20;
+
 struct SkillDeps {
   std::vector<std::string> runtime;
   std::vector<std::string> pip;
@@ -35,7 +40,8 @@ struct SkillDeps {
 // values in key order); errors are the strict reader's texts.
 Result<SkillDeps> parse_skill_deps(std::string_view text);
 // The folder's "skill-deps.json": nothing when it does not exist,
-// "Failed to read skill-deps.json: ..." or "Invalid skill-deps.json: ...".
+// "Failed to read skill-deps.json: <path>: <reason>" or
+// "Invalid skill-deps.json: ...".
 Result<std::optional<SkillDeps>> load_skill_deps(const fs::path& skill_dir);
 
 struct NpmManifestTarget {
@@ -53,6 +59,8 @@ std::vector<fs::path> collect_dependency_files(const fs::path& skill_dir, std::s
 std::vector<NpmManifestTarget> collect_npm_manifest_targets(const fs::path& skill_dir);
 // "name@version" (or "name" for "", "*" or a non-string) for "dependencies"
 // then "devDependencies", names in byte order, first occurrence kept.
+// Fails with "Failed to read <file name>: <path>: <reason>" or
+// "Invalid <file name>: ...".
 Result<std::vector<std::string>> collect_manifest_packages(const fs::path& manifest);
 
 // The Node runtime's tools, installed through the provider when missing.

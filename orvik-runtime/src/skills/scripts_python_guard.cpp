@@ -1,8 +1,6 @@
 #include "skills/scripts_python_guard.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "common/child_env.h"
@@ -60,6 +58,9 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
       argv.push_back("-r");
       argv.push_back(file->string());
     } else {
+      // "--" ends the options: a package name that looks like one stays a
+      // requirement that pip refuses.
+      argv.push_back("--");
       argv.insert(argv.end(), packages.begin(), packages.end());
     }
   };
@@ -151,14 +152,9 @@ std::future<Result<size_t>> install_pure_python_with_pip(std::optional<fs::path>
   packages = runtime::normalize_packages(packages);
   size_t count = 0;
   if (requirements_file) {
-    std::ifstream in(*requirements_file, std::ios::binary);
-    if (!in) {
-      return ready(fail("Failed to read requirements file: " +
-                        std::error_code(errno, std::generic_category()).message()));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    count = runtime::count_requirements(common::lossy_utf8(text.str()));
+    auto counted = runtime::count_requirements_in_file(*requirements_file);
+    if (!counted) return ready(fail(counted.error()));
+    count = *counted;
   } else {
     count = packages.size();
   }

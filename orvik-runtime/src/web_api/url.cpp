@@ -1,6 +1,7 @@
 #include "web_api/url.h"
 
 #include <arpa/inet.h>
+#include <idn2.h>
 
 #include <array>
 #include <vector>
@@ -202,6 +203,77 @@ Result<std::string> parse_ipv6(std::string_view inside) {
   return out;
 }
 
+bool is_ascii(std::string_view s) {
+  for (unsigned char c : s) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+bool is_ace_label(std::string_view label) {
+  return label.size() >= 4 && common::ascii_lower(label.substr(0, 4)) == "xn--";
+}
+
+// The labels of a domain as written: U+002E and the three dots that UTS #46
+// maps to it (U+FF0E, U+3002, U+FF61) separate them.
+std::vector<std::string_view> domain_labels(std::string_view domain) {
+  static constexpr std::string_view kWideDots[] = {"\xEF\xBC\x8E", "\xE3\x80\x82", "\xEF\xBD\xA1"};
+  std::vector<std::string_view> labels;
+  size_t start = 0;
+  size_t i = 0;
+  while (i <= domain.size()) {
+    size_t dot_len = 0;
+    if (i == domain.size() || domain[i] == '.') {
+      dot_len = 1;
+    } else {
+      for (auto dot : kWideDots) {
+        if (domain.substr(i).starts_with(dot)) dot_len = dot.size();
+      }
+    }
+    if (dot_len == 0) {
+      ++i;
+      continue;
+    }
+    labels.push_back(domain.substr(start, i - start));
+    i += dot_len;
+    start = i;
+  }
+  return labels;
+}
+
+// Domain to ASCII as URLs use it: UTS #46 processing, non-transitional, with
+// neither the hyphen checks nor the STD3 rules nor DNS lengths. A name of
+// ASCII labels none of which begins with "xn--" is only lower-cased (the
+// Standard's own shortcut). Any other label is mapped, checked and
+// Punycode-encoded by libidn2, one label at a time, so that ASCII labels keep
+// the Standard's leniency (hyphens anywhere, "_").
+Result<std::string> domain_to_ascii(const std::string& domain) {
+  const std::vector<std::string_view> labels = domain_labels(domain);
+  bool shortcut = is_ascii(domain);
+  for (auto label : labels) shortcut = shortcut && !is_ace_label(label);
+  if (shortcut) return common::ascii_lower(domain);
+
+  std::string out;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (i) out += '.';
+    if (is_ascii(labels[i]) && !is_ace_label(labels[i])) {
+      out += common::ascii_lower(labels[i]);
+      continue;
+    }
+    const std::string label(labels[i]);
+    char* converted = nullptr;
+    const int rc = idn2_to_ascii_8z(label.c_str(), &converted, IDN2_NONTRANSITIONAL);
+    if (rc != IDN2_OK) {
+      idn2_free(converted);
+      return fail(std::string("invalid international domain name: ") + idn2_strerror(rc));
+    }
+    out += converted;
+    idn2_free(converted);
+  }
+  if (out.empty()) return fail("invalid international domain name: empty after mapping");
+  return out;
+}
+
 Result<std::string> parse_host(std::string_view input, bool special) {
   if (input.starts_with('[')) {
     if (!input.ends_with(']')) return fail("invalid IPv6 address");
@@ -217,11 +289,9 @@ Result<std::string> parse_host(std::string_view input, bool special) {
     }
     return encode(input, EncodeSet::C0Control);
   }
-  const std::string domain = percent_decode(input);
-  for (unsigned char c : domain) {
-    if (c >= 0x80) return fail("invalid international domain name");
-  }
-  std::string ascii = common::ascii_lower(domain);
+  auto converted = domain_to_ascii(percent_decode(input));
+  if (!converted) return fail(converted.error());
+  std::string ascii = std::move(*converted);
   if (ascii.empty()) return fail("empty host");
   for (unsigned char c : ascii) {
     if (c <= 0x20 || c == '#' || c == '%' || c == '/' || c == ':' || c == '<' || c == '>' || c == '?' ||

@@ -2,12 +2,18 @@
 // program sends requests to.
 //
 // Covered: schemes, special-scheme slashes and backslashes, user
-// information, domain hosts (lower-cased), IPv4 hosts in all the Standard's
-// forms (serialised dotted), IPv6 hosts (serialised compressed), ports (the
-// scheme's default dropped), path dot-segments, and the percent-encode sets
-// of path, query and fragment. Not covered: relative references (there is
-// never a base here) and international domain names, which fail with
-// "invalid international domain name".
+// information, domain hosts (lower-cased), international domain names
+// (mapped to their ASCII form after UTS #46 by libidn2), IPv4 hosts in all
+// the Standard's forms (serialised dotted), IPv6 hosts (serialised
+// compressed), ports (the scheme's default dropped), path dot-segments, and
+// the percent-encode sets of path, query and fragment. Not covered: relative
+// references (there is never a base here).
+//
+// Where libidn2 is stricter than UTS #46 as URLs use it, a name is refused
+// ("invalid international domain name: {}", libidn2's reason), never read
+// differently: a non-ASCII label that begins or ends with "-" or has "--" in
+// its third and fourth places, a label longer than 63 characters once
+// encoded, and symbols that IDNA2008 disallows (emoji, for one).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +29,7 @@ class Url {
  public:
   // Error texts: "relative URL without a base", "empty host", "invalid port
   // number", "invalid IPv4 address", "invalid IPv6 address", "invalid domain
-  // character", "invalid international domain name".
+  // character", "invalid international domain name: {}".
   static Result<Url> parse(std::string_view text);
 
   const std::string& scheme() const { return scheme_; }

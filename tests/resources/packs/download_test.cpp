@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <openssl/sha.h>
 
@@ -12,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime::resources;
+
+uint64_t file_size_or_zero(const fs::path& p) {
+  std::error_code ec;
+  auto n = fs::file_size(p, ec);
+  return ec ? 0 : n;
+}
 
 struct Recorder : pack_progress::PackProgress {
   std::vector<models::ResourcePackStatus> seen;
@@ -57,6 +65,115 @@ TEST_F(Download, DigestsWhatItWritesAndReportsLargeTransfers) {
   auto over = download::download_file_with_progress(client_, server_.url() + "/pack.tar.zst", dir_ / "pack3", 1024,
                                                     "node-runtime", quiet);
   EXPECT_FALSE(over);
+}
+
+// The body goes to the file as it arrives: the first report comes while the
+// server still holds back the rest, which it sends only once it has seen
+// that report (or after 10 seconds, which fails the test).
+TEST_F(Download, ReportsWhileTheTransferRuns) {
+  constexpr size_t kSize = 12u << 20;
+  constexpr size_t kHeldBack = 6u << 20;
+  std::string body(kSize, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 13 + i / 65536);
+  std::atomic<bool> reported{false};
+  std::atomic<bool> waited_out{false};
+  httplib::Server slow;
+  slow.Get("/pack.tar.zst", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(kSize, "application/octet-stream",
+                             [&](size_t offset, size_t length, httplib::DataSink& sink) {
+                               if (offset >= kHeldBack && !reported && !waited_out) {
+                                 auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                                 while (!reported && std::chrono::steady_clock::now() < until) {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                 }
+                                 waited_out = !reported;
+                               }
+                               // Never past the held-back point in one piece.
+                               size_t n = std::min<size_t>(length, 65536);
+                               if (offset < kHeldBack) n = std::min(n, kHeldBack - offset);
+                               return sink.write(body.data() + offset, n);
+                             });
+  });
+  const int port = slow.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { slow.listen_after_bind(); });
+  while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+  struct Live : pack_progress::PackProgress {
+    std::atomic<bool>* flag;
+    std::vector<models::ResourcePackStatus> seen;
+    void on_status(models::ResourcePackStatus s) override {
+      seen.push_back(std::move(s));
+      *flag = true;
+    }
+  } live;
+  live.flag = &reported;
+  auto digest = download::download_file_with_progress(
+      client_, "http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst", dir_ / "pack", kSize, "node-runtime", live);
+  slow.stop();
+  serving.join();
+  ASSERT_TRUE(digest) << digest.error();
+  unsigned char d[32];
+  SHA256(reinterpret_cast<const unsigned char*>(body.data()), body.size(), d);
+  EXPECT_EQ(*digest, download::hex_encode(d));
+  EXPECT_FALSE(waited_out) << "no report came before the transfer's end";
+  ASSERT_FALSE(live.seen.empty());
+  EXPECT_GE(*live.seen.front().downloaded_bytes, 5u << 20);
+  EXPECT_LE(*live.seen.front().downloaded_bytes, kHeldBack);
+  EXPECT_EQ(file_size_or_zero(dir_ / "pack"), kSize);
+}
+
+// A server that never ends its body is cut off at the bound, with or without
+// a size from the manifest; the file holds no more than the bound.
+TEST_F(Download, AnEndlessBodyStopsAtTheBound) {
+  httplib::Server endless;
+  endless.Get("/pack.tar.zst", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+      static const std::string piece(65536, 'z');
+      return sink.write(piece.data(), piece.size());
+    });
+  });
+  const int port = endless.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { endless.listen_after_bind(); });
+  while (!endless.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst";
+  struct Case {
+    const char* name;
+    uint64_t total;
+    uint64_t limit_without_total;
+    uint64_t bound;
+  } cases[] = {{"manifest size", 1u << 20, download::kMaxDownloadBytes, 1u << 20},
+               {"size 0", 0, 3u << 20, 3u << 20}};
+  for (const auto& c : cases) {
+    Recorder progress;
+    auto r = download::download_file_with_progress(client_, url, dir_ / "endless", c.total, "x", progress,
+                                                   c.limit_without_total);
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error(), "response body is larger than " + std::to_string(c.bound) + " bytes") << c.name;
+    EXPECT_LE(file_size_or_zero(dir_ / "endless"), c.bound) << c.name;
+  }
+  endless.stop();
+  serving.join();
+}
+
+// Release files behind a chain of redirects: up to ten are followed.
+TEST_F(Download, FollowsUpToTenRedirects) {
+  server_.put("/files/pack.sig", "signature");
+  for (int i = 1; i <= 11; ++i) {
+    server_.redirect("/r" + std::to_string(i), i == 1 ? "/files/pack.sig" : "/r" + std::to_string(i - 1),
+                     i % 2 ? 302 : 301);
+  }
+  ASSERT_TRUE(download::download_file_basic(client_, server_.url() + "/r10", dir_ / "ten.sig"));
+  EXPECT_EQ(orvik_test::read_file(dir_ / "ten.sig"), "signature");
+  auto r = download::download_file_basic(client_, server_.url() + "/r11", dir_ / "eleven.sig");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "too many redirects (more than 10)");
+  EXPECT_FALSE(fs::exists(dir_ / "eleven.sig"));
+  // A redirect to a missing file is the missing file's failure.
+  server_.redirect("/gone", "/files/none", 302);
+  r = download::download_file_basic(client_, server_.url() + "/gone", dir_ / "gone.sig");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Download failed: " + server_.url() + "/gone");
+  EXPECT_FALSE(fs::exists(dir_ / "gone.sig"));
 }
 
 TEST_F(Download, MissingFileNamesTheAddress) {

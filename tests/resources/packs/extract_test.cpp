@@ -66,24 +66,70 @@ TEST_F(Extract, ReplacesAnExistingDestinationWhole) {
   EXPECT_TRUE(leftovers().empty());
 }
 
+// What lies outside the pack, to show that an extraction changed none of it.
+class Outside {
+ public:
+  explicit Outside(const fs::path& dir) : dir_(dir) {
+    orvik_test::write_file(dir_ / "victim.txt", "untouched");
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
+    stat_ = mode_and_time();
+  }
+  const fs::path& dir() const { return dir_; }
+  fs::path victim() const { return dir_ / "victim.txt"; }
+  // Empty when nothing changed; else what did.
+  std::string changes() const {
+    std::string out;
+    if (orvik_test::read_file(victim()) != "untouched") out += "victim rewritten; ";
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    if (names != std::vector<std::string>{"victim.txt"}) out += "entries added; ";
+    if (mode_and_time() != stat_) out += "folder mode or time changed; ";
+    return out;
+  }
+
+ private:
+  std::pair<mode_t, time_t> mode_and_time() const {
+    struct stat st {};
+    ::stat(dir_.c_str(), &st);
+    return {st.st_mode, st.st_mtime};
+  }
+  fs::path dir_;
+  std::pair<mode_t, time_t> stat_;
+};
+
 TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
+  const Outside outside(dir_ / "outside");
+  const std::string out_dir = outside.dir().string();
+  const std::string out_file = outside.victim().string();
   struct Case {
     const char* name;
     std::vector<Entry> entries;
-    const char* error;
+    std::string error;
   };
-  const char* kEscapes = "Archive entry escapes the pack folder: ";
-  const char* kLinkOut = "Archive link points outside the pack: ";
+  const std::string kEscapes = "Archive entry escapes the pack folder: ";
+  const std::string kLinkOut = "Archive link points outside the pack: ";
+  const std::string kThrough = "Archive entry is written through a link: ";
+  const std::string kType = "Unsupported archive entry type: ";
   const std::vector<Case> cases = {
-      {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}, kEscapes},
-      {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}, kEscapes},
-      {"absolute path", {{"/tmp/orvik-escaped.txt", 'f', "evil"}}, kEscapes},
-      {"absolute link", {{"etc", 'l', "/etc"}}, kLinkOut},
-      {"link climbing out", {{"sub", 'd', ""}, {"sub/out", 'l', "../../escaped.txt"}}, kLinkOut},
-      {"link through a link", {{"here", 'l', "."}, {"out", 'l', "here/.."}}, kLinkOut},
-      {"write through a link", {{"d", 'd', ""}, {"via", 'l', "d"}, {"via/f.txt", 'f', "x"}},
-       "Archive entry is written through a link: "},
-      {"hard link out", {{"h", 'h', "../escaped.txt"}}, kLinkOut},
+      {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}, kEscapes + "../escaped.txt"},
+      {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}, kEscapes + "a/../../escaped.txt"},
+      {"absolute path", {{"/tmp/orvik-escaped.txt", 'f', "evil"}}, kEscapes + "/tmp/orvik-escaped.txt"},
+      {"write through a link inside", {{"d", 'd', ""}, {"via", 'l', "d"}, {"via/f.txt", 'f', "x"}},
+       kThrough + "via/f.txt"},
+      {"write through an absolute link out", {{"out", 'l', out_dir}, {"out/evil.txt", 'f', "evil"}},
+       kThrough + "out/evil.txt"},
+      {"write through a climbing link out", {{"sub", 'd', ""}, {"sub/up", 'l', "../../../../outside"},
+                                             {"sub/up/evil.txt", 'f', "evil"}},
+       kThrough + "sub/up/evil.txt"},
+      {"folder through a link out", {{"out", 'l', out_dir}, {"out/deeper", 'd', ""}}, kThrough + "out/deeper/"},
+      {"link placed through a link out", {{"out", 'l', out_dir}, {"out/evil.txt", 'l', "/etc/passwd"}},
+       kThrough + "out/evil.txt"},
+      {"hard link out", {{"h", 'h', "../escaped.txt"}}, kLinkOut + "h"},
+      {"hard link to an absolute path", {{"h", 'h', out_file}}, kLinkOut + "h"},
+      {"hard link through a link out", {{"out", 'l', out_dir}, {"h", 'h', "out/victim.txt"}}, kLinkOut + "h"},
+      {"hard link to a link out", {{"v", 'l', out_file}, {"h", 'h', "v"}}, kLinkOut + "h"},
+      {"FIFO", {{"pipe", 'p', ""}}, kType + "pipe"},
+      {"character device", {{"null", 'c', ""}}, kType + "null"},
   };
 
   for (const auto& c : cases) {
@@ -93,13 +139,72 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
     packs_test::make_archive(archive, c.entries, "zst");
     auto r = download::extract_pack(archive, dest(), {});
     ASSERT_FALSE(r) << c.name;
-    EXPECT_TRUE(r.error().starts_with(c.error)) << c.name << ": " << r.error();
+    EXPECT_EQ(r.error(), c.error) << c.name;
     EXPECT_EQ(orvik_test::read_file(dest() / "keep.txt"), "previous") << c.name;
     EXPECT_FALSE(fs::exists(dest() / ".extraction_done")) << c.name;
     EXPECT_TRUE(leftovers().empty()) << c.name;
     EXPECT_FALSE(fs::exists(dir_ / "packs" / "demo" / "escaped.txt")) << c.name;
     EXPECT_FALSE(fs::exists(dir_ / "packs" / "escaped.txt")) << c.name;
     EXPECT_FALSE(fs::exists("/tmp/orvik-escaped.txt")) << c.name;
+    EXPECT_EQ(outside.changes(), "") << c.name;
+  }
+}
+
+// Links keep the target the archive stored, whether it is relative, climbs
+// out of the pack or is absolute (a virtual environment's interpreter link).
+TEST_F(Extract, CreatesLinksAsStored) {
+  const Outside outside(dir_ / "outside");
+  fs::path archive = dir_ / "venv.tar.gz";
+  packs_test::make_archive(archive,
+                           {{"venv/bin", 'd', ""},
+                            {"venv/bin/python3", 'l', "/usr/bin/python3"},
+                            {"venv/bin/python", 'l', "python3"},
+                            {"venv/lib64", 'l', "lib"},
+                            {"venv/lib/python3.11/site-packages", 'd', ""},
+                            {"venv/outside", 'l', outside.dir().string()},
+                            {"venv/up", 'l', "../../../../outside/victim.txt"},
+                            {"venv/dangling", 'l', "/nonexistent/orvik/target"}},
+                           "gz");
+  auto r = download::extract_pack(archive, dest(), {});
+  ASSERT_TRUE(r) << r.error();
+  const std::vector<std::pair<std::string, std::string>> links = {
+      {"venv/bin/python3", "/usr/bin/python3"},     {"venv/bin/python", "python3"},
+      {"venv/lib64", "lib"},                         {"venv/outside", outside.dir().string()},
+      {"venv/up", "../../../../outside/victim.txt"}, {"venv/dangling", "/nonexistent/orvik/target"}};
+  for (const auto& [link, target] : links) {
+    ASSERT_TRUE(fs::is_symlink(dest() / link)) << link;
+    EXPECT_EQ(fs::read_symlink(dest() / link).string(), target) << link;
+  }
+  EXPECT_TRUE(fs::exists(dest() / ".extraction_done"));
+  EXPECT_EQ(outside.changes(), "");
+}
+
+// An entry that lands on a link replaces the link; the link's target keeps
+// its contents, mode and times, whichever comes first in the archive.
+TEST_F(Extract, AnEntryOnALinkReplacesTheLinkNotItsTarget) {
+  const Outside outside(dir_ / "outside");
+  const std::string out_dir = outside.dir().string();
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+    fs::file_type left;  // what "x" is afterwards
+  };
+  const std::vector<Case> cases = {
+      {"file over a link to a file", {{"x", 'l', outside.victim().string()}, {"x", 'f', "evil"}},
+       fs::file_type::regular},
+      {"folder over a link to a folder", {{"x", 'l', out_dir}, {"x", 'd', ""}}, fs::file_type::directory},
+      {"link over a folder", {{"x", 'd', ""}, {"x", 'l', out_dir}}, fs::file_type::symlink},
+      {"hard link over a link to a file", {{"f", 'f', "inside"}, {"x", 'l', outside.victim().string()},
+                                            {"x", 'h', "f"}},
+       fs::file_type::regular},
+  };
+  for (const auto& c : cases) {
+    fs::path archive = dir_ / "over.tar.zst";
+    packs_test::make_archive(archive, c.entries, "zst");
+    auto r = download::extract_pack(archive, dest(), {});
+    ASSERT_TRUE(r) << c.name << ": " << r.error();
+    EXPECT_EQ(fs::symlink_status(dest() / "x").type(), c.left) << c.name;
+    EXPECT_EQ(outside.changes(), "") << c.name;
   }
 }
 

@@ -56,8 +56,7 @@ class Install : public ::testing::Test {
 
   Install()
       : base_("ORVIK_RESOURCE_PACK_BASE_URL", server_.url() + "/res"),
-        update_("ORVIK_UPDATE_MANIFEST_URL", server_.url() + "/latest.json"),
-        key_var_("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key_->setting) {
+        update_("ORVIK_UPDATE_MANIFEST_URL", server_.url() + "/latest.json") {
     checks_ = install::marker_pack_checks();
     checks_.apply_env = [this](const runtime::ResourcePackPaths& p) { applied_.push_back(p); };
   }
@@ -96,7 +95,7 @@ class Install : public ::testing::Test {
   orvik_runtime::Result<runtime::ResourcePackPaths> install(std::optional<std::vector<std::string>> names,
                                                             bool only_missing = false) {
     return install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), names, progress_, only_missing,
-                                       checks_);
+                                       checks_, key_->setting);
   }
 
   std::vector<fs::path> files_in(const fs::path& d) {
@@ -110,7 +109,7 @@ class Install : public ::testing::Test {
   static MinisignKey* key_;
   static MinisignKey* other_;
   packs_test::PackServer server_;
-  ScopedVar base_, update_, key_var_;
+  ScopedVar base_, update_;
   orvik_test::TempDir work_, res_;
   install::PackChecks checks_;
   std::vector<runtime::ResourcePackPaths> applied_;
@@ -260,6 +259,19 @@ TEST_F(Install, RefusesAnythingNotSignedOrNotMatching) {
   }
 }
 
+// An installation that names no key trusts the compiled-in one alone: the
+// environment cannot vouch for packs signed with another.
+TEST_F(Install, TheEnvironmentCannotNameAnotherKey) {
+  publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+  ScopedVar key("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key_->setting);
+  auto r = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, progress_, false,
+                                       checks_);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "The signature was created with a different key than the one provided");
+  EXPECT_EQ(server_.count(prefix("2.0.0") + "node.tar.zst"), 0u);
+  EXPECT_FALSE(fs::exists(res_ / "state.json"));
+}
+
 TEST_F(Install, SignedManifestCannotPlaceAPackOutsideItsFolder) {
   publish_manifest("2.0.0", {{"../../outside", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
   auto r = install(std::nullopt);
@@ -371,10 +383,12 @@ TEST_F(Install, ConcurrentInstallationsRunOneAfterTheOther) {
   Recorder p1, p2;
   orvik_runtime::Result<runtime::ResourcePackPaths> r1, r2;
   std::thread a([&] {
-    r1 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p1, false, checks_);
+    r1 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p1, false, checks_,
+                                     key_->setting);
   });
   std::thread b([&] {
-    r2 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p2, false, checks_);
+    r2 = install::ensure_packs_inner(res_.path(), "2.0.0", config::platform_id(), std::nullopt, p2, false, checks_,
+                                     key_->setting);
   });
   a.join();
   b.join();
@@ -391,7 +405,7 @@ TEST_F(Install, TwoProcessesInstallingAtOnceTakeTurns) {
   auto child = [&](orvik_runtime::common::ProcessOutput& out) {
     orvik_runtime::common::ProcessSpec spec;
     spec.argv = {orvik_test::built_program("tests/resources/packs/packs_install_child").string(), res_.path().string(),
-                 "2.0.0"};
+                 "2.0.0", key_->setting};
     spec.env = orvik_runtime::common::env::snapshot();
     auto r = orvik_runtime::common::run_process(spec);
     if (r) out = *r;

@@ -25,8 +25,8 @@ namespace packs_test {
 
 namespace fs = std::filesystem;
 
-// Serves a map of path -> body; everything else is 404. Records the paths
-// asked for.
+// Serves a map of path -> body, and redirects; everything else is 404.
+// Records the paths asked for.
 class PackServer {
  public:
   PackServer() {
@@ -37,6 +37,11 @@ class PackServer {
       {
         std::lock_guard g(mu_);
         requests_.push_back(req.path);
+        if (auto r = redirects_.find(req.path); r != redirects_.end()) {
+          res.status = r->second.first;
+          res.set_header("Location", r->second.second);
+          return;
+        }
         auto it = files_.find(req.path);
         if (it != files_.end()) {
           body = it->second;
@@ -69,6 +74,12 @@ class PackServer {
     std::lock_guard g(mu_);
     files_[path] = std::move(body);
   }
+  // Answers `path` with `status` and a Location header naming `location`
+  // (a path of this server or a whole address).
+  void redirect(const std::string& path, const std::string& location, int status = 302) {
+    std::lock_guard g(mu_);
+    redirects_[path] = {status, location};
+  }
   void remove(const std::string& path) {
     std::lock_guard g(mu_);
     files_.erase(path);
@@ -99,6 +110,7 @@ class PackServer {
   int port_ = 0;
   std::mutex mu_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::pair<int, std::string>> redirects_;
   std::vector<std::string> requests_;
   std::string slow_suffix_;
   int slow_ms_ = 0;
@@ -140,7 +152,7 @@ inline std::string sign(const MinisignKey& key, const fs::path& file, bool legac
 
 struct Entry {
   std::string path;
-  char type = 'f';  // f file, d folder, l symbolic link, h hard link
+  char type = 'f';  // f file, d folder, l symbolic link, h hard link, p FIFO, c character device
   std::string data;  // file contents or link target
   int mode = 0644;
 };
@@ -165,6 +177,16 @@ inline void make_archive(const fs::path& path, const std::vector<Entry>& entries
         archive_entry_set_filetype(entry, AE_IFLNK);
         archive_entry_set_perm(entry, 0777);
         archive_entry_set_symlink(entry, e.data.c_str());
+        break;
+      case 'p':
+        archive_entry_set_filetype(entry, AE_IFIFO);
+        archive_entry_set_perm(entry, 0644);
+        break;
+      case 'c':
+        archive_entry_set_filetype(entry, AE_IFCHR);
+        archive_entry_set_perm(entry, 0666);
+        archive_entry_set_rdevmajor(entry, 1);
+        archive_entry_set_rdevminor(entry, 3);
         break;
       case 'h':
         archive_entry_set_filetype(entry, AE_IFREG);

@@ -97,17 +97,18 @@ TEST_F(Signature, RefusesTamperingOtherKeysAndLegacySignatures) {
   EXPECT_FALSE(download::verify_signature_with_key(file_, dir_ / "absent.sig", key_->setting));
 }
 
-TEST_F(Signature, ConfiguredKeyIsTheOnlyOneAccepted) {
+// The compiled-in key is the only one: the environment cannot name another,
+// even in the form the key once took from it.
+TEST_F(Signature, CompiledInKeyIsTheOnlyOneAccepted) {
   std::string sig = packs_test::sign(*key_, file_);
   orvik_test::write_file(dir_ / "good.sig", sig);
-  {
-    orvik_runtime::common::env::ScopedVar key("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key_->setting);
-    EXPECT_TRUE(download::verify_signature(file_, dir_ / "good.sig"));
+  ASSERT_TRUE(download::verify_signature_with_key(file_, dir_ / "good.sig", key_->setting));
+  for (std::optional<std::string> value : {std::optional<std::string>(), std::optional<std::string>(key_->setting)}) {
+    orvik_runtime::common::env::ScopedVar key("ORVIK_RESOURCE_PACK_PUBLIC_KEY", value);
+    auto r = download::verify_signature(file_, dir_ / "good.sig");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "The signature was created with a different key than the one provided");
   }
-  orvik_runtime::common::env::ScopedVar key("ORVIK_RESOURCE_PACK_PUBLIC_KEY", std::nullopt);
-  auto r = download::verify_signature(file_, dir_ / "good.sig");  // the built-in key
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "The signature was created with a different key than the one provided");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -86,6 +87,27 @@ TEST(PackState, FailedWriteLeavesTheOldFile) {
   ASSERT_FALSE(r);
   EXPECT_EQ(orvik_test::read_file(dir / "state.json"), "old");
   EXPECT_TRUE(fs::exists(dir / "state.json.tmp"));
+}
+
+// The state file is read without the installation lock, also at start-up:
+// a FIFO in its place fails at once instead of waiting for a writer, and an
+// oversized file is refused without being loaded.
+TEST(PackState, OnlyABoundedRegularFileIsRead) {
+  orvik_test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "state.json").c_str(), 0600), 0);
+  auto fifo = storage::load_state(dir.path());
+  ASSERT_FALSE(fifo);
+  EXPECT_EQ(fifo.error(), "not a regular file");
+  fs::remove(dir / "state.json");
+  std::string big = R"({"version":"1","platform":"p","x":")" + std::string(storage::kMaxStateFileBytes, 'x') + "\"}";
+  orvik_test::write_file(dir / "state.json", big);
+  auto large = storage::load_state(dir.path());
+  ASSERT_FALSE(large);
+  EXPECT_EQ(large.error(), "file is larger than " + std::to_string(storage::kMaxStateFileBytes) + " bytes");
+  fs::remove(dir / "state.json");
+  auto missing = storage::load_state(dir.path());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
 }
 
 TEST(PackState, PackRootIsNameThenVersion) {

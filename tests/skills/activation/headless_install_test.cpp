@@ -116,14 +116,13 @@ TEST(HeadlessPack, InstallsTheNodePackAndPointsTheWorkerAtIt) {
 
   ScopedVar base("ORVIK_RESOURCE_PACK_BASE_URL", server.url() + "/res");
   ScopedVar update("ORVIK_UPDATE_MANIFEST_URL", server.url() + "/latest.json");
-  ScopedVar key_var("ORVIK_RESOURCE_PACK_PUBLIC_KEY", key.setting);
   ScopedVar version("ORVIK_APP_VERSION", std::string(" 3.0.0 "));
   ScopedVar dir("ORVIK_RESOURCE_BASE_DIR", res.path().string());
   orvik_runtime::common::env::unset("ORVIK_NODE_RUNTIME_ROOT");
   ASSERT_FALSE(orvik_runtime::runtime::bundled_node_toolchain_ready());
 
   testing::internal::CaptureStderr();
-  auto installed = hi::HeadlessSkillRuntimeProvider().install_node_runtime().get();
+  auto installed = hi::HeadlessSkillRuntimeProvider(key.setting).install_node_runtime().get();
   const std::string err = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(installed) << installed.error() << "\n" << err;
   EXPECT_NE(err.find("[resource-packs] downloading node-runtime 0%\n"), std::string::npos) << err;
@@ -140,7 +139,7 @@ TEST(HeadlessPack, InstallsTheNodePackAndPointsTheWorkerAtIt) {
     for (const auto& p : server.requests()) c += p.ends_with("node.tar.gz");
     return c;
   }();
-  auto again = hi::HeadlessRuntimeInstaller().ensure_node_runtime().get();
+  auto again = hi::HeadlessRuntimeInstaller(key.setting).ensure_node_runtime().get();
   ASSERT_TRUE(again) << again.error();
   size_t after = 0;
   for (const auto& p : server.requests()) after += p.ends_with("node.tar.gz");
@@ -152,7 +151,7 @@ TEST(HeadlessPack, InstallsTheNodePackAndPointsTheWorkerAtIt) {
   std::filesystem::remove(res.path() / "packs/node-runtime/3.1.0" / n / "lib/node_modules/npm/bin/npx-cli.js");
   std::filesystem::remove(res.path() / "packs/node-runtime/3.1.0" / n / "bin/npx");
   orvik_runtime::common::env::unset("ORVIK_NODE_RUNTIME_ROOT");
-  hi::HeadlessSkillRuntimeProvider provider;
+  hi::HeadlessSkillRuntimeProvider provider(key.setting);
   testing::internal::CaptureStderr();
   auto broken = orvik_runtime::skills::scripts::ensure_node_runtime(provider);
   testing::internal::GetCapturedStderr();

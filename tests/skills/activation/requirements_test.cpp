@@ -113,7 +113,9 @@ TEST_F(SkillFolder, DependencyFileMissingUnreadableOrInvalid) {
   fs::create_directories(dir() / "skill-deps.json");
   auto unreadable = sc::load_skill_deps(dir());
   ASSERT_FALSE(unreadable);
-  EXPECT_EQ(unreadable.error(), "Failed to read skill-deps.json: Is a directory");
+  EXPECT_EQ(unreadable.error(),
+            "Failed to read skill-deps.json: " + (dir() / "skill-deps.json").string() +
+                ": Is a directory (os error 21)");
 }
 
 TEST_F(SkillFolder, FilesAreLookedForInScriptsFirst) {
@@ -154,7 +156,8 @@ TEST_F(SkillFolder, ManifestPackages) {
 
   auto missing = sc::collect_manifest_packages(dir() / "nope" / "package.json");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), "Failed to read package.json: No such file or directory");
+  EXPECT_EQ(missing.error(), "Failed to read package.json: " + (dir() / "nope" / "package.json").string() +
+                                 ": No such file or directory (os error 2)");
 }
 
 // A provider that records its calls; its Node install lays out stand-in
@@ -238,7 +241,7 @@ TEST_F(Install, EverythingDeclaredIsInstalledInOrder) {
   EXPECT_NE(lines[2].find("npm install"), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("@ " + (dir() / "scripts").string()), std::string::npos) << lines[2];
   EXPECT_EQ(lines[2].find("--ignore-scripts"), std::string::npos) << lines[2];
-  EXPECT_EQ(lines[3], "python -B -m pip install --no-compile --quiet requests");
+  EXPECT_EQ(lines[3], "python -B -m pip install --no-compile --quiet -- requests");
   EXPECT_NE(lines[4].find("left-pad @ " + (dir() / "scripts").string()), std::string::npos) << lines[4];
 }
 
@@ -301,6 +304,51 @@ TEST_F(Install, RuntimeFailures) {
   }
 }
 
+// Every declaration file is read bounded: a FIFO, a link to a device or an
+// oversized file in its place ends the installation at once with a text that
+// names the file and says why, and nothing is started.
+TEST_F(Install, DeclarationFilesThatAreNotSmallRegularFilesAreRefused) {
+  struct File {
+    std::string relative;
+    std::string label;
+    std::uintmax_t limit;
+  };
+  const std::vector<File> files = {
+      {"skill-deps.json", "skill-deps.json", sc::kMaxDependencyFileBytes},
+      {"scripts/requirements.txt", "requirements file", orvik_runtime::runtime::kMaxRequirementsFileBytes},
+      {"requirements.txt", "requirements file", orvik_runtime::runtime::kMaxRequirementsFileBytes},
+      {"scripts/package.json", "package.json", sc::kMaxDependencyFileBytes},
+      {"package.json", "package.json", sc::kMaxDependencyFileBytes},
+      {"scripts/packages.json", "packages.json", sc::kMaxDependencyFileBytes},
+      {"packages.json", "packages.json", sc::kMaxDependencyFileBytes},
+  };
+  enum class Kind { Fifo, DevZero, Oversized };
+  for (const File& file : files) {
+    for (Kind kind : {Kind::Fifo, Kind::DevZero, Kind::Oversized}) {
+      const fs::path path = dir() / file.relative;
+      SCOPED_TRACE(file.relative + " " + std::to_string(static_cast<int>(kind)));
+      fs::create_directories(path.parent_path());
+      std::string reason = "not a regular file";
+      if (kind == Kind::Fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      } else if (kind == Kind::DevZero) {
+        fs::create_symlink("/dev/zero", path);
+      } else {
+        orvik_test::write_file(path, "");
+        fs::resize_file(path, file.limit + 1);
+        reason = "file is larger than " + std::to_string(file.limit) + " bytes";
+      }
+      auto result = sc::install_skill_requirements_in_folder(dir(), provider_);
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.error(), "Failed to read " + file.label + ": " + path.string() + ": " + reason);
+      EXPECT_TRUE(provider_.calls.empty());
+      EXPECT_TRUE(logged().empty());
+      fs::remove_all(dir());
+      fs::create_directories(dir());
+    }
+  }
+}
+
 TEST_F(Install, VideoInstallsNodeFirst) {
   orvik_test::write_file(dir() / "skill-deps.json", R"({"runtime": ["video"]})");
   auto result = sc::install_skill_requirements_in_folder(dir(), provider_);
@@ -319,7 +367,7 @@ TEST_F(Install, ACatalogSkillIsFoundByName) {
   auto result = sc::install_skill_requirements_with_runtime("digest", provider).get();
   ASSERT_TRUE(result) << result.error();
   EXPECT_TRUE(*result);
-  EXPECT_EQ(logged(), std::vector<std::string>{"python -B -m pip install --no-compile --quiet tiny"});
+  EXPECT_EQ(logged(), std::vector<std::string>{"python -B -m pip install --no-compile --quiet -- tiny"});
 
   auto missing = sc::install_skill_requirements_with_runtime("absent", provider).get();
   ASSERT_FALSE(missing);
@@ -372,7 +420,7 @@ TEST_F(PurePython, NativeWheelsRefuseTheInstall) {
   const auto lines = logged();
   ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0].rfind("python -B -m pip download --quiet --only-binary=:all: --dest ", 0), 0u) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(" pkg")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(" -- pkg")) << lines[0];
   // Nothing installed, and the download folder is gone.
   EXPECT_FALSE(fs::exists(lines[1].substr(5)));
 }
@@ -388,8 +436,17 @@ TEST_F(PurePython, PureWheelsAreInstalledOfflineFromTheDownloadFolder) {
   ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
   const std::string folder = lines[1].substr(5);
   EXPECT_NE(folder.find("orvik-pip-wheelcheck-"), std::string::npos);
-  EXPECT_EQ(lines[2], "python -B -m pip install --no-compile --quiet --no-index --find-links " + folder + " a b");
+  EXPECT_EQ(lines[2], "python -B -m pip install --no-compile --quiet --no-index --find-links " + folder + " -- a b");
   EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(PurePython, ARequirementsFileThatIsNotARegularFileIsRefused) {
+  ASSERT_EQ(::mkfifo((dir() / "requirements.txt").c_str(), 0600), 0);
+  auto result = guard::install_pure_python_with_pip(dir() / "requirements.txt", {}).get();
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(),
+            "Failed to read requirements file: " + (dir() / "requirements.txt").string() + ": not a regular file");
+  EXPECT_TRUE(logged().empty());
 }
 
 TEST(PipFailure, OutputOrFallback) {

@@ -1,5 +1,5 @@
 #include "skills/builtin.h"
-#include "skills/builtin/texts.h"
+#include "skills/builtin/files.h"
 #include "skills/catalog_writer.h"
 
 namespace orvik_runtime::skills {
@@ -12,8 +12,8 @@ Result<void> write_deps_and_templates(const std::filesystem::path& skill_dir) {
     std::string_view name;
     std::string_view page;
   };
-  const Template templates[] = {{"short-9x16", builtin_texts::kVideoShortTemplate},
-                                {"explainer-16x9", builtin_texts::kVideoExplainerTemplate}};
+  const Template templates[] = {{"short-9x16", builtin_files::kVideoShortTemplate},
+                                {"explainer-16x9", builtin_files::kVideoExplainerTemplate}};
   for (const Template& t : templates) {
     std::string name(t.name);
     std::filesystem::path dir = skill_dir / "assets" / name;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
-#include <unordered_map>
 
 #include "common/text.h"
 #include "common/utf8.h"
@@ -119,12 +119,64 @@ char neighbour_class(char32_t t) {
 constexpr std::string_view kClassLetters = "HDASO";
 constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
 
+// Bigram feature ids by the key (first shape) * shapes + (second shape).
+// Open addressing with linear probing in a power-of-two table kept at most
+// half full: every character looks up two keys, and a flat table answers
+// in about one cache line where a node map follows pointers. The first id
+// stored for a key stays, as emplace into a map would keep it.
+class PairTable {
+ public:
+  void insert(std::uint32_t key, std::uint32_t id) {
+    if (2 * (count_ + 1) > keys_.size()) grow();
+    std::size_t at = slot(key);
+    while (keys_[at] != kEmpty) {
+      if (keys_[at] == key) return;
+      at = (at + 1) & (keys_.size() - 1);
+    }
+    keys_[at] = key;
+    ids_[at] = id;
+    ++count_;
+  }
+
+  // The id stored for `key`, or `absent`.
+  std::uint32_t find(std::uint32_t key, std::uint32_t absent) const {
+    if (keys_.empty()) return absent;
+    for (std::size_t at = slot(key);; at = (at + 1) & (keys_.size() - 1)) {
+      if (keys_[at] == key) return ids_[at];
+      if (keys_[at] == kEmpty) return absent;
+    }
+  }
+
+ private:
+  // No key reaches it: shape ids stay far below 2^16.
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+
+  std::size_t slot(std::uint32_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B1u) >> shift_);
+  }
+
+  void grow() {
+    std::vector<std::uint32_t> keys = std::move(keys_), ids = std::move(ids_);
+    const std::size_t size = keys.empty() ? 64 : 2 * keys.size();
+    keys_.assign(size, kEmpty);
+    ids_.assign(size, 0);
+    shift_ = 32 - static_cast<unsigned>(std::countr_zero(size));
+    count_ = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+      if (keys[k] != kEmpty) insert(keys[k], ids[k]);
+  }
+
+  std::vector<std::uint32_t> keys_, ids_;
+  std::size_t count_ = 0;
+  unsigned shift_ = 32;
+};
+
 struct FeatureIndex {
   bool usable = false;
   std::uint32_t shapes = 0;  // number of shape ids
   std::uint32_t bos = 0, eos = 0;
   std::array<std::vector<std::uint32_t>, 7> w;        // offsets 0,-1,+1,-2,+2,-3,+3
-  std::array<std::unordered_map<std::uint32_t, std::uint32_t>, 2> b;  // b-1, b+1
+  std::array<PairTable, 2> b;                         // b-1, b+1
   std::array<std::array<std::uint32_t, 7>, 3> t{};    // t0,t-1,t+1 x letters HDASOBE
   std::array<std::uint32_t, 3> s{}, g{};              // s0,s-1,s+1 / g0,g-1,g+1
 };
@@ -186,7 +238,7 @@ FeatureIndex build_index(const Model& m) {
       std::string_view rest = s.substr(prefix.size());
       shapes_at_start(rest, [&](std::uint32_t a, std::size_t len) {
         shapes_at_start(rest.substr(len), [&](std::uint32_t b, std::size_t len2) {
-          if (len + len2 == rest.size()) ix.b[k].emplace(a * ix.shapes + b, id);
+          if (len + len2 == rest.size()) ix.b[k].insert(a * ix.shapes + b, id);
         });
       });
     }
@@ -348,8 +400,7 @@ bool ids_by_index(const Model& m, const FeatureIndex& ix, std::span<const char32
     for (std::uint32_t y = 0; y < L; ++y) row[y] += w[y];
   };
   auto pair = [&](int k, std::uint32_t a, std::uint32_t b) {
-    auto it = ix.b[k].find(a * ix.shapes + b);
-    return it == ix.b[k].end() ? kAbsent : it->second;
+    return ix.b[k].find(a * ix.shapes + b, kAbsent);
   };
   // The additions follow the order of the feature list, so the sums are bit
   // for bit those of the texts path.

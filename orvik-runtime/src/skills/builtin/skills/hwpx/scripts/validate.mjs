@@ -1,0 +1,35 @@
+#!/usr/bin/env node
+// Checks an HWPX package without the word processor:
+//   node validate.mjs FILE.hwpx [--json]
+// Checks the mimetype entry, container, manifest and spine, that every XML
+// part is well-formed, that tables hold the rows they declare, and that every
+// character, paragraph, style and border reference of the sections is defined
+// in Contents/header.xml. Exit status 0: no errors; 1: errors; 2: unreadable.
+import { HwpxError, checkHwpx, readPackageFile } from "./hwpx-lib.mjs";
+
+const argv = process.argv.slice(2);
+const file = argv.find((a) => !a.startsWith("--"));
+if (!file) {
+  console.error("usage: node validate.mjs FILE.hwpx [--json]");
+  process.exit(2);
+}
+let bytes;
+try {
+  bytes = readPackageFile(file);
+} catch (e) {
+  if (!(e instanceof HwpxError)) throw e;
+  console.error(e.message);
+  process.exit(2);
+}
+const report = checkHwpx(bytes);
+if (argv.includes("--json")) {
+  console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
+} else {
+  for (const e of report.errors) console.log(`error: ${e}`);
+  for (const w of report.warnings) console.log(`warning: ${w}`);
+  const s = report.stats;
+  console.log(report.errors.length
+    ? `FAILED: ${file}: ${report.errors.length} error(s), ${report.warnings.length} warning(s)`
+    : `OK: ${file}: ${s.sections} section(s), ${s.paragraphs} paragraphs, ${s.tables} tables, ${s.fields} fields, ${report.warnings.length} warning(s)`);
+}
+process.exitCode = report.errors.length ? 1 : 0;

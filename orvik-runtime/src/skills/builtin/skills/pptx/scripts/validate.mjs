@@ -1,0 +1,366 @@
+#!/usr/bin/env node
+// Checks a .pptx package and its slide geometry without PowerPoint:
+//   node validate.mjs FILE.pptx [--json]
+// Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
+// could not be read or the arguments are wrong. Errors are broken packages
+// (missing parts, relationships to nothing, malformed XML, slides the
+// presentation does not list) and shapes that leave the slide; warnings are
+// likely layout faults: text that probably overflows its box, overlapping
+// text boxes, pictures without alternative text, slides without notes.
+import { readFileSync, realpathSync, statSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { JSZip } from "./pptx-engine.mjs";
+
+const MAX_BYTES = 500 * 1024 * 1024;
+const REL_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const OFFICE_DOC = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+const EMU_PER_INCH = 914400;
+const TOLERANCE = 12700; // one point: rounding in authoring tools
+const inches = (emu) => (emu / EMU_PER_INCH).toFixed(2);
+
+// Well-formedness in one linear pass. Calls onStart(name, attributes) for each
+// element, onEnd(name) when it closes and, when given, onText(text) for the
+// character data between tags; returns null, or "line N: what is wrong".
+export function scanXml(text, onStart = () => {}, onEnd = () => {}, onText = null) {
+  const fail = (at, msg) => `line ${text.slice(0, at).split("\n").length}: ${msg}`;
+  const badRef = /&(?!(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)/;
+  const nameRe = /[A-Za-z_][\w.:-]*/y;
+  const attrRe = /\s+([A-Za-z_][\w.:-]*)\s*=\s*("[^"<]*"|'[^'<]*')/y;
+  const closeRe = /\s*(\/?)>/y;
+  const endRe = /<\/([A-Za-z_][\w.:-]*)\s*>/y;
+  const decode = (v) =>
+    v.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9]+);/g, (_, e) =>
+      ({ lt: "<", gt: ">", quot: '"', apos: "'", amp: "&" })[e] ??
+      String.fromCodePoint(e[1] === "x" ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10)));
+  const stack = [];
+  let rootSeen = false;
+  let i = text.charCodeAt(0) === 0xfeff ? 1 : 0;
+  while (i < text.length) {
+    const lt = text.indexOf("<", i);
+    const chunk = lt < 0 ? text.slice(i) : text.slice(i, lt);
+    if (!stack.length && chunk.trim()) return fail(i, "text outside the root element");
+    if (badRef.test(chunk)) return fail(i, "a '&' that starts no entity");
+    if (onText && chunk) onText(decode(chunk));
+    if (lt < 0) break;
+    const skip = (open, close, what) => {
+      const end = text.indexOf(close, lt + open.length);
+      if (end < 0) return fail(lt, `unclosed ${what}`);
+      i = end + close.length;
+      return null;
+    };
+    let err = null;
+    if (text.startsWith("<!--", lt)) err = skip("<!--", "-->", "comment");
+    else if (text.startsWith("<![CDATA[", lt)) err = stack.length ? skip("<![CDATA[", "]]>", "CDATA section") : fail(lt, "CDATA outside the root element");
+    else if (text.startsWith("<?", lt)) err = skip("<?", "?>", "processing instruction");
+    else if (text.startsWith("<!", lt)) err = fail(lt, "document type declarations are not allowed in a package part");
+    else if (text[lt + 1] === "/") {
+      endRe.lastIndex = lt;
+      const m = endRe.exec(text);
+      if (!m) return fail(lt, "malformed end tag");
+      const open = stack.pop();
+      if (open !== m[1]) return fail(lt, open ? `</${m[1]}> closes <${open}>` : `</${m[1]}> closes nothing`);
+      onEnd(m[1]);
+      i = endRe.lastIndex;
+    } else {
+      nameRe.lastIndex = lt + 1;
+      const m = nameRe.exec(text);
+      if (!m) return fail(lt, "a '<' that starts no tag");
+      if (!stack.length && rootSeen) return fail(lt, `a second root element <${m[0]}>`);
+      const attrs = {};
+      let at = nameRe.lastIndex;
+      for (;;) {
+        attrRe.lastIndex = at;
+        const a = attrRe.exec(text);
+        if (!a) break;
+        if (a[1] in attrs) return fail(lt, `<${m[0]}> repeats the attribute ${a[1]}`);
+        const raw = a[2].slice(1, -1);
+        if (badRef.test(raw)) return fail(lt, `<${m[0]}> ${a[1]}: a '&' that starts no entity`);
+        attrs[a[1]] = decode(raw);
+        at = attrRe.lastIndex;
+      }
+      closeRe.lastIndex = at;
+      const c = closeRe.exec(text);
+      if (!c) return fail(lt, `<${m[0]}> is not closed properly`);
+      rootSeen = true;
+      onStart(m[0], attrs, stack.length);
+      if (!c[1]) stack.push(m[0]);
+      else onEnd(m[0]);
+      i = closeRe.lastIndex;
+    }
+    if (err) return err;
+  }
+  if (stack.length) return fail(text.length, `<${stack[stack.length - 1]}> is never closed`);
+  return rootSeen ? null : "no root element";
+}
+
+// "word/_rels/document.xml.rels" -> "word/document.xml"; "_rels/.rels" -> "".
+const sourceOf = (rels) => rels.replace(/(^|\/)_rels\/([^/]*)\.rels$/, "$1$2");
+// The inverse: "word/document.xml" -> "word/_rels/document.xml.rels".
+const relsOf = (part) => part.replace(/([^/]*)$/, "_rels/$1.rels");
+
+export function resolveTarget(relsPath, target) {
+  let path = target.startsWith("/") ? target.slice(1) : sourceOf(relsPath).replace(/[^/]*$/, "") + target;
+  try { path = decodeURIComponent(path); } catch { /* keep it as written */ }
+  const out = [];
+  for (const seg of path.split("/")) {
+    if (seg === "..") out.pop();
+    else if (seg !== "." && seg !== "") out.push(seg);
+  }
+  return out.join("/");
+}
+
+// Package-level checks shared by every OOXML part: content types,
+// relationships, well-formedness, relationship ids used by each part.
+async function checkPackage(zip, errors, warnings) {
+  const names = Object.keys(zip.files).filter((n) => !zip.files[n].dir);
+  const has = new Set(names);
+  const xml = {};
+  for (const name of names.filter((n) => /\.(xml|rels)$/i.test(n))) xml[name] = await zip.file(name).async("string");
+  const parse = (name, onStart, onEnd) => {
+    const err = scanXml(xml[name], onStart, onEnd);
+    if (err) errors.push(`${name}: not well-formed XML, ${err}`);
+    return !err;
+  };
+  const defaults = new Set();
+  const overrides = new Map();
+  if (!has.has("[Content_Types].xml")) errors.push("[Content_Types].xml is missing");
+  else parse("[Content_Types].xml", (el, a) => {
+    if (el === "Default" && a.Extension) defaults.add(a.Extension.toLowerCase());
+    if (el === "Override" && a.PartName) overrides.set(a.PartName.replace(/^\//, ""), a.ContentType);
+  });
+  for (const name of names) {
+    if (name === "[Content_Types].xml") continue;
+    const ext = name.includes(".") ? name.slice(name.lastIndexOf(".") + 1).toLowerCase() : "";
+    if (!overrides.has(name) && !defaults.has(ext)) errors.push(`${name}: no content type declared for this part`);
+  }
+  // An override naming a part that is absent is harmless (the engine writes
+  // one per slide master it might have used), so it is not reported.
+  const rels = new Map(); // source part -> Map(id -> {type, target, external})
+  let mainPart = null;
+  if (!has.has("_rels/.rels")) errors.push("_rels/.rels is missing");
+  for (const relsPart of names.filter((n) => n.endsWith(".rels"))) {
+    const map = new Map();
+    parse(relsPart, (el, a) => {
+      if (el !== "Relationship") return;
+      if (!a.Id || !a.Type || a.Target === undefined) return errors.push(`${relsPart}: a relationship lacks Id, Type or Target`);
+      if (map.has(a.Id)) errors.push(`${relsPart}: the id ${a.Id} is used twice`);
+      const external = a.TargetMode === "External";
+      const target = external ? a.Target : resolveTarget(relsPart, a.Target);
+      map.set(a.Id, { type: a.Type, target, external });
+      if (!external && !has.has(target)) errors.push(`${relsPart}: ${a.Id} points to ${target}, which is not in the package`);
+      if (relsPart === "_rels/.rels" && a.Type === OFFICE_DOC) mainPart = target;
+    });
+    rels.set(sourceOf(relsPart), map);
+  }
+  if (has.has("_rels/.rels") && !mainPart) errors.push("_rels/.rels: no officeDocument relationship to the main part");
+  for (const name of Object.keys(xml)) {
+    if (name === "[Content_Types].xml" || name.endsWith(".rels")) continue;
+    const ids = rels.get(name) ?? new Map();
+    const relPrefixes = new Set();
+    parse(name, (el, a) => {
+      for (const [k, v] of Object.entries(a)) if (k.startsWith("xmlns:") && v === REL_NS) relPrefixes.add(k.slice(6));
+      for (const [k, v] of Object.entries(a)) {
+        const colon = k.indexOf(":");
+        if (colon > 0 && relPrefixes.has(k.slice(0, colon)) && v && !ids.has(v)) {
+          errors.push(`${name}: <${el}> refers to relationship ${v}, which ${relsOf(name)} does not define`);
+        }
+      }
+    });
+  }
+  return { has, xml, rels, mainPart };
+}
+
+// Rough height of a text body in EMU: characters per line from the box width
+// and the font size, 1.2 line spacing. Good enough to flag clear overflows.
+function textHeight(paragraphs, widthEmu) {
+  let height = 0;
+  for (const p of paragraphs) {
+    const size = (p.size || 18) * 12700; // points -> EMU
+    const perLine = Math.max(1, Math.floor(widthEmu / (size * 0.55)));
+    const lines = Math.max(1, Math.ceil(p.chars / perLine));
+    height += lines * size * 1.2;
+  }
+  return height;
+}
+
+function checkSlide(name, xml, slideW, slideH, errors, warnings, stats) {
+  // Shapes directly in the slide's shape tree (inside a group, coordinates
+  // are the group's own and the group's frame is what is checked).
+  let groupDepth = 0;
+  let shape = null;
+  let inText = false;
+  const shapes = [];
+  const kinds = new Set(["p:sp", "p:pic", "p:graphicFrame", "p:cxnSp", "p:grpSp"]);
+  scanXml(xml, (el, a) => {
+    if (el === "p:grpSp") groupDepth++;
+    const nested = groupDepth > 1 || (groupDepth === 1 && el !== "p:grpSp");
+    if (nested) return;
+    if (kinds.has(el)) {
+      shape = { kind: el, name: "", id: "", paragraphs: [], text: false };
+      shapes.push(shape);
+    }
+    if (!shape) return;
+    if (el === "p:cNvPr" && !shape.id) {
+      shape.name = a.name ?? "";
+      shape.id = a.id ?? "";
+      if (shape.kind === "p:pic" && !(a.descr ?? "").trim()) warnings.push(`${name}: picture "${shape.name}" has no alternative text (descr)`);
+      else if (shape.kind === "p:pic" && /^[^\s]+\.(png|jpe?g|gif|bmp|svg|webp|tiff?)$/i.test(a.descr)) {
+        warnings.push(`${name}: picture "${shape.name}" has only its file name as alternative text`);
+      }
+    }
+    if (el === "a:off" && shape.x === undefined) { shape.x = Number(a.x); shape.y = Number(a.y); }
+    if (el === "a:ext" && shape.cx === undefined && shape.x !== undefined) { shape.cx = Number(a.cx); shape.cy = Number(a.cy); }
+    if (el === "p:txBody") shape.text = true;
+    if (el === "a:p") shape.paragraphs.push({ chars: 0, size: 0 });
+    if (el === "a:t") inText = true;
+    if ((el === "a:rPr" || el === "a:endParaRPr") && a.sz && shape.paragraphs.length) {
+      const p = shape.paragraphs[shape.paragraphs.length - 1];
+      p.size = Math.max(p.size, Number(a.sz) / 100);
+    }
+    if (el === "a:tbl") stats.tables++;
+    if (el === "c:chart") stats.charts++;
+    if (el === "p:pic") stats.pictures++;
+  }, (el) => {
+    if (el === "a:t") inText = false;
+    if (el === "p:grpSp") groupDepth--;
+    if (shape && el === shape.kind && groupDepth === 0) shape = null;
+  }, (text) => {
+    if (inText && shape && shape.paragraphs.length) shape.paragraphs[shape.paragraphs.length - 1].chars += text.length;
+  });
+  for (const s of shapes) {
+    if (s.x === undefined || s.cx === undefined) continue; // placeholder: position from the layout
+    const label = `shape "${s.name}" (id ${s.id})`;
+    if ([s.x, s.y, s.cx, s.cy].some((v) => !Number.isFinite(v))) {
+      errors.push(`${name}: ${label} has a position or size that is not a number`);
+      continue;
+    }
+    if (s.x < -TOLERANCE || s.y < -TOLERANCE) {
+      errors.push(`${name}: ${label} starts off the slide at (${inches(s.x)} in, ${inches(s.y)} in)`);
+    }
+    if (s.x + s.cx > slideW + TOLERANCE) {
+      errors.push(`${name}: ${label} runs off the slide: its right edge is at ${inches(s.x + s.cx)} in, the slide is ${inches(slideW)} in wide`);
+    }
+    if (s.y + s.cy > slideH + TOLERANCE) {
+      errors.push(`${name}: ${label} runs off the slide: its bottom edge is at ${inches(s.y + s.cy)} in, the slide is ${inches(slideH)} in high`);
+    }
+    if (s.kind !== "p:cxnSp" && (s.cx <= 0 || s.cy <= 0)) warnings.push(`${name}: ${label} has no area`);
+    if (s.text && s.cy > 0) {
+      const need = textHeight(s.paragraphs.filter((p) => p.chars > 0), s.cx);
+      if (need > s.cy * 1.15 && need - s.cy > 12700 * 6) {
+        warnings.push(`${name}: text of ${label} probably overflows: about ${inches(need)} in of text in a ${inches(s.cy)} in box`);
+      }
+    }
+  }
+  const boxes = shapes.filter((s) => s.text && s.cx > 0 && s.cy > 0 && s.paragraphs.some((p) => p.chars > 0));
+  for (let i = 0; i < boxes.length; i++) {
+    for (let j = i + 1; j < boxes.length; j++) {
+      const a = boxes[i];
+      const b = boxes[j];
+      const w = Math.min(a.x + a.cx, b.x + b.cx) - Math.max(a.x, b.x);
+      const h = Math.min(a.y + a.cy, b.y + b.cy) - Math.max(a.y, b.y);
+      if (w > 0 && h > 0 && w * h > 0.2 * Math.min(a.cx * a.cy, b.cx * b.cy)) {
+        warnings.push(`${name}: text boxes "${a.name}" and "${b.name}" overlap`);
+      }
+    }
+  }
+}
+
+// Speaker notes count when the notes page's body placeholder holds text (the
+// engine writes an empty notes page for every slide).
+function hasNotesText(xml) {
+  for (const shape of xml.split(/<p:sp>/).slice(1)) {
+    if (/<p:ph [^>]*type="body"/.test(shape) && /<a:t>[^<]*\S[^<]*<\/a:t>/.test(shape)) return true;
+  }
+  return false;
+}
+
+export async function validatePptx(bytes) {
+  const errors = [];
+  const warnings = [];
+  const stats = { slides: 0, notes: 0, charts: 0, tables: 0, pictures: 0, width_in: 0, height_in: 0 };
+  let zip;
+  try {
+    zip = await JSZip.loadAsync(bytes);
+  } catch (e) {
+    return { errors: [`not a ZIP package (${e.message})`], warnings, stats };
+  }
+  const { has, xml, rels, mainPart } = await checkPackage(zip, errors, warnings);
+  if (!mainPart || !has.has(mainPart)) {
+    if (mainPart) errors.push(`the presentation part ${mainPart} is missing`);
+    return { errors, warnings, stats };
+  }
+  let slideW = 0;
+  let slideH = 0;
+  const slideIds = [];
+  const err = scanXml(xml[mainPart] ?? "", (el, a) => {
+    if (el === "p:sldSz") { slideW = Number(a.cx); slideH = Number(a.cy); }
+    if (el === "p:sldId") slideIds.push(a["r:id"]);
+  });
+  if (err) return { errors, warnings, stats };
+  if (!(slideW > 0 && slideH > 0)) {
+    errors.push(`${mainPart}: no slide size (<p:sldSz cx=".." cy="..">)`);
+    return { errors, warnings, stats };
+  }
+  stats.width_in = Number(inches(slideW));
+  stats.height_in = Number(inches(slideH));
+  const presRels = rels.get(mainPart) ?? new Map();
+  const listed = new Set();
+  for (const id of slideIds) {
+    const rel = presRels.get(id);
+    if (!rel) continue; // reported by the package check
+    listed.add(rel.target);
+    stats.slides++;
+    if (!xml[rel.target]) continue;
+    checkSlide(rel.target, xml[rel.target], slideW, slideH, errors, warnings, stats);
+    const slideRels = rels.get(rel.target) ?? new Map();
+    const types = [...slideRels.values()].map((r) => r.type.replace(/^.*\//, ""));
+    if (!types.includes("slideLayout")) errors.push(`${rel.target}: no slide layout relationship`);
+    const notes = [...slideRels.values()].find((r) => r.type.endsWith("/notesSlide"));
+    if (notes && hasNotesText(xml[notes.target] ?? "")) stats.notes++;
+  }
+  for (const name of has) {
+    if (/^ppt\/slides\/slide\d+\.xml$/.test(name) && !listed.has(name)) {
+      errors.push(`${name} is in the package but ${mainPart} does not list it`);
+    }
+  }
+  if (stats.slides === 0) errors.push(`${mainPart}: the presentation has no slides`);
+  else if (stats.notes < stats.slides) warnings.push(`${stats.slides - stats.notes} of ${stats.slides} slides have no speaker notes`);
+  return { errors, warnings, stats };
+}
+
+async function main(argv) {
+  const file = argv.find((a) => !a.startsWith("--"));
+  const json = argv.includes("--json");
+  if (!file) {
+    console.error("usage: node validate.mjs FILE.pptx [--json]");
+    return 2;
+  }
+  let bytes;
+  try {
+    const st = statSync(file);
+    if (!st.isFile()) throw new Error("not a regular file");
+    if (st.size > MAX_BYTES) throw new Error(`larger than ${MAX_BYTES / 1024 / 1024} MB`);
+    bytes = readFileSync(file);
+  } catch (e) {
+    console.error(`cannot read ${file}: ${e.message}`);
+    return 2;
+  }
+  const report = await validatePptx(bytes);
+  if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
+  else {
+    for (const e of report.errors) console.log(`error: ${e}`);
+    for (const w of report.warnings) console.log(`warning: ${w}`);
+    const s = report.stats;
+    console.log(report.errors.length
+      ? `FAILED: ${file}: ${report.errors.length} error(s), ${report.warnings.length} warning(s)`
+      : `OK: ${file}: ${s.slides} slides (${s.width_in} x ${s.height_in} in), ${s.charts} charts, ${s.tables} tables, ${s.pictures} pictures, ${s.notes} with notes, ${report.warnings.length} warning(s)`);
+  }
+  return report.errors.length ? 1 : 0;
+}
+
+const runAsProgram = (() => {
+  try { return realpathSync(process.argv[1]) === fileURLToPath(import.meta.url); } catch { return false; }
+})();
+if (runAsProgram) {
+  process.exitCode = await main(process.argv.slice(2));
+}
