@@ -31,6 +31,14 @@ std::string gzip(const std::string& data) {
   return out;
 }
 
+// A self-signed certificate for "localhost" made by the openssl peer.
+void make_localhost_certificate(const std::string& cert, const std::string& key) {
+  auto gen = orvik_test::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                              "-out", cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
+                              "subjectAltName=DNS:localhost"});
+  ASSERT_EQ(gen.exit_code, 0) << gen.stderr_data;
+}
+
 http::Client client(std::optional<std::chrono::milliseconds> timeout = 10s) {
   http::ClientOptions o;
   o.timeout = timeout;
@@ -210,10 +218,7 @@ TEST(HttpClient, VerifiesTlsPeers) {
   orvik_test::TempDir dir;
   const std::string cert = (dir / "cert.pem").string();
   const std::string key = (dir / "key.pem").string();
-  auto gen = orvik_test::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
-                              "-out", cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
-                              "subjectAltName=DNS:localhost"});
-  ASSERT_EQ(gen.exit_code, 0) << gen.stderr_data;
+  ASSERT_NO_FATAL_FAILURE(make_localhost_certificate(cert, key));
   orvik_test::Loopback<httplib::SSLServer> srv(cert.c_str(), key.c_str());
   srv.server().Get("/s", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("secure", "text/plain");
@@ -444,10 +449,7 @@ TEST(HttpClient, RefusesRedirectsFromHttpsToHttp) {
   orvik_test::TempDir dir;
   const std::string cert = (dir / "cert.pem").string();
   const std::string key = (dir / "key.pem").string();
-  auto gen = orvik_test::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
-                              "-out", cert, "-days", "1", "-subj", "/CN=localhost", "-addext",
-                              "subjectAltName=DNS:localhost"});
-  ASSERT_EQ(gen.exit_code, 0) << gen.stderr_data;
+  ASSERT_NO_FATAL_FAILURE(make_localhost_certificate(cert, key));
   orvik_test::Loopback<> plain;
   std::atomic<int> plain_hits{0};
   plain.server().Get("/file", [&](const httplib::Request&, httplib::Response& res) {

@@ -2,7 +2,7 @@
 //
 // A ProcessSpec without an explicit environment runs with the worker's own;
 // these helpers first copy that environment (minus the worker's secrets)
-// into the spec and then change only the copy, so the worker's variables
+// into the ProcessSpec and then change only the copy, so the worker's variables
 // stay as they are. Whatever the copy holds, run_process never passes the
 // secrets on.
 #pragma once

@@ -4,7 +4,7 @@
 //
 // Every child of the worker starts here, and none ever receives the worker's
 // secret variables (env::worker_secret_variables()): they are removed from
-// whatever environment the spec carries, so no caller can pass them on.
+// whatever environment a ProcessSpec carries, so no caller can pass them on.
 #pragma once
 
 #include <filesystem>

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
-#include <openssl/sha.h>
 
 #include "common/env.h"
 #include "common/process.h"
@@ -15,6 +14,7 @@
 #include "resources/config.h"
 #include "resources/install.h"
 #include "resources/manifest.h"
+#include "support/digest.h"
 
 namespace {
 
@@ -24,17 +24,7 @@ using orvik_runtime::common::env::ScopedVar;
 using packs_test::Entry;
 using packs_test::MinisignKey;
 
-std::string sha256_hex(const std::string& bytes) {
-  unsigned char d[32];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
-  std::string out;
-  static const char* k = "0123456789abcdef";
-  for (unsigned char b : d) {
-    out += k[b >> 4];
-    out += k[b & 15];
-  }
-  return out;
-}
+using orvik_test::sha256_hex;
 
 struct Recorder : pack_progress::PackProgress {
   std::vector<models::ResourcePackStatus> seen;

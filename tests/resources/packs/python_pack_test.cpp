@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
-#include <openssl/sha.h>
 
 #include "common/env.h"
 #include "common/text.h"
@@ -18,22 +17,14 @@
 #include "resources/config.h"
 #include "resources/extract_fs.h"
 #include "resources/readiness.h"
+#include "support/digest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime::resources;
 
-std::string sha256_hex(const std::string& bytes) {
-  unsigned char d[32];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
-  std::string out;
-  for (unsigned char b : d) {
-    out += "0123456789abcdef"[b >> 4];
-    out += "0123456789abcdef"[b & 15];
-  }
-  return out;
-}
+using orvik_test::sha256_hex;
 
 std::string python3(const std::string& code) {
   auto out = orvik_test::run({"python3", "-c", code});

@@ -2,7 +2,6 @@
 // failures that leave the environment alone.
 #include <gtest/gtest.h>
 
-#include <openssl/sha.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +13,7 @@
 #include "runtime/pack_fixtures.h"
 #include "skills/scripts.h"
 #include "skills/skills_fixture.h"
+#include "support/digest.h"
 
 namespace {
 
@@ -70,16 +70,7 @@ TEST(HeadlessPack, AFailedInstallLeavesTheEnvironment) {
   EXPECT_EQ(orvik_runtime::common::env::get("ORVIK_NODE_RUNTIME_ROOT"), "/kept/node");
 }
 
-std::string sha256_hex(const std::string& bytes) {
-  unsigned char d[32];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
-  std::string out;
-  for (unsigned char b : d) {
-    out += "0123456789abcdef"[b >> 4];
-    out += "0123456789abcdef"[b & 15];
-  }
-  return out;
-}
+using orvik_test::sha256_hex;
 
 // A signed Node pack served on 127.0.0.1 is installed once, reported on
 // standard error, and the worker's environment then finds its tools; a
