@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <string>
 
 #include "llm/charset.h"
@@ -33,6 +35,32 @@ TEST(Charset, DecodesByLabelAndByteOrderMark) {
       {"euc-kr invalid byte replaced", "a\xFF" "b", "euc-kr", "a\xEF\xBF\xBD" "b"},
   };
   for (const auto& c : cases) EXPECT_EQ(decode_body(c.bytes, c.label), c.text) << c.name;
+}
+
+TEST(Charset, Windows1252HighControlsAgreeWithIconv) {
+  // iconv's CP1252 is the independent reference for 0x80-0x9F; the five
+  // bytes it leaves undefined decode to the C1 control of the same number.
+  iconv_t cd = ::iconv_open("UTF-8", "CP1252");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  int defined = 0;
+  for (int byte = 0x80; byte <= 0x9F; ++byte) {
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* inp = in;
+    char* outp = out;
+    size_t inleft = 1, outleft = sizeof out;
+    std::string expected;
+    if (::iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1)) {
+      expected.assign(out, sizeof out - outleft);
+      ++defined;
+    } else {
+      ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      expected = {static_cast<char>(0xC2), static_cast<char>(byte)};
+    }
+    EXPECT_EQ(decode_body(std::string(1, static_cast<char>(byte)), "windows-1252"), expected) << std::hex << byte;
+  }
+  ::iconv_close(cd);
+  EXPECT_EQ(defined, 27);
 }
 
 TEST(Charset, LabelTable) {

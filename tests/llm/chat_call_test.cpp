@@ -7,6 +7,10 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <future>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <thread>
@@ -47,6 +51,106 @@ std::string gzip(const std::string& data) {
   out.resize(zs.total_out);
   deflateEnd(&zs);
   return out;
+}
+
+// A gzip stream of `mebibytes` MiB of zeros, about a thousandth of that
+// in size: one compressed block of 1 MiB of zeros repeated (a full flush
+// makes every block alike), the final empty block and the trailer.
+std::string gzip_bomb(size_t mebibytes) {
+  const std::string zeros(1 << 20, '\0');
+  z_stream zs{};
+  deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  auto flush_block = [&](int mode) {
+    std::string out(64 << 10, '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    zs.avail_in = static_cast<uInt>(zeros.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, mode);
+    out.resize(out.size() - zs.avail_out);
+    return out;
+  };
+  std::string stream = flush_block(Z_FULL_FLUSH);  // gzip header + first block
+  const std::string block = flush_block(Z_FULL_FLUSH);
+  deflateEnd(&zs);
+  for (size_t i = 2; i < mebibytes; ++i) stream += block;
+  stream += block;
+  stream += std::string("\x03\x00", 2);  // final, empty, fixed-Huffman block
+  const uLong block_crc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+  uLong crc = 0;
+  for (size_t i = 0; i < mebibytes; ++i) crc = crc32_combine(crc, block_crc, static_cast<z_off_t>(zeros.size()));
+  const uint32_t size = static_cast<uint32_t>(mebibytes << 20);
+  for (uint32_t v : {static_cast<uint32_t>(crc), size}) {
+    for (int k = 0; k < 4; ++k) stream.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+  }
+  return stream;
+}
+
+// Standard error redirected into a pipe for as long as it lives, read as it
+// is written: a test can wait for a line while the call still runs.
+class StderrTap {
+ public:
+  StderrTap() {
+    std::fflush(stderr);
+    if (::pipe(pipe_) != 0) throw std::runtime_error("pipe");
+    saved_ = ::dup(2);
+    ::dup2(pipe_[1], 2);
+    ::close(pipe_[1]);
+    reader_ = std::thread([this] {
+      char buf[4096];
+      ssize_t n;
+      while ((n = ::read(pipe_[0], buf, sizeof buf)) > 0) {
+        std::lock_guard lock(mu_);
+        text_.append(buf, static_cast<size_t>(n));
+        cv_.notify_all();
+      }
+    });
+  }
+  ~StderrTap() {
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    reader_.join();
+    ::close(pipe_[0]);
+  }
+  bool wait_for(const std::string& needle, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mu_);
+    return cv_.wait_for(lock, limit, [&] { return text_.find(needle) != std::string::npos; });
+  }
+  std::string text() {
+    std::fflush(stderr);
+    std::lock_guard lock(mu_);
+    return text_;
+  }
+
+ private:
+  int pipe_[2] = {-1, -1};
+  int saved_ = -1;
+  std::thread reader_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::string text_;
+};
+
+// `levels` objects nested inside each other.
+Json nested_objects(size_t levels) {
+  Json root = Json::object();
+  Json* at = &root;
+  for (size_t i = 1; i < levels; ++i) {
+    at = &(*at)["k"];
+    *at = Json::object();
+  }
+  return root;
+}
+
+Json nested_arrays(size_t levels) {
+  Json root = Json::array();
+  Json* at = &root;
+  for (size_t i = 1; i < levels; ++i) {
+    at->push_back(Json::array());
+    at = &at->back();
+  }
+  return root;
 }
 
 // A port on 127.0.0.1 that nothing listens on.
@@ -107,6 +211,7 @@ class ChatCall : public ::testing::Test {
     egress::configure_universal_privacy(std::nullopt);
   }
   void TearDown() override {
+    set_client_timeout_for_testing(std::nullopt);
     egress::reset_for_testing();
     orvik_runtime::auth::update_cache(std::nullopt);
   }
@@ -485,6 +590,196 @@ TEST_F(ChatCall, StaleSessionOnTheLastAttemptIsNotRetried) {
   EXPECT_EQ(r.error().message, "PRIVACY_SESSION_INVALID: the privacy session is no longer valid");
   EXPECT_EQ(posts(), 3u);
   EXPECT_EQ(backend.count(orvik_test::kLocalSessionPath), 1u);
+}
+
+TEST_F(ChatCall, EveryRetriedStatusIsRetriedWithItsPhrase) {
+  const std::pair<int, const char*> retried[] = {{424, "Failed Dependency"}, {429, "Too Many Requests"},
+                                                 {500, "Internal Server Error"}, {502, "Bad Gateway"},
+                                                 {503, "Service Unavailable"}, {504, "Gateway Timeout"}};
+  for (const auto& [status, phrase] : retried) {
+    backend.clear_requests();
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{status, "not now", {}, {}, "text/plain"});
+    std::string log;
+    auto r = call(&log);
+    ASSERT_TRUE(r) << status << ": " << r.error().message;
+    EXPECT_EQ(r->text, "echo: hello") << status;
+    EXPECT_EQ(posts(), 2u) << status;
+    const std::string line = "[BACKEND] Retrying after HTTP " + std::to_string(status) + " " + phrase;
+    EXPECT_EQ(delays_in(log, std::regex_replace(line, std::regex(R"([\[\]])"), R"(\$&)")).size(), 1u) << log;
+  }
+  for (int status : {400, 501, 505}) {
+    backend.clear_requests();
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{status, "no", {}, {}, "text/plain"});
+    auto r = call();
+    ASSERT_FALSE(r) << status;
+    EXPECT_EQ(posts(), 1u) << status;
+  }
+}
+
+TEST_F(ChatCall, AGzipBombIsCutAtTheAnswerLimit) {
+  // 1.5 MB on the wire, 1.5 GB once decoded.
+  const std::string bomb = gzip_bomb(1536);
+  ASSERT_LT(bomb.size(), 2u << 20);
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{200, bomb, {{"Content-Encoding", "gzip"}}, {}, "application/json"});
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "response body is larger than " + std::to_string(kMaxAnswerBytes) + " bytes");
+  EXPECT_EQ(posts(), 1u);  // not retried
+  EXPECT_EQ(backend_lines(log),
+            "[BACKEND] Sending generation request (messages: 2, attempt 1/3)\n"
+            "[BACKEND] Got response\n");
+}
+
+TEST_F(ChatCall, AHugeErrorPageIsQuotedOnlyInPart) {
+  std::string page = "<html>" + std::string(1 << 20, 'x') + "</html>";
+  page.replace(kMaxQuotedErrorBytes - 2, 3, "\xED\x95\x9C");  // a character across the cut
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{400, page, {}, {}, "text/html"});
+  auto r = call();
+  ASSERT_FALSE(r);
+  const std::string prefix = "LLM_ERROR: 400 Bad Request ";
+  ASSERT_TRUE(r.error().message.starts_with(prefix + "<html>xxx"));
+  EXPECT_EQ(r.error().message,
+            prefix + page.substr(0, kMaxQuotedErrorBytes - 2) + "\xE2\x80\xA6 [cut: " + std::to_string(page.size()) +
+                " bytes in all]");
+  EXPECT_EQ(quoted_error_body("short page"), "short page");
+  // Beyond the answer limit the page is not even read whole.
+  backend.push_answer(orvik_test::kGenerationPath,
+                      ScriptedAnswer{400, std::string(kMaxAnswerBytes + 1, 'y'), {}, {}, "text/html"});
+  auto over = call();
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.error().message, "response body is larger than " + std::to_string(kMaxAnswerBytes) + " bytes");
+}
+
+TEST_F(ChatCall, GotResponseAtTheHeadAndCancellationEndsThere) {
+  // The body is held back until the call has said it got the answer; the
+  // call is cancelled in between. It must still read the body to its end.
+  StderrTap tap;
+  bool announced_before_body = false;
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                      [&] {
+                        announced_before_body = tap.wait_for("[BACKEND] Got response", std::chrono::seconds(5));
+                        cancel.cancel();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                      });
+  auto r = chat_completions_detailed(config, conversation(), {}, {}, cancel);
+  tap.wait_for("output_text_chars", std::chrono::seconds(5));
+  const std::string log = tap.text();
+  EXPECT_TRUE(announced_before_body) << log;
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->text, "answer");
+  EXPECT_EQ(backend_lines(log),
+            "[BACKEND] Sending generation request (messages: 2, attempt 1/3)\n"
+            "[BACKEND] Got response\n"
+            "[BACKEND] Response: tool_calls=[], output_text_chars=6\n");
+}
+
+TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall) {
+  set_client_timeout_for_testing(std::chrono::milliseconds(300));
+  for (int i = 0; i < 3; ++i)
+    backend.push_answer(orvik_test::kGenerationPath,
+                        ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(800), "application/json"});
+  std::string log;
+  auto r = call(&log);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(posts(), 3u);
+  EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
+  EXPECT_NE(r.error().message.find("timed out"), std::string::npos) << r.error().message;
+  for (int attempt = 1; attempt <= 3; ++attempt)
+    EXPECT_NE(log.find("[BACKEND] Request error (attempt " + std::to_string(attempt) + "/3): "), std::string::npos);
+  EXPECT_NE(log.find("(kind=timeout)\n"), std::string::npos) << log;
+  EXPECT_EQ(delays_in(log, "\\[BACKEND\\] Retrying request").size(), 2u) << log;
+  EXPECT_EQ(log.find("Got response"), std::string::npos) << log;
+
+  // The head in time, the body not: the time-out ends the call at once.
+  backend.clear_requests();
+  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(800)); });
+  auto body = call(&log);
+  ASSERT_FALSE(body);
+  EXPECT_NE(body.error().message.find("timed out"), std::string::npos) << body.error().message;
+  EXPECT_EQ(posts(), 1u);
+  EXPECT_EQ(backend_lines(log),
+            "[BACKEND] Sending generation request (messages: 2, attempt 1/3)\n"
+            "[BACKEND] Got response\n");
+}
+
+TEST_F(ChatCall, DeeplyNestedValuesAreRefusedBeforeAnythingIsSent) {
+  // Deep values are built in place and moved, never copied: a copy recurses
+  // once per level as well.
+  const std::string too_deep = "request body nests deeper than 127 levels";
+  for (bool privacy_on : {false, true}) {
+    if (privacy_on) {
+      egress::reset_for_testing();
+      sign_in();
+    }
+    for (int shape = 0; shape < 4; ++shape) {
+      LlmChatRequestOptions options;
+      switch (shape) {
+        case 0: options.evidence_packet = nested_objects(10000); break;
+        case 1: options.evidence_packet = nested_arrays(30000); break;
+        case 2: options.evidence_packet = nested_arrays(200000); break;
+        default: options.evidence_packet = nested_objects(127); break;  // one level too many
+      }
+      std::string log;
+      auto r = call(&log, {}, std::move(options));
+      ASSERT_FALSE(r) << shape;
+      EXPECT_EQ(r.error().message, too_deep);
+      EXPECT_EQ(backend_lines(log), "") << log;
+    }
+    // Deep inside a conversation item or a tool.
+    auto items = conversation();
+    Json part = Json{{"type", "text"}, {"text", "t"}};
+    part["x"] = nested_arrays(100000);
+    items.back()["content"] = Json::array();
+    items.back()["content"].push_back(std::move(part));
+    testing::internal::CaptureStderr();
+    auto r = chat_completions_detailed(config, items, {}, {}, cancel);
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, too_deep);
+    std::vector<Json> tools(1, Json{{"type", "function"}, {"function", {{"name", "f"}}}});
+    tools[0]["function"]["parameters"] = nested_objects(50000);
+    testing::internal::CaptureStderr();
+    auto t = chat_completions_detailed(config, conversation(), tools, {}, cancel);
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.error().message, too_deep);
+    EXPECT_EQ(backend.requests().size(), 0u);
+  }
+  // The deepest body allowed is sent: the packet's innermost object is the
+  // 127th level (the body is the first, the packet the second).
+  egress::reset_for_testing();
+  egress::configure_universal_privacy(std::nullopt);
+  LlmChatRequestOptions options;
+  options.evidence_packet = nested_objects(126);
+  auto r = call(nullptr, {}, std::move(options));
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(posts(), 1u);
+}
+
+TEST_F(ChatCall, CancelWhileWaitingForThePrivacySession) {
+  egress::reset_for_testing();
+  sign_in();
+  ScriptedAnswer slow;
+  slow.body = orvik_test::PrivacySessionSpec{}.to_body();
+  slow.delay = std::chrono::milliseconds(1500);
+  backend.push_answer(orvik_test::kLocalSessionPath, slow);
+  std::thread canceller([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    cancel.cancel();
+  });
+  std::string log;
+  const auto start = Clock::now();
+  auto r = call(&log);
+  const auto took = Clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "CANCELED");
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  EXPECT_EQ(posts(), 0u);
+  EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
 }
 
 }  // namespace

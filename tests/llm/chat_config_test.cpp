@@ -133,6 +133,20 @@ TEST(UniversalErrors, FormatsCodeMessageAndDetails) {
     if (c.details) e.details = Json::parse(c.details);
     EXPECT_EQ(format_universal_error(e), c.text) << (c.details ? c.details : "none");
   }
+  // Numbers show the shortest digits that read back, never an exponent.
+  UniversalApiError e{"C", "M", Json::parse(R"({"upstream_status":1.5e300,"task":1e-7,"model":0.1})")};
+  EXPECT_EQ(format_universal_error(e),
+            "C: M (task=0.0000001, model=0.1, upstream_status=15" + std::string(299, '0') + ")");
+}
+
+TEST(UniversalErrors, StatusTextsCarryTheRegisteredPhrase) {
+  const std::pair<int, const char*> cases[] = {
+      {102, "102 Processing"},     {103, "103 Early Hints"},   {207, "207 Multi-Status"},
+      {208, "208 Already Reported"}, {226, "226 IM Used"},     {305, "305 Use Proxy"},
+      {425, "425 Too Early"},      {424, "424 Failed Dependency"}, {502, "502 Bad Gateway"},
+      {599, "599 <unknown status code>"},
+  };
+  for (const auto& [status, text] : cases) EXPECT_EQ(status_text(status), text);
 }
 
 TEST(UniversalErrors, UpstreamInvalidIsRetryable) {

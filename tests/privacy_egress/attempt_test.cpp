@@ -102,6 +102,15 @@ TEST_F(AttemptTest, FilteredCallIsAcceptedCarriesNoPlantedValuesAndIsRestored) {
   EXPECT_EQ(sent.header("authorization"), std::optional<std::string>("Bearer access-0"));
   EXPECT_EQ(sent.header_count("content-type"), 1u);
   EXPECT_NE(sent.body.find("[ORVIK_EMAIL_"), std::string::npos) << sent.body;
+  // On the wire: the content type, then the privacy headers in their fixed
+  // order, then the caller's identity; each once.
+  std::vector<std::string> ours;
+  for (const auto& name : sent.raw_header_names()) {
+    if (name == "content-type" || name.starts_with("x-orvik-") || name == "authorization") ours.push_back(name);
+  }
+  EXPECT_EQ(ours, (std::vector<std::string>{"content-type", "x-orvik-local-privacy", "x-orvik-organization-id",
+                                            "x-orvik-privacy-filter-receipt", "authorization"}))
+      << testing::PrintToString(sent.raw_header_lines);
 
   const std::string restored = o.restore.restore_text(answer_text(*o.response));
   EXPECT_NE(restored.find(kPlantedEmail), std::string::npos) << restored;

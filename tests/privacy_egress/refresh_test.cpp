@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -109,6 +111,81 @@ TEST_F(RefreshTest, DisabledSessionClearsAndNoTokenSendsNothing) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "no access token available for privacy session refresh");
   EXPECT_TRUE(backend_.requests().empty());
+}
+
+TEST_F(RefreshTest, ACancelledWaiterGivesUpWhileAnotherRefreshRuns) {
+  backend_.set_session_delay(std::chrono::milliseconds(1500));
+  std::optional<orvik_runtime::Result<void>> first;
+  std::thread holder([&] { first = ps::refresh_local_privacy_session(backend_.base_url()); });
+  while (backend_.count(orvik_test::kLocalSessionPath) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  orvik_runtime::common::CancellationToken cancel;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel.cancel();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  auto waiter = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(waiter);
+  EXPECT_EQ(waiter.error(), "privacy session refresh cancelled");
+  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+
+  holder.join();
+  ASSERT_TRUE(first && *first) << (first ? first->error() : "no result");
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 1u);
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
+}
+
+TEST_F(RefreshTest, ACancelledRefreshAbandonsItsRequestStoresNothingAndReleasesTheLock) {
+  orvik_test::ScriptedAnswer slow;
+  slow.body = orvik_test::PrivacySessionSpec{}.to_body();
+  slow.delay = std::chrono::milliseconds(1500);
+  backend_.push_answer(orvik_test::kLocalSessionPath, slow);
+  orvik_runtime::common::CancellationToken cancel;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    cancel.cancel();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
+  const auto took = std::chrono::steady_clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "privacy session refresh cancelled");
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::None);
+  // The lock is free again: the next refresh sends its own request at once.
+  auto next = ps::refresh_local_privacy_session(backend_.base_url());
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
+}
+
+TEST_F(RefreshTest, CancellationAlsoEndsTheTokenRefreshAfterA401) {
+  backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
+  orvik_test::ScriptedAnswer slow_token;
+  slow_token.status = 503;
+  slow_token.body = "busy";
+  slow_token.delay = std::chrono::milliseconds(1500);
+  backend_.push_answer(orvik_test::kTokenRefreshPath, slow_token);
+  orvik_runtime::common::CancellationToken cancel;
+  std::thread canceller([&] {
+    while (backend_.count(orvik_test::kTokenRefreshPath) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    cancel.cancel();
+  });
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
+  const auto took = std::chrono::steady_clock::now() - start;
+  testing::internal::GetCapturedStderr();
+  canceller.join();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "privacy session refresh cancelled");
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  // Neither a second token request nor a second session request followed.
+  EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
+  EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 1u);
 }
 
 TEST(Staleness, RecognisesTheEightCodesBeforeTheFirstColon) {

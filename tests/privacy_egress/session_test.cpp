@@ -2,6 +2,8 @@
 // its conversion into a configuration, against the stand-in backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "egress_fixture.h"
 #include "privacy_egress/session/fetch.h"
 
@@ -48,11 +50,51 @@ TEST_F(SessionTest, PostsToTheExactPathWithOnlyTheSpecifiedHeaders) {
 }
 
 TEST_F(SessionTest, BlankOrAbsentOrganisationSendsNoOrganisationHeader) {
+  // The header lines as they came over the wire: a header with an empty
+  // value is a line of its own there, which the HTTP library would hide.
   for (const std::optional<std::string>& org : {std::optional<std::string>(), std::optional<std::string>(" \t ")}) {
     backend_.clear_requests();
     ASSERT_TRUE(ps::fetch_local_privacy_session(org, backend_.base_url(), "access-0", client()));
-    EXPECT_FALSE(backend_.requests().at(0).header("x-orvik-organization-id"));
+    const auto sent = backend_.requests().at(0);
+    ASSERT_FALSE(sent.raw_header_lines.empty());
+    for (const auto& name : sent.raw_header_names()) EXPECT_NE(name, "x-orvik-organization-id");
+    EXPECT_FALSE(sent.header("x-orvik-organization-id"));
   }
+  backend_.clear_requests();
+  ASSERT_TRUE(ps::fetch_local_privacy_session(std::string(" org-x "), backend_.base_url(), "access-0", client()));
+  const auto sent = backend_.requests().at(0);
+  const auto names = sent.raw_header_names();
+  const auto at = std::find(names.begin(), names.end(), "x-orvik-organization-id");
+  ASSERT_NE(at, names.end()) << testing::PrintToString(sent.raw_header_lines);
+  EXPECT_EQ(sent.raw_header_lines[static_cast<size_t>(at - names.begin())], "x-orvik-organization-id: org-x");
+  // Authorization first, then the organisation.
+  const auto auth = std::find(names.begin(), names.end(), "authorization");
+  EXPECT_LT(auth, at);
+}
+
+TEST_F(SessionTest, AnswerOfFourMebibytesIsReadAndOneByteMoreIsRefused) {
+  pe::configure_universal_privacy(std::nullopt);
+  // Valid JSON padded with blanks to an exact size.
+  auto padded = [](size_t size) {
+    std::string body = orvik_test::PrivacySessionSpec{}.to_body();
+    body.append(size - body.size(), ' ');
+    return body;
+  };
+  auto at_limit = fetch_answer(padded(ps::kMaxSessionAnswerBytes));
+  EXPECT_TRUE(at_limit) << at_limit.error();
+  auto over = fetch_answer(padded(ps::kMaxSessionAnswerBytes + 1));
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.error(), "privacy session response was malformed: response body is larger than " +
+                              std::to_string(ps::kMaxSessionAnswerBytes) + " bytes");
+  // Through a refresh: the refusal stores nothing.
+  set_current_token(std::string("access-0"));
+  orvik_test::ScriptedAnswer a;
+  a.body = padded(ps::kMaxSessionAnswerBytes + 1);
+  backend_.push_answer(orvik_test::kLocalSessionPath, a);
+  auto refreshed = ps::refresh_local_privacy_session(backend_.base_url());
+  ASSERT_FALSE(refreshed);
+  EXPECT_NE(refreshed.error().find("larger than 4194304 bytes"), std::string::npos) << refreshed.error();
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, pe::UniversalPrivacyConfigState::Kind::Cleared);
 }
 
 TEST_F(SessionTest, EnabledAnswerBecomesAConfiguration) {
@@ -292,6 +334,9 @@ TEST(ExpiresAt, ParsesRfc3339WithOffsets) {
       {"2030-01-02t03:00:00z", 1893553200},
       {"2030-01-01T22:30:00-04:30", 1893553200},
       {"2024-02-29T00:00:00.5Z", 1709164800},
+      // A leap second is the last second of its minute once more.
+      {"2016-12-31T23:59:60Z", 1483228799},
+      {"2017-01-01T08:59:60.25+09:00", 1483228799},
   };
   for (const auto& c : good) {
     auto r = ps::parse_expires_at(c.text);
@@ -299,6 +344,7 @@ TEST(ExpiresAt, ParsesRfc3339WithOffsets) {
     EXPECT_EQ(*r, c.seconds) << c.text;
   }
   for (const char* bad : {"", "2030-01-02", "2030-01-02T03:00:00", "2023-02-29T00:00:00Z", "2030-01-02T24:00:00Z",
+                          "2016-12-31T23:59:61Z", "2016-12-31T23:60:00Z",
                           "2030-01-02T03:00:00+0900", "2030-01-02T03:00:00Z ", "1893553200"}) {
     auto r = ps::parse_expires_at(bad);
     ASSERT_FALSE(r) << bad;

@@ -12,6 +12,7 @@
 #include "sessions/agent_runs.h"
 #include "sessions/session_core.h"
 #include "sessions/store.h"
+#include "sessions/workflow.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -94,6 +95,39 @@ TEST_F(Finalize, FailureAndCancellationTexts) {
     EXPECT_EQ(last.event_type, "agent.run.finished");
     EXPECT_EQ(last.payload["error"], c.error);
     EXPECT_EQ(last.payload["status"], c.stored_status);
+  }
+}
+
+TEST_F(Finalize, ACompletedRunWithoutAnAnswerSaysAutomationCompleted) {
+  struct Case {
+    const char* name;
+    std::optional<nlohmann::json> task_main;  // the latest snapshot of task_main
+    std::string text;
+  } const cases[] = {
+      {"no snapshot of task_main", std::nullopt, "Automation completed."},
+      {"blank answer", nlohmann::json{{"output", {{"text", " \n\t"}}}}, "Automation completed."},
+      {"answer not a text", nlohmann::json{{"output", {{"text", 3}}}}, "Automation completed."},
+      {"an answer", nlohmann::json{{"output", {{"text", " done "}}}}, " done "},
+  };
+  for (const auto& c : cases) {
+    auto run = hg::create_run_and_seed_messages(req_);
+    ASSERT_TRUE(run) << run.error();
+    auto db = sessions::open_session_db(dir_.path());
+    ASSERT_TRUE(db);
+    // Another node's answer never stands in for task_main's.
+    ASSERT_TRUE(sessions::insert_run_checkpoint(*db, run->id, "other", nlohmann::json{{"output", {{"text", "no"}}}},
+                                                "2030-01-01T00:00:00Z"));
+    if (c.task_main) {
+      ASSERT_TRUE(sessions::insert_run_checkpoint(*db, run->id, "task_main", *c.task_main, "2030-01-01T00:00:00Z"));
+    }
+    auto res = hg::finalize_run(req_, run->id, "m", orvik_runtime::Result<uint64_t>(1));
+    ASSERT_TRUE(res) << res.error();
+    EXPECT_EQ(res->status, hg::RunStatus::Completed) << c.name;
+    EXPECT_EQ(res->output_text, c.text) << c.name;
+    EXPECT_FALSE(res->error) << c.name;
+    auto stored = sessions::load_agent_run(*db, run->id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->run.status, "completed") << c.name;
   }
 }
 

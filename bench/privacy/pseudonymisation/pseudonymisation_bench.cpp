@@ -155,9 +155,65 @@ void BM_Restore(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer.size()));
 }
 
+// A model's answer of about `bytes` bytes that quotes placeholders of a map
+// with `entries` entries, one every 35 bytes or so: the shape of an answer
+// to a long goal with many detected values.
+void BM_RestoreManyEntries(benchmark::State& state) {
+  const auto entries = static_cast<size_t>(state.range(0));
+  const auto bytes = static_cast<size_t>(state.range(1));
+  RestoreMap map;
+  std::vector<std::string> placeholders;
+  PrivacyRequestNonce nonce;
+  for (size_t i = 0; i < entries; ++i) {
+    std::string p = "[ORVIK_EMAIL_" + nonce.next_nonce() + "]";
+    map[p] = "user" + std::to_string(i) + "@example.com";
+    placeholders.push_back(std::move(p));
+  }
+  std::string answer;
+  size_t next = 0;
+  while (answer.size() < bytes) {
+    answer += placeholders[next++ % placeholders.size()];
+    answer += " and ";
+  }
+  for (auto _ : state) {
+    auto r = restore_display_text(answer, map);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer.size()));
+  state.counters["answer_bytes"] = static_cast<double>(answer.size());
+}
+
+// The guard over a body whose evidence packet nests `levels` objects deep,
+// each level with a few plain members beside the next level (a body may
+// nest 127 levels; deeper ones are refused before the walk).
+void BM_GuardNested(benchmark::State& state) {
+  const auto levels = static_cast<int>(state.range(0));
+  json packet = json::object();
+  json* level = &packet;
+  for (int i = 0; i < levels; ++i) {
+    (*level)["note"] = "plain words without anything personal";
+    (*level)["count"] = i;
+    (*level)["flag"] = true;
+    level = &(*level)["next"];
+    *level = json::object();
+  }
+  json body = {{"model", "m"}, {"messages", json::array()}, {"evidence_packet", packet}};
+  const auto config = bench_config();
+  for (auto _ : state) {
+    auto r = inspect_unfiltered_string(body, config.policy, "$");
+    if (!r) state.SkipWithError(r.error().message.c_str());
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrepareBody)->Arg(10 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterPassesOnly)->Arg(10 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardOnly)->Arg(10 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Restore)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestoreManyEntries)
+    ->Args({20000, 700 << 10})
+    ->Args({40000, 1400 << 10})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardNested)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -43,7 +43,12 @@ std::string compact(const nlohmann::ordered_json& j) {
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-Result<std::string> service_mode(const ServiceCredential& credential, const common::Clock& clock) {
+constexpr std::string_view kRefreshCancelled = "token refresh cancelled";
+
+bool cancelled(const common::CancellationToken* cancel) { return cancel != nullptr && cancel->is_cancelled(); }
+
+Result<std::string> service_mode(const ServiceCredential& credential, const common::Clock& clock,
+                                 const common::CancellationToken* cancel) {
   if (auto stored = load_service_access_token(); stored && !service_token_expired(stored->expires_at, clock)) {
     prime_cache_with_service_token(stored->access_token);
     return stored->access_token;
@@ -56,9 +61,11 @@ Result<std::string> service_mode(const ServiceCredential& credential, const comm
   body["secret"] = credential.secret;
   http::Request request("POST", url);
   request.json_body(compact(body));
-  auto response = client->send(request);
+  if (cancelled(cancel)) return fail(std::string(kRefreshCancelled));
+  auto response = client->send(request, cancel);
   if (!response) {
     const auto& e = response.error();
+    if (e.kind == http::ErrorKind::Cancelled) return fail(std::string(kRefreshCancelled));
     if (e.kind != http::ErrorKind::Body) return fail("ORVIK_SERVICE_AUTH_REQUEST_FAILED: " + e.message);
     if (e.status < 200 || e.status > 299) return fail(std::string(kServiceCredentialRejected));
     return fail("ORVIK_SERVICE_AUTH_RESPONSE_INVALID: " + e.message);
@@ -88,11 +95,13 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
     auto request = web_api::web_api_request("POST", url);
     if (!request) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + request.error());
     request->json_body(body_text);
-    auto response = client->send(*request);
+    if (cancelled(options.cancel)) return fail(std::string(kRefreshCancelled));
+    auto response = client->send(*request, options.cancel);
     int status = 0;
     std::optional<std::string> body_error;
     if (!response) {
       const auto& e = response.error();
+      if (e.kind == http::ErrorKind::Cancelled) return fail(std::string(kRefreshCancelled));
       if (e.kind != http::ErrorKind::Body) {
         last_error = "request failed: " + e.message;
       } else {
@@ -117,6 +126,8 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
       const auto delay = web_api::jittered_retry_delay(attempt);
       if (options.sleep) {
         options.sleep(delay);
+      } else if (options.cancel) {
+        if (options.cancel->wait_for(delay)) return fail(std::string(kRefreshCancelled));
       } else {
         std::this_thread::sleep_for(delay);
       }
@@ -244,7 +255,9 @@ Result<std::string> get_fresh_access_token() { return get_fresh_access_token(Fre
 Result<std::string> get_fresh_access_token(const FreshTokenOptions& options) {
   auto credential = load_service_credential();
   if (!credential) return fail(credential.error());
-  if (*credential) return service_mode(**credential, options.clock ? *options.clock : common::system_clock());
+  if (*credential) {
+    return service_mode(**credential, options.clock ? *options.clock : common::system_clock(), options.cancel);
+  }
   return user_mode(options);
 }
 

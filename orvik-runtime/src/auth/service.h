@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cancel.h"
 #include "common/json_reader.h"
 #include "common/result.h"
 #include "common/time.h"
@@ -48,10 +49,13 @@ common::json_reader::Read<ServiceCredential> parse_service_credential(std::strin
 common::json_reader::Read<ServiceAccessToken> parse_service_access_token(std::string_view text);
 
 // What tests replace: the wait between refresh attempts and the clock that
-// judges a service token's expiry.
+// judges a service token's expiry. A caller may also give a cancellation
+// token: once it fires, no further request or wait starts and the one in
+// flight is abandoned ("token refresh cancelled").
 struct FreshTokenOptions {
   std::function<void(std::chrono::milliseconds)> sleep;  // default: a real sleep
   const common::Clock* clock = nullptr;                  // default: the system clock
+  const common::CancellationToken* cancel = nullptr;     // default: never cancelled
 };
 
 // An access token the backend will accept, or the failure's text.

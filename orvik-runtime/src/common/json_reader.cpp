@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/text.h"
 #include "common/utf8.h"
 
 namespace orvik_runtime::common::json_reader {
@@ -385,11 +386,11 @@ class Parser {
   size_t i_ = 0;
 };
 
+// The shortest digits that read back to the value, without exponent, and
+// always with a decimal point ("1.0", "0.5", "1500...0.0").
 std::string format_float(double d) {
-  char buf[400];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
-  std::string out = ec == std::errc() ? std::string(buf, p) : std::to_string(d);
-  if (out.find('.') == std::string::npos) out += ".0";
+  std::string out = plain_decimal(d);
+  if (std::isfinite(d) && out.find('.') == std::string::npos) out += ".0";
   return out;
 }
 

@@ -1,5 +1,6 @@
 // Text helpers shared by every module: white-space trimming with the Unicode
-// White_Space set (never the C locale's isspace), and small ASCII helpers.
+// White_Space set (never the C locale's isspace), small ASCII helpers, and
+// the plain decimal form of a floating-point number.
 #pragma once
 
 #include <string>
@@ -22,5 +23,11 @@ bool is_blank(std::string_view text);
 std::string ascii_lower(std::string_view text);
 std::string ascii_upper(std::string_view text);
 bool equals_ignore_ascii_case(std::string_view a, std::string_view b);
+
+// The shortest decimal text that reads back to the same double, written out
+// without an exponent: "2" for 2.0, "0.0000001" for 1e-7, "15" followed by
+// 299 zeros for 1.5e300, "-0" for negative zero. "inf", "-inf" or "NaN" for
+// values that are not finite.
+std::string plain_decimal(double value);
 
 }  // namespace orvik_runtime::common

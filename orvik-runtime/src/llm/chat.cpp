@@ -1,8 +1,11 @@
 #include "llm/chat.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
+#include "common/json_depth.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "llm/accounts_bridge.h"
@@ -21,6 +24,10 @@ namespace http = common::http;
 namespace {
 
 constexpr const char* kCanceled = "CANCELED";
+const std::string kTooDeep = "request body nests deeper than " + std::to_string(kMaxBodyLevels) + " levels";
+
+// Milliseconds; 0 means the production time-out.
+std::atomic<int64_t> g_client_timeout_ms{0};
 constexpr const char* kInvalidToolName = "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name";
 
 void log_line(const std::string& line) {
@@ -135,6 +142,23 @@ bool is_transient_request_error(const http::Error& error) {
   return error.timed_out || error.kind == http::ErrorKind::Send;
 }
 
+std::chrono::milliseconds client_timeout() {
+  const int64_t ms = g_client_timeout_ms.load();
+  if (ms > 0) return std::chrono::milliseconds(ms);
+  return std::chrono::seconds(kClientTimeoutSeconds);
+}
+
+void set_client_timeout_for_testing(std::optional<std::chrono::milliseconds> timeout) {
+  g_client_timeout_ms.store(timeout ? std::max<int64_t>(1, timeout->count()) : 0);
+}
+
+std::string quoted_error_body(std::string_view body) {
+  if (body.size() <= kMaxQuotedErrorBytes) return std::string(body);
+  size_t cut = kMaxQuotedErrorBytes;
+  while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(body.substr(0, cut)) + "\u2026 [cut: " + std::to_string(body.size()) + " bytes in all]";
+}
+
 std::expected<void, LlmChatError> sleep_or_cancel(std::chrono::milliseconds delay,
                                                   const common::CancellationToken& cancel) {
   if (cancel.wait_for(delay)) return failure(kCanceled);
@@ -162,14 +186,28 @@ UniversalGenerationRequest build_generation_request(const LlmChatConfig& config,
   return r;
 }
 
-std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const LlmChatConfig& config,
-                                                                       const std::vector<Json>& input_items,
-                                                                       const std::vector<Json>& tools,
-                                                                       LlmChatRequestOptions options,
-                                                                       const common::CancellationToken& cancel) {
-  auto client = build_client(kClientTimeoutSeconds);
+namespace {
+
+std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& config, const std::vector<Json>& input_items,
+                                                      const std::vector<Json>& tools, LlmChatRequestOptions options,
+                                                      const common::CancellationToken& cancel) {
+  auto client = build_client(client_timeout());
   if (!client) return failure(client.error());
+  // A value nested deeper than a body may be would make every later copy
+  // and write recurse as deep: refused before anything is built or sent.
+  // Anything the caller hands in stands at least one level inside the body.
+  const auto nests_too_deep_inside = [](const Json& value) {
+    return common::json_nests_deeper_than(value, kMaxBodyLevels, 2);
+  };
+  if (std::any_of(input_items.begin(), input_items.end(), nests_too_deep_inside) ||
+      std::any_of(tools.begin(), tools.end(), nests_too_deep_inside) ||
+      (options.agent_context && nests_too_deep_inside(*options.agent_context)) ||
+      (options.evidence_packet && nests_too_deep_inside(*options.evidence_packet)) ||
+      nests_too_deep_inside(options.tool_choice)) {
+    return failure(kTooDeep);
+  }
   const UniversalGenerationRequest body = build_generation_request(config, input_items, tools, options);
+  if (nests_too_deep(body)) return failure(kTooDeep);
   const std::string url = generation_url(config.base_url);
   const auto shape = privacy::universal_generation::PrivacyBodyShape::universal_generation();
   const std::string route = kGenerationRoute;
@@ -181,8 +219,16 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
     log_line("[BACKEND] Sending generation request (messages: " + std::to_string(body.messages.size()) +
              ", attempt " + std::to_string(attempt) + of_max + ")");
     const auto token = accounts::current_access_token();
-    auto state = egress.begin(config.base_url, privacy_egress::MediaKind::None);
-    if (!state) return failure(state.error().text());
+    auto state = egress.begin(config.base_url, privacy_egress::MediaKind::None, &cancel);
+    if (!state) {
+      // A privacy session request given up because the call was cancelled
+      // leaves no policy behind; the call ends as cancelled, not as unknown.
+      if (cancel.is_cancelled()) {
+        log_line("[BACKEND] Request cancelled");
+        return failure(kCanceled);
+      }
+      return failure(state.error().text());
+    }
     auto request = prepare_api_request(*client, "POST", url);
     if (!request) return failure(request.error());
     auto prepared = state->apply(std::move(*request), body, shape, route, token);
@@ -192,7 +238,17 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
       log_line("[BACKEND] Request cancelled");
       return failure(kCanceled);
     }
-    auto response = client->send(prepared->request, &cancel);
+    // Cancellation counts until the answer's head is in; the body is then
+    // read to its end, within the size cap.
+    http::Request& send = prepared->request;
+    bool head_seen = false;
+    send.max_body_bytes = kMaxAnswerBytes;
+    send.cancel_until_head = true;
+    send.on_head = [&head_seen](const http::Response&) {
+      head_seen = true;
+      log_line("[BACKEND] Got response");
+    };
+    auto response = client->send(send, &cancel);
     if (!response) {
       const http::Error& error = response.error();
       if (error.kind == http::ErrorKind::Cancelled) {
@@ -201,7 +257,7 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
       }
       if (error.kind == http::ErrorKind::Body) {
         // The head arrived; its body could not be read. Not retried.
-        log_line("[BACKEND] Got response");
+        if (!head_seen) log_line("[BACKEND] Got response");
         return failure(error.message);
       }
       log_line("[BACKEND] Request error (attempt " + std::to_string(attempt) + of_max +
@@ -213,7 +269,7 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
       continue;
     }
 
-    log_line("[BACKEND] Got response");
+    if (!head_seen) log_line("[BACKEND] Got response");
     const int status = response->status;
     const std::string text = decode_body(response->body, response->charset());
     if (status >= 200 && status <= 299) return finish(text, prepared->restore);
@@ -233,11 +289,30 @@ std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const Llm
       if (auto waited = sleep_or_cancel(delay, cancel); !waited) return std::unexpected(waited.error());
       continue;
     }
-    if (!parsed) return failure("LLM_ERROR: " + status_text(status) + " " + text);
+    if (!parsed) return failure("LLM_ERROR: " + status_text(status) + " " + quoted_error_body(text));
     std::string message = format_universal_error(parsed->error);
     if (attempt >= kMaxAttempts) return failure(std::move(message), parsed->error.details);
-    if (egress.should_retry(message, config.base_url)) continue;
+    if (egress.should_retry(message, config.base_url, &cancel)) continue;
     return failure(std::move(message), parsed->error.details);
+  }
+}
+
+}  // namespace
+
+std::expected<LlmChatResponse, LlmChatError> chat_completions_detailed(const LlmChatConfig& config,
+                                                                       const std::vector<Json>& input_items,
+                                                                       const std::vector<Json>& tools,
+                                                                       LlmChatRequestOptions options,
+                                                                       const common::CancellationToken& cancel) {
+  // The libraries under the call report their failures as values; what can
+  // still throw (an allocation that fails, a JSON library error) ends the
+  // call with an error instead of leaving the request.
+  try {
+    return run_chat(config, input_items, tools, std::move(options), cancel);
+  } catch (const std::bad_alloc&) {
+    return failure("the model call ran out of memory");
+  } catch (const std::exception& e) {
+    return failure(std::string("the model call failed: ") + e.what());
   }
 }
 

@@ -4,8 +4,16 @@
 // gateway through the privacy egress in at most three attempts: transport
 // time-outs and connection failures, statuses 424/429/500/502/503/504, one
 // upstream-invalid answer and one stale privacy session are retried. The
-// cancellation token is honoured while sending and during retry waits.
+// cancellation token is honoured while waiting for a privacy session, while
+// sending until the answer's head arrives, and during retry waits; an
+// answer's body is then read to its end.
 // Diagnostics go to standard error as "[BACKEND] ..." lines.
+//
+// Limits: an answer is read up to `kMaxAnswerBytes` after decompression (a
+// larger one fails with the HTTP client's text naming the limit); the body
+// of an error answer is quoted in "LLM_ERROR: ..." up to
+// `kMaxQuotedErrorBytes`, then marked as cut; a request whose generic values
+// nest deeper than a request body may is refused before anything is sent.
 #pragma once
 
 #include <chrono>
@@ -27,6 +35,8 @@ namespace orvik_runtime::llm {
 
 inline constexpr unsigned kMaxAttempts = 3;
 inline constexpr unsigned kClientTimeoutSeconds = 300;
+inline constexpr size_t kMaxAnswerBytes = 32u << 20;
+inline constexpr size_t kMaxQuotedErrorBytes = 4096;
 
 struct LlmToolCall {
   std::string id;
@@ -67,6 +77,11 @@ common::Result<LlmChatResponse> chat_completions(const LlmChatConfig& config, co
                                                  const std::vector<Json>& tools, LlmChatRequestOptions options,
                                                  const common::CancellationToken& cancel);
 
+// The total time-out of a chat call's HTTP client: 300 seconds unless a
+// test set another. Not for production code.
+std::chrono::milliseconds client_timeout();
+void set_client_timeout_for_testing(std::optional<std::chrono::milliseconds> timeout);
+
 // Waits `delay` unless the token fires first ("CANCELED").
 std::expected<void, LlmChatError> sleep_or_cancel(std::chrono::milliseconds delay,
                                                   const common::CancellationToken& cancel);
@@ -80,6 +95,11 @@ bool is_transient_request_error(const common::http::Error& error);
 UniversalGenerationRequest build_generation_request(const LlmChatConfig& config, const std::vector<Json>& input_items,
                                                     const std::vector<Json>& tools,
                                                     const LlmChatRequestOptions& options);
+
+// An error answer's body as "LLM_ERROR: {} {}" quotes it: whole up to
+// kMaxQuotedErrorBytes, else its first bytes (cut on a character boundary)
+// and "… [cut: N bytes in all]".
+std::string quoted_error_body(std::string_view body);
 
 // The list of kept tool calls as the response line shows it:
 // [("name", "id"), ...].

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agent_core/request_context.h"
+#include "common/json_depth.h"
 
 namespace orvik_runtime::llm {
 
@@ -102,6 +103,29 @@ inline void append_key(std::string& out, std::string_view key) {
 }
 
 }  // namespace detail
+
+// The deepest level of a request body (the body's own object is the first):
+// the gateway's reader refuses the 128th, and the writers recurse once per
+// level.
+inline constexpr size_t kMaxBodyLevels = 127;
+
+// True when the body would nest deeper than kMaxBodyLevels. Measured without
+// recursion, so it is safe on any value; check before writing.
+inline bool nests_too_deep(const UniversalGenerationRequest& r) {
+  using orvik_runtime::common::json_nests_deeper_than;
+  for (const auto& m : r.messages) {
+    if (json_nests_deeper_than(m, kMaxBodyLevels, 3)) return true;
+  }
+  if (r.tools) {
+    for (const auto& t : *r.tools) {
+      if (json_nests_deeper_than(t, kMaxBodyLevels, 3)) return true;
+    }
+  }
+  for (const auto* v : {&r.tool_choice, &r.parameters, &r.agent_context, &r.evidence_packet}) {
+    if (*v && json_nests_deeper_than(**v, kMaxBodyLevels, 2)) return true;
+  }
+  return false;
+}
 
 // The compact text form: the exact body bytes, members in declaration order.
 inline std::string serialize(const UniversalGenerationRequest& r) {

@@ -17,8 +17,12 @@ std::string generation_url(std::string_view base_url) {
 }
 
 common::Result<common::http::Client> build_client(unsigned timeout_seconds) {
+  return build_client(std::chrono::milliseconds(std::chrono::seconds(timeout_seconds)));
+}
+
+common::Result<common::http::Client> build_client(std::chrono::milliseconds timeout) {
   common::http::ClientOptions options;
-  options.timeout = std::chrono::seconds(timeout_seconds);
+  options.timeout = timeout;
   return common::http::Client::create(std::move(options));
 }
 

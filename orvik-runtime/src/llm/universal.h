@@ -1,6 +1,7 @@
 // The model gateway's address and the HTTP client of a chat call.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ std::string generation_url(std::string_view base_url);
 
 // A client whose requests time out after `timeout_seconds` in total.
 common::Result<common::http::Client> build_client(unsigned timeout_seconds);
+common::Result<common::http::Client> build_client(std::chrono::milliseconds timeout);
 
 // A request to the web API, addressed as the accounts' rules say (hosts
 // under ".localhost" go to 127.0.0.1 with their Host header kept).

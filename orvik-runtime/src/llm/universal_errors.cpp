@@ -1,6 +1,5 @@
 #include "llm/universal_errors.h"
 
-#include <charconv>
 #include <vector>
 
 #include "common/http.h"
@@ -17,12 +16,7 @@ std::optional<std::string> scalar_text(const Json& v) {
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
   if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
   if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-  if (v.is_number_float()) {
-    char buf[512];
-    auto r = std::to_chars(buf, buf + sizeof buf, v.get<double>(), std::chars_format::fixed);
-    if (r.ec == std::errc()) return std::string(buf, r.ptr);
-    return v.dump();
-  }
+  if (v.is_number_float()) return common::plain_decimal(v.get<double>());
   return std::nullopt;
 }
 

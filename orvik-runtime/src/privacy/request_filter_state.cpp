@@ -14,9 +14,9 @@ std::expected<void, PrivacyPolicyError> RequestFilterState::filter_string(std::s
   if (!block) return std::unexpected(std::move(block.error()));
   field = std::move(block->text);
   if (block->converged) {
-    clean_texts.insert(&field);
+    clean_texts.insert_or_assign(position, universal_generation::CleanText::of(field));
   } else {
-    clean_texts.erase(&field);
+    clean_texts.erase(position);
   }
   if (restorable) {
     for (auto& [placeholder, value] : block->restore_map) {

@@ -1,18 +1,18 @@
 // The filtering state of one request body: the receipt draft of every
-// filtered text in filtering order and the restore map of the texts filtered
-// as restorable.
+// filtered text in filtering order, the restore map of the texts filtered
+// as restorable, and where in the body each text found clean stands.
 #pragma once
 
 #include <expected>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "privacy/filter_cache.h"
 #include "privacy/pipeline.h"
 #include "privacy/policy.h"
 #include "privacy/restore.h"
+#include "privacy/universal_generation/unfiltered_guard.h"
 
 namespace orvik_runtime::privacy {
 
@@ -20,12 +20,15 @@ struct RequestFilterState {
   std::vector<FilterReceiptDraft> receipts;
   std::shared_ptr<PrivacyFilterCache> cache;  // optional
   RestoreMap restore_map;
-  // Fields whose filtered text the last detection pass found clean. The
+  // The JSON Pointer of the text being filtered, kept by the body walk
+  // (empty: the body itself).
+  std::string position;
+  // Texts the last detection pass found clean, by position and content. The
   // unfiltered-content guard skips them: it would run the same detection on
   // the same text under the same policy again.
-  std::unordered_set<const std::string*> clean_texts;
+  universal_generation::KnownCleanTexts clean_texts;
 
-  // Filters `field` in place. Restorable: the block's values are promoted in
+  // Filters `field`, the text at `position`, in place. Restorable: the block's values are promoted in
   // the source and its placeholders join the request's restore map; not
   // restorable: its placeholders are dropped (the conversation may bring
   // them back). On error the field keeps its old text.

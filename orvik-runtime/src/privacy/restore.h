@@ -3,8 +3,21 @@
 // text stay as they are. Restore never fails and always ends: the text passes
 // through the replacement at most four times, even when a detected value
 // contains its own placeholder.
+//
+// Cost and size limits (the answer comes from outside):
+// - Placeholders the filter makes ("[ORVIK_...]": a "[" and a "]" with no
+//   bracket between them) are found in one scan of the text per pass,
+//   whatever the size of the map, so restore is linear in the answer and the
+//   map.
+// - The result never grows past twice the size that one level of replacement
+//   gives (every placeholder of the answer replaced once by its value) plus
+//   `kRestoreSlackBytes`, nor past `kMaxRestoredBytes`. A pass that would
+//   pass the limit is not applied; its input is the result. When even one
+//   level of replacement would pass `kMaxRestoredBytes`, placeholders are
+//   restored from the start of the text until the next would pass it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,16 +28,28 @@ namespace orvik_runtime::privacy {
 // Placeholder text -> detected value, ascending byte order of the placeholder.
 using RestoreMap = std::map<std::string, std::string>;
 
+inline constexpr size_t kMaxRestoredBytes = 64u << 20;
+inline constexpr size_t kRestoreSlackBytes = 4096;
+
 // Replaces placeholders longest first (equal lengths in byte order). One more
 // pass follows, up to three, only while some value contains "[ORVIK_" and
 // the text still changes: a later filter pass can wrap an older placeholder
 // inside a newer one's value.
+//
+// Within a pass the result is the one of replacing the placeholders one
+// after another in that order, each everywhere in the text as it stands
+// then: a value put in for one placeholder is searched for the placeholders
+// that come later in the order, never for itself or earlier ones. One thing
+// differs for the filter's bracketed placeholders: a placeholder that only
+// appears by joining a restored value to the answer's text around it (the
+// model wrote neither half as a placeholder) is left as it is.
 std::string restore_display_text(std::string_view text, const RestoreMap& map);
 
 // One pass: for each placeholder in the given order, every non-overlapping
 // occurrence (left to right) in the current text is replaced by its value;
 // the inserted value is not searched again for that same placeholder.
-// Placeholders missing from the map are skipped.
+// Placeholders missing from the map are skipped. This is the plain form, one
+// search per placeholder, with no size limit.
 std::string restore_once(std::string_view text, const std::vector<std::string>& placeholders,
                          const RestoreMap& map);
 

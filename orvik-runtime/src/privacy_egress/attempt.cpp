@@ -12,6 +12,14 @@ using Kind = UniversalPrivacyConfigState::Kind;
 
 thread_local std::optional<std::string> t_agent_event_id;
 
+// What the body filter says of a body that nests too deep.
+std::string too_deep_text() {
+  return privacy::PrivacyPolicyError::unsupported_provider_shape(
+             "universal_generation",
+             "request body nests deeper than " + std::to_string(llm::kMaxBodyLevels) + " levels")
+      .text();
+}
+
 void print_line(const std::string& line) {
   std::string out = line + "\n";
   std::fwrite(out.data(), 1, out.size(), stderr);
@@ -58,6 +66,9 @@ std::expected<PreparedRequest, PrivacyEgressError> PrivacyEgressAttempt::apply(
     case Mode::Expired:
       return std::unexpected(PrivacyEgressError::session_expired());
     case Mode::Off: {
+      // The writer recurses once per level; a body too deep to send is
+      // refused instead of written.
+      if (llm::nests_too_deep(body)) return std::unexpected(PrivacyEgressError::filter_failed(too_deep_text()));
       builder.json_body(llm::serialize(body));
       return PreparedRequest{with_caller_identity(std::move(builder), access_token), RestoreHandle()};
     }
@@ -78,6 +89,8 @@ std::expected<PreparedRequest, PrivacyEgressError> PrivacyEgressAttempt::apply(
         PrivacyEgressError::filter_failed("the organization id holds a character not allowed in a header"));
   }
 
+  // Copying the request into a generic value recurses once per level.
+  if (llm::nests_too_deep(body)) return std::unexpected(PrivacyEgressError::filter_failed(too_deep_text()));
   nlohmann::json value;
   try {
     value = llm::to_value(body);
@@ -98,7 +111,11 @@ std::expected<PreparedRequest, PrivacyEgressError> PrivacyEgressAttempt::apply(
         PrivacyEgressError::filter_failed("the filter receipt holds a character not allowed in a header"));
   }
 
-  builder.content_type = "application/json";
+  // The content type goes in the header list, not `content_type` (which
+  // the client appends after every other header), so the privacy headers
+  // follow it in their fixed order.
+  builder.content_type.reset();
+  builder.header("content-type", "application/json");
   builder.header("x-orvik-local-privacy", "1", /*sensitive=*/true);
   builder.header("x-orvik-organization-id", config.organization_id, /*sensitive=*/true);
   builder.header("x-orvik-privacy-filter-receipt", std::move(receipt), /*sensitive=*/true);
@@ -108,7 +125,8 @@ std::expected<PreparedRequest, PrivacyEgressError> PrivacyEgressAttempt::apply(
 }
 
 std::expected<PrivacyEgressAttempt, PrivacyEgressError> PrivacyEgress::begin(const std::string& base_url,
-                                                                             MediaKind media) {
+                                                                             MediaKind media,
+                                                                             const common::CancellationToken* cancel) {
   UniversalPrivacyConfigState state = universal_privacy_config_state(*clock_);
   const Kind first = state.kind;
   bool refresh = first == Kind::None;
@@ -117,7 +135,7 @@ std::expected<PrivacyEgressAttempt, PrivacyEgressError> PrivacyEgress::begin(con
     refresh = true;
   }
   if (refresh) {
-    auto done = session::refresh_local_privacy_session(base_url);
+    auto done = session::refresh_local_privacy_session(base_url, cancel);
     if (!done) print_line("[privacy] could not establish the privacy policy: " + done.error());
   }
   if (first != Kind::Cleared && first != Kind::Active) {
@@ -131,7 +149,8 @@ std::expected<PrivacyEgressAttempt, PrivacyEgressError> PrivacyEgress::begin(con
   return PrivacyEgressAttempt(std::move(state));
 }
 
-bool PrivacyEgress::should_retry(std::string_view error_text, const std::string& base_url) {
+bool PrivacyEgress::should_retry(std::string_view error_text, const std::string& base_url,
+                                 const common::CancellationToken* cancel) {
   if (!last_state_) return false;
   if (refreshed_) return false;
   if (!session::is_privacy_staleness_error(error_text)) return false;
@@ -144,7 +163,7 @@ bool PrivacyEgress::should_retry(std::string_view error_text, const std::string&
     print_line("[privacy] session was already refreshed in flight; retrying once");
     return true;
   }
-  auto done = session::refresh_local_privacy_session(base_url);
+  auto done = session::refresh_local_privacy_session(base_url, cancel);
   if (!done) {
     print_line("[privacy] session refresh failed: " + done.error());
     return false;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/cancel.h"
 #include "common/http.h"
 #include "llm/generation_request.h"
 #include "privacy/restore.h"
@@ -61,10 +62,12 @@ class PrivacyEgressAttempt {
   // Prepares `builder` (already addressed to the gateway) for sending.
   // Off: the request's own compact JSON in declared order, content type
   // "application/json", caller identity; no privacy header. On: the filtered
-  // body bytes, "content-type", "x-orvik-local-privacy" "1",
-  // "x-orvik-organization-id", "x-orvik-privacy-filter-receipt" (the
-  // receipt's JSON), then caller identity. Errors: POLICY_UNKNOWN, EXPIRED,
-  // AUTH_REQUIRED (on without a token), FILTER_FAILED.
+  // body bytes and the header lines, in this order, "content-type",
+  // "x-orvik-local-privacy" "1", "x-orvik-organization-id",
+  // "x-orvik-privacy-filter-receipt" (the receipt's JSON), then caller
+  // identity. Errors: POLICY_UNKNOWN, EXPIRED, AUTH_REQUIRED (on without a
+  // token), FILTER_FAILED (also for a body that nests deeper than a request
+  // body may, in either mode: it is never written).
   std::expected<PreparedRequest, PrivacyEgressError> apply(
       common::http::Request builder, const llm::UniversalGenerationRequest& body,
       const privacy::universal_generation::PrivacyBodyShape& shape, const std::string& route,
@@ -84,14 +87,17 @@ class PrivacyEgress {
   // Establishes the state for the next attempt. Refreshes when the state is
   // None, or Expired and this call has not refreshed yet. A failed refresh
   // prints "[privacy] could not establish the privacy policy: {}" and carries
-  // on with whatever state exists.
+  // on with whatever state exists. `cancel` is the call's token: a refresh
+  // waited for or run under it gives up once it fires.
   std::expected<PrivacyEgressAttempt, PrivacyEgressError> begin(const std::string& base_url,
-                                                                MediaKind media = MediaKind::None);
+                                                                MediaKind media = MediaKind::None,
+                                                                const common::CancellationToken* cancel = nullptr);
 
   // After a rejected attempt: true at most once per call, when the error is
   // a privacy staleness error and the configuration has changed (by another
   // caller, or by the one refresh this makes). Prints one "[privacy]" line.
-  bool should_retry(std::string_view error_text, const std::string& base_url);
+  bool should_retry(std::string_view error_text, const std::string& base_url,
+                    const common::CancellationToken* cancel = nullptr);
 
   const std::optional<UniversalPrivacyConfigState>& last_state() const { return last_state_; }
   bool refreshed() const { return refreshed_; }

@@ -222,3 +222,81 @@ TEST(BodyFilter, OrgRuleMatchingTheEmptyStringDoesNotBlockRequests) {
   EXPECT_EQ(r->body_bytes.find("a@example.com"), std::string::npos);
   EXPECT_NE(r->body_bytes.find("plain words"), std::string::npos);
 }
+
+namespace {
+
+// `levels` objects nested inside each other, built in place (copying a
+// deep value recurses as deep).
+json nested_objects(size_t levels, const std::string& leaf_key, const std::string& leaf) {
+  json root = json::object();
+  json* at = &root;
+  for (size_t i = 1; i < levels; ++i) {
+    at = &(*at)["k"];
+    *at = json::object();
+  }
+  (*at)[leaf_key] = leaf;
+  return root;
+}
+
+json nested_arrays(size_t levels) {
+  json root = json::array();
+  json* at = &root;
+  for (size_t i = 1; i < levels; ++i) {
+    at->push_back(json::array());
+    at = &at->back();
+  }
+  return root;
+}
+
+}  // namespace
+
+TEST(BodyFilter, BodiesNestedDeeperThanTheLimitFailClosed) {
+  const auto config = test_config();
+  const std::string message = "request body nests deeper than 127 levels";
+  for (int shape = 0; shape < 3; ++shape) {
+    json body = {{"model", "m"}, {"messages", json::array()}};
+    // The body is the first level and the packet the second.
+    body["evidence_packet"] = shape == 0   ? nested_objects(10000, "text", "x")
+                              : shape == 1 ? nested_arrays(30000)
+                                           : nested_objects(127, "text", "x");
+    PrivacyRequestNonce nonce;
+    auto r = prepare_universal_privacy_request(std::move(body), config.policy, nonce, config, "/r", "s");
+    ASSERT_FALSE(r) << shape;
+    EXPECT_EQ(r.error().rule_id, "__provider_shape__.universal_generation");
+    EXPECT_EQ(r.error().message, message);
+    json text_path_body = {{"evidence_packet", nested_arrays(30000)}};
+    auto t = prepare_universal_privacy_filtered_body(std::move(text_path_body), {"/x"}, config, "/r", "s");
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.error().rule_id, "__provider_shape__.universal_request");
+  }
+  // At the limit the packet is walked and filtered like any other.
+  json body = {{"model", "m"}, {"messages", json::array()}};
+  body["evidence_packet"] = nested_objects(126, "text", "write to zed@example.com");
+  PrivacyRequestNonce nonce;
+  auto r = prepare_universal_privacy_request(std::move(body), config.policy, nonce, config, "/r", "s");
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->body_bytes.find("zed@example.com"), std::string::npos);
+  EXPECT_EQ(r->restore_map.size(), 1u);
+  // The filter's own walks stop at the limit when called on a deep value.
+  RequestFilterState state;
+  json deep = nested_arrays(300);
+  auto walked = filter_structured_value(deep, config.policy, nonce, state, true);
+  ASSERT_FALSE(walked);
+  EXPECT_EQ(walked.error().message, message);
+}
+
+TEST(BodyFilter, TextsFoundCleanAreKnownByTheirExactPlace) {
+  // "a.text" is a key of its own, no filtered member: with places named as
+  // the guard's display path it would pass for the clean text at a -> text.
+  const auto config = test_config();
+  json body = json::parse(R"({"model":"m","evidence_packet":{"a":{"text":"all clear"},"a.text":"zed@example.com",
+                              "b/c":{"text":"fine"},"b":{"c":{"text":"fine"},"c/text":"zed@example.com"}}})");
+  PrivacyRequestNonce nonce;
+  auto r = filter_universal_payload(std::move(body), config.policy, nonce);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "sensitive text remains outside a supported filter path at $.evidence_packet.a.text");
+  json escaped = json::parse(R"({"model":"m","evidence_packet":{"b/c":{"text":"fine"},"b":{"c/text":"zed@example.com"}}})");
+  auto e = filter_universal_payload(std::move(escaped), config.policy, nonce);
+  ASSERT_FALSE(e);
+  EXPECT_EQ(e.error().message, "sensitive text remains outside a supported filter path at $.evidence_packet.b.c/text");
+}

@@ -125,7 +125,7 @@ TEST(SanitizeMediaPart, ReplacesForbiddenMediaOnly) {
 
 TEST(Guard, KnownCleanTextsSkipDetectionButNotKeysOrMedia) {
   const json body = json::parse(R"({"a":"zed@example.com","b":"zed@example.com","zed@example.com":"x"})");
-  KnownCleanTexts clean = {&body["a"].get_ref<const std::string&>()};
+  KnownCleanTexts clean = {{"/a", CleanText::of("zed@example.com")}};
   const auto policy = policy_with(false, false);
   // "a" is skipped, "b" is not.
   auto r = inspect_unfiltered_string(body, policy, "$", &clean);
@@ -133,8 +133,69 @@ TEST(Guard, KnownCleanTextsSkipDetectionButNotKeysOrMedia) {
   EXPECT_EQ(r.error().message, "sensitive text remains outside a supported filter path at $.b");
   // Keys are checked even when their values are known clean.
   const json keyed = json::parse(R"({"zed@example.com":"x"})");
-  KnownCleanTexts value_clean = {&keyed.begin()->get_ref<const std::string&>()};
+  KnownCleanTexts value_clean = {{"/zed@example.com", CleanText::of("x")}};
   auto k = inspect_unfiltered_string(keyed, policy, "$", &value_clean);
   ASSERT_FALSE(k);
   EXPECT_EQ(k.error().message, "sensitive text remains outside a supported filter path at $.<key>");
+}
+
+TEST(Guard, ACleanTextIsKnownByItsPlaceAndItsContentOnly) {
+  const auto policy = policy_with(false, false);
+  const std::string clean_text = "nothing personal";
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string where;  // "" when the body passes
+  } const cases[] = {
+      {"the same text at the same place", R"({"a":{"b/c":"nothing personal"}})", ""},
+      // The text was replaced after it was found clean: checked again.
+      {"another text at that place", R"({"a":{"b/c":"zed@example.com"}})", "$.a.b/c"},
+      // A key with the separator of the display path names another place.
+      {"a look-alike place", R"({"a":{"b":{"c":"zed@example.com"}},"a.b.c":"x"})", "$.a.b.c"},
+      {"an array element at that index", R"({"a":["zed@example.com"]})", "$.a[0]"},
+  };
+  const KnownCleanTexts clean = {{"/a/b~1c", CleanText::of(clean_text)},
+                                 {"/a/b/c", CleanText::of(clean_text)},
+                                 {"/a/0", CleanText::of(clean_text)}};
+  for (const auto& c : cases) {
+    auto r = inspect_unfiltered_string(json::parse(c.body), policy, "$", &clean);
+    if (c.where.empty()) {
+      EXPECT_TRUE(r) << c.name << ": " << r.error().message;
+    } else {
+      ASSERT_FALSE(r) << c.name;
+      EXPECT_EQ(r.error().message, "sensitive text remains outside a supported filter path at " + c.where) << c.name;
+    }
+  }
+}
+
+TEST(Guard, NestingBeyondTheLimitFailsClosedAndBelowItIsWalked) {
+  const auto policy = policy_with(false, false);
+  // `levels` arrays or objects in all, the body being the first.
+  auto nested = [](size_t levels, bool arrays) {
+    json root = arrays ? json::array() : json::object();
+    json* at = &root;
+    for (size_t i = 1; i < levels; ++i) {
+      if (arrays) {
+        at->push_back(json::array());
+        at = &at->back();
+      } else {
+        at = &(*at)["k"];
+        *at = json::object();
+      }
+    }
+    *at = arrays ? json::array({"zed@example.com"}) : json::object({{"k", "zed@example.com"}});
+    return root;
+  };
+  for (bool arrays : {false, true}) {
+    auto deepest_allowed = inspect_unfiltered_string(nested(kMaxGuardedLevels, arrays), policy, "$");
+    ASSERT_FALSE(deepest_allowed);
+    EXPECT_EQ(deepest_allowed.error().rule_id, "__provider_shape__.unfiltered_text");
+    EXPECT_TRUE(deepest_allowed.error().message.starts_with("sensitive text remains")) << deepest_allowed.error().message;
+    for (size_t levels : {kMaxGuardedLevels + 1, size_t{100000}}) {
+      auto r = inspect_unfiltered_string(nested(levels, arrays), policy, "$");
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error().rule_id, "__provider_shape__.unfiltered_text");
+      EXPECT_TRUE(r.error().message.starts_with("request body nests deeper than 127 levels at $")) << levels;
+    }
+  }
 }

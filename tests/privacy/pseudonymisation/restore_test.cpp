@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "privacy/restore.h"
 
 using namespace orvik_runtime::privacy;
@@ -48,4 +53,91 @@ TEST(Restore, LongestFirstThenByteOrderInOnePass) {
   // contains its own key.
   const RestoreMap once = {{"x", "xx"}};
   EXPECT_EQ(restore_display_text("x-x", once), "xx-xx");
+}
+
+namespace {
+
+// The plain definition, placeholder after placeholder over the whole text,
+// against which the one-scan restore is compared.
+std::string restore_by_definition(const std::string& text, const RestoreMap& map) {
+  std::vector<std::string> order;
+  bool nested = false;
+  for (const auto& [p, v] : map) {
+    order.push_back(p);
+    nested = nested || v.find("[ORVIK_") != std::string::npos;
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::string result = restore_once(text, order, map);
+  for (int pass = 0; nested && pass < 3; ++pass) {
+    std::string next = restore_once(result, order, map);
+    if (next == result) break;
+    result = std::move(next);
+  }
+  return result;
+}
+
+}  // namespace
+
+TEST(Restore, OneScanGivesTheResultOfReplacingPlaceholderAfterPlaceholder) {
+  // Maps whose values quote other placeholders (and their own), answers with
+  // known and unknown placeholders, stray brackets and cut-off placeholders.
+  std::mt19937 rng(2024);
+  auto pick = [&rng](size_t n) { return static_cast<size_t>(rng() % n); };
+  const char* labels[] = {"EMAIL", "PHONE", "ORG_RULE", "PERSON_NAME"};
+  const char* words[] = {"mail ", "x", " to ", "[", "]", "[ORVIK_EMAIL", "note] ", "[ORVIK_PHONE_TQ] ", "ok"};
+  size_t compared = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::string> keys;
+    const size_t n = 1 + pick(6);
+    for (size_t i = 0; i < n; ++i) {
+      std::string token;
+      for (size_t k = 0, len = 1 + pick(3); k < len; ++k) token += static_cast<char>('A' + pick(3));
+      keys.push_back("[ORVIK_" + std::string(labels[pick(4)]) + "_T" + token + "]");
+    }
+    RestoreMap map;
+    for (const auto& key : keys) {
+      std::string value;
+      for (size_t k = 0, parts = pick(4); k < parts; ++k) {
+        value += pick(3) == 0 ? keys[pick(keys.size())] : std::string("v") + std::to_string(pick(100)) + " ";
+      }
+      map[key] = value;
+    }
+    std::string answer;
+    for (size_t k = 0, parts = pick(12); k < parts; ++k) {
+      answer += pick(2) == 0 ? keys[pick(keys.size())] : std::string(words[pick(std::size(words))]);
+    }
+    const std::string expected = restore_by_definition(answer, map);
+    if (expected.size() > kRestoreSlackBytes) continue;  // the growth limit may apply
+    ++compared;
+    ASSERT_EQ(restore_display_text(answer, map), expected) << "answer: " << answer;
+  }
+  EXPECT_GT(compared, 2500u);
+}
+
+TEST(Restore, GrowthIsCappedAtTwiceOneLevelOfReplacement) {
+  // A value that quotes its own placeholder ten times would grow tenfold in
+  // every pass (ten thousand times in four passes).
+  const std::string p = "[ORVIK_EMAIL_TAAAAAAAAAAAAB]";
+  std::string value;
+  for (int i = 0; i < 10; ++i) value += p + ";";
+  const RestoreMap map = {{p, value}};
+  const std::string answer = "see " + p;
+  const size_t one_level = answer.size() - p.size() + value.size();
+  const std::string restored = restore_display_text(answer, map);
+  EXPECT_LE(restored.size(), 2 * one_level + kRestoreSlackBytes);
+  // Two passes fit; the third (ten times larger again) is not applied.
+  EXPECT_EQ(restored, restore_once(restore_once(answer, {p}, map), {p}, map));
+}
+
+TEST(Restore, OneLevelBeyondTheCeilingRestoresFromTheStart) {
+  const std::string p = "[ORVIK_SECRET_TAAAAAAAAAAAAB]";
+  const RestoreMap map = {{p, std::string(1 << 20, 's')}};
+  std::string answer;
+  for (int i = 0; i < 100; ++i) answer += p;  // one level: 100 MiB
+  const std::string restored = restore_display_text(answer, map);
+  EXPECT_LE(restored.size(), kMaxRestoredBytes);
+  const size_t restored_count = (kMaxRestoredBytes - answer.size()) / ((1 << 20) - p.size());
+  EXPECT_EQ(restored.size(), answer.size() + restored_count * ((1 << 20) - p.size()));
+  EXPECT_EQ(restored.substr(0, 1 << 20), std::string(1 << 20, 's'));
+  EXPECT_TRUE(restored.ends_with(p));
 }

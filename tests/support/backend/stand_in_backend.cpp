@@ -5,9 +5,17 @@
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -57,6 +65,179 @@ std::string error_body(const std::string& code, const std::string& message) {
   return json{{"error", {{"code", code}, {"message", message}}}}.dump();
 }
 
+// The listening side of the stand-in: accepts each connection, opens one to
+// the HTTP library's own (hidden) port, and copies bytes both ways. On the
+// way in it reads each request head and keeps its header lines, keyed by the
+// port of its connection to the library, which the library reports as the
+// request's remote port.
+class RawRelay {
+ public:
+  explicit RawRelay(int upstream_port) : upstream_port_(upstream_port) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listener_ < 0) throw std::runtime_error("stand-in backend: no socket");
+    int one = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr = loopback(0);
+    socklen_t len = sizeof addr;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 128) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      ::close(listener_);
+      throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
+    }
+    port_ = ntohs(addr.sin_port);
+    acceptor_ = std::thread([this] { accept_loop(); });
+  }
+
+  ~RawRelay() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    if (acceptor_.joinable()) acceptor_.join();
+    ::close(listener_);
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard lock(mu_);
+      threads.swap(connections_);
+    }
+    for (auto& t : threads) t.join();
+  }
+
+  int port() const { return port_; }
+
+  // The header lines of the next request that arrived over the library
+  // connection whose local port is `port`; empty when none was kept.
+  std::vector<std::string> take(int port) {
+    std::lock_guard lock(mu_);
+    auto it = heads_.find(port);
+    if (it == heads_.end() || it->second.empty()) return {};
+    auto lines = std::move(it->second.front());
+    it->second.pop_front();
+    return lines;
+  }
+
+ private:
+  static sockaddr_in loopback(int port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    return addr;
+  }
+
+  void accept_loop() {
+    while (!stopping_) {
+      pollfd p{listener_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::lock_guard lock(mu_);
+      connections_.emplace_back([this, client] { relay(client); });
+    }
+  }
+
+  static bool write_all(int fd, const char* data, size_t n) {
+    while (n > 0) {
+      const ssize_t w = ::send(fd, data, n, MSG_NOSIGNAL);
+      if (w <= 0) return false;
+      data += w;
+      n -= static_cast<size_t>(w);
+    }
+    return true;
+  }
+
+  // Reads request heads out of the client's bytes; stops reading (but keeps
+  // relaying) at a body it cannot measure.
+  struct HeadReader {
+    std::string pending;
+    size_t body_left = 0;
+    bool lost = false;
+
+    void feed(const char* data, size_t n, const std::function<void(std::vector<std::string>)>& keep) {
+      if (lost) return;
+      pending.append(data, n);
+      for (;;) {
+        if (body_left > 0) {
+          const size_t skip = std::min(body_left, pending.size());
+          pending.erase(0, skip);
+          body_left -= skip;
+          if (body_left > 0) return;
+        }
+        const size_t end = pending.find("\r\n\r\n");
+        if (end == std::string::npos) return;
+        std::vector<std::string> lines;
+        size_t pos = pending.find("\r\n");  // after the request line
+        while (pos < end) {
+          const size_t next = pending.find("\r\n", pos + 2);
+          lines.push_back(pending.substr(pos + 2, next - pos - 2));
+          pos = next;
+        }
+        pending.erase(0, end + 4);
+        for (const auto& line : lines) {
+          const size_t colon = line.find(':');
+          const std::string name = line.substr(0, colon);
+          if (iequals(name, "transfer-encoding")) lost = true;
+          if (iequals(name, "content-length") && colon != std::string::npos) {
+            body_left = std::strtoull(line.c_str() + colon + 1, nullptr, 10);
+          }
+        }
+        keep(std::move(lines));
+        if (lost) return;
+      }
+    }
+  };
+
+  void relay(int client) {
+    const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = loopback(upstream_port_);
+    if (upstream < 0 || ::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      if (upstream >= 0) ::close(upstream);
+      ::close(client);
+      return;
+    }
+    sockaddr_in local{};
+    socklen_t len = sizeof local;
+    ::getsockname(upstream, reinterpret_cast<sockaddr*>(&local), &len);
+    const int key = ntohs(local.sin_port);
+    HeadReader reader;
+    const auto keep = [this, key](std::vector<std::string> lines) {
+      std::lock_guard lock(mu_);
+      heads_[key].push_back(std::move(lines));
+    };
+    char buf[64 * 1024];
+    bool open = true;
+    while (open && !stopping_) {
+      pollfd p[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+      if (::poll(p, 2, 50) <= 0) continue;
+      for (int side = 0; side < 2 && open; ++side) {
+        if (!(p[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        const int from = side == 0 ? client : upstream;
+        const int to = side == 0 ? upstream : client;
+        const ssize_t n = ::recv(from, buf, sizeof buf, 0);
+        if (n <= 0) {
+          open = false;
+          break;
+        }
+        // The head is kept before it is passed on, so the library never
+        // handles a request whose lines are not there yet.
+        if (side == 0) reader.feed(buf, static_cast<size_t>(n), keep);
+        if (!write_all(to, buf, static_cast<size_t>(n))) open = false;
+      }
+    }
+    ::close(upstream);
+    ::close(client);
+    std::lock_guard lock(mu_);
+    heads_.erase(key);
+  }
+
+  int upstream_port_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread acceptor_;
+  std::mutex mu_;
+  std::vector<std::thread> connections_;
+  std::map<int, std::deque<std::vector<std::string>>> heads_;
+};
+
 }  // namespace
 
 ScriptedAnswer ScriptedAnswer::unauthorized() {
@@ -82,6 +263,16 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
     if (iequals(k, name)) return v;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> RecordedRequest::raw_header_names() const {
+  std::vector<std::string> names;
+  for (const auto& line : raw_header_lines) {
+    std::string name = line.substr(0, line.find_first_of(":;"));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.push_back(std::move(name));
+  }
+  return names;
 }
 
 size_t RecordedRequest::header_count(std::string_view name) const {
@@ -127,12 +318,17 @@ std::string hmac_sha256_hex(std::string_view key, std::string_view message) {
 struct StandInBackend::Impl {
   httplib::Server server;
   std::thread thread;
-  int port = 0;
+  int port = 0;  // the relay's: what clients connect to
+  std::unique_ptr<RawRelay> relay;
 
   mutable std::mutex mu;
   std::ostream* log = nullptr;
   bool log_generation_bodies = false;
-  std::map<std::string, std::deque<ScriptedAnswer>> scripts;
+  struct Script {
+    ScriptedAnswer answer;
+    std::function<void()> before_body;
+  };
+  std::map<std::string, std::deque<Script>> scripts;
   PrivacySessionSpec session;
   std::chrono::milliseconds session_delay{0};
   std::optional<std::string> accepted_token;
@@ -340,9 +536,10 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
     if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
     r.headers.emplace_back(k, v);
   }
+  r.raw_header_lines = relay->take(req.remote_port);
   r.body = req.body;
 
-  std::optional<ScriptedAnswer> scripted;
+  std::optional<Script> scripted;
   std::ostream* out;
   bool show_body;
   {
@@ -358,10 +555,21 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
   }
 
   if (scripted) {
-    if (scripted->delay.count() > 0) std::this_thread::sleep_for(scripted->delay);
-    res.status = scripted->status;
-    for (const auto& [k, v] : scripted->headers) res.set_header(k, v);
-    res.set_content(scripted->body, scripted->content_type);
+    const ScriptedAnswer& a = scripted->answer;
+    if (a.delay.count() > 0) std::this_thread::sleep_for(a.delay);
+    res.status = a.status;
+    for (const auto& [k, v] : a.headers) res.set_header(k, v);
+    if (scripted->before_body) {
+      auto held = std::make_shared<Script>(std::move(*scripted));
+      res.set_chunked_content_provider(held->answer.content_type, [held](size_t, httplib::DataSink& sink) {
+        held->before_body();
+        if (!held->answer.body.empty()) sink.write(held->answer.body.data(), held->answer.body.size());
+        sink.done();
+        return true;
+      });
+    } else {
+      res.set_content(a.body, a.content_type);
+    }
   } else if (r.method != "POST") {
     res.status = 405;
     res.set_content(error_body("METHOD_NOT_ALLOWED", "only POST is served"), "application/json");
@@ -445,15 +653,19 @@ StandInBackend::StandInBackend() : impl_(std::make_unique<Impl>()) {
   impl->server.Put(".*", handler);
   impl->server.Delete(".*", handler);
   impl->server.set_keep_alive_max_count(1000);
-  impl->port = impl->server.bind_to_any_port("127.0.0.1");
-  if (impl->port <= 0) throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
+  const int library_port = impl->server.bind_to_any_port("127.0.0.1");
+  if (library_port <= 0) throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
   while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl->relay = std::make_unique<RawRelay>(library_port);
+  impl->port = impl->relay->port();
 }
 
 StandInBackend::~StandInBackend() {
+  // The library first: its handlers ask the relay for header lines.
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->relay.reset();
 }
 
 int StandInBackend::port() const { return impl_->port; }
@@ -472,7 +684,12 @@ void StandInBackend::set_log_generation_bodies(bool on) {
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer) {
   std::lock_guard lock(impl_->mu);
-  impl_->scripts[path].push_back(std::move(answer));
+  impl_->scripts[path].push_back({std::move(answer), nullptr});
+}
+
+void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_body) {
+  std::lock_guard lock(impl_->mu);
+  impl_->scripts[path].push_back({std::move(answer), std::move(before_body)});
 }
 
 void StandInBackend::set_session(PrivacySessionSpec spec) {

@@ -10,7 +10,10 @@
 // Any other path answers 404. (A POST without Content-Length is answered 400
 // by the HTTP library before it reaches the recorder; libcurl always sends
 // one.) Every request is recorded with its headers and
-// the exact body bytes. For each path a queue of scripted answers (status,
+// the exact body bytes. The HTTP library drops header lines whose value is
+// empty and does not keep their order, so the listening port is a small
+// relay in front of it that also keeps each request's header lines exactly
+// as they came over the wire (`raw_header_lines`). For each path a queue of scripted answers (status,
 // body, headers, delay) is used first; when it is empty the path's default
 // behaviour answers. A filtered generation request carries a filter receipt,
 // which is verified as the backend would: signature (HMAC-SHA256 under the
@@ -37,6 +40,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -75,10 +79,15 @@ struct RecordedRequest {
   // Header names as received (HTTP names are case-insensitive; compare with
   // header()).
   std::vector<std::pair<std::string, std::string>> headers;
+  // Every header line of the request as it came over the wire ("Name: value",
+  // blank values included), in order; the request line is not among them.
+  std::vector<std::string> raw_header_lines;
   std::string body;  // the exact bytes received
 
   // The first value of the header, compared case-insensitively.
   std::optional<std::string> header(std::string_view name) const;
+  // The names of raw_header_lines, lower-cased, in order.
+  std::vector<std::string> raw_header_names() const;
   size_t header_count(std::string_view name) const;
 };
 
@@ -130,6 +139,10 @@ class StandInBackend {
   // Scripted answers for `path`, used first in, first out, before the
   // default behaviour of the path.
   void push_answer(const std::string& path, ScriptedAnswer answer);
+  // The same, but the head (status and headers) goes out first, chunked, and
+  // `before_body` runs before the body is sent: a test holds the body back
+  // with it. It must return before the backend is destroyed.
+  void push_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_body);
 
   // The session that the local-session endpoint hands out and that receipts
   // must match. Changing it makes receipts of the previous session stale

@@ -17,7 +17,8 @@ constexpr std::string_view kRequestFailed = "privacy session request failed: ";
 constexpr std::string_view kMalformed = "privacy session response was malformed: ";
 
 // A strict RFC 3339 date-time reader: YYYY-MM-DD, "T" (either case) or one
-// blank, hh:mm:ss, an optional fraction, and "Z" (either case) or ±hh:mm.
+// blank, hh:mm:ss (ss up to 60, a leap second), an optional fraction, and "Z"
+// (either case) or ±hh:mm.
 class Rfc3339 {
  public:
   explicit Rfc3339(std::string_view t) : t_(t) {}
@@ -52,7 +53,9 @@ class Rfc3339 {
     if (pos_ != t_.size()) return fail("trailing input");
     using namespace std::chrono;
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return fail("input is out of range");
+    if (!ymd.ok() || h > 23 || mi > 59 || s > 60) return fail("input is out of range");
+    // Unix time repeats the last second of the minute for a leap second.
+    if (s == 60) s = 59;
     const int64_t days = sys_days{ymd}.time_since_epoch().count();
     return days * 86400 + h * 3600 + mi * 60 + s - offset;
   }
@@ -183,7 +186,8 @@ Result<LocalPrivacySession> session_to_config(LocalSessionResponse r) {
 Result<LocalPrivacySession> fetch_local_privacy_session(const std::optional<std::string>& organization_id,
                                                         const std::string& base_url,
                                                         const std::string& access_token,
-                                                        const http::Client& client) {
+                                                        const http::Client& client,
+                                                        const common::CancellationToken* cancel) {
   http::Request request("POST", local_session_url(base_url));
   request.header("Authorization", "Bearer " + access_token, /*sensitive=*/true);
   if (organization_id) {
@@ -195,7 +199,7 @@ Result<LocalPrivacySession> fetch_local_privacy_session(const std::optional<std:
   request.content_type.reset();
   request.max_body_bytes = kMaxSessionAnswerBytes;
 
-  auto response = client.send(request);
+  auto response = client.send(request, cancel);
   if (!response) {
     if (response.error().kind == http::ErrorKind::Body) {
       return fail(std::string(kMalformed) + response.error().text());

@@ -46,11 +46,14 @@ struct LocalPrivacySession {
 // Sends the request on `client` and converts the answer. Errors:
 // "privacy session request failed: {}" (transport; "HTTP {status} {reason}"
 // for a status outside 2xx, body unread), "privacy session response was
-// malformed: {}", and the texts of session_to_config.
+// malformed: {}", and the texts of session_to_config. A fired `cancel`
+// abandons the request ("privacy session request failed: request
+// cancelled").
 Result<LocalPrivacySession> fetch_local_privacy_session(const std::optional<std::string>& organization_id,
                                                         const std::string& base_url,
                                                         const std::string& access_token,
-                                                        const common::http::Client& client);
+                                                        const common::http::Client& client,
+                                                        const common::CancellationToken* cancel = nullptr);
 
 // base without its trailing "/" characters, then "/api/ai/privacy/local-session".
 std::string local_session_url(std::string_view base_url);
@@ -70,6 +73,8 @@ Result<std::string> required_field(const std::optional<std::string>& value, std:
 
 // RFC 3339 with an offset ("Z" or ±hh:mm) → whole Unix seconds (offset
 // applied, fraction dropped), or "privacy session expiresAt was malformed: {}".
+// A leap second (":60") is the last second of its minute again: Unix time
+// has no second of its own for it.
 Result<int64_t> parse_expires_at(std::string_view text);
 
 }  // namespace orvik_runtime::privacy_egress::session

@@ -28,9 +28,31 @@ struct RefreshRecord {
 };
 
 struct RefreshState {
-  std::mutex lock;                     // one refresh at a time
+  std::timed_mutex lock;               // one refresh at a time
   std::optional<RefreshRecord> last;   // guarded by `lock`
 };
+
+constexpr std::string_view kRefreshCancelled = "privacy session refresh cancelled";
+// How often a waiter looks at its cancellation token.
+constexpr std::chrono::milliseconds kCancelPoll{20};
+
+bool cancelled(const common::CancellationToken* cancel) { return cancel != nullptr && cancel->is_cancelled(); }
+
+// Takes the lock, or gives up (false) once `cancel` fires.
+bool lock_unless_cancelled(std::timed_mutex& lock, const common::CancellationToken* cancel) {
+  if (cancel == nullptr) {
+    lock.lock();
+    return true;
+  }
+  while (!lock.try_lock_for(kCancelPoll)) {
+    if (cancel->is_cancelled()) return false;
+  }
+  if (cancel->is_cancelled()) {
+    lock.unlock();
+    return false;
+  }
+  return true;
+}
 
 RefreshState& refresh_state() {
   static RefreshState* s = new RefreshState();
@@ -49,14 +71,15 @@ std::optional<std::string> active_organization_id() { return universal_privacy_o
 
 void apply_session(LocalPrivacySession session) { configure_universal_privacy(std::move(session.config)); }
 
-Result<void> refresh_local_privacy_session(const std::string& base_url) {
+Result<void> refresh_local_privacy_session(const std::string& base_url, const common::CancellationToken* cancel) {
   // Both are taken before waiting, so a refresh that completes while this
   // caller waits counts as done on its behalf.
   const auto started = std::chrono::steady_clock::now();
   const std::optional<std::string> organization = active_organization_id();
 
   RefreshState& state = refresh_state();
-  std::lock_guard guard(state.lock);
+  if (!lock_unless_cancelled(state.lock, cancel)) return fail(std::string(kRefreshCancelled));
+  std::lock_guard guard(state.lock, std::adopt_lock);
 
   if (state.last && state.last->completed_at >= started && state.last->organization == organization) {
     return {};
@@ -70,12 +93,19 @@ Result<void> refresh_local_privacy_session(const std::string& base_url) {
   auto client = common::http::Client::create(options);
   if (!client) return fail(client.error());
 
-  auto result = fetch_local_privacy_session(organization, base_url, *token, *client);
+  // A request abandoned because of the token ends the refresh as cancelled;
+  // an answer that did arrive is applied as usual.
+  auto result = fetch_local_privacy_session(organization, base_url, *token, *client, cancel);
+  if (!result && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
   if (!result && result.error().find("HTTP 401") != std::string::npos) {
     print_line("[privacy] session request unauthorized; refreshing access token");
-    auto fresh = auth::get_fresh_access_token();
+    auth::FreshTokenOptions fresh_options;
+    fresh_options.cancel = cancel;
+    auto fresh = auth::get_fresh_access_token(fresh_options);
+    if (!fresh && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
     if (!fresh) return fail(fresh.error());
-    result = fetch_local_privacy_session(organization, base_url, *fresh, *client);
+    result = fetch_local_privacy_session(organization, base_url, *fresh, *client, cancel);
+    if (!result && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
   }
   if (!result) return fail(result.error());
 

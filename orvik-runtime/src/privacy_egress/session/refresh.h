@@ -8,8 +8,10 @@
 //   same organisation, takes that result without asking the backend.
 // - A 401 answer gets one fresh access token and one more request; never a
 //   third.
-// - Callers block on the lock (no asynchronous run time here). Lock order:
-//   the refresh lock first, then briefly the configuration lock; the
+// - Callers block on the lock (no asynchronous run time here), but a caller
+//   whose cancellation token fires gives up waiting at once, and a refresh
+//   whose token fires abandons its requests and releases the lock. Lock
+//   order: the refresh lock first, then briefly the configuration lock; the
 //   configuration lock is never held while waiting for the refresh lock.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cancel.h"
 #include "common/result.h"
 #include "privacy_egress/session/fetch.h"
 
@@ -27,8 +30,10 @@ namespace orvik_runtime::privacy_egress::session {
 // (`auth::get_access_token`, no network use); after a 401 one fresh token is
 // obtained with `auth::get_fresh_access_token`. Errors: "no access token available for privacy session refresh",
 // the HTTP client's creation error, the fresh-token error, or the texts of
-// fetch_local_privacy_session. A failed refresh stores nothing.
-Result<void> refresh_local_privacy_session(const std::string& base_url);
+// fetch_local_privacy_session, or "privacy session refresh cancelled". A
+// failed or cancelled refresh stores nothing.
+Result<void> refresh_local_privacy_session(const std::string& base_url,
+                                           const common::CancellationToken* cancel = nullptr);
 
 // Enabled → the configuration is stored; disabled → Cleared is stored.
 void apply_session(LocalPrivacySession session);
