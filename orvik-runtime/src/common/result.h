@@ -2,6 +2,7 @@
 // design gives for it; subsystems with richer errors define their own type.
 #pragma once
 
+#include <exception>
 #include <expected>
 #include <string>
 #include <utility>
@@ -14,6 +15,19 @@ using Result = std::expected<T, std::string>;
 // Shorthand for returning a failure: `return fail("text");`
 inline std::unexpected<std::string> fail(std::string text) {
   return std::unexpected<std::string>(std::move(text));
+}
+
+// The text of an exception that a library let escape, for the last-resort
+// catches that turn it into an error value: "INTERNAL_ERROR: " and its
+// message.
+inline std::string internal_error_text(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string("INTERNAL_ERROR: ") + e.what();
+  } catch (...) {
+    return "INTERNAL_ERROR: unknown exception";
+  }
 }
 
 }  // namespace orvik_runtime::common

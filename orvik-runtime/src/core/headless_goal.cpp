@@ -50,16 +50,6 @@ std::optional<std::string_view> invalid_text_field(const HeadlessGoalReq& reques
   return std::nullopt;
 }
 
-std::string escaped_text(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return std::string("INTERNAL_ERROR: ") + e.what();
-  } catch (...) {
-    return "INTERNAL_ERROR: unknown exception";
-  }
-}
-
 Result<void> store_message(sessions::Connection& db, const HeadlessGoalReq& request,
                            std::string role, std::string content, const std::string& at,
                            std::optional<std::string> display_message,
@@ -273,7 +263,7 @@ Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
   } catch (...) {
     escaped = std::current_exception();
   }
-  const std::string error = escaped_text(escaped);
+  const std::string error = common::internal_error_text(escaped);
   try {
     return finalize_failure(request, run_id, error, std::nullopt);
   } catch (...) {

@@ -77,10 +77,8 @@ int main(int argc, char** argv) {
       std::vector<std::string> args;
       for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
       outcome = run(args, **stop);
-    } catch (const std::exception& e) {
-      outcome = orvik_runtime::fail(std::string("INTERNAL_ERROR: ") + e.what());
     } catch (...) {
-      outcome = orvik_runtime::fail("INTERNAL_ERROR: unknown exception");
+      outcome = orvik_runtime::fail(orvik_runtime::common::internal_error_text(std::current_exception()));
     }
     // Stopped by a signal: the work in progress has ended and been recorded.
     if ((*stop)->received() != 0) (*stop)->exit_by_signal();

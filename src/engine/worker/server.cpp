@@ -122,10 +122,8 @@ ipc::WorkerResponse handle_line(std::string_view line, const orvik_runtime::comm
   std::string error;
   try {
     return handle_request(*request, stop);
-  } catch (const std::exception& e) {
-    error = std::string("INTERNAL_ERROR: ") + e.what();
   } catch (...) {
-    error = "INTERNAL_ERROR: unknown exception";
+    error = orvik_runtime::common::internal_error_text(std::current_exception());
   }
   ipc::WorkerResponse response;
   response.id = request->id;

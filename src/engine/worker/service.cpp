@@ -153,16 +153,6 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
   return record_outcome(root, leased, *progress.schedule_run_id, outcome, data, progress);
 }
 
-std::string escaped_text(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return std::string("INTERNAL_ERROR: ") + e.what();
-  } catch (...) {
-    return "INTERNAL_ERROR: unknown exception";
-  }
-}
-
 // The last stop for an exception that escaped the handling of one schedule
 // (every library call on the way is meant to answer with an error value):
 // the schedule gets a failed schedule run with the exception's text and its
@@ -224,7 +214,7 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
     } catch (...) {
       escaped = std::current_exception();
     }
-    if (escaped) r = record_escaped(root_path, leased[i], progress, escaped_text(escaped), data);
+    if (escaped) r = record_escaped(root_path, leased[i], progress, common::internal_error_text(escaped), data);
     if (!r) return fail(r.error());
     ++handled;
   }
