@@ -4,9 +4,10 @@
 # which --no-install-recommends skips). Safe to run again.
 #   python3-venv       `python3 -m venv` (ensurepip) for the pip install tests
 #   cargo, librust-regex-dev
-#                      the pattern dialect's reference engine, built offline
-#                      from Debian's crate sources with regex's std and
-#                      unicode features only
+#                      the pattern dialect's engine (the regex crate), built
+#                      offline from Debian's crate sources into the privacy
+#                      library, and the tests' reference programs over it;
+#                      regex's std and unicode features only
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
@@ -16,7 +17,7 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config git ca-certificates tzdata \
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev openssl zlib1g-dev \
   libsodium-dev minisign libarchive-dev nlohmann-json3-dev libyaml-cpp-dev \
-  libre2-dev libpcre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
+  libre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   python3 python3-venv \
   cargo librust-regex-dev

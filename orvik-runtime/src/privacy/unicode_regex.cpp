@@ -9,6 +9,7 @@
 
 #include "common/utf8.h"
 #include "privacy/dialect.h"
+#include "privacy/dialect_engine/dialect_engine.h"
 
 namespace orvik_runtime::privacy {
 namespace {
@@ -318,7 +319,18 @@ const std::string& space_class_body() {
   return body;
 }
 
+namespace {
+struct EngineFree {
+  void operator()(DialectRegex* re) const { orvik_dialect_free(re); }
+};
+}  // namespace
+
 struct UnicodeRegex::Impl {
+  // A pattern compiled by `compile` runs on the dialect's engine; the RE2
+  // members below are then unused.
+  std::unique_ptr<DialectRegex, EngineFree> engine;
+  std::size_t engine_group_count = 0;
+
   std::unique_ptr<RE2> re;
   std::unique_ptr<RE2> rest;  // non-\b alternatives only (may be null)
   TranslatedPattern tp;
@@ -367,8 +379,32 @@ RE2::Options re2_options(bool case_insensitive) {
 
 }  // namespace
 
-Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern, bool case_insensitive) {
-  auto tp = translate_dialect(pattern, DialectTarget::Re2);
+Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern) {
+  char* message = nullptr;
+  std::size_t message_length = 0;
+  DialectRegex* compiled =
+      orvik_dialect_compile(pattern.data(), pattern.size(), &message, &message_length);
+  if (compiled == nullptr) {
+    std::string text = message != nullptr ? std::string(message, message_length)
+                                          : std::string("pattern could not be compiled");
+    orvik_dialect_free_message(message, message_length);
+    return fail(std::move(text));
+  }
+  auto impl = std::make_shared<Impl>();
+  impl->engine.reset(compiled);
+  impl->engine_group_count = orvik_dialect_group_count(compiled);
+  for (std::size_t g = 1; g < impl->engine_group_count; ++g) {
+    std::size_t length = 0;
+    const char* name = orvik_dialect_group_name(compiled, g, &length);
+    if (name != nullptr) impl->names.emplace(std::string(name, length), static_cast<int>(g));
+  }
+  UnicodeRegex out;
+  out.impl_ = std::move(impl);
+  return out;
+}
+
+Result<UnicodeRegex> UnicodeRegex::restate(std::string_view pattern, bool case_insensitive) {
+  auto tp = translate_dialect(pattern);
   if (!tp) return fail(tp.error());
   auto impl = std::make_shared<Impl>();
   impl->tp = std::move(*tp);
@@ -394,7 +430,7 @@ Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern, bool case_i
 }
 
 UnicodeRegex UnicodeRegex::builtin(std::string_view pattern, bool case_insensitive) {
-  auto r = compile(pattern, case_insensitive);
+  auto r = restate(pattern, case_insensitive);
   if (!r) {
     std::fprintf(stderr, "built-in pattern does not compile: %s\n", r.error().c_str());
     std::abort();
@@ -402,7 +438,10 @@ UnicodeRegex UnicodeRegex::builtin(std::string_view pattern, bool case_insensiti
   return std::move(*r);
 }
 
-std::size_t UnicodeRegex::group_count() const { return impl_->tp.user_to_engine.size() - 1; }
+std::size_t UnicodeRegex::group_count() const {
+  if (impl_->engine) return impl_->engine_group_count - 1;
+  return impl_->tp.user_to_engine.size() - 1;
+}
 
 int UnicodeRegex::group_index(std::string_view name) const {
   auto it = impl_->names.find(name);
@@ -433,8 +472,25 @@ using RestCache = RegexRestCache;
 
 class RegexSearcher {
  public:
+  // The dialect's engine: groups are asked for only when the pattern has
+  // any, since the whole match alone is found faster.
+  static bool find_on_engine(const UnicodeRegex::Impl& im, std::string_view text, std::size_t pos,
+                             std::vector<Span>& groups, bool whole_only) {
+    thread_local std::vector<std::size_t> slots;
+    slots.assign(whole_only ? 2 : 2 * im.engine_group_count, Span::npos);
+    const int found =
+        orvik_dialect_find(im.engine.get(), text.data(), text.size(), pos, slots.data(), slots.size());
+    if (found != 1) return false;
+    groups.assign(slots.size() / 2, Span{});
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      if (slots[2 * g] != Span::npos) groups[g] = Span{slots[2 * g], slots[2 * g + 1]};
+    return true;
+  }
+
   static bool find(const UnicodeRegex::Impl& im, const UnicodeRegex* owner, std::string_view text,
-                   std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups) {
+                   std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups,
+                   bool whole_match_only = false) {
+    if (im.engine) return find_on_engine(im, text, pos, groups, whole_match_only);
     std::vector<re2::StringPiece> subs;
     RestCache local;
     if (cache == nullptr) cache = &local;
@@ -505,16 +561,25 @@ std::vector<RegexMatch> UnicodeRegex::find_all(std::string_view text) const {
 RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text)
     : RegexMatches(re, text, 0) {}
 
-RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start)
-    : re_(re), text_(text), pos_(start) {
+RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start,
+                           Groups groups)
+    : re_(re), text_(text), pos_(start), whole_only_(groups == Groups::WholeMatchOnly) {
   match_.re_ = &re;
 }
 
 bool RegexMatches::next() {
-  if (!cache_) cache_ = std::make_shared<RegexRestCache>();
+  if (!cache_) {
+    cache_ = std::make_shared<RegexRestCache>();
+    // The dialect's engine reads the text as UTF-8 without checking it on
+    // every search; one check here covers the whole iteration.
+    if (re_.impl_->engine && !common::is_valid_utf8(text_)) done_ = true;
+  }
   while (!done_) {
     if (pos_ > text_.size()) break;
-    if (!re_.find_at(text_, pos_, match_, cache_.get())) break;
+    match_.re_ = &re_;
+    if (!RegexSearcher::find(*re_.impl_, &re_, text_, pos_, match_, cache_.get(), match_.groups_,
+                             whole_only_))
+      break;
     Span m = match_.span();
     if (!m.matched()) break;
     if (m.start == m.end) {

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "common/utf8.h"
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 #include "privacy/validators.h"
 
 namespace orvik_runtime::privacy::detectors::secrets {

@@ -54,9 +54,9 @@ class BoundaryPattern {
   // match may shrink to while the body still matches.
   using ShortestEnd = std::size_t (*)(std::string_view match);
 
-  struct Spec {
+  struct Definition {
     std::string_view name;
-    std::string_view dialect;  // the pattern in the dialect, as specified
+    std::string_view dialect;  // the pattern as written in the dialect
     // The body in RE2 syntax without the outer `\b`s; `\d` and `\s` (inside
     // or outside classes) are restated when the pattern is built.
     std::string_view body;
@@ -68,7 +68,7 @@ class BoundaryPattern {
   };
 
   // Aborts with a message when RE2 rejects the body: the texts are constant.
-  explicit BoundaryPattern(const Spec& spec);
+  explicit BoundaryPattern(const Definition& definition);
   ~BoundaryPattern();
   BoundaryPattern(const BoundaryPattern&) = delete;
   BoundaryPattern& operator=(const BoundaryPattern&) = delete;

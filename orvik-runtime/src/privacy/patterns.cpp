@@ -1,4 +1,4 @@
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 
 #include <re2/re2.h>
 #include <re2/set.h>
@@ -112,14 +112,14 @@ struct BoundaryPattern::Engines {
   int body_groups = 0;
 };
 
-BoundaryPattern::BoundaryPattern(const Spec& spec)
-    : name_(spec.name),
-      dialect_(spec.dialect),
-      runs_(spec.runs),
-      boundary_after_(spec.boundary_after),
-      boundary_before_(spec.boundary_before),
+BoundaryPattern::BoundaryPattern(const Definition& definition)
+    : name_(definition.name),
+      dialect_(definition.dialect),
+      runs_(definition.runs),
+      boundary_after_(definition.boundary_after),
+      boundary_before_(definition.boundary_before),
       engines_(std::make_unique<Engines>()) {
-  const std::string body = restate_classes(spec.body);
+  const std::string body = restate_classes(definition.body);
   engines_->body = compile_or_die(name_, body);
   engines_->body_groups = engines_->body->NumberOfCapturingGroups();
   if (engines_->body_groups + 2 > static_cast<int>(kMaxPieces)) {
@@ -328,7 +328,7 @@ constexpr RunFilter kCorporateRuns{"-", 13, 13};     // \d{6}-?\d{7}
 
 #define ORVIK_DEFINE_PATTERN(fn, ...)                            \
   const BoundaryPattern& fn() {                                  \
-    static const BoundaryPattern pattern(BoundaryPattern::Spec{  \
+    static const BoundaryPattern pattern(BoundaryPattern::Definition{  \
         __VA_ARGS__});                                           \
     return pattern;                                              \
   }
