@@ -17,6 +17,7 @@
 #include "privacy/detectors/person_ml/person_ml.h"
 #include "privacy/detectors/secrets.h"
 #include "privacy/detectors/semantic.h"
+#include "privacy/patterns_semantic.h"
 #include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy {
@@ -48,6 +49,9 @@ bool normalized_form(char32_t c, char& replacement, bool& removed) {
 DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   // One pass finds the runs of digits for the numeric patterns of every step.
   const RunIndex digit_runs(text);
+  // One pass, on first need, tells which patterns of the word-list,
+  // attribute, affiliation, address and name steps can match at all.
+  const PresenceScope presence(text, patterns_semantic::presence_set);
   Detections found;
   detectors::contact::detect_emails(text, found);
   detectors::contact::detect_phones(text, found);

@@ -95,4 +95,17 @@ ORVIK_SEMANTIC_PATTERN(
 
 #undef ORVIK_SEMANTIC_PATTERN
 
+const PresenceSet& presence_set() {
+  static const PresenceSet set({
+      &url_re(), &ipv4_re(), &kr_vehicle_plate_re(), &blood_type_re(), &kr_height_unit_re(),
+      &kr_height_anchored_re(), &kr_weight_unit_re(), &kr_weight_anchored_re(), &kr_age_digit_re(),
+      &kr_age_word_re(), &date_of_birth_re(), &kr_military_unit_re(), &kr_postal_code_re(),
+      &kr_corporate_org_re(), &kr_org_dept_re(), &kr_education_re(), &kr_education_short_re(),
+      &kr_major_re(), &kr_major_short_re(), &username_handle_re(), &kr_address_region_re(),
+      &kr_address_locality_re(), &kr_address_road_re(), &kr_address_unit_re(), &kr_station_re(),
+      &kr_person_label_re(), &kr_person_honorific_re(), &kr_person_intro_re(),
+  });
+  return set;
+}
+
 }  // namespace orvik_runtime::privacy::patterns_semantic

@@ -64,4 +64,7 @@ const UnicodeRegex& kr_person_label_re();
 const UnicodeRegex& kr_person_honorific_re();
 const UnicodeRegex& kr_person_intro_re();
 
+// Every pattern above in one combined automaton (see PresenceScope).
+const PresenceSet& presence_set();
+
 }  // namespace orvik_runtime::privacy::patterns_semantic

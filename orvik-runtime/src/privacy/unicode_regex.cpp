@@ -6,6 +6,7 @@
 #include <map>
 
 #include <re2/re2.h>
+#include <re2/set.h>
 
 #include "common/utf8.h"
 #include "privacy/dialect.h"
@@ -573,6 +574,7 @@ bool RegexMatches::next() {
     // The dialect's engine reads the text as UTF-8 without checking it on
     // every search; one check here covers the whole iteration.
     if (re_.impl_->engine && !common::is_valid_utf8(text_)) done_ = true;
+    if (!PresenceScope::may_match(text_, re_)) done_ = true;
   }
   while (!done_) {
     if (pos_ > text_.size()) break;
@@ -593,6 +595,72 @@ bool RegexMatches::next() {
   }
   done_ = true;
   return false;
+}
+
+struct PresenceSet::Combined {
+  std::unique_ptr<RE2::Set> set;
+};
+
+PresenceSet::PresenceSet(std::vector<const UnicodeRegex*> members)
+    : combined_(std::make_unique<Combined>()) {
+  RE2::Options options = re2_options(false);
+  auto set = std::make_unique<RE2::Set>(options, RE2::UNANCHORED);
+  bool ok = true;
+  for (const UnicodeRegex* member : members) {
+    const UnicodeRegex::Impl& im = *member->impl_;
+    members_.push_back(&im);
+    // The RE2 text matches wherever the pattern does: a leading boundary is
+    // checked in code, a trailing one is a consumed character.
+    ok = ok && !im.engine &&
+         set->Add((im.re->options().case_sensitive() ? "" : "(?i)") + im.tp.text, nullptr) >= 0;
+  }
+  // Without the combined automaton every member simply runs.
+  if (ok && set->Compile()) combined_->set = std::move(set);
+}
+
+PresenceSet::~PresenceSet() = default;
+
+std::vector<bool> PresenceSet::may_match(std::string_view text) const {
+  std::vector<bool> out(members_.size(), true);
+  if (!combined_->set) return out;
+  std::vector<int> hits;
+  RE2::Set::ErrorInfo error;
+  if (!combined_->set->Match(re2::StringPiece(text.data(), text.size()), &hits, &error)) {
+    if (error.kind != RE2::Set::kNoError) return out;
+    hits.clear();
+  }
+  out.assign(members_.size(), false);
+  for (int i : hits) out[static_cast<std::size_t>(i)] = true;
+  return out;
+}
+
+int PresenceSet::member_of(const UnicodeRegex& re) const {
+  for (std::size_t i = 0; i < members_.size(); ++i)
+    if (members_[i] == re.impl_.get()) return static_cast<int>(i);
+  return -1;
+}
+
+namespace {
+thread_local const PresenceScope* current_presence_scope = nullptr;
+}  // namespace
+
+PresenceScope::PresenceScope(std::string_view text, SetSource set)
+    : text_(text), set_(set), previous_(current_presence_scope) {
+  current_presence_scope = this;
+}
+
+PresenceScope::~PresenceScope() { current_presence_scope = previous_; }
+
+bool PresenceScope::may_match(std::string_view text, const UnicodeRegex& re) {
+  for (const PresenceScope* s = current_presence_scope; s != nullptr; s = s->previous_) {
+    if (s->text_.data() != text.data() || s->text_.size() != text.size()) continue;
+    const PresenceSet& set = s->set_();
+    const int member = set.member_of(re);
+    if (member < 0) continue;
+    if (!s->answer_) s->answer_ = set.may_match(text);
+    return (*s->answer_)[static_cast<std::size_t>(member)];
+  }
+  return true;
 }
 
 }  // namespace orvik_runtime::privacy

@@ -47,6 +47,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,6 +203,7 @@ class UnicodeRegex {
  private:
   friend class RegexMatches;
   friend class RegexMatch;
+  friend class PresenceSet;
   std::shared_ptr<const Impl> impl_;
 };
 
@@ -230,6 +232,52 @@ class RegexMatches {
   bool done_ = false;
   RegexMatch match_;
   std::shared_ptr<RegexRestCache> cache_;
+};
+
+// A combined automaton over built-in patterns in their RE2 form: one pass
+// over a text tells which of them can match there at all, so that the
+// others need not scan it. Members must be restated patterns (`restate`,
+// `builtin`).
+class PresenceSet {
+ public:
+  explicit PresenceSet(std::vector<const UnicodeRegex*> members);
+  ~PresenceSet();
+  PresenceSet(const PresenceSet&) = delete;
+  PresenceSet& operator=(const PresenceSet&) = delete;
+
+  // Entry i is false only when member i has no match in `text`. When the
+  // combined automaton runs out of memory every entry is true.
+  std::vector<bool> may_match(std::string_view text) const;
+  // Member number of `re`, or -1.
+  int member_of(const UnicodeRegex& re) const;
+
+ private:
+  struct Combined;
+  std::vector<const void*> members_;
+  std::unique_ptr<Combined> combined_;
+};
+
+// While alive, the scope is in force on its thread for `text` (same bytes at
+// the same address): a RegexMatches over the whole text of a member that
+// the set rules out ends at once. The set is asked for, and its pass run, on
+// the first question, so a call that asks about no member pays nothing.
+// Detection opens one per call.
+class PresenceScope {
+ public:
+  using SetSource = const PresenceSet& (*)();
+  PresenceScope(std::string_view text, SetSource set);
+  ~PresenceScope();
+  PresenceScope(const PresenceScope&) = delete;
+  PresenceScope& operator=(const PresenceScope&) = delete;
+
+  // False only when a scope for `text` is in force and rules `re` out.
+  static bool may_match(std::string_view text, const UnicodeRegex& re);
+
+ private:
+  std::string_view text_;
+  SetSource set_;
+  mutable std::optional<std::vector<bool>> answer_;
+  const PresenceScope* previous_;
 };
 
 }  // namespace orvik_runtime::privacy
