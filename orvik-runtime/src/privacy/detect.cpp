@@ -1,6 +1,8 @@
 #include "privacy/detect.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -96,37 +98,86 @@ bool needs_normalization(std::string_view text) {
   return false;
 }
 
-NormalizedText NormalizedText::from(std::string_view input) {
-  // Normalisation never lengthens the text (three bytes become one or
-  // none), so both outputs are written in place and trimmed at the end.
-  NormalizedText n;
-  n.text.resize(input.size());
-  n.offsets.resize(input.size() + 1);
-  std::size_t out = 0;
-  std::size_t char_start = 0;
-  for (std::size_t p = 0; p < input.size();) {
-    unsigned char b = static_cast<unsigned char>(input[p]);
-    if (b == 0xE2 || b == 0xEF) {
-      auto ch = common::decode_utf8(input, p);
-      char r = 0;
-      bool removed = false;
-      if (ch.valid && normalized_form(ch.code_point, r, removed)) {
-        if (!removed) {
-          n.text[out] = r;
-          n.offsets[out++] = p;
-        }
-        p += ch.length;
-        continue;
-      }
-    }
-    if ((b & 0xC0) != 0x80) char_start = p;
-    n.text[out] = static_cast<char>(b);
-    n.offsets[out++] = char_start;
-    ++p;
+namespace {
+
+// The normalised text with what maps its offsets back to the input: the
+// points where the distance between a normalised byte and its input byte
+// changes. Between two points (and after the last) the normalised text is
+// a copy of the input. A text with few look-alike characters, the usual
+// case, needs few points where a table of every byte's offset would need
+// eight bytes per byte.
+struct SparseNormalization {
+  std::string text;
+  struct Point {
+    std::size_t normalized;
+    std::size_t input;
+  };
+  std::vector<Point> points;  // ascending by `normalized`, the first at 0
+  std::size_t input_size = 0;
+
+  // The input offset of the first byte of the character that produced
+  // normalised byte `i`; the input's length for i == text.size().
+  std::size_t input_offset(std::size_t i) const {
+    if (i >= text.size()) return input_size;
+    auto it = std::upper_bound(points.begin(), points.end(), i,
+                               [](std::size_t v, const Point& pt) { return v < pt.normalized; });
+    const Point& pt = *std::prev(it);
+    // Inside a copied stretch the character starts where its lead byte is
+    // (a replacement is one ASCII byte, a stretch starts at a character).
+    std::size_t c = i;
+    while (c > pt.normalized && (static_cast<unsigned char>(text[c]) & 0xC0) == 0x80) --c;
+    return pt.input + (c - pt.normalized);
   }
+};
+
+SparseNormalization normalize(std::string_view input) {
+  // Normalisation never lengthens the text (three bytes become one or
+  // none), so the output is written in place and trimmed at the end.
+  SparseNormalization n;
+  n.input_size = input.size();
+  n.text.resize(input.size());
+  n.points.push_back({0, 0});
+  auto mark = [&](std::size_t normalized, std::size_t in) {
+    if (n.points.back().normalized == normalized)
+      n.points.back().input = in;
+    else
+      n.points.push_back({normalized, in});
+  };
+  std::size_t out = 0;
+  std::size_t copied = 0;  // input bytes before it are handled
+  auto flush = [&](std::size_t upto) {
+    std::memcpy(n.text.data() + out, input.data() + copied, upto - copied);
+    out += upto - copied;
+  };
+  for (std::size_t p = 0; p < input.size(); ++p) {
+    const unsigned char b = static_cast<unsigned char>(input[p]);
+    if (b != 0xE2 && b != 0xEF) continue;
+    const auto ch = common::decode_utf8(input, p);
+    char r = 0;
+    bool removed = false;
+    if (!ch.valid || !normalized_form(ch.code_point, r, removed)) continue;
+    flush(p);
+    if (!removed) {
+      mark(out, p);
+      n.text[out++] = r;
+    }
+    copied = p + ch.length;
+    mark(out, copied);
+    p = copied - 1;
+  }
+  flush(input.size());
   n.text.resize(out);
-  n.offsets.resize(out + 1);
-  n.offsets[out] = input.size();
+  return n;
+}
+
+}  // namespace
+
+NormalizedText NormalizedText::from(std::string_view input) {
+  SparseNormalization sparse = normalize(input);
+  NormalizedText n;
+  n.offsets.resize(sparse.text.size() + 1);
+  for (std::size_t i = 0; i <= sparse.text.size(); ++i) n.offsets[i] = sparse.input_offset(i);
+  n.text = std::move(sparse.text);
   return n;
 }
 
@@ -182,15 +233,15 @@ DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& policy) 
 DetectOutcome detect_text(std::string_view text, const PrivacyPolicy& policy) {
   if (!common::is_valid_utf8(text)) return invalid_utf8(text);
   if (!needs_normalization(text)) return run_steps(text, policy);
-  NormalizedText normalized = NormalizedText::from(text);
+  const SparseNormalization normalized = normalize(text);
   auto result = run_steps(normalized.text, policy);
   if (!result) return result;
   Detections mapped;
   mapped.reserve(result->size());
   for (auto& d : *result) {
-    if (d.end < d.start || d.end >= normalized.offsets.size()) continue;
-    d.start = normalized.offsets[d.start];
-    d.end = normalized.offsets[d.end];
+    if (d.end < d.start || d.end > normalized.text.size()) continue;
+    d.start = normalized.input_offset(d.start);
+    d.end = normalized.input_offset(d.end);
     mapped.push_back(std::move(d));
   }
   return mapped;

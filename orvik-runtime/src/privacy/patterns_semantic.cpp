@@ -39,6 +39,56 @@ Span url_match_span(const RegexMatch& match) {
   return Span{host.start, path.matched() ? path.end : host.end};
 }
 
+namespace {
+
+// `text` at `pos` begins with `word` (lower-case ASCII) under the case
+// folding of the dialect: ASCII letters in either case, and for "s" also the
+// long s (U+017F). Returns the length matched, or 0.
+std::size_t folded_prefix(std::string_view text, std::size_t pos, std::string_view word) {
+  std::size_t p = pos;
+  for (char w : word) {
+    if (p >= text.size()) return 0;
+    const char c = text[p];
+    if (c == w || (w >= 'a' && w <= 'z' && c == w - 32)) {
+      ++p;
+    } else if (w == 's' && text.substr(p, 2) == "\u017F") {
+      p += 2;
+    } else {
+      return 0;
+    }
+  }
+  return p - pos;
+}
+
+}  // namespace
+
+// Which form matched, and so the groups, follow from the match itself:
+//   - it begins with "http://" or "https://": the first form (the host-name
+//     form cannot match there, a label there is followed by ":", not ".");
+//   - it begins with "www.": the second form, which matches wherever the
+//     host-name form could (two address characters after the dot);
+//   - otherwise the host-name form. Its path, when there is one, begins at
+//     the first "/" (a host name holds none, and a "/" after it starts a
+//     path before it could be the closing character) and runs to the end of
+//     the match; without a path the match ends with the consumed closing
+//     character, a non-word character, or at the end of the text right
+//     after the top-level domain, a letter.
+Span url_span(std::string_view text, Span whole) {
+  const std::size_t s = whole.start;
+  std::size_t scheme = folded_prefix(text, s, "http");
+  if (scheme > 0) {
+    const std::size_t with_s = folded_prefix(text, s + scheme, "s");
+    if (text.substr(s + scheme + with_s, 3) == "://") return whole;
+  }
+  if (folded_prefix(text, s, "www") > 0 && text.substr(s + folded_prefix(text, s, "www"), 1) == ".")
+    return whole;
+  const std::string_view match = text.substr(s, whole.size());
+  if (match.find('/') != std::string_view::npos) return whole;
+  const char32_t last = char_before(text, whole.end);
+  if (is_word_char(last)) return whole;
+  return Span{s, prev_boundary(text, whole.end)};
+}
+
 ORVIK_SEMANTIC_PATTERN(ipv4_re,
                        R"((?:25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)(?:\.(?:25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3})")
 ORVIK_SEMANTIC_PATTERN(

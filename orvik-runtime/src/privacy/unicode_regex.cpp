@@ -124,39 +124,63 @@ namespace {
 thread_local const RunIndex* current_run_index = nullptr;
 }  // namespace
 
+// The first decimal digit at or after `p` and before `limit`, or npos. Most
+// text holds few digits: one test per byte, Hangul settled by its lead byte.
+std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) {
+  while (p < limit) {
+    const unsigned char b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) {
+      if (b >= '0' && b <= '9') return p;
+      ++p;
+      continue;
+    }
+    std::size_t length = 1;
+    if (non_ascii_digit_at(text, p, length)) return p;
+    p += length;
+  }
+  return Span::npos;
+}
+
 RunIndex::RunIndex(std::string_view text) : text_(text), previous_(current_run_index) {
   bool member_ascii[128] = {};
   for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
   for (char c : kRunIndexPunctuation) member_ascii[static_cast<unsigned char>(c)] = true;
-  Run run{Span::npos, 0, 0, 0};
-  auto close = [&](std::size_t end) {
-    if (run.start != Span::npos && run.chars >= kRunIndexMinChars &&
-        run.digits >= kRunIndexMinDigits) {
-      run.end = end;
-      runs_.push_back(run);
-    }
-    run = Run{Span::npos, 0, 0, 0};
-  };
-  for (std::size_t p = 0; p < text.size();) {
+  auto member_at = [&](std::size_t p, std::size_t& length, bool& digit) {
     const unsigned char b = static_cast<unsigned char>(text[p]);
-    std::size_t length = 1;
-    bool member, digit;
     if (b < 0x80) {
-      member = member_ascii[b];
+      length = 1;
       digit = b >= '0' && b <= '9';
-    } else {
-      digit = member = non_ascii_digit_at(text, p, length);
+      return member_ascii[b];
     }
-    if (member) {
-      if (run.start == Span::npos) run.start = p;
+    digit = non_ascii_digit_at(text, p, length);
+    return digit;
+  };
+  // A kept run holds digits, so runs are found from their digits: text
+  // between runs is passed over with one test per byte, and every byte is
+  // looked at at most twice.
+  std::size_t p = 0;
+  while (true) {
+    const std::size_t d = next_digit(text, p, text.size());
+    if (d == Span::npos) break;
+    std::size_t start = d;
+    while (start > p) {
+      const std::size_t q = prev_boundary(text, start);
+      std::size_t length;
+      bool digit;
+      if (!member_at(q, length, digit)) break;
+      start = q;
+    }
+    Run run{start, start, 0, 0};
+    std::size_t length;
+    bool digit;
+    while (run.end < text.size() && member_at(run.end, length, digit)) {
       ++run.chars;
       run.digits += digit ? 1 : 0;
-    } else {
-      close(p);
+      run.end += length;
     }
-    p += length;
+    if (run.chars >= kRunIndexMinChars && run.digits >= kRunIndexMinDigits) runs_.push_back(run);
+    p = run.end;
   }
-  close(text.size());
   current_run_index = this;
 }
 
@@ -496,9 +520,11 @@ class RegexSearcher {
     RestCache local;
     if (cache == nullptr) cache = &local;
     // Groups as written (including the wrappers' own) are only needed when
-    // the caller has groups or a \b check fails and the alternative that
-    // matched decides whether it applies.
-    const bool whole_only = im.tp.user_to_engine.size() == 1;
+    // the caller wants groups, the reported span is a group of its own, or a
+    // \b check fails and the alternative that matched decides whether it
+    // applies.
+    const bool whole_only =
+        (im.tp.user_to_engine.size() == 1 || whole_match_only) && im.span_user_group <= 0;
     while (pos <= text.size()) {
       if (!im.search(*im.re, text, pos, subs, whole_only)) return false;
       std::size_t s = static_cast<std::size_t>(subs[0].data() - text.data());
@@ -516,7 +542,7 @@ class RegexSearcher {
                 (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < s)) {
               cache->valid = true;
               cache->from = s;
-              cache->found = im.search(*im.rest, text, s, cache->subs);
+              cache->found = im.search(*im.rest, text, s, cache->subs, whole_only);
             }
             if (cache->found &&
                 static_cast<std::size_t>(cache->subs[0].data() - text.data()) < b) {

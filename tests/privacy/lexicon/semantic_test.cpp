@@ -127,6 +127,35 @@ TEST(SemanticPatterns, PresenceScopeSkipsOnlyPatternsWithoutMatches) {
   }
 }
 
+// Web addresses are found without their groups, which are then taken from
+// a smaller pattern over the span found; on texts built around the host-name
+// form's closing boundary (non-ASCII word characters, case folding, paths,
+// the end of the text) the reported spans are those of a search with groups.
+TEST(SemanticPatterns, UrlSpansFromTheWholeMatchEqualThoseFromItsGroups) {
+  using namespace patterns_semantic;
+  static const char* const kAtoms[] = {
+      "http", "https", "HTTPS", "://", "www", "WWW", ".", ".", "com", "co", ".kr", "kr", "io",
+      "a", "Z", "0", "-", "/", "?", " ", "\n", "\u3000", "<", "\"", "'", "한", "\u212A", "\u017F",
+      "x", ",", "!", "_", "é", "١", "ǅ", ")", ":", "1", "..", "org", "n", "biz", "me"};
+  std::uint32_t state = 12345;
+  auto next = [&] { state = state * 1664525u + 1013904223u; return state >> 8; };
+  for (int i = 0; i < 5000; ++i) {
+    std::string text;
+    const std::uint32_t n = next() % 30;
+    for (std::uint32_t j = 0; j < n; ++j) text += kAtoms[next() % std::size(kAtoms)];
+    std::vector<std::pair<std::size_t, std::size_t>> with_groups, whole_only;
+    for (RegexMatches it(url_re(), text); it.next();) {
+      const Span m = url_match_span(it.match());
+      with_groups.emplace_back(m.start, m.end);
+    }
+    for (RegexMatches it(url_re(), text, 0, RegexMatches::Groups::WholeMatchOnly); it.next();) {
+      const Span m = url_span(text, it.match().span());
+      whole_only.emplace_back(m.start, m.end);
+    }
+    ASSERT_EQ(whole_only, with_groups) << "text: " << text;
+  }
+}
+
 TEST(SemanticDetector, HeightWithUnitIsReportedOnceByTheUnitPattern) {
   auto out = run("키 175cm", enabling({"builtin.kr_height"}));
   ASSERT_EQ(out.size(), 1u);

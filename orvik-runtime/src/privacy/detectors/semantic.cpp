@@ -69,8 +69,8 @@ bool is_record_separator(char32_t c) { return c == U'|' || c == U'\u00B7' || c =
 
 void detect_urls(std::string_view text, std::vector<DetectorResult>& out) {
   const DetectionRule r = rule("builtin.url", 256, 500, true, 90);
-  for (RegexMatches it(url_re(), text); it.next();) {
-    Span m = url_match_span(it.match());
+  for (RegexMatches it(url_re(), text, 0, RegexMatches::Groups::WholeMatchOnly); it.next();) {
+    const Span m = url_span(text, it.match().span());
     std::size_t s = m.start, e = m.end;
     if (s >= e) continue;
     while (e > s) {
