@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -198,30 +199,83 @@ bool compare_results(const DetectorResult& a, const DetectorResult& b) {
 }
 
 Detections resolve_detections(Detections detections, const PrivacyPolicy& policy) {
-  std::erase_if(detections, [&](const DetectorResult& d) { return !policy.rule_enabled(d.rule.id); });
+  // What the policy says of a rule, looked up once per rule: a text yields
+  // many detections of few rules, and detections of one rule come together.
+  struct RuleVerdict {
+    const std::string* id;
+    bool enabled;
+    std::optional<ReplacementAction> action;
+  };
+  std::vector<RuleVerdict> verdicts;
+  const RuleVerdict* last = nullptr;
+  auto verdict = [&](const std::string& id) -> const RuleVerdict& {
+    if (last != nullptr && *last->id == id) return *last;
+    for (const RuleVerdict& v : verdicts)
+      if (*v.id == id) return *(last = &v);
+    RuleVerdict v{&id, policy.rule_enabled(id), std::nullopt};
+    if (auto it = policy.rule_actions.find(id); it != policy.rule_actions.end()) v.action = it->second;
+    verdicts.push_back(v);
+    last = nullptr;  // the vector may have moved
+    return verdicts.back();
+  };
+  std::erase_if(detections, [&](const DetectorResult& d) { return !verdict(d.rule.id).enabled; });
+  // The ids of `verdicts` point into detections that erase_if may have
+  // moved; the second pass looks the rules up afresh.
+  verdicts.clear();
+  last = nullptr;
   for (auto& d : detections) {
-    if (auto it = policy.rule_actions.find(d.rule.id); it != policy.rule_actions.end())
-      d.action = it->second;
+    if (const auto& v = verdict(d.rule.id); v.action) d.action = *v.action;
     if (over_length(d)) d.action = ReplacementAction::Redact;
   }
-  std::stable_sort(detections.begin(), detections.end(), compare_results);
+
+  // The ranking of compare_results on keys taken once, the position in the
+  // list last, which makes the sort stable.
+  struct Ranked {
+    bool over;
+    bool redact;
+    std::uint16_t priority;
+    std::uint8_t confidence;
+    std::uint64_t length;
+    std::uint64_t start;
+    std::uint32_t index;
+  };
+  std::vector<Ranked> order;
+  order.reserve(detections.size());
+  for (std::size_t i = 0; i < detections.size(); ++i) {
+    const DetectorResult& d = detections[i];
+    order.push_back(Ranked{over_length(d), d.action == ReplacementAction::Redact, d.rule.priority,
+                           d.rule.confidence, span_length(d), d.start, static_cast<std::uint32_t>(i)});
+  }
+  std::sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.over != b.over) return a.over;
+    if (a.redact != b.redact) return a.redact;
+    if (a.priority != b.priority) return a.priority > b.priority;
+    if (a.confidence != b.confidence) return a.confidence > b.confidence;
+    if (a.length != b.length) return a.length > b.length;
+    if (a.start != b.start) return a.start < b.start;
+    return a.index < b.index;
+  });
 
   // Kept spans are pairwise non-overlapping, so ordered by (start, end) their
   // ends never decrease: the kept span with the greatest start below a
   // candidate's end is the only one that can reach past its start.
   std::set<std::pair<std::uint64_t, std::uint64_t>> kept_spans;
-  Detections kept;
-  for (auto& d : detections) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> kept_order;  // (start, rank)
+  for (std::uint32_t rank = 0; rank < order.size(); ++rank) {
+    const DetectorResult& d = detections[order[rank].index];
     auto it = kept_spans.lower_bound({d.end, 0});
     if (it != kept_spans.begin()) {
       --it;
       if (it->first < d.end && d.start < it->second) continue;
     }
     kept_spans.emplace(d.start, d.end);
-    kept.push_back(std::move(d));
+    kept_order.emplace_back(d.start, rank);
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const DetectorResult& a, const DetectorResult& b) { return a.start < b.start; });
+  // By start; equal starts keep their ranking order, as a stable sort would.
+  std::sort(kept_order.begin(), kept_order.end());
+  Detections kept;
+  kept.reserve(kept_order.size());
+  for (const auto& [start, rank] : kept_order) kept.push_back(std::move(detections[order[rank].index]));
   return kept;
 }
 

@@ -249,26 +249,28 @@ TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
   }
 }
 
-// The packaged reference engine misjudges \b at the point where a search
-// resumes after a match (seen after non-ASCII word characters and after
-// some ASCII ones); a fresh search of the same text does not. We follow the
-// definition: a boundary depends only on the two characters around it.
+// The packaged engine's own iteration misjudges \b at the point where a
+// search resumes after a match (seen after non-ASCII word characters and
+// after some ASCII ones); a fresh search of the same text does not. The
+// layer, which runs that engine, resumes with the character before the
+// resume point in view, as the definition asks: a boundary depends only on
+// the two characters around it.
 TEST(UnicodeRegex, ResumedSearchAfterNonAsciiWordCharacter) {
   auto re = UnicodeRegex::compile(R"(\b\w+|\(\d)");
   ASSERT_TRUE(re.has_value());
   for (const char* text : {"(３0", "(٣0", "(30"}) {
     auto ms = re->find_all(text);
-    ASSERT_EQ(ms.size(), 1u) << text;  // the reference engine also reports "0"
+    ASSERT_EQ(ms.size(), 1u) << text;  // the engine's own iteration also reports "0"
     EXPECT_EQ(ms[0].span().start, 0u);
   }
   auto dotted = UnicodeRegex::compile(R"(\b[.@]\w+)");
   ASSERT_TRUE(dotted.has_value());
-  auto ms = dotted->find_all("a.é３.0k");  // the reference engine misses ".0k"
+  auto ms = dotted->find_all("a.é３.0k");  // the engine's own iteration misses ".0k"
   ASSERT_EQ(ms.size(), 2u);
   EXPECT_EQ(ms[1].span().start, 7u);
   auto after_digit = UnicodeRegex::compile(R"(\b\d+|x|\b[.@]\w+)");
   ASSERT_TRUE(after_digit.has_value());
-  EXPECT_EQ(after_digit->find_all("7@Z(").size(), 2u);  // the reference engine misses "@Z"
+  EXPECT_EQ(after_digit->find_all("7@Z(").size(), 2u);  // the engine's own iteration misses "@Z"
   std::string error;
   EXPECT_EQ(org_matches(R"(\b\w+|\(\d)", "(３0", &error).size(), 1u);
   EXPECT_EQ(org_matches(R"(\b\d+|x|\b[.@]\w+)", "7@Z(", &error).size(), 2u);
