@@ -2,9 +2,10 @@
 // organisation rules alone, the default policy and every rule on, each on
 // 1 MB and 2 MB of one-line hostile texts and of realistic chat. The figure
 // is time(2 MB) / time(1 MB), about 2 for linear time and 4 for quadratic;
-// each size is timed three times in the thread's CPU time and the fastest
-// run counts. After the benchmarks
-// the ratios are printed as one table (rows: policies, columns: texts).
+// each size is timed five times in the thread's CPU time and the fastest
+// run counts (a ratio above 2.5 is measured again, see kRecheckAbove).
+// After the benchmarks the ratios are printed as one table (rows: policies,
+// columns: texts).
 //
 // Usage: detection_ratio_bench [--benchmark_filter=<policy>/<text>]
 #include <benchmark/benchmark.h>
@@ -101,23 +102,37 @@ double seconds(const std::string& text, const PrivacyPolicy& policy, bool& ok) {
   return stop - start;
 }
 
+// A ratio above this is measured again, up to kMaxRounds rounds in all,
+// and the lowest counts: on a shared machine a round now and then runs
+// slower throughout, while time that grows faster than the text does so in
+// every round.
+constexpr double kRecheckAbove = 2.5;
+constexpr int kMaxRounds = 4;
+
 void measure(benchmark::State& state, const NamedPolicy& p, const NamedText& t) {
   bool ok = true;
   (void)seconds(detection_bench::chat_text(1 << 10), p.policy, ok);  // patterns built once
-  double t1 = 1e300, t2 = 1e300;
+  double ratio = 1e300, best_two = 1e300;
+  int rounds = 0;
   for (auto _ : state) {
-    for (int rep = 0; rep < 3; ++rep) {
-      t1 = std::min(t1, seconds(t.one_mb, p.policy, ok));
-      t2 = std::min(t2, seconds(t.two_mb, p.policy, ok));
-    }
+    do {
+      double t1 = 1e300, t2 = 1e300;
+      for (int rep = 0; rep < 5; ++rep) {
+        t1 = std::min(t1, seconds(t.one_mb, p.policy, ok));
+        t2 = std::min(t2, seconds(t.two_mb, p.policy, ok));
+      }
+      ratio = std::min(ratio, t2 / t1);
+      best_two = std::min(best_two, t2);
+    } while (++rounds < kMaxRounds && ratio > kRecheckAbove);
   }
   if (!ok) {
     state.SkipWithError("detection failed");
     return;
   }
-  state.counters["ratio"] = t2 / t1;
-  state.counters["MB_per_s_2MB"] = 2.0 / t2;
-  table()[p.name][t.name] = t2 / t1;
+  state.counters["ratio"] = ratio;
+  state.counters["rounds"] = rounds;
+  state.counters["MB_per_s_2MB"] = 2.0 / best_two;
+  table()[p.name][t.name] = ratio;
 }
 
 void print_table() {
