@@ -325,12 +325,10 @@ LeadingWordStarts::Found LeadingWordStarts::find(std::string_view text) const {
       if (owner.exact && text.substr(hit.start, hit.end - hit.start) != words_->texts[hit.pattern])
         continue;
       const LeadingWords& leading = *members_[owner.member]->leading_words();
-      auto& starts = found.starts[owner.member];
-      const bool after_lead = hit.start > 0 && leading.lead.find(text[hit.start - 1]) !=
-                                                   std::string_view::npos;
-      const std::size_t at = after_lead ? hit.start - 1 : hit.start;
       if (leading.line_start && !(hit.start == 0 || text[hit.start - 1] == '\n')) continue;
-      if (after_lead) starts.push_back(at);
+      auto& starts = found.starts[owner.member];
+      if (hit.start > 0 && leading.lead.find(text[hit.start - 1]) != std::string_view::npos)
+        starts.push_back(hit.start - 1);
       if (!leading.lead_required) starts.push_back(hit.start);
     }
   });

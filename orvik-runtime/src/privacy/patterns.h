@@ -17,9 +17,12 @@
 //     qualifies, the search goes on one character after the match start.
 //
 // Matches are reported left to right without overlap, each search resuming
-// at the end of the previous match with the whole text as context. Every
-// pattern is compiled once per process on first use (thread-safe) and then
-// only read. Texts must be valid UTF-8.
+// at the end of the previous match with the whole text as context. Searches
+// skip text that cannot hold a match: numeric patterns search only runs of
+// digits and their separators (RunFilter), and patterns that begin with one
+// of a few words are tried only where those words stand (LeadingWords); the
+// matches are the same. Every pattern is compiled once per process on first
+// use (thread-safe) and then only read. Texts must be valid UTF-8.
 #pragma once
 
 #include <algorithm>

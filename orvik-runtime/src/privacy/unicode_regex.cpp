@@ -124,6 +124,8 @@ namespace {
 thread_local const RunIndex* current_run_index = nullptr;
 }  // namespace
 
+namespace {
+
 // The first decimal digit at or after `p` and before `limit`, or npos. Most
 // text holds few digits: one test per byte, Hangul settled by its lead byte.
 std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) {
@@ -140,6 +142,8 @@ std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) 
   }
   return Span::npos;
 }
+
+}  // namespace
 
 RunIndex::RunIndex(std::string_view text) : text_(text), previous_(current_run_index) {
   bool member_ascii[128] = {};
@@ -234,24 +238,7 @@ Span RunFilter::scan(std::string_view text, std::size_t pos, std::size_t limit) 
     // Every match holds a digit (the filters ask for at least one), so look
     // for the next digit first and then for the run around it: most text
     // is passed over with one test per character.
-    std::size_t d = Span::npos;
-    while (p < limit) {
-      const unsigned char b = static_cast<unsigned char>(text[p]);
-      if (b < 0x80) {
-        if (b >= '0' && b <= '9') {
-          d = p;
-          break;
-        }
-        ++p;
-        continue;
-      }
-      std::size_t length = 1;
-      if (non_ascii_digit_at(text, p, length)) {
-        d = p;
-        break;
-      }
-      p += length;
-    }
+    const std::size_t d = next_digit(text, p, limit);
     if (d == Span::npos) break;
     std::size_t start = d;
     while (start > pos) {

@@ -126,8 +126,6 @@ struct Presence {
   std::vector<bool> may;
   patterns::LeadingWordStarts::Found starts;
 
-  bool operator[](Member m) const { return may[m]; }
-
   template <class Fn>
   void each_match(std::string_view text, Member m, const BoundaryPattern& re, Fn&& fn) const {
     if (!may[m]) return;
