@@ -4,6 +4,8 @@
 // ranks their detections.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "privacy/detect.h"
 #include "privacy/detectors/org_rules.h"
 
@@ -179,6 +181,37 @@ TEST(OrgRules, CacheKeysDoNotCollideOnNul) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].rule.id, "a\0b"s);
   EXPECT_EQ(out[1].rule.id, "a\0b"s);
+}
+
+// Compiled rules are shared by every detecting thread: threads that meet
+// the rules for the first time together, and keep matching with them, see
+// what one thread sees.
+TEST(OrgRules, ThreadsSharingCompiledRulesSeeWhatOneSees) {
+  const auto policy = with_rules({{"org.threads.id", R"(\bEMP-\d{6}\b)", 1, 64, true},
+                                  {"org.threads.name", R"((?i)\b\p{Lu}\w+\b)", 1, 64, true},
+                                  {"org.threads.hangul", R"(\p{Hangul}{2,}님)", 1, 64, true}});
+  const std::vector<std::string> texts = {
+      "사번 EMP-123456, 담당 Kim Minsu 님과 홍길동님", "xEMP-123456 EMP-654321x EMP-111111",
+      std::string(2000, 'a') + " Émile 김철수님", ""};
+  std::vector<std::vector<DetectorResult>> want(texts.size());
+  std::vector<std::vector<std::vector<DetectorResult>>> seen(8, std::vector<std::vector<DetectorResult>>(texts.size()));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          std::vector<DetectorResult> out;
+          ASSERT_TRUE(detect_org_rules(texts[i], policy, out).has_value());
+          seen[t][i] = std::move(out);
+        }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_TRUE(detect_org_rules(texts[i], policy, want[i]).has_value());
+    for (const auto& per_thread : seen) EXPECT_EQ(per_thread[i], want[i]) << texts[i];
+  }
+  EXPECT_FALSE(want[0].empty());
 }
 
 TEST(OrgRules, CacheIsEmptiedWhenFull) {
