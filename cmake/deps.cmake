@@ -10,7 +10,6 @@ find_package(yaml-cpp REQUIRED)
 find_package(date REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
-pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 # International domain names in URLs (UTS #46 mapping to ASCII).
 pkg_check_modules(IDN2 REQUIRED IMPORTED_TARGET libidn2)

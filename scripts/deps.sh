@@ -6,9 +6,10 @@
 #   libidn2-dev        international domain names in URLs, mapped to ASCII
 #                      (UTS #46) as the WHATWG URL Standard does
 #   cargo, librust-regex-dev
-#                      the pattern dialect's reference engine, built offline
-#                      from Debian's crate sources with regex's std and
-#                      unicode features only
+#                      the pattern dialect's engine (the regex crate), built
+#                      offline from Debian's crate sources into the privacy
+#                      library, and the tests' reference programs over it;
+#                      regex's std and unicode features only
 #   hunspell-ko        Korean word list that tools/person_ml draws everyday
 #                      words from when it regenerates the person-name model
 set -euo pipefail
@@ -20,7 +21,7 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config git ca-certificates tzdata \
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev openssl zlib1g-dev \
   libsodium-dev minisign libarchive-dev libidn2-dev nlohmann-json3-dev libyaml-cpp-dev \
-  libre2-dev libpcre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
+  libre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   python3 python3-venv \
   cargo librust-regex-dev \

@@ -1,6 +1,9 @@
 #include "privacy/detect.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -17,6 +20,7 @@
 #include "privacy/detectors/person_ml/person_ml.h"
 #include "privacy/detectors/secrets.h"
 #include "privacy/detectors/semantic.h"
+#include "privacy/patterns_semantic.h"
 #include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy {
@@ -48,6 +52,9 @@ bool normalized_form(char32_t c, char& replacement, bool& removed) {
 DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   // One pass finds the runs of digits for the numeric patterns of every step.
   const RunIndex digit_runs(text);
+  // One pass, on first need, tells which patterns of the word-list,
+  // attribute, affiliation, address and name steps can match at all.
+  const PresenceScope presence(text, patterns_semantic::presence_set);
   Detections found;
   detectors::contact::detect_emails(text, found);
   detectors::contact::detect_phones(text, found);
@@ -92,37 +99,86 @@ bool needs_normalization(std::string_view text) {
   return false;
 }
 
-NormalizedText NormalizedText::from(std::string_view input) {
-  // Normalisation never lengthens the text (three bytes become one or
-  // none), so both outputs are written in place and trimmed at the end.
-  NormalizedText n;
-  n.text.resize(input.size());
-  n.offsets.resize(input.size() + 1);
-  std::size_t out = 0;
-  std::size_t char_start = 0;
-  for (std::size_t p = 0; p < input.size();) {
-    unsigned char b = static_cast<unsigned char>(input[p]);
-    if (b == 0xE2 || b == 0xEF) {
-      auto ch = common::decode_utf8(input, p);
-      char r = 0;
-      bool removed = false;
-      if (ch.valid && normalized_form(ch.code_point, r, removed)) {
-        if (!removed) {
-          n.text[out] = r;
-          n.offsets[out++] = p;
-        }
-        p += ch.length;
-        continue;
-      }
-    }
-    if ((b & 0xC0) != 0x80) char_start = p;
-    n.text[out] = static_cast<char>(b);
-    n.offsets[out++] = char_start;
-    ++p;
+namespace {
+
+// The normalised text with what maps its offsets back to the input: the
+// points where the distance between a normalised byte and its input byte
+// changes. Between two points (and after the last) the normalised text is
+// a copy of the input. A text with few look-alike characters, the usual
+// case, needs few points where a table of every byte's offset would need
+// eight bytes per byte.
+struct SparseNormalization {
+  std::string text;
+  struct Point {
+    std::size_t normalized;
+    std::size_t input;
+  };
+  std::vector<Point> points;  // ascending by `normalized`, the first at 0
+  std::size_t input_size = 0;
+
+  // The input offset of the first byte of the character that produced
+  // normalised byte `i`; the input's length for i == text.size().
+  std::size_t input_offset(std::size_t i) const {
+    if (i >= text.size()) return input_size;
+    auto it = std::upper_bound(points.begin(), points.end(), i,
+                               [](std::size_t v, const Point& pt) { return v < pt.normalized; });
+    const Point& pt = *std::prev(it);
+    // Inside a copied stretch the character starts where its lead byte is
+    // (a replacement is one ASCII byte, a stretch starts at a character).
+    std::size_t c = i;
+    while (c > pt.normalized && (static_cast<unsigned char>(text[c]) & 0xC0) == 0x80) --c;
+    return pt.input + (c - pt.normalized);
   }
+};
+
+SparseNormalization normalize(std::string_view input) {
+  // Normalisation never lengthens the text (three bytes become one or
+  // none), so the output is written in place and trimmed at the end.
+  SparseNormalization n;
+  n.input_size = input.size();
+  n.text.resize(input.size());
+  n.points.push_back({0, 0});
+  auto mark = [&](std::size_t normalized, std::size_t in) {
+    if (n.points.back().normalized == normalized)
+      n.points.back().input = in;
+    else
+      n.points.push_back({normalized, in});
+  };
+  std::size_t out = 0;
+  std::size_t copied = 0;  // input bytes before it are handled
+  auto flush = [&](std::size_t upto) {
+    std::memcpy(n.text.data() + out, input.data() + copied, upto - copied);
+    out += upto - copied;
+  };
+  for (std::size_t p = 0; p < input.size(); ++p) {
+    const unsigned char b = static_cast<unsigned char>(input[p]);
+    if (b != 0xE2 && b != 0xEF) continue;
+    const auto ch = common::decode_utf8(input, p);
+    char r = 0;
+    bool removed = false;
+    if (!ch.valid || !normalized_form(ch.code_point, r, removed)) continue;
+    flush(p);
+    if (!removed) {
+      mark(out, p);
+      n.text[out++] = r;
+    }
+    copied = p + ch.length;
+    mark(out, copied);
+    p = copied - 1;
+  }
+  flush(input.size());
   n.text.resize(out);
-  n.offsets.resize(out + 1);
-  n.offsets[out] = input.size();
+  return n;
+}
+
+}  // namespace
+
+NormalizedText NormalizedText::from(std::string_view input) {
+  SparseNormalization sparse = normalize(input);
+  NormalizedText n;
+  n.offsets.resize(sparse.text.size() + 1);
+  for (std::size_t i = 0; i <= sparse.text.size(); ++i) n.offsets[i] = sparse.input_offset(i);
+  n.text = std::move(sparse.text);
   return n;
 }
 
@@ -143,30 +199,83 @@ bool compare_results(const DetectorResult& a, const DetectorResult& b) {
 }
 
 Detections resolve_detections(Detections detections, const PrivacyPolicy& policy) {
-  std::erase_if(detections, [&](const DetectorResult& d) { return !policy.rule_enabled(d.rule.id); });
+  // What the policy says of a rule, looked up once per rule: a text yields
+  // many detections of few rules, and detections of one rule come together.
+  struct RuleVerdict {
+    const std::string* id;
+    bool enabled;
+    std::optional<ReplacementAction> action;
+  };
+  std::vector<RuleVerdict> verdicts;
+  const RuleVerdict* last = nullptr;
+  auto verdict = [&](const std::string& id) -> const RuleVerdict& {
+    if (last != nullptr && *last->id == id) return *last;
+    for (const RuleVerdict& v : verdicts)
+      if (*v.id == id) return *(last = &v);
+    RuleVerdict v{&id, policy.rule_enabled(id), std::nullopt};
+    if (auto it = policy.rule_actions.find(id); it != policy.rule_actions.end()) v.action = it->second;
+    verdicts.push_back(v);
+    last = nullptr;  // the vector may have moved
+    return verdicts.back();
+  };
+  std::erase_if(detections, [&](const DetectorResult& d) { return !verdict(d.rule.id).enabled; });
+  // The ids of `verdicts` point into detections that erase_if may have
+  // moved; the second pass looks the rules up afresh.
+  verdicts.clear();
+  last = nullptr;
   for (auto& d : detections) {
-    if (auto it = policy.rule_actions.find(d.rule.id); it != policy.rule_actions.end())
-      d.action = it->second;
+    if (const auto& v = verdict(d.rule.id); v.action) d.action = *v.action;
     if (over_length(d)) d.action = ReplacementAction::Redact;
   }
-  std::stable_sort(detections.begin(), detections.end(), compare_results);
+
+  // The ranking of compare_results on keys taken once, the position in the
+  // list last, which makes the sort stable.
+  struct Ranked {
+    bool over;
+    bool redact;
+    std::uint16_t priority;
+    std::uint8_t confidence;
+    std::uint64_t length;
+    std::uint64_t start;
+    std::uint32_t index;
+  };
+  std::vector<Ranked> order;
+  order.reserve(detections.size());
+  for (std::size_t i = 0; i < detections.size(); ++i) {
+    const DetectorResult& d = detections[i];
+    order.push_back(Ranked{over_length(d), d.action == ReplacementAction::Redact, d.rule.priority,
+                           d.rule.confidence, span_length(d), d.start, static_cast<std::uint32_t>(i)});
+  }
+  std::sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.over != b.over) return a.over;
+    if (a.redact != b.redact) return a.redact;
+    if (a.priority != b.priority) return a.priority > b.priority;
+    if (a.confidence != b.confidence) return a.confidence > b.confidence;
+    if (a.length != b.length) return a.length > b.length;
+    if (a.start != b.start) return a.start < b.start;
+    return a.index < b.index;
+  });
 
   // Kept spans are pairwise non-overlapping, so ordered by (start, end) their
   // ends never decrease: the kept span with the greatest start below a
   // candidate's end is the only one that can reach past its start.
   std::set<std::pair<std::uint64_t, std::uint64_t>> kept_spans;
-  Detections kept;
-  for (auto& d : detections) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> kept_order;  // (start, rank)
+  for (std::uint32_t rank = 0; rank < order.size(); ++rank) {
+    const DetectorResult& d = detections[order[rank].index];
     auto it = kept_spans.lower_bound({d.end, 0});
     if (it != kept_spans.begin()) {
       --it;
       if (it->first < d.end && d.start < it->second) continue;
     }
     kept_spans.emplace(d.start, d.end);
-    kept.push_back(std::move(d));
+    kept_order.emplace_back(d.start, rank);
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const DetectorResult& a, const DetectorResult& b) { return a.start < b.start; });
+  // By start; equal starts keep their ranking order, as a stable sort would.
+  std::sort(kept_order.begin(), kept_order.end());
+  Detections kept;
+  kept.reserve(kept_order.size());
+  for (const auto& [start, rank] : kept_order) kept.push_back(std::move(detections[order[rank].index]));
   return kept;
 }
 
@@ -178,15 +287,15 @@ DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& policy) 
 DetectOutcome detect_text(std::string_view text, const PrivacyPolicy& policy) {
   if (!common::is_valid_utf8(text)) return invalid_utf8(text);
   if (!needs_normalization(text)) return run_steps(text, policy);
-  NormalizedText normalized = NormalizedText::from(text);
+  const SparseNormalization normalized = normalize(text);
   auto result = run_steps(normalized.text, policy);
   if (!result) return result;
   Detections mapped;
   mapped.reserve(result->size());
   for (auto& d : *result) {
-    if (d.end < d.start || d.end >= normalized.offsets.size()) continue;
-    d.start = normalized.offsets[d.start];
-    d.end = normalized.offsets[d.end];
+    if (d.end < d.start || d.end > normalized.text.size()) continue;
+    d.start = normalized.input_offset(d.start);
+    d.end = normalized.input_offset(d.end);
     mapped.push_back(std::move(d));
   }
   return mapped;

@@ -28,9 +28,9 @@ using DetectOutcome = std::expected<Detections, PrivacyPolicyError>;
 // text is refused, never searched, so no span can split a character.
 inline constexpr std::string_view kInvalidUtf8RuleId = "__invalid_utf8__";
 
-// Spans refer to `text`. Errors: an organisation rule that does not compile
-// or exceeds its matching limits (rule_id = the rule's id), or invalid UTF-8
-// (rule_id = kInvalidUtf8RuleId).
+// Spans refer to `text`. Errors: an organisation rule whose pattern the
+// dialect refuses (rule_id = the rule's id), or invalid UTF-8 (rule_id =
+// kInvalidUtf8RuleId).
 DetectOutcome detect_text(std::string_view text, const PrivacyPolicy& policy);
 
 // Runs the detector steps and the resolution on `text` as given (no

@@ -25,8 +25,8 @@ struct PosixClass {
   std::string_view name;
   std::string_view body;
 };
-// The dialect's [[:name:]] classes are ASCII-only, while PCRE2 with UCP
-// widens them; restate them as explicit ASCII ranges.
+// The dialect's [[:name:]] classes are ASCII-only; restated as explicit
+// ASCII ranges.
 constexpr PosixClass kPosix[] = {
     {"alnum", "0-9A-Za-z"},   {"alpha", "A-Za-z"},           {"ascii", "\\x00-\\x7F"},
     {"blank", "\\t "},        {"cntrl", "\\x00-\\x1F\\x7F"}, {"digit", "0-9"},
@@ -37,8 +37,8 @@ constexpr PosixClass kPosix[] = {
 
 class Translator {
  public:
-  Translator(std::string_view pattern, DialectTarget target, bool wrap, bool disable = false)
-      : p_(pattern), target_(target), wrap_(wrap), disable_boundary_alts_(disable) {}
+  Translator(std::string_view pattern, bool wrap, bool disable = false)
+      : p_(pattern), wrap_(wrap), disable_boundary_alts_(disable) {}
 
   Result<TranslatedPattern> run() {
     result_.user_to_engine.push_back(0);
@@ -409,15 +409,6 @@ class Translator {
   }
 
   Result<void> boundary(bool negated) {
-    if (target_ == DialectTarget::Pcre2) {
-      const std::string w = "[" + word() + "]";
-      if (!negated)
-        out_ += "(?:(?<=" + w + ")(?!" + w + ")|(?<!" + w + ")(?=" + w + "))";
-      else
-        out_ += "(?:(?<=" + w + ")(?=" + w + ")|(?<!" + w + ")(?!" + w + "))";
-      at_alt_start_ = false;
-      return quantifier_after_assertion();
-    }
     if (negated || !frames_.empty() || !at_alt_start_ || cur_alt_boundary_)
       return err("a word boundary is only supported at the start of a top-level alternative");
     cur_alt_boundary_ = true;
@@ -427,26 +418,11 @@ class Translator {
     return {};
   }
 
-  Result<void> quantifier_after_assertion() {
-    skip_verbose();
-    if (i_ < p_.size() && (p_[i_] == '*' || p_[i_] == '+' || p_[i_] == '?' || p_[i_] == '{'))
-      return err("repetition of an assertion is not supported");
-    return {};
-  }
-
   static const std::string& digit_body();
 
-  // PCRE2 knows the Unicode properties that define the dialect's classes
-  // (and uses the same Unicode version as the reference tables), which keeps
-  // the compiled pattern small; RE2 needs explicit ranges.
-  std::string word() const {
-    return target_ == DialectTarget::Pcre2 ? "\\p{Alphabetic}\\p{M}\\p{Nd}\\p{Pc}\\p{Join_Control}"
-                                           : word_class_body();
-  }
-  std::string digit() const { return target_ == DialectTarget::Pcre2 ? "\\p{Nd}" : digit_body(); }
-  std::string space() const {
-    return target_ == DialectTarget::Pcre2 ? "\\t-\\r\\x{85}\\p{Z}" : space_class_body();
-  }
+  std::string word() const { return word_class_body(); }
+  std::string digit() const { return digit_body(); }
+  std::string space() const { return space_class_body(); }
 
   void emit_class(const std::string& body, bool negated, bool in_class) {
     if (in_class) {
@@ -526,7 +502,6 @@ class Translator {
   }
 
   std::string_view p_;
-  DialectTarget target_;
   bool wrap_;
   bool disable_boundary_alts_;
   std::size_t i_ = 0;
@@ -559,20 +534,20 @@ const std::string& Translator::digit_body() {
 
 }  // namespace
 
-Result<TranslatedPattern> translate_dialect(std::string_view pattern, DialectTarget target) {
-  Translator plain(pattern, target, false);
+Result<TranslatedPattern> translate_dialect(std::string_view pattern) {
+  Translator plain(pattern, false);
   auto r = plain.run();
-  if (!r || target != DialectTarget::Re2) return r;
+  if (!r) return r;
   bool any = false;
   for (bool b : r->alt_boundary) any = any || b;
   if (!any) return r;
-  Translator wrapped(pattern, target, true);
+  Translator wrapped(pattern, true);
   auto w = wrapped.run();
   if (!w) return w;
   bool all = true;
   for (bool b : w->alt_boundary) all = all && b;
   if (!all) {
-    Translator rest(pattern, target, true, true);
+    Translator rest(pattern, true, true);
     auto r2 = rest.run();
     if (!r2) return std::unexpected(r2.error());
     w->rest_text = std::move(r2->text);

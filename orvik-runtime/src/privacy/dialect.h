@@ -1,14 +1,11 @@
-// Translation of the pattern dialect into the syntax of the engines that run
-// it (RE2 for built-in patterns, PCRE2 for organisation patterns).
+// Restatement of a built-in pattern of the dialect in RE2 syntax, for the
+// RE2 form of the regex layer (see unicode_regex.h).
 //
-// The dialect's \d, \s, \w and \b are Unicode-aware while both engines' are
-// not (RE2) or differ in detail (PCRE2 with UCP), so they are restated with
-// explicit classes from the same Unicode tables as the reference engine.
-// Verbose mode (?x) is resolved here, inside classes too, because neither
-// engine ignores white space in classes the same way. Syntax outside the
-// dialect is refused rather than passed on, so an organisation pattern can
-// never switch on an engine feature (look-around, back-references,
-// possessive quantifiers, recursion, verbs, callouts) that the dialect lacks.
+// The dialect's \d, \s and \w are Unicode-aware while RE2's are ASCII, so
+// they are restated with explicit classes from the same Unicode tables as
+// the dialect's engine. Verbose mode (?x) is resolved here, inside classes
+// too, because RE2 does not ignore white space in classes. Syntax that the
+// restatement cannot express exactly is refused rather than passed on.
 #pragma once
 
 #include <cstddef>
@@ -20,18 +17,16 @@
 
 namespace orvik_runtime::privacy {
 
-enum class DialectTarget { Re2, Pcre2 };
-
 struct TranslatedPattern {
   std::string text;
-  // Re2 only: true when the pattern has a leading \b on some top-level
+  // True when the pattern has a leading \b on some top-level
   // alternative; then each top-level alternative is wrapped in a capture
   // group and `alt_groups[k]` is its group number, `alt_boundary[k]` whether
   // it starts with \b.
   bool wrapped = false;
   std::vector<int> alt_groups;
   std::vector<bool> alt_boundary;
-  // Re2, wrapped, when some alternative has no leading \b: the same pattern
+  // When wrapped and some alternative has no leading \b: the same pattern
   // with the \b alternatives made unmatchable (same group numbers). It
   // finds the matches that start where a \b alternative failed its check.
   std::string rest_text;
@@ -39,6 +34,6 @@ struct TranslatedPattern {
   std::vector<int> user_to_engine;
 };
 
-Result<TranslatedPattern> translate_dialect(std::string_view pattern, DialectTarget target);
+Result<TranslatedPattern> translate_dialect(std::string_view pattern);
 
 }  // namespace orvik_runtime::privacy

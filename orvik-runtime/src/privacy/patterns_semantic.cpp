@@ -39,6 +39,56 @@ Span url_match_span(const RegexMatch& match) {
   return Span{host.start, path.matched() ? path.end : host.end};
 }
 
+namespace {
+
+// `text` at `pos` begins with `word` (lower-case ASCII) under the case
+// folding of the dialect: ASCII letters in either case, and for "s" also the
+// long s (U+017F). Returns the length matched, or 0.
+std::size_t folded_prefix(std::string_view text, std::size_t pos, std::string_view word) {
+  std::size_t p = pos;
+  for (char w : word) {
+    if (p >= text.size()) return 0;
+    const char c = text[p];
+    if (c == w || (w >= 'a' && w <= 'z' && c == w - 32)) {
+      ++p;
+    } else if (w == 's' && text.substr(p, 2) == "\u017F") {
+      p += 2;
+    } else {
+      return 0;
+    }
+  }
+  return p - pos;
+}
+
+}  // namespace
+
+// Which form matched, and so the groups, follow from the match itself:
+//   - it begins with "http://" or "https://": the first form (the host-name
+//     form cannot match there, a label there is followed by ":", not ".");
+//   - it begins with "www.": the second form, which matches wherever the
+//     host-name form could (two address characters after the dot);
+//   - otherwise the host-name form. Its path, when there is one, begins at
+//     the first "/" (a host name holds none, and a "/" after it starts a
+//     path before it could be the closing character) and runs to the end of
+//     the match; without a path the match ends with the consumed closing
+//     character, a non-word character, or at the end of the text right
+//     after the top-level domain, a letter.
+Span url_span(std::string_view text, Span whole) {
+  const std::size_t s = whole.start;
+  std::size_t scheme = folded_prefix(text, s, "http");
+  if (scheme > 0) {
+    const std::size_t with_s = folded_prefix(text, s + scheme, "s");
+    if (text.substr(s + scheme + with_s, 3) == "://") return whole;
+  }
+  if (folded_prefix(text, s, "www") > 0 && text.substr(s + folded_prefix(text, s, "www"), 1) == ".")
+    return whole;
+  const std::string_view match = text.substr(s, whole.size());
+  if (match.find('/') != std::string_view::npos) return whole;
+  const char32_t last = char_before(text, whole.end);
+  if (is_word_char(last)) return whole;
+  return Span{s, prev_boundary(text, whole.end)};
+}
+
 ORVIK_SEMANTIC_PATTERN(ipv4_re,
                        R"((?:25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)(?:\.(?:25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3})")
 ORVIK_SEMANTIC_PATTERN(
@@ -94,5 +144,18 @@ ORVIK_SEMANTIC_PATTERN(
     R"((?:저는|전\s|제\s?이름은|나는|본인은)\s*(?P<name>[가-힣]{2,3})(?:입니다|이에요|예요|이야|라고|이라고|야))")
 
 #undef ORVIK_SEMANTIC_PATTERN
+
+const PresenceSet& presence_set() {
+  static const PresenceSet set({
+      &url_re(), &ipv4_re(), &kr_vehicle_plate_re(), &blood_type_re(), &kr_height_unit_re(),
+      &kr_height_anchored_re(), &kr_weight_unit_re(), &kr_weight_anchored_re(), &kr_age_digit_re(),
+      &kr_age_word_re(), &date_of_birth_re(), &kr_military_unit_re(), &kr_postal_code_re(),
+      &kr_corporate_org_re(), &kr_org_dept_re(), &kr_education_re(), &kr_education_short_re(),
+      &kr_major_re(), &kr_major_short_re(), &username_handle_re(), &kr_address_region_re(),
+      &kr_address_locality_re(), &kr_address_road_re(), &kr_address_unit_re(), &kr_station_re(),
+      &kr_person_label_re(), &kr_person_honorific_re(), &kr_person_intro_re(),
+  });
+  return set;
+}
 
 }  // namespace orvik_runtime::privacy::patterns_semantic

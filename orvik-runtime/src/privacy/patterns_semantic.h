@@ -42,6 +42,9 @@ const UnicodeRegex& kr_postal_code_re();
 // boundary after its top-level domain; the dialect writes that boundary as a
 // consumed character, which this leaves out.
 Span url_match_span(const RegexMatch& match);
+// The same for a `url_re` match found without its groups (whole span only),
+// which is much faster to find.
+Span url_span(std::string_view text, Span whole);
 
 // Affiliation.
 const UnicodeRegex& kr_corporate_org_re();
@@ -63,5 +66,8 @@ const UnicodeRegex& kr_station_re();
 const UnicodeRegex& kr_person_label_re();
 const UnicodeRegex& kr_person_honorific_re();
 const UnicodeRegex& kr_person_intro_re();
+
+// Every pattern above in one combined automaton (see PresenceScope).
+const PresenceSet& presence_set();
 
 }  // namespace orvik_runtime::privacy::patterns_semantic

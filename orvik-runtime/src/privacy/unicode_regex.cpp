@@ -6,9 +6,11 @@
 #include <map>
 
 #include <re2/re2.h>
+#include <re2/set.h>
 
 #include "common/utf8.h"
 #include "privacy/dialect.h"
+#include "privacy/dialect_engine/dialect_engine.h"
 
 namespace orvik_runtime::privacy {
 namespace {
@@ -122,39 +124,67 @@ namespace {
 thread_local const RunIndex* current_run_index = nullptr;
 }  // namespace
 
+namespace {
+
+// The first decimal digit at or after `p` and before `limit`, or npos. Most
+// text holds few digits: one test per byte, Hangul settled by its lead byte.
+std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) {
+  while (p < limit) {
+    const unsigned char b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) {
+      if (b >= '0' && b <= '9') return p;
+      ++p;
+      continue;
+    }
+    std::size_t length = 1;
+    if (non_ascii_digit_at(text, p, length)) return p;
+    p += length;
+  }
+  return Span::npos;
+}
+
+}  // namespace
+
 RunIndex::RunIndex(std::string_view text) : text_(text), previous_(current_run_index) {
   bool member_ascii[128] = {};
   for (int c = '0'; c <= '9'; ++c) member_ascii[c] = true;
   for (char c : kRunIndexPunctuation) member_ascii[static_cast<unsigned char>(c)] = true;
-  Run run{Span::npos, 0, 0, 0};
-  auto close = [&](std::size_t end) {
-    if (run.start != Span::npos && run.chars >= kRunIndexMinChars &&
-        run.digits >= kRunIndexMinDigits) {
-      run.end = end;
-      runs_.push_back(run);
-    }
-    run = Run{Span::npos, 0, 0, 0};
-  };
-  for (std::size_t p = 0; p < text.size();) {
+  auto member_at = [&](std::size_t p, std::size_t& length, bool& digit) {
     const unsigned char b = static_cast<unsigned char>(text[p]);
-    std::size_t length = 1;
-    bool member, digit;
     if (b < 0x80) {
-      member = member_ascii[b];
+      length = 1;
       digit = b >= '0' && b <= '9';
-    } else {
-      digit = member = non_ascii_digit_at(text, p, length);
+      return member_ascii[b];
     }
-    if (member) {
-      if (run.start == Span::npos) run.start = p;
+    digit = non_ascii_digit_at(text, p, length);
+    return digit;
+  };
+  // A kept run holds digits, so runs are found from their digits: text
+  // between runs is passed over with one test per byte, and every byte is
+  // looked at at most twice.
+  std::size_t p = 0;
+  while (true) {
+    const std::size_t d = next_digit(text, p, text.size());
+    if (d == Span::npos) break;
+    std::size_t start = d;
+    while (start > p) {
+      const std::size_t q = prev_boundary(text, start);
+      std::size_t length;
+      bool digit;
+      if (!member_at(q, length, digit)) break;
+      start = q;
+    }
+    Run run{start, start, 0, 0};
+    std::size_t length;
+    bool digit;
+    while (run.end < text.size() && member_at(run.end, length, digit)) {
       ++run.chars;
       run.digits += digit ? 1 : 0;
-    } else {
-      close(p);
+      run.end += length;
     }
-    p += length;
+    if (run.chars >= kRunIndexMinChars && run.digits >= kRunIndexMinDigits) runs_.push_back(run);
+    p = run.end;
   }
-  close(text.size());
   current_run_index = this;
 }
 
@@ -208,24 +238,7 @@ Span RunFilter::scan(std::string_view text, std::size_t pos, std::size_t limit) 
     // Every match holds a digit (the filters ask for at least one), so look
     // for the next digit first and then for the run around it: most text
     // is passed over with one test per character.
-    std::size_t d = Span::npos;
-    while (p < limit) {
-      const unsigned char b = static_cast<unsigned char>(text[p]);
-      if (b < 0x80) {
-        if (b >= '0' && b <= '9') {
-          d = p;
-          break;
-        }
-        ++p;
-        continue;
-      }
-      std::size_t length = 1;
-      if (non_ascii_digit_at(text, p, length)) {
-        d = p;
-        break;
-      }
-      p += length;
-    }
+    const std::size_t d = next_digit(text, p, limit);
     if (d == Span::npos) break;
     std::size_t start = d;
     while (start > pos) {
@@ -318,7 +331,18 @@ const std::string& space_class_body() {
   return body;
 }
 
+namespace {
+struct EngineFree {
+  void operator()(DialectRegex* re) const { orvik_dialect_free(re); }
+};
+}  // namespace
+
 struct UnicodeRegex::Impl {
+  // A pattern compiled by `compile` runs on the dialect's engine; the RE2
+  // members below are then unused.
+  std::unique_ptr<DialectRegex, EngineFree> engine;
+  std::size_t engine_group_count = 0;
+
   std::unique_ptr<RE2> re;
   std::unique_ptr<RE2> rest;  // non-\b alternatives only (may be null)
   TranslatedPattern tp;
@@ -367,8 +391,32 @@ RE2::Options re2_options(bool case_insensitive) {
 
 }  // namespace
 
-Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern, bool case_insensitive) {
-  auto tp = translate_dialect(pattern, DialectTarget::Re2);
+Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern) {
+  char* message = nullptr;
+  std::size_t message_length = 0;
+  DialectRegex* compiled =
+      orvik_dialect_compile(pattern.data(), pattern.size(), &message, &message_length);
+  if (compiled == nullptr) {
+    std::string text = message != nullptr ? std::string(message, message_length)
+                                          : std::string("pattern could not be compiled");
+    orvik_dialect_free_message(message, message_length);
+    return fail(std::move(text));
+  }
+  auto impl = std::make_shared<Impl>();
+  impl->engine.reset(compiled);
+  impl->engine_group_count = orvik_dialect_group_count(compiled);
+  for (std::size_t g = 1; g < impl->engine_group_count; ++g) {
+    std::size_t length = 0;
+    const char* name = orvik_dialect_group_name(compiled, g, &length);
+    if (name != nullptr) impl->names.emplace(std::string(name, length), static_cast<int>(g));
+  }
+  UnicodeRegex out;
+  out.impl_ = std::move(impl);
+  return out;
+}
+
+Result<UnicodeRegex> UnicodeRegex::restate(std::string_view pattern, bool case_insensitive) {
+  auto tp = translate_dialect(pattern);
   if (!tp) return fail(tp.error());
   auto impl = std::make_shared<Impl>();
   impl->tp = std::move(*tp);
@@ -394,7 +442,7 @@ Result<UnicodeRegex> UnicodeRegex::compile(std::string_view pattern, bool case_i
 }
 
 UnicodeRegex UnicodeRegex::builtin(std::string_view pattern, bool case_insensitive) {
-  auto r = compile(pattern, case_insensitive);
+  auto r = restate(pattern, case_insensitive);
   if (!r) {
     std::fprintf(stderr, "built-in pattern does not compile: %s\n", r.error().c_str());
     std::abort();
@@ -402,7 +450,10 @@ UnicodeRegex UnicodeRegex::builtin(std::string_view pattern, bool case_insensiti
   return std::move(*r);
 }
 
-std::size_t UnicodeRegex::group_count() const { return impl_->tp.user_to_engine.size() - 1; }
+std::size_t UnicodeRegex::group_count() const {
+  if (impl_->engine) return impl_->engine_group_count - 1;
+  return impl_->tp.user_to_engine.size() - 1;
+}
 
 int UnicodeRegex::group_index(std::string_view name) const {
   auto it = impl_->names.find(name);
@@ -433,15 +484,34 @@ using RestCache = RegexRestCache;
 
 class RegexSearcher {
  public:
+  // The dialect's engine: groups are asked for only when the pattern has
+  // any, since the whole match alone is found faster.
+  static bool find_on_engine(const UnicodeRegex::Impl& im, std::string_view text, std::size_t pos,
+                             std::vector<Span>& groups, bool whole_only) {
+    thread_local std::vector<std::size_t> slots;
+    slots.assign(whole_only ? 2 : 2 * im.engine_group_count, Span::npos);
+    const int found =
+        orvik_dialect_find(im.engine.get(), text.data(), text.size(), pos, slots.data(), slots.size());
+    if (found != 1) return false;
+    groups.assign(slots.size() / 2, Span{});
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      if (slots[2 * g] != Span::npos) groups[g] = Span{slots[2 * g], slots[2 * g + 1]};
+    return true;
+  }
+
   static bool find(const UnicodeRegex::Impl& im, const UnicodeRegex* owner, std::string_view text,
-                   std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups) {
+                   std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups,
+                   bool whole_match_only = false) {
+    if (im.engine) return find_on_engine(im, text, pos, groups, whole_match_only);
     std::vector<re2::StringPiece> subs;
     RestCache local;
     if (cache == nullptr) cache = &local;
     // Groups as written (including the wrappers' own) are only needed when
-    // the caller has groups or a \b check fails and the alternative that
-    // matched decides whether it applies.
-    const bool whole_only = im.tp.user_to_engine.size() == 1;
+    // the caller wants groups, the reported span is a group of its own, or a
+    // \b check fails and the alternative that matched decides whether it
+    // applies.
+    const bool whole_only =
+        (im.tp.user_to_engine.size() == 1 || whole_match_only) && im.span_user_group <= 0;
     while (pos <= text.size()) {
       if (!im.search(*im.re, text, pos, subs, whole_only)) return false;
       std::size_t s = static_cast<std::size_t>(subs[0].data() - text.data());
@@ -459,7 +529,7 @@ class RegexSearcher {
                 (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < s)) {
               cache->valid = true;
               cache->from = s;
-              cache->found = im.search(*im.rest, text, s, cache->subs);
+              cache->found = im.search(*im.rest, text, s, cache->subs, whole_only);
             }
             if (cache->found &&
                 static_cast<std::size_t>(cache->subs[0].data() - text.data()) < b) {
@@ -505,16 +575,26 @@ std::vector<RegexMatch> UnicodeRegex::find_all(std::string_view text) const {
 RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text)
     : RegexMatches(re, text, 0) {}
 
-RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start)
-    : re_(re), text_(text), pos_(start) {
+RegexMatches::RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start,
+                           Groups groups)
+    : re_(re), text_(text), pos_(start), whole_only_(groups == Groups::WholeMatchOnly) {
   match_.re_ = &re;
 }
 
 bool RegexMatches::next() {
-  if (!cache_) cache_ = std::make_shared<RegexRestCache>();
+  if (!cache_) {
+    cache_ = std::make_shared<RegexRestCache>();
+    // The dialect's engine reads the text as UTF-8 without checking it on
+    // every search; one check here covers the whole iteration.
+    if (re_.impl_->engine && !common::is_valid_utf8(text_)) done_ = true;
+    if (!PresenceScope::may_match(text_, re_)) done_ = true;
+  }
   while (!done_) {
     if (pos_ > text_.size()) break;
-    if (!re_.find_at(text_, pos_, match_, cache_.get())) break;
+    match_.re_ = &re_;
+    if (!RegexSearcher::find(*re_.impl_, &re_, text_, pos_, match_, cache_.get(), match_.groups_,
+                             whole_only_))
+      break;
     Span m = match_.span();
     if (!m.matched()) break;
     if (m.start == m.end) {
@@ -528,6 +608,72 @@ bool RegexMatches::next() {
   }
   done_ = true;
   return false;
+}
+
+struct PresenceSet::Combined {
+  std::unique_ptr<RE2::Set> set;
+};
+
+PresenceSet::PresenceSet(std::vector<const UnicodeRegex*> members)
+    : combined_(std::make_unique<Combined>()) {
+  RE2::Options options = re2_options(false);
+  auto set = std::make_unique<RE2::Set>(options, RE2::UNANCHORED);
+  bool ok = true;
+  for (const UnicodeRegex* member : members) {
+    const UnicodeRegex::Impl& im = *member->impl_;
+    members_.push_back(&im);
+    // The RE2 text matches wherever the pattern does: a leading boundary is
+    // checked in code, a trailing one is a consumed character.
+    ok = ok && !im.engine &&
+         set->Add((im.re->options().case_sensitive() ? "" : "(?i)") + im.tp.text, nullptr) >= 0;
+  }
+  // Without the combined automaton every member simply runs.
+  if (ok && set->Compile()) combined_->set = std::move(set);
+}
+
+PresenceSet::~PresenceSet() = default;
+
+std::vector<bool> PresenceSet::may_match(std::string_view text) const {
+  std::vector<bool> out(members_.size(), true);
+  if (!combined_->set) return out;
+  std::vector<int> hits;
+  RE2::Set::ErrorInfo error;
+  if (!combined_->set->Match(re2::StringPiece(text.data(), text.size()), &hits, &error)) {
+    if (error.kind != RE2::Set::kNoError) return out;
+    hits.clear();
+  }
+  out.assign(members_.size(), false);
+  for (int i : hits) out[static_cast<std::size_t>(i)] = true;
+  return out;
+}
+
+int PresenceSet::member_of(const UnicodeRegex& re) const {
+  for (std::size_t i = 0; i < members_.size(); ++i)
+    if (members_[i] == re.impl_.get()) return static_cast<int>(i);
+  return -1;
+}
+
+namespace {
+thread_local const PresenceScope* current_presence_scope = nullptr;
+}  // namespace
+
+PresenceScope::PresenceScope(std::string_view text, SetSource set)
+    : text_(text), set_(set), previous_(current_presence_scope) {
+  current_presence_scope = this;
+}
+
+PresenceScope::~PresenceScope() { current_presence_scope = previous_; }
+
+bool PresenceScope::may_match(std::string_view text, const UnicodeRegex& re) {
+  for (const PresenceScope* s = current_presence_scope; s != nullptr; s = s->previous_) {
+    if (s->text_.data() != text.data() || s->text_.size() != text.size()) continue;
+    const PresenceSet& set = s->set_();
+    const int member = set.member_of(re);
+    if (member < 0) continue;
+    if (!s->answer_) s->answer_ = set.may_match(text);
+    return (*s->answer_)[static_cast<std::size_t>(member)];
+  }
+  return true;
 }
 
 }  // namespace orvik_runtime::privacy

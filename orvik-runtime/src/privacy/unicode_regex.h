@@ -1,12 +1,23 @@
-// The regex layer of the built-in detectors: the Unicode pattern dialect
-// over RE2, which runs in time linear in the text.
+// The regex layer of the detectors: the Unicode pattern dialect, searched in
+// time linear in the text, in two forms behind one interface.
 //
 // Dialect: `\d` is any Unicode decimal digit (\p{Nd}), `\s` Unicode
 // White_Space, `\w` a Unicode word character (alphabetic, marks, decimal
 // digits, connector punctuation, joiners) and `\b` a boundary between a word
 // character and a non-word character, so a Hangul syllable next to a digit
-// is not a boundary. RE2 knows only ASCII forms of these, so `compile`
-// restates them with explicit Unicode classes:
+// is not a boundary; `(?i)` folds every class and literal by simple case
+// folding; alternatives are tried leftmost-first.
+//
+// `compile` takes any pattern of the dialect, such as an organisation's
+// rule, and runs it on the dialect's own engine (privacy/dialect_engine): a
+// pattern is accepted, refused (with the engine's error text) and matched
+// exactly as the dialect does it, whatever its classes, flags, boundaries or
+// repetitions.
+//
+// `restate` and `builtin` take the constant patterns of the built-in
+// detectors and run them on RE2, which is faster on the detectors' large
+// Unicode classes. RE2 knows only ASCII forms of \d, \s, \w and \b, so the
+// pattern is restated with explicit Unicode classes:
 //   - `\d`, `\s`, `\w` anywhere (also inside [...]); `\D`, `\S`, `\W`
 //     outside classes.
 //   - `(?x)` verbose patterns (also scoped: `(?x:...)`, `(?-x)`); white
@@ -21,6 +32,7 @@
 //     reported match and the point where the next search resumes, e.g.
 //     `(?P<__span>[a-z]+\p{L})(?:[^\w]|\z)` for "a letter run ending at \b".
 //   - Anything else `\b`, `\B`, `\<`, `\>` is refused (compile error).
+// Every built-in pattern is compared with the dialect's engine in the tests.
 // Group numbers and names are those of the pattern as written.
 //
 // Search: successive non-overlapping matches, leftmost-first, each search
@@ -28,12 +40,14 @@
 // an empty match at the end of the previous match is skipped and the search
 // moves on by one character.
 //
-// Texts must be valid UTF-8 (the pipeline checks once on entry). Compiled
-// objects are immutable and shared freely between threads.
+// Texts must be valid UTF-8 (the pipeline checks once on entry; a
+// RegexMatches over a text that is not finds nothing). Compiled objects are
+// immutable and shared freely between threads.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +78,7 @@ std::string to_lower_unicode(std::string_view text);
 // The same into `out` (replacing its contents), reusing its storage.
 void to_lower_unicode_into(std::string_view text, std::string& out);
 
-// Class texts usable inside [...] of an RE2 or PCRE2 pattern.
+// Class texts usable inside [...] of an RE2 pattern.
 const std::string& word_class_body();   // ranges of \w
 const std::string& space_class_body();  // ranges of \s
 
@@ -162,10 +176,14 @@ class RegexMatch {
 
 class UnicodeRegex {
  public:
-  // Restates and compiles `pattern`; the error text names the fault.
-  static Result<UnicodeRegex> compile(std::string_view pattern, bool case_insensitive = false);
-  // For constant built-in patterns: a pattern that does not compile is a
-  // programming error and aborts with the message.
+  // Any pattern of the dialect, on the dialect's own engine; a refused
+  // pattern gives the engine's error text.
+  static Result<UnicodeRegex> compile(std::string_view pattern);
+  // A built-in pattern restated for RE2 (see the file comment); the error
+  // text names what cannot be restated.
+  static Result<UnicodeRegex> restate(std::string_view pattern, bool case_insensitive = false);
+  // `restate` for constant built-in patterns: a pattern that does not
+  // compile is a programming error and aborts with the message.
   static UnicodeRegex builtin(std::string_view pattern, bool case_insensitive = false);
 
   // Number of groups as written (excluding group 0).
@@ -185,6 +203,7 @@ class UnicodeRegex {
  private:
   friend class RegexMatches;
   friend class RegexMatch;
+  friend class PresenceSet;
   std::shared_ptr<const Impl> impl_;
 };
 
@@ -192,10 +211,15 @@ class UnicodeRegex {
 //   for (RegexMatches it(re, text); it.next();) use(it.match());
 class RegexMatches {
  public:
+  // Which groups a match reports: all, or only the whole match (group 0),
+  // which is found faster.
+  enum class Groups { All, WholeMatchOnly };
+
   RegexMatches(const UnicodeRegex& re, std::string_view text);
   // Matches starting at or after `start` (a character boundary), with the
   // whole text as context.
-  RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start);
+  RegexMatches(const UnicodeRegex& re, std::string_view text, std::size_t start,
+               Groups groups = Groups::All);
   bool next();
   const RegexMatch& match() const { return match_; }
 
@@ -203,10 +227,57 @@ class RegexMatches {
   const UnicodeRegex& re_;
   std::string_view text_;
   std::size_t pos_ = 0;
+  bool whole_only_ = false;
   std::size_t last_end_ = Span::npos;
   bool done_ = false;
   RegexMatch match_;
   std::shared_ptr<RegexRestCache> cache_;
+};
+
+// A combined automaton over built-in patterns in their RE2 form: one pass
+// over a text tells which of them can match there at all, so that the
+// others need not scan it. Members must be restated patterns (`restate`,
+// `builtin`).
+class PresenceSet {
+ public:
+  explicit PresenceSet(std::vector<const UnicodeRegex*> members);
+  ~PresenceSet();
+  PresenceSet(const PresenceSet&) = delete;
+  PresenceSet& operator=(const PresenceSet&) = delete;
+
+  // Entry i is false only when member i has no match in `text`. When the
+  // combined automaton runs out of memory every entry is true.
+  std::vector<bool> may_match(std::string_view text) const;
+  // Member number of `re`, or -1.
+  int member_of(const UnicodeRegex& re) const;
+
+ private:
+  struct Combined;
+  std::vector<const void*> members_;
+  std::unique_ptr<Combined> combined_;
+};
+
+// While alive, the scope is in force on its thread for `text` (same bytes at
+// the same address): a RegexMatches over the whole text of a member that
+// the set rules out ends at once. The set is asked for, and its pass run, on
+// the first question, so a call that asks about no member pays nothing.
+// Detection opens one per call.
+class PresenceScope {
+ public:
+  using SetSource = const PresenceSet& (*)();
+  PresenceScope(std::string_view text, SetSource set);
+  ~PresenceScope();
+  PresenceScope(const PresenceScope&) = delete;
+  PresenceScope& operator=(const PresenceScope&) = delete;
+
+  // False only when a scope for `text` is in force and rules `re` out.
+  static bool may_match(std::string_view text, const UnicodeRegex& re);
+
+ private:
+  std::string_view text_;
+  SetSource set_;
+  mutable std::optional<std::vector<bool>> answer_;
+  const PresenceScope* previous_;
 };
 
 }  // namespace orvik_runtime::privacy

@@ -1,5 +1,7 @@
 #include "oracle.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -59,6 +61,70 @@ std::optional<OracleResult> run_oracle(const std::string& pattern,
     result.per_text.back().push_back(std::move(m));
   }
   return result;
+}
+
+std::string missing_dialect_oracle() {
+  if (std::filesystem::exists(ORVIK_DIALECT_ORACLE)) return "";
+  return std::string("reference engine missing at ") + ORVIK_DIALECT_ORACLE +
+         ": build the tests with cmake (cargo and librust-regex-dev from scripts/deps.sh)";
+}
+
+namespace {
+void add_item(std::string& out, std::string_view item) {
+  out += std::to_string(item.size());
+  out += '\n';
+  out.append(item);
+}
+}  // namespace
+
+std::vector<OracleResult> run_dialect_oracle(const std::vector<std::string>& patterns,
+                                             const std::vector<std::string>& texts) {
+  std::string input;
+  add_item(input, std::to_string(patterns.size()));
+  for (const auto& p : patterns) add_item(input, p);
+  add_item(input, std::to_string(texts.size()));
+  for (const auto& t : texts) add_item(input, t);
+  const auto out = orvik_test::run({ORVIK_DIALECT_ORACLE}, input);
+  EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
+  std::vector<OracleResult> results(patterns.size());
+  for (auto& r : results) r.per_text.resize(texts.size());
+  std::istringstream lines(out.stdout_data);
+  std::string line;
+  std::vector<OracleMatch>* current = nullptr;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    if (line.starts_with("error ")) {
+      std::string word;
+      std::size_t p = 0;
+      fields >> word >> p;
+      std::getline(fields >> std::ws, results.at(p).error);
+      results.at(p).per_text.clear();
+      continue;
+    }
+    if (line.starts_with("splits ")) {
+      std::string word;
+      std::size_t p = 0;
+      fields >> word >> p;
+      results.at(p).splits_characters = true;
+      results.at(p).per_text.clear();
+      continue;
+    }
+    if (line == "end") {
+      current = nullptr;
+      continue;
+    }
+    if (current == nullptr) {
+      std::size_t p = 0, t = 0;
+      fields >> p >> t;
+      current = &results.at(p).per_text.at(t);
+      continue;
+    }
+    OracleMatch m;
+    for (long long s, e; fields >> s >> e;)
+      m.push_back(s < 0 ? Span{} : Span{static_cast<std::size_t>(s), static_cast<std::size_t>(e)});
+    current->push_back(std::move(m));
+  }
+  return results;
 }
 
 const std::vector<std::string>& oracle_corpus() {

@@ -17,6 +17,9 @@ using OracleMatch = std::vector<orvik_runtime::privacy::Span>;
 
 struct OracleResult {
   std::string error;                              // non-empty when the pattern is refused
+  // The batch engine only: accepted by the engine although it can match a
+  // part of a character; no spans are given.
+  bool splits_characters = false;
   std::vector<std::vector<OracleMatch>> per_text;  // matches of each text
 };
 
@@ -27,6 +30,15 @@ std::optional<OracleResult> run_oracle(const std::string& pattern,
 // Empty when the oracle program is built; otherwise why not and how to
 // build it.
 std::string missing_oracle();
+
+// The same engine over many patterns and texts in one run, with searches
+// that resume inside a text judged with the whole text as context (the
+// dialect's own rule for successive matches). Result i is pattern i's.
+std::vector<OracleResult> run_dialect_oracle(const std::vector<std::string>& patterns,
+                                             const std::vector<std::string>& texts);
+
+// Empty when the batch program is built; otherwise how to build it.
+std::string missing_dialect_oracle();
 
 // Texts of Korean, English, full-width and mixed content shared by the
 // comparisons.

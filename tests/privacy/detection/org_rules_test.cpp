@@ -1,9 +1,10 @@
-// Organisation pattern rules: compilation errors, limits on hostile
-// patterns, the dialect's Unicode word boundary, the compiled-pattern cache,
-// and how the pipeline ranks their detections.
+// Organisation pattern rules: compilation errors, patterns that a
+// backtracking engine gives up on, the dialect's classes, case folding and
+// Unicode word boundary, the compiled-pattern cache, and how the pipeline
+// ranks their detections.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <thread>
 
 #include "privacy/detect.h"
 #include "privacy/detectors/org_rules.h"
@@ -31,17 +32,77 @@ TEST(OrgRules, InvalidPatternFailsTheWholeDetectionWithTheRuleId) {
   }
 }
 
-TEST(OrgRules, HostilePatternFailsClosedNamingTheRule) {
-  const std::string text = std::string(100 * 1024, 'a') + "b";
-  auto policy = with_rules({{"org.nested", "(a+)+$", 1, 10, true}});
-  auto started = std::chrono::steady_clock::now();
-  auto r = detect_text(text, policy);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                  started);
-  RecordProperty("elapsed_ms", static_cast<int>(ms.count()));
-  ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().rule_id, "org.nested");
-  EXPECT_NE(r.error().message.find("limit"), std::string::npos) << r.error().message;
+using Spans = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+Spans org_spans(const char* pattern, std::string_view text) {
+  std::vector<DetectorResult> out;
+  auto r = detect_org_rules(text, with_rules({{"org.t", pattern, 1, 1 << 20, true}}), out);
+  EXPECT_TRUE(r.has_value()) << pattern << ": " << r.error().message;
+  Spans got;
+  for (const auto& d : out) got.emplace_back(d.start, d.end);
+  return got;
+}
+
+std::string words(std::size_t count, std::string_view last) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) out += i ? " word" : "word";
+  out += last;
+  return out;
+}
+
+// Nested repetitions on a text they cannot match make a backtracking engine
+// give up; in the dialect such a text simply has no match, and the rule's
+// detection goes on. Where the text fits, the whole text is the match.
+TEST(OrgRules, NestedRepetitionsMatchOrNotWithoutFailing) {
+  const std::string long_a = std::string(100 * 1024, 'a');
+  struct Case {
+    const char* pattern;
+    std::string text;
+    Spans want;
+  } cases[] = {
+      {R"(^(\w+\s?)*$)", words(7, "!"), {}},  // 35 characters: already failed before
+      {R"(^(\w+\s?)*$)", words(20000, "!"), {}},
+      {R"(^(\w+\s?)*$)", words(20000, ""), {{0, 20000 * 5 - 1}}},
+      {R"((a+)+$)", long_a + "b", {}},
+      {R"((a+)+$)", long_a, {{0, long_a.size()}}},
+      {R"((x+x+)+y)", std::string(5000, 'x'), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " on " + std::to_string(c.text.size()) + " bytes");
+    EXPECT_EQ(org_spans(c.pattern, c.text), c.want);
+    auto r = detect_text(c.text, with_rules({{"org.t", c.pattern, 1, 1 << 20, true}}));
+    ASSERT_TRUE(r.has_value()) << r.error().message;
+  }
+}
+
+// Forms of the dialect a rule may use: negated Perl classes inside a class,
+// long property names, negated ASCII classes, nested classes and the class
+// set operations; case folding of property classes; a script name meaning
+// the script itself (the half-width voiced sound mark is not Katakana).
+TEST(OrgRules, TheWholeClassSyntaxOfTheDialect) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    Spans want;
+  } cases[] = {
+      {R"([\S]+)", "ab 가", {{0, 2}, {3, 6}}},
+      {R"([\D])", "1a", {{1, 2}}},
+      {R"([\w\W])", "a ", {{0, 1}, {1, 2}}},
+      {R"([^\W\d_]+)", "ab_1가", {{0, 2}, {4, 7}}},
+      {R"(\p{Letter}+)", "ab1", {{0, 2}}},
+      {R"(\p{Uppercase_Letter})", "aB", {{1, 2}}},
+      {R"(\p{gc=Lu})", "aB", {{1, 2}}},
+      {R"(\p{sc=Hangul}+)", "a한글b", {{1, 7}}},
+      {R"([[:^alpha:]]+)", "ab12", {{2, 4}}},
+      {R"([a-c[x-z]]+)", "abxyq", {{0, 4}}},
+      {R"([a-z&&[^aeiou]]+)", "bcade", {{0, 2}, {3, 4}}},
+      {R"([\w--\d]+)", "ab12cd", {{0, 2}, {4, 6}}},
+      {R"([a-c~~b-d]+)", "abcd", {{0, 1}, {3, 4}}},
+      {R"((?i)\p{Lu}+)", "abc DEF", {{0, 3}, {4, 7}}},
+      {R"(\p{Katakana}+)", "ﾊﾝｸﾞﾙ", {{0, 9}, {12, 15}}},
+      {R"(\p{scx=Katakana}+)", "ﾊﾝｸﾞﾙ", {{0, 15}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(org_spans(c.pattern, c.text), c.want) << c.pattern;
 }
 
 TEST(OrgRules, UnicodeWordBoundary) {
@@ -120,6 +181,37 @@ TEST(OrgRules, CacheKeysDoNotCollideOnNul) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].rule.id, "a\0b"s);
   EXPECT_EQ(out[1].rule.id, "a\0b"s);
+}
+
+// Compiled rules are shared by every detecting thread: threads that meet
+// the rules for the first time together, and keep matching with them, see
+// what one thread sees.
+TEST(OrgRules, ThreadsSharingCompiledRulesSeeWhatOneSees) {
+  const auto policy = with_rules({{"org.threads.id", R"(\bEMP-\d{6}\b)", 1, 64, true},
+                                  {"org.threads.name", R"((?i)\b\p{Lu}\w+\b)", 1, 64, true},
+                                  {"org.threads.hangul", R"(\p{Hangul}{2,}님)", 1, 64, true}});
+  const std::vector<std::string> texts = {
+      "사번 EMP-123456, 담당 Kim Minsu 님과 홍길동님", "xEMP-123456 EMP-654321x EMP-111111",
+      std::string(2000, 'a') + " Émile 김철수님", ""};
+  std::vector<std::vector<DetectorResult>> want(texts.size());
+  std::vector<std::vector<std::vector<DetectorResult>>> seen(8, std::vector<std::vector<DetectorResult>>(texts.size()));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          std::vector<DetectorResult> out;
+          ASSERT_TRUE(detect_org_rules(texts[i], policy, out).has_value());
+          seen[t][i] = std::move(out);
+        }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_TRUE(detect_org_rules(texts[i], policy, want[i]).has_value());
+    for (const auto& per_thread : seen) EXPECT_EQ(per_thread[i], want[i]) << texts[i];
+  }
+  EXPECT_FALSE(want[0].empty());
 }
 
 TEST(OrgRules, CacheIsEmptiedWhenFull) {

@@ -63,6 +63,35 @@ TEST(DetectText, NormalizedTextOffsets) {
   EXPECT_EQ(n.offsets, (std::vector<std::uint64_t>{0, 4, 7, 7, 7, 10}));
 }
 
+// Texts mixing look-alike characters (replaced, removed) with other
+// characters of every length, at the start, the end and side by side: every
+// byte maps to the start of the input character that produced it.
+TEST(DetectText, NormalizedTextOffsetsOfGeneratedTexts) {
+  static const char* const kAtoms[] = {"a", "1", " ", "한", "é", "🙂", "Ｂ", "１", "\u2014", "\u2212",
+                                       "\u200b", "\u200d", "\ufeff", "\u3000", "\u200e", "-", "～"};
+  std::uint32_t state = 7;
+  auto next = [&] { state = state * 1664525u + 1013904223u; return state >> 8; };
+  for (int i = 0; i < 2000; ++i) {
+    std::string input;
+    std::vector<std::string> pieces;
+    const std::uint32_t n = next() % 12;
+    for (std::uint32_t j = 0; j < n; ++j) pieces.push_back(kAtoms[next() % std::size(kAtoms)]);
+    std::string want_text;
+    std::vector<std::uint64_t> want_offsets;
+    for (const std::string& piece : pieces) {
+      const std::uint64_t at = input.size();
+      input += piece;
+      const NormalizedText one = NormalizedText::from(piece);  // a single character
+      want_text += one.text;
+      for (std::size_t b = 0; b < one.text.size(); ++b) want_offsets.push_back(at);
+    }
+    want_offsets.push_back(input.size());
+    const NormalizedText got = NormalizedText::from(input);
+    ASSERT_EQ(got.text, want_text) << input;
+    ASSERT_EQ(got.offsets, want_offsets) << input;
+  }
+}
+
 TEST(DetectText, PolicyChoosesRulesAndActions) {
   const std::string text = "메일 a@b.com 연락처 010-1234-5678";
   auto phone_only = detect_text(text, only({"builtin.phone"}));

@@ -1,6 +1,9 @@
-// The regex layer and the organisation-pattern translator against the
+// The regex layer's two forms (any pattern on the dialect's engine, built-in
+// patterns restated for RE2) and the organisation-rule detector against the
 // reference engine of the dialect, span for span.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "oracle.h"
 #include "privacy/detectors/contact.h"
@@ -54,8 +57,8 @@ std::vector<OracleMatch> org_matches(const std::string& pattern, const std::stri
   return out;
 }
 
-// Patterns in the dialect that both engines must run exactly like the
-// reference engine. `re2` is false for those the built-in layer refuses
+// Patterns in the dialect that both forms must run exactly like the
+// reference engine. `re2` is false for those the RE2 restatement refuses
 // (a \b that does not lead a top-level alternative).
 struct DialectCase {
   const char* pattern;
@@ -108,20 +111,22 @@ TEST(DialectAgainstReferenceEngine, SpansMatchOnCorpus) {
     ASSERT_TRUE(expected.has_value());
     ASSERT_EQ(expected->error, "");
     ASSERT_EQ(expected->per_text.size(), corpus.size());
-    std::optional<UnicodeRegex> re;
+    auto engine = UnicodeRegex::compile(c.pattern);
+    ASSERT_TRUE(engine.has_value()) << engine.error();
+    std::optional<UnicodeRegex> restated;
     if (c.re2) {
-      auto compiled = UnicodeRegex::compile(c.pattern);
+      auto compiled = UnicodeRegex::restate(c.pattern);
       ASSERT_TRUE(compiled.has_value()) << compiled.error();
-      re = std::move(*compiled);
+      restated = std::move(*compiled);
     } else {
-      EXPECT_FALSE(UnicodeRegex::compile(c.pattern).has_value());
+      EXPECT_FALSE(UnicodeRegex::restate(c.pattern).has_value());
     }
     for (std::size_t i = 0; i < corpus.size(); ++i) {
       SCOPED_TRACE("text: " + corpus[i]);
       const auto& want = expected->per_text[i];
-      if (re) {
-        auto got = ours(*re, corpus[i], true);
-        EXPECT_EQ(show(got), show(want));
+      EXPECT_EQ(show(ours(*engine, corpus[i], true)), show(want));
+      if (restated) {
+        EXPECT_EQ(show(ours(*restated, corpus[i], true)), show(want));
       }
       std::string error;
       auto got_org = org_matches(c.pattern, corpus[i], &error);
@@ -202,7 +207,7 @@ TEST(DialectAgainstReferenceEngine, RandomTextsAgree) {
     std::optional<UnicodeRegex> own;
     const UnicodeRegex* re = c.restated;
     if (re == nullptr) {
-      auto compiled = UnicodeRegex::compile(c.dialect);
+      auto compiled = UnicodeRegex::restate(c.dialect);
       ASSERT_TRUE(compiled.has_value()) << compiled.error();
       own = std::move(*compiled);
       re = &*own;
@@ -220,8 +225,8 @@ TEST(DialectAgainstReferenceEngine, RandomTextsAgree) {
   }
 }
 
-// Syntax outside the dialect: the reference engine refuses it and so must
-// the organisation-pattern translator (PCRE2 would otherwise accept most).
+// Syntax outside the dialect: the reference engine refuses it, and so does
+// the regex layer, with the reference engine's own error text.
 TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
   const char* refused[] = {
       "(?=a)b",  "(?!a)b", "(?<=a)b", "(?<!a)b", "(a)\\1",
@@ -229,47 +234,43 @@ TEST(DialectAgainstReferenceEngine, SyntaxOutsideTheDialectIsRefused) {
       "(?P<n>a)(?P=n)", "(?P<n>a)(?P>n)", "(?&n)", "(?(1)a|b)", "[a&&b]",
       "(abc",    "abc)",   "a{2",     "\\Qa\\E", "\\h",       "\\R",    "\\X",
       "(?#comment)a", "(?|a)", "\\Z", "\\G", "\\g1", "\\k<n>", "\\<a", "a\\>",
+      "(?-u:\\xFF)", "[^\\x00-\\x{10FFFF}]", "https?:\\/\\/x", "a\\:b",
   };
   for (const char* p : refused) {
     SCOPED_TRACE(p);
-    auto translated = detectors::org_rules::translate_org_pattern(p);
-    EXPECT_FALSE(translated.has_value()) << *translated;
     auto oracle = run_oracle(p, {"a"});
     ASSERT_TRUE(oracle.has_value());
-    EXPECT_NE(oracle->error, "") << "the reference engine accepts it";
+    ASSERT_NE(oracle->error, "") << "the reference engine accepts it";
+    auto compiled = UnicodeRegex::compile(p);
+    ASSERT_FALSE(compiled.has_value());
+    std::string one_line = compiled.error();
+    std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+    EXPECT_EQ(one_line, oracle->error);
   }
 }
 
-// Forms that the reference engine reads as a repeated repetition or as
-// ASCII-only classes, but that PCRE2 would read as possessive quantifiers:
-// refused rather than given another meaning.
-TEST(DialectAgainstReferenceEngine, AmbiguousQuantifierFormsAreRefused) {
-  for (const char* p : {"a++", "a*+", "a?+", "a{2}+", "(?-u)\\w"}) {
-    auto translated = detectors::org_rules::translate_org_pattern(p);
-    EXPECT_FALSE(translated.has_value()) << p;
-  }
-}
-
-// The packaged reference engine misjudges \b at the point where a search
-// resumes after a match (seen after non-ASCII word characters and after
-// some ASCII ones); a fresh search of the same text does not. We follow the
-// definition: a boundary depends only on the two characters around it.
+// The packaged engine's own iteration misjudges \b at the point where a
+// search resumes after a match (seen after non-ASCII word characters and
+// after some ASCII ones); a fresh search of the same text does not. The
+// layer, which runs that engine, resumes with the character before the
+// resume point in view, as the definition asks: a boundary depends only on
+// the two characters around it.
 TEST(UnicodeRegex, ResumedSearchAfterNonAsciiWordCharacter) {
   auto re = UnicodeRegex::compile(R"(\b\w+|\(\d)");
   ASSERT_TRUE(re.has_value());
   for (const char* text : {"(３0", "(٣0", "(30"}) {
     auto ms = re->find_all(text);
-    ASSERT_EQ(ms.size(), 1u) << text;  // the reference engine also reports "0"
+    ASSERT_EQ(ms.size(), 1u) << text;  // the engine's own iteration also reports "0"
     EXPECT_EQ(ms[0].span().start, 0u);
   }
   auto dotted = UnicodeRegex::compile(R"(\b[.@]\w+)");
   ASSERT_TRUE(dotted.has_value());
-  auto ms = dotted->find_all("a.é３.0k");  // the reference engine misses ".0k"
+  auto ms = dotted->find_all("a.é３.0k");  // the engine's own iteration misses ".0k"
   ASSERT_EQ(ms.size(), 2u);
   EXPECT_EQ(ms[1].span().start, 7u);
   auto after_digit = UnicodeRegex::compile(R"(\b\d+|x|\b[.@]\w+)");
   ASSERT_TRUE(after_digit.has_value());
-  EXPECT_EQ(after_digit->find_all("7@Z(").size(), 2u);  // the reference engine misses "@Z"
+  EXPECT_EQ(after_digit->find_all("7@Z(").size(), 2u);  // the engine's own iteration misses "@Z"
   std::string error;
   EXPECT_EQ(org_matches(R"(\b\w+|\(\d)", "(３0", &error).size(), 1u);
   EXPECT_EQ(org_matches(R"(\b\d+|x|\b[.@]\w+)", "7@Z(", &error).size(), 2u);
@@ -287,48 +288,110 @@ TEST(UnicodeRegex, WordBoundaryTreatsHangulAsWordCharacters) {
 }
 
 TEST(UnicodeRegex, NamedGroupsUseTheNumbersAsWritten) {
-  // The leading \b makes the layer wrap alternatives in groups of its own;
-  // callers must still see their groups by the numbers they wrote.
-  auto re = UnicodeRegex::compile(R"(\b(?P<a>\d+)x|(?P<b>[a-z]+)(y))");
-  ASSERT_TRUE(re.has_value());
-  EXPECT_EQ(re->group_count(), 3u);
-  EXPECT_EQ(re->group_index("a"), 1);
-  EXPECT_EQ(re->group_index("b"), 2);
-  auto ms = re->find_all("12x aby");
-  ASSERT_EQ(ms.size(), 2u);
-  EXPECT_EQ(ms[0].group("a").start, 0u);
-  EXPECT_FALSE(ms[0].group("b").matched());
-  EXPECT_EQ(ms[1].group(2).start, 4u);
-  EXPECT_EQ(ms[1].group(3).start, 6u);
-}
-
-TEST(UnicodeRegex, EscapedPunctuationIsLiteral) {
-  for (const char* p : {R"(https?:\/\/[a-z.]+\:\d+)", R"([\/\:@]+)"}) {
-    auto re = UnicodeRegex::compile(p);
-    ASSERT_TRUE(re.has_value()) << p;
-    EXPECT_EQ(re->find_all("see https://a.b:8080 now").size(), p[0] == 'h' ? 1u : 2u) << p;
-    ASSERT_TRUE(detectors::org_rules::translate_org_pattern(p).has_value()) << p;
+  // The leading \b makes the RE2 form wrap alternatives in groups of its
+  // own; callers must still see their groups by the numbers they wrote.
+  for (bool restated : {true, false}) {
+    SCOPED_TRACE(restated ? "restated" : "dialect engine");
+    const char* pattern = R"(\b(?P<a>\d+)x|(?P<b>[a-z]+)(y))";
+    auto re = restated ? UnicodeRegex::restate(pattern) : UnicodeRegex::compile(pattern);
+    ASSERT_TRUE(re.has_value());
+    EXPECT_EQ(re->group_count(), 3u);
+    EXPECT_EQ(re->group_index("a"), 1);
+    EXPECT_EQ(re->group_index("b"), 2);
+    EXPECT_EQ(re->group_index("c"), -1);
+    auto ms = re->find_all("12x aby");
+    ASSERT_EQ(ms.size(), 2u);
+    EXPECT_EQ(ms[0].group("a").start, 0u);
+    EXPECT_FALSE(ms[0].group("b").matched());
+    EXPECT_EQ(ms[1].group(2).start, 4u);
+    EXPECT_EQ(ms[1].group(3).start, 6u);
   }
 }
 
-TEST(UnicodeRegex, RefusesBoundariesItCannotCheckExactly) {
-  for (const char* p : {R"(a\b)", R"((\bx))", R"(\Bx)", R"(x\b|y)"})
-    EXPECT_FALSE(UnicodeRegex::compile(p).has_value()) << p;
+// The packaged engine accepts a negated Perl class outside Unicode mode
+// although it matches one byte of a longer character (it refuses every other
+// pattern that can match invalid UTF-8): such a span could be neither
+// reported nor replaced, so the layer refuses the pattern the same way.
+TEST(UnicodeRegex, PatternsWhoseMatchesCanCutACharacterAreRefused) {
+  for (const char* p : {R"((?-u)\S)", R"((?-u:\W)+)", R"(x(?-u:\D){2})"}) {
+    SCOPED_TRACE(p);
+    auto oracle = run_oracle(p, {"가"});
+    ASSERT_TRUE(oracle.has_value());
+    EXPECT_EQ(oracle->error, "") << "the packaged engine refuses it now";
+    auto compiled = UnicodeRegex::compile(p);
+    ASSERT_FALSE(compiled.has_value());
+    EXPECT_NE(compiled.error().find("pattern can match invalid UTF-8"), std::string::npos)
+        << compiled.error();
+  }
+  // ASCII classes that cannot cut a character stay accepted.
+  for (const char* p : {R"((?-u)\w+)", R"((?-u:\b)x)", R"((?-u)[a-z\d]+)"})
+    EXPECT_TRUE(UnicodeRegex::compile(p).has_value()) << p;
+}
+
+// The RE2 form reads escaped punctuation as the literal; the dialect itself
+// refuses an escape of a character that is not special to it (see
+// SyntaxOutsideTheDialectIsRefused) except inside a class.
+TEST(UnicodeRegex, EscapedPunctuationIsLiteral) {
+  for (const char* p : {R"(https?:\/\/[a-z.]+\:\d+)", R"([\/\:@]+)"}) {
+    auto re = UnicodeRegex::restate(p);
+    ASSERT_TRUE(re.has_value()) << p;
+    EXPECT_EQ(re->find_all("see https://a.b:8080 now").size(), p[0] == 'h' ? 1u : 2u) << p;
+  }
+}
+
+// The RE2 form checks a word boundary only where it leads a top-level
+// alternative; the dialect's engine takes a boundary anywhere.
+TEST(UnicodeRegex, RestatementRefusesBoundariesItCannotCheckExactly) {
+  for (const char* p : {R"(a\b)", R"((\bx))", R"(\Bx)", R"(x\b|y)"}) {
+    EXPECT_FALSE(UnicodeRegex::restate(p).has_value()) << p;
+    EXPECT_TRUE(UnicodeRegex::compile(p).has_value()) << p;
+  }
+}
+
+// Matches of a search that asks for the whole match only are those of a
+// search with every group.
+TEST(UnicodeRegex, WholeMatchOnlySearchFindsTheSameSpans) {
+  auto re = UnicodeRegex::compile(R"((\w+)(?:@(\w+))?|\b(\d)\b)");
+  ASSERT_TRUE(re.has_value());
+  const std::string text = "홍길동@회사 7 x@ 8x 9";
+  std::vector<Span> all, whole;
+  for (RegexMatches it(*re, text); it.next();) all.push_back(it.match().span());
+  for (RegexMatches it(*re, text, 0, RegexMatches::Groups::WholeMatchOnly); it.next();) {
+    whole.push_back(it.match().span());
+    EXPECT_FALSE(it.match().group(1).matched());
+  }
+  ASSERT_EQ(all.size(), 5u);
+  ASSERT_EQ(whole.size(), all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(whole[i].start, all[i].start);
+    EXPECT_EQ(whole[i].end, all[i].end);
+  }
+}
+
+// A text that is not UTF-8 has no matches on the dialect's engine (which
+// reads its texts as UTF-8) instead of reaching it.
+TEST(UnicodeRegex, TextThatIsNotUtf8HasNoMatches) {
+  auto re = UnicodeRegex::compile(R"(.)");
+  ASSERT_TRUE(re.has_value());
+  EXPECT_TRUE(re->find_all("ab\xFF").empty());
+  EXPECT_EQ(re->find_all("ab").size(), 2u);
 }
 
 }  // namespace
 
 namespace {
 
-// A flag set at the top level keeps applying to later alternatives even
-// though the layer wraps each alternative in a group of its own.
+// A flag set at the top level keeps applying to later alternatives, also
+// where the RE2 form wraps each alternative in a group of its own.
 TEST(UnicodeRegex, TopLevelFlagsReachLaterAlternatives) {
-  auto re = orvik_runtime::privacy::UnicodeRegex::compile(R"(\bx(?i)y|\bab|(?-i)c)");
-  ASSERT_TRUE(re.has_value()) << re.error();
-  auto ms = re->find_all("xY AB C c");
-  std::vector<std::size_t> starts;
-  for (const auto& m : ms) starts.push_back(m.span().start);
-  EXPECT_EQ(starts, (std::vector<std::size_t>{0, 3, 8}));
+  for (auto re : {orvik_runtime::privacy::UnicodeRegex::restate(R"(\bx(?i)y|\bab|(?-i)c)"),
+                  orvik_runtime::privacy::UnicodeRegex::compile(R"(\bx(?i)y|\bab|(?-i)c)")}) {
+    ASSERT_TRUE(re.has_value()) << re.error();
+    auto ms = re->find_all("xY AB C c");
+    std::vector<std::size_t> starts;
+    for (const auto& m : ms) starts.push_back(m.span().start);
+    EXPECT_EQ(starts, (std::vector<std::size_t>{0, 3, 8}));
+  }
 }
 
 }  // namespace

@@ -61,6 +61,33 @@ TEST(AhoCorasick, MatchesNaiveSearchOnRandomInputs) {
   }
 }
 
+// Without case, a letter of a pattern matches both cases of itself, and
+// every other byte (digits, punctuation, UTF-8) only itself: the same as a
+// naive search of the text with its ASCII letters lowered.
+TEST(AhoCorasick, AsciiCaseInsensitiveMatchesNaiveSearchOfLoweredText) {
+  std::mt19937 rng(20240618);
+  const std::string chars = std::string("aAbBzZ_[`@{09") + "\xC5\xBF\xE2\x84\xAA";
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::string> patterns;
+    const int n = 1 + static_cast<int>(rng() % 8);
+    for (int i = 0; i < n; ++i) {
+      std::string p = random_text(rng, chars, 1 + rng() % 4);
+      std::transform(p.begin(), p.end(), p.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      });
+      patterns.push_back(p);
+    }
+    const std::string text = random_text(rng, chars, rng() % 80);
+    std::string lowered = text;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    });
+    const std::vector<std::string_view> views(patterns.begin(), patterns.end());
+    const AhoCorasick ac(views, true);
+    ASSERT_EQ(ac.find_overlapping(text), naive(patterns, lowered)) << "round " << round;
+  }
+}
+
 TEST(AhoCorasick, EmptyPatternOccursAtEveryOffset) {
   std::vector<std::string> patterns{"", "ab"};
   AhoCorasick ac{std::span<const std::string>(patterns)};

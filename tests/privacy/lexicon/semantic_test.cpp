@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "marked_text.h"
+#include "privacy/patterns_semantic.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ TEST(SemanticDetector, SpansForRealisticTexts) {
       {"builtin.date_of_birth", "작성일자 2024.01.15 010"},
       {"builtin.date_of_birth", "저는 «95년생»이에요"},
       {"builtin.date_of_birth", "김민지 «1988-07-21» minji@example.com\n회의 2024-03-04"},
+      // Several records on one line; a document word anywhere on the line;
+      // a date whose blank is a line break joins the two lines.
+      {"builtin.date_of_birth", "홍길동 | «1990.01.02» | 010-1234-5678 | 김민지 | «1991.03.04» | m@x.co"},
+      {"builtin.date_of_birth", "홍길동 | 1990.01.02 | 010-1234-5678 | 김민지 | 1991.03.04 | 작성"},
+      {"builtin.date_of_birth", "홍길동 «1990.\n01.02» 010-1234-5678"},
+      {"builtin.date_of_birth", "홍길동 1990.\n01.02 010-1234-5678 접수"},
+      {"builtin.date_of_birth", "홍길동 1990.01.02\n010-1234-5678\n김민지 «1991.03.04» | m@x.co"},
       {"builtin.kr_military_unit", "«제3사단»"},
       {"builtin.kr_military_unit", "«해병대» 출신"},
       {"builtin.kr_postal_code", "우편번호 «06236»"},
@@ -78,6 +86,73 @@ TEST(SemanticDetector, SpansForRealisticTexts) {
     auto out = run(m.text, enabling({c.rule}));
     EXPECT_EQ(lexicon_test::spans_of(out, c.rule), m.spans)
         << c.rule << " on " << m.text << " got " << lexicon_test::marked_result(m.text, out, c.rule);
+  }
+}
+
+// The combined automaton only lets patterns that cannot match skip the
+// text: under a presence scope every pattern finds exactly what it finds
+// without one.
+TEST(SemanticPatterns, PresenceScopeSkipsOnlyPatternsWithoutMatches) {
+  using namespace patterns_semantic;
+  const UnicodeRegex* all[] = {
+      &url_re(), &ipv4_re(), &kr_vehicle_plate_re(), &blood_type_re(), &kr_height_unit_re(),
+      &kr_height_anchored_re(), &kr_weight_unit_re(), &kr_weight_anchored_re(), &kr_age_digit_re(),
+      &kr_age_word_re(), &date_of_birth_re(), &kr_military_unit_re(), &kr_postal_code_re(),
+      &kr_corporate_org_re(), &kr_org_dept_re(), &kr_education_re(), &kr_education_short_re(),
+      &kr_major_re(), &kr_major_short_re(), &username_handle_re(), &kr_address_region_re(),
+      &kr_address_locality_re(), &kr_address_road_re(), &kr_address_unit_re(), &kr_station_re(),
+      &kr_person_label_re(), &kr_person_honorific_re(), &kr_person_intro_re()};
+  static const char* const kAtoms[] = {
+      "서울", "특별시", "구", "동", "로", "길", "역", "팀", "대", "고", "학과", "님", "씨", "이름:",
+      "키", "몸무게", "살", "세", "년", "월", "일", "생", "형", "AB", "Rh", "+", "cm", "kg", "사단",
+      "부대", "우편번호", "ID", "아이디", ":", " ", "\n", "12", "3", "456", "0", "1990", ".", "-",
+      "/", "가", "나", "주식회사", "㈜", "https://", "www.", "example", ".com", ".kr", "\u212A",
+      "a", "Z", "_", "é", "١", "저는", "입니다"};
+  std::uint32_t state = 99;
+  auto next = [&] { state = state * 1664525u + 1013904223u; return state >> 8; };
+  auto spans = [](const UnicodeRegex& re, std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (RegexMatches it(re, text); it.next();) out.emplace_back(it.match().span().start, it.match().span().end);
+    return out;
+  };
+  for (int i = 0; i < 1500; ++i) {
+    std::string text;
+    const std::uint32_t n = next() % 24;
+    for (std::uint32_t j = 0; j < n; ++j) text += kAtoms[next() % std::size(kAtoms)];
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> plain;
+    for (const UnicodeRegex* re : all) plain.push_back(spans(*re, text));
+    const PresenceScope scope(text, presence_set);
+    for (std::size_t k = 0; k < std::size(all); ++k)
+      ASSERT_EQ(spans(*all[k], text), plain[k]) << "pattern " << k << " on " << text;
+  }
+}
+
+// Web addresses are found without their groups, which are then taken from
+// a smaller pattern over the span found; on texts built around the host-name
+// form's closing boundary (non-ASCII word characters, case folding, paths,
+// the end of the text) the reported spans are those of a search with groups.
+TEST(SemanticPatterns, UrlSpansFromTheWholeMatchEqualThoseFromItsGroups) {
+  using namespace patterns_semantic;
+  static const char* const kAtoms[] = {
+      "http", "https", "HTTPS", "://", "www", "WWW", ".", ".", "com", "co", ".kr", "kr", "io",
+      "a", "Z", "0", "-", "/", "?", " ", "\n", "\u3000", "<", "\"", "'", "한", "\u212A", "\u017F",
+      "x", ",", "!", "_", "é", "١", "ǅ", ")", ":", "1", "..", "org", "n", "biz", "me"};
+  std::uint32_t state = 12345;
+  auto next = [&] { state = state * 1664525u + 1013904223u; return state >> 8; };
+  for (int i = 0; i < 5000; ++i) {
+    std::string text;
+    const std::uint32_t n = next() % 30;
+    for (std::uint32_t j = 0; j < n; ++j) text += kAtoms[next() % std::size(kAtoms)];
+    std::vector<std::pair<std::size_t, std::size_t>> with_groups, whole_only;
+    for (RegexMatches it(url_re(), text); it.next();) {
+      const Span m = url_match_span(it.match());
+      with_groups.emplace_back(m.start, m.end);
+    }
+    for (RegexMatches it(url_re(), text, 0, RegexMatches::Groups::WholeMatchOnly); it.next();) {
+      const Span m = url_span(text, it.match().span());
+      whole_only.emplace_back(m.start, m.end);
+    }
+    ASSERT_EQ(whole_only, with_groups) << "text: " << text;
   }
 }
 

@@ -1,4 +1,4 @@
-// E-mail and telephone detectors (steps 1 and 2 of detection).
+// E-mail and telephone detectors, the first two detectors of the pipeline.
 //
 // Detector convention shared by every built-in detector of this folder:
 //   void detect_xxx(std::string_view text, std::vector<DetectorResult>& out);

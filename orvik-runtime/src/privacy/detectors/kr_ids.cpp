@@ -5,7 +5,7 @@
 #include <string>
 
 #include "privacy/detectors/context.h"
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 #include "privacy/validators.h"
 
 namespace orvik_runtime::privacy::detectors::kr_ids {

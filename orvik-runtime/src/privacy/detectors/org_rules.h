@@ -1,12 +1,13 @@
 // Organisation pattern rules: the detector for the organisation's own rules
 // and the process-wide cache of their compiled patterns.
 //
-// Patterns come from the backend and are outside input. They are compiled
-// with PCRE2 (UTF, UCP, JIT) after a translation of the pattern dialect that
-// refuses what the dialect does not have (look-around, back-references,
-// possessive quantifiers, atomic groups, recursion, ...). Matching runs
-// under match, depth and heap limits: a pattern that would take too long
-// fails closed with an error naming the rule instead of hanging.
+// Patterns come from the backend and are outside input. They run on the
+// pattern dialect's own engine (UnicodeRegex::compile): every pattern the
+// dialect accepts is accepted and matched as the dialect does it, in time
+// linear in the text, so no text can make a valid rule fail. A pattern the
+// dialect refuses fails the detection with the engine's error text; the
+// engine's limits on a pattern's size (10 MiB compiled) and nesting (250)
+// are the dialect's.
 #pragma once
 
 #include <cstddef>
@@ -20,15 +21,11 @@
 namespace orvik_runtime::privacy::detectors::org_rules {
 
 // Appends the matches of every organisation rule, in policy order. Fails
-// with the rule's id and the compiler's (or the matcher's) error text at the
-// first rule that does not compile or exceeds its limits.
+// with the rule's id and the engine's error text at the first rule whose
+// pattern the dialect refuses.
 std::expected<void, PrivacyPolicyError> detect_org_rules(std::string_view text,
                                                          const PrivacyPolicy& policy,
                                                          std::vector<DetectorResult>& out);
-
-// Translates a dialect pattern into PCRE2 syntax, or the reason it is
-// refused. Exposed for tests.
-Result<std::string> translate_org_pattern(std::string_view pattern);
 
 // Number of cached compiled patterns (tests).
 std::size_t org_pattern_cache_size();

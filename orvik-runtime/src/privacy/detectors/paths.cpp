@@ -1,6 +1,6 @@
 #include "privacy/detectors/paths.h"
 
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 
 namespace orvik_runtime::privacy::detectors::paths {
 

@@ -5,7 +5,7 @@
 
 #include "common/utf8.h"
 #include "privacy/detectors/context.h"
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 #include "privacy/validators.h"
 
 namespace orvik_runtime::privacy::detectors::payment {

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "common/utf8.h"
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 #include "privacy/validators.h"
 
 namespace orvik_runtime::privacy::detectors::secrets {
@@ -118,7 +118,23 @@ enum Member : std::size_t {
   kPrivateKey,
   kEntropyAssignment,
 };
-using Presence = std::vector<bool>;
+// Which members can match at all (one pass of the combined automaton), and
+// where their matches can begin (one pass for their leading words): a
+// member is only tried at those positions, and its search costs time in
+// proportion to the candidates tried rather than to the whole text.
+struct Presence {
+  std::vector<bool> may;
+  patterns::LeadingWordStarts::Found starts;
+
+  template <class Fn>
+  void each_match(std::string_view text, Member m, const BoundaryPattern& re, Fn&& fn) const {
+    if (!may[m]) return;
+    if (starts.search_in_full[m])
+      re.for_each(text, fn);
+    else
+      re.for_each_starting_at(text, starts.starts[m], fn);
+  }
+};
 
 void header_token_and_url_pass(std::string_view text, const Presence& may,
                                std::vector<DetectorResult>& results) {
@@ -128,9 +144,8 @@ void header_token_and_url_pass(std::string_view text, const Presence& may,
       {kJwt, &patterns::jwt_re()},
       {kUrl, &patterns::url_secret_re()}};
   for (const auto& [member, re] : members) {
-    if (!may[member]) continue;
     const std::size_t group = secret_group(*re);
-    re->for_each(text, [&](const BoundaryMatch& m) {
+    may.each_match(text, member, *re, [&](const BoundaryMatch& m) {
       const Span s = secret_or_whole(group, m);
       report(results, s.start, s.end, kShaped);
     });
@@ -139,10 +154,9 @@ void header_token_and_url_pass(std::string_view text, const Presence& may,
 
 void assignment_pass(std::string_view text, const Presence& may,
                      std::vector<DetectorResult>& results) {
-  if (!may[kPlainAssignment]) return;
   const BoundaryPattern& re = patterns::plain_secret_assignment_re();
   const std::size_t group = secret_group(re);
-  re.for_each(text, [&](const BoundaryMatch& m) {
+  may.each_match(text, kPlainAssignment, re, [&](const BoundaryMatch& m) {
     const Span s = secret_or_whole(group, m);
     const std::string_view assignment = slice(text, s);
     const std::size_t sep = assignment.find_first_of("=:");
@@ -160,9 +174,8 @@ void prose_pass(std::string_view text, const Presence& may,
       {kContextual, &patterns::contextual_secret_re()},
       {kAccess, &patterns::access_secret_re()}};
   for (const auto& [member, re] : members) {
-    if (!may[member]) continue;
     const std::size_t group = secret_group(*re);
-    re->for_each(text, [&](const BoundaryMatch& m) {
+    may.each_match(text, member, *re, [&](const BoundaryMatch& m) {
       const Span s = m.group(group);
       if (!s.matched()) return;
       const std::string_view value = slice(text, s);
@@ -181,9 +194,8 @@ void provider_database_and_key_pass(std::string_view text, const Presence& may,
       {kDatabaseUrl, &patterns::database_url_secret_re()},
       {kPrivateKey, &patterns::private_key_re()}};
   for (const auto& [member, re] : members) {
-    if (!may[member]) continue;
     const std::size_t group = secret_group(*re);
-    re->for_each(text, [&](const BoundaryMatch& m) {
+    may.each_match(text, member, *re, [&](const BoundaryMatch& m) {
       const Span s = secret_or_whole(group, m);
       report(results, s.start, s.end, kCertain);
     });
@@ -192,10 +204,9 @@ void provider_database_and_key_pass(std::string_view text, const Presence& may,
 
 void high_entropy_pass(std::string_view text, const Presence& may,
                        std::vector<DetectorResult>& results) {
-  if (!may[kEntropyAssignment]) return;
   const BoundaryPattern& re = patterns::generic_entropy_assignment_re();
   const std::size_t group = secret_group(re);
-  re.for_each(text, [&](const BoundaryMatch& m) {
+  may.each_match(text, kEntropyAssignment, re, [&](const BoundaryMatch& m) {
     const Span s = m.group(group);
     if (!s.matched()) return;
     // Query parameters are the first pass's business.
@@ -231,7 +242,9 @@ std::string_view trim_secret_candidate(std::string_view value) {
 }
 
 void detect_secrets(std::string_view text, std::vector<DetectorResult>& results) {
-  const Presence may = patterns::secret_family().may_match(text);
+  Presence may;
+  may.may = patterns::secret_family().may_match(text);
+  may.starts = patterns::secret_starts().find(text);
   header_token_and_url_pass(text, may, results);
   assignment_pass(text, may, results);
   prose_pass(text, may, results);

@@ -69,8 +69,8 @@ bool is_record_separator(char32_t c) { return c == U'|' || c == U'\u00B7' || c =
 
 void detect_urls(std::string_view text, std::vector<DetectorResult>& out) {
   const DetectionRule r = rule("builtin.url", 256, 500, true, 90);
-  for (RegexMatches it(url_re(), text); it.next();) {
-    Span m = url_match_span(it.match());
+  for (RegexMatches it(url_re(), text, 0, RegexMatches::Groups::WholeMatchOnly); it.next();) {
+    const Span m = url_span(text, it.match().span());
     std::size_t s = m.start, e = m.end;
     if (s >= e) continue;
     while (e > s) {
@@ -185,25 +185,69 @@ void detect_ages(std::string_view text, std::vector<DetectorResult>& out) {
   }
 }
 
+// What a record line needs of the line a date stands on: the line runs
+// from the start of the line where the date begins to the first line break
+// at or after the date's end.
+struct LineFacts {
+  std::size_t start = 0;
+  std::size_t end = 0;  // the line break or the end of the text
+  bool document = false;  // holds a word of a document's date
+  bool contact = false;   // holds "@" or "010"
+};
+
+LineFacts line_facts(std::string_view text, std::size_t s, std::size_t e) {
+  LineFacts f;
+  const std::size_t nl = s == 0 ? std::string_view::npos : text.rfind('\n', s - 1);
+  f.start = nl == std::string_view::npos ? 0 : nl + 1;
+  f.end = text.find('\n', e);
+  if (f.end == std::string_view::npos) f.end = text.size();
+  const std::string_view line = text.substr(f.start, f.end - f.start);
+  f.document = contains_any(line, kDocumentWords);
+  f.contact = line.find('@') != std::string_view::npos || line.find("010") != std::string_view::npos;
+  return f;
+}
+
+// The facts of each line are looked up once: a line holding many dates
+// would otherwise be searched again for every date on it, which takes time
+// growing with the square of the line's length.
+class LineFactsCache {
+ public:
+  explicit LineFactsCache(std::string_view text) : text_(text) {}
+
+  // Dates are asked for in text order.
+  LineFacts at(std::size_t s, std::size_t e) {
+    // A date that spans a line break (its blanks may be line breaks) joins
+    // two lines; such a line is not kept.
+    if (text_.substr(s, e - s).find('\n') != std::string_view::npos) return line_facts(text_, s, e);
+    if (!valid_ || s < facts_.start || e > facts_.end) {
+      facts_ = line_facts(text_, s, e);
+      valid_ = true;
+    }
+    return facts_;
+  }
+
+ private:
+  std::string_view text_;
+  LineFacts facts_;
+  bool valid_ = false;
+};
+
 // A line such as a name or a separator, then the date, then a mobile number
 // or an e-mail address: a record of a person, not a document date.
-bool record_line_sign(std::string_view text, std::size_t s, std::size_t e) {
-  std::size_t nl = s == 0 ? std::string_view::npos : text.rfind('\n', s - 1);
-  std::size_t line_start = nl == std::string_view::npos ? 0 : nl + 1;
-  std::size_t line_end = text.find('\n', e);
-  if (line_end == std::string_view::npos) line_end = text.size();
-  std::string_view line = text.substr(line_start, line_end - line_start);
-  if (contains_any(line, kDocumentWords)) return false;
-  std::string_view prefix = text.substr(line_start, s - line_start);
+bool record_line_sign(std::string_view text, std::size_t s, std::size_t e, LineFactsCache& lines) {
+  const LineFacts line = lines.at(s, e);
+  if (line.document) return false;
+  std::string_view prefix = text.substr(line.start, s - line.start);
   while (!prefix.empty() && (prefix.back() == ' ' || prefix.back() == '\t')) prefix.remove_suffix(1);
   bool named = ends_with_korean_name(prefix) ||
                (!prefix.empty() && is_record_separator(char_before(prefix, prefix.size())));
   if (!named) return false;
-  return line.find('@') != std::string_view::npos || line.find("010") != std::string_view::npos;
+  return line.contact;
 }
 
 void detect_dates_of_birth(std::string_view text, std::vector<DetectorResult>& out) {
   const DetectionRule r = rule("builtin.date_of_birth", 24, 500, true, 75);
+  LineFactsCache lines(text);
   for (RegexMatches it(date_of_birth_re(), text); it.next();) {
     Span m = it.match().span();
     if (!digit_boundaries_are_safe(text, m.start, m.end)) continue;
@@ -213,7 +257,7 @@ void detect_dates_of_birth(std::string_view text, std::vector<DetectorResult>& o
                      matched.find("년") != std::string_view::npos &&
                      matched.find("월") != std::string_view::npos;
     if (suffix || full_date || has_near_context(text, m.start, kBirthWords) ||
-        has_following_context(text, m.end, kBirthWords) || record_line_sign(text, m.start, m.end))
+        has_following_context(text, m.end, kBirthWords) || record_line_sign(text, m.start, m.end, lines))
       push(out, r, EntityType::DateOfBirth, m.start, m.end);
   }
 }

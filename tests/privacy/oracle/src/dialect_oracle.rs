@@ -5,7 +5,10 @@
 // each pattern and text, a line "<pattern> <text>", then one line per match
 // listing start and end of every group (group 0 first), "-1 -1" for a group
 // that did not take part, then "end". An invalid pattern prints
-// "error <pattern>" instead of its blocks.
+// "error <pattern> <the engine's message on one line>" instead of its blocks.
+// A pattern the engine accepts although it can match a part of a character
+// (a negated Perl class outside Unicode mode, such as (?-u:\S)) prints
+// "splits <pattern>": its spans could not be sliced from the text.
 //
 // Matches are taken left to right without overlap, each search resuming at
 // the end of the previous one with the whole text as context. This version
@@ -13,7 +16,9 @@
 // position where a search starts as if the text began there, so a resumed
 // search runs a copy of the pattern that first consumes the one character
 // before the resume point: the assertions are then evaluated inside the
-// search, where the engine looks at the real preceding character.
+// search, where the engine looks at the real preceding character. The copy
+// holds the pattern as the parser prints it back (same meaning, no verbose
+// comments, which could otherwise run over the closing parenthesis).
 use regex::{CaptureLocations, Regex};
 use std::io::{Read, Write};
 
@@ -96,12 +101,25 @@ fn main() {
     for (pi, p) in patterns.iter().enumerate() {
         let re = match Regex::new(std::str::from_utf8(p).unwrap()) {
             Ok(re) => re,
-            Err(_) => {
-                writeln!(out, "error {}", pi).unwrap();
+            Err(e) => {
+                writeln!(out, "error {} {}", pi, e.to_string().replace('\n', " ")).unwrap();
                 continue;
             }
         };
-        let resumed = Regex::new(&format!("(?s:.)(?:{})", std::str::from_utf8(p).unwrap()))
+        let hir = regex_syntax::Parser::new().parse(std::str::from_utf8(p).unwrap());
+        if !hir.map_or(true, |h| h.is_always_utf8()) {
+            writeln!(out, "splits {}", pi).unwrap();
+            continue;
+        }
+        let ast = regex_syntax::ast::parse::Parser::new()
+            .parse(std::str::from_utf8(p).unwrap())
+            .expect("an accepted pattern parses");
+        let mut printed = String::new();
+        regex_syntax::ast::print::Printer::new().print(&ast, &mut printed).unwrap();
+        let resumed = regex::RegexBuilder::new(&format!("(?s:.)(?:{})", printed))
+            .size_limit(11 * (1 << 20))
+            .nest_limit(252)
+            .build()
             .expect("wrapped pattern");
         for (ti, t) in texts.iter().enumerate() {
             writeln!(out, "{} {}", pi, ti).unwrap();

@@ -441,7 +441,7 @@ std::optional<std::vector<std::string>> label_with(const Model& m, const Feature
   return labels;
 }
 
-// Tags `text` with the indexed model, using the thread's buffers.
+// The name-model detector on the indexed path with the thread's buffers.
 void detect_indexed(std::string_view text, const Model& m, const FeatureIndex& ix,
                     std::vector<DetectorResult>& out) {
   // Nothing below calls out of this file, so the thread's buffers are never

@@ -82,7 +82,7 @@ std::optional<std::vector<std::string>> tag_characters(const platform::crf::Mode
 std::optional<std::vector<std::string>> tag_characters_by_texts(const platform::crf::Model& model,
                                                                 std::span<const char32_t> chars);
 
-// The person-name step with the labelling given: decodes `text` (valid
+// The name-model detector with the labelling given: decodes `text` (valid
 // UTF-8), calls `labeler` unless the text is empty, turns the labels into
 // spans and appends a detection for every span of 1 to 24 bytes that is not
 // a stop word and holds a Hangul syllable.
@@ -92,7 +92,7 @@ void detect_with_labeler(std::string_view text, const Labeler& labeler, std::vec
 void detect_with_model(std::string_view text, const platform::crf::Model* model,
                        std::vector<DetectorResult>& out);
 
-// The person-name step of detection: nothing unless "builtin.kr_person_ml" is enabled
+// The name-model detector: nothing unless "builtin.kr_person_ml" is enabled
 // and the shared model opened.
 void detect_person_ml(std::string_view text, const PrivacyPolicy& policy, std::vector<DetectorResult>& out);
 

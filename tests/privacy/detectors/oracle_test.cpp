@@ -10,8 +10,8 @@
 
 #include "common/process.h"
 #include "support/child.h"
-#include "privacy/patterns_b.h"
-#include "support_b.h"
+#include "privacy/patterns.h"
+#include "detector_fixtures.h"
 
 using orvik_runtime::privacy::patterns::all_boundary_patterns;
 using orvik_runtime::privacy::patterns::BoundaryMatch;
@@ -23,8 +23,8 @@ using Groups = std::vector<std::int64_t>;  // start, end per group; -1 when abse
 using Matches = std::vector<Groups>;
 
 std::string oracle_path() {
-#ifdef DETECTION_B_ORACLE
-  return DETECTION_B_ORACLE;
+#ifdef DIALECT_ORACLE
+  return DIALECT_ORACLE;
 #else
   return {};
 #endif

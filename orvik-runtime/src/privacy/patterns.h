@@ -17,9 +17,12 @@
 //     qualifies, the search goes on one character after the match start.
 //
 // Matches are reported left to right without overlap, each search resuming
-// at the end of the previous match with the whole text as context. Every
-// pattern is compiled once per process on first use (thread-safe) and then
-// only read. Texts must be valid UTF-8.
+// at the end of the previous match with the whole text as context. Searches
+// skip text that cannot hold a match: numeric patterns search only runs of
+// digits and their separators (RunFilter), and patterns that begin with one
+// of a few words are tried only where those words stand (LeadingWords); the
+// matches are the same. Every pattern is compiled once per process on first
+// use (thread-safe) and then only read. Texts must be valid UTF-8.
 #pragma once
 
 #include <algorithm>
@@ -48,15 +51,33 @@ class BoundaryMatch {
   std::vector<Span> groups_;
 };
 
+// The words that every match of a pattern begins with (the pattern opens
+// with an alternation of them), which tell where matches can begin: at an
+// occurrence of a word, or at a `lead` byte right before one.
+struct LeadingWords {
+  std::span<const std::string_view> words;
+  // The pattern reads letters in either case, (?i): ASCII letters of the
+  // words match either case. The dialect also folds "s" with the long s
+  // (U+017F) and "k" with the Kelvin sign (U+212A), which a search of the
+  // words does not; a text holding either is searched in full.
+  bool fold_case = false;
+  // A match may begin at one of these bytes right before a word ...
+  std::string_view lead;
+  // ... and always does: never at the word itself.
+  bool lead_required = false;
+  // A match begins a line.
+  bool line_start = false;
+};
+
 class BoundaryPattern {
  public:
   // Smallest end (relative to the match start) that the greedy tail of a
   // match may shrink to while the body still matches.
   using ShortestEnd = std::size_t (*)(std::string_view match);
 
-  struct Spec {
+  struct Definition {
     std::string_view name;
-    std::string_view dialect;  // the pattern in the dialect, as specified
+    std::string_view dialect;  // the pattern as written in the dialect
     // The body in RE2 syntax without the outer `\b`s; `\d` and `\s` (inside
     // or outside classes) are restated when the pattern is built.
     std::string_view body;
@@ -65,10 +86,12 @@ class BoundaryPattern {
     // When set, `for_each` searches only the runs of text that can hold a
     // match (see RunFilter); the matches are the same.
     const RunFilter* runs = nullptr;
+    // When set, the words every match begins with (see for_each_starting_at).
+    const LeadingWords* leading = nullptr;
   };
 
   // Aborts with a message when RE2 rejects the body: the texts are constant.
-  explicit BoundaryPattern(const Spec& spec);
+  explicit BoundaryPattern(const Definition& definition);
   ~BoundaryPattern();
   BoundaryPattern(const BoundaryPattern&) = delete;
   BoundaryPattern& operator=(const BoundaryPattern&) = delete;
@@ -121,6 +144,35 @@ class BoundaryPattern {
     }
   }
 
+  // The words every match begins with, or null.
+  const LeadingWords* leading_words() const { return leading_; }
+
+  // The match that begins at `start` (a character boundary), as a search
+  // from `start` finds it when one begins there, with the whole text as
+  // context; false when none begins there. Its time grows with the length
+  // of the match tried, not with the rest of the text.
+  bool match_at(std::string_view text, std::size_t start, BoundaryMatch& match) const;
+
+  // Calls `fn` for every match, left to right, as `for_each` does, given a
+  // list of positions (ascending) that holds every position where a match
+  // can begin: each is tried in turn, those inside an earlier match are
+  // passed over.
+  template <class Fn>
+  void for_each_starting_at(std::string_view text, std::span<const std::size_t> starts,
+                            Fn&& fn) const {
+    BoundaryMatch m;
+    std::size_t pos = 0;
+    bool after_empty = false;  // the previous match was empty and ended at `pos`
+    for (std::size_t start : starts) {
+      if (start < pos || (after_empty && start == pos)) continue;
+      if (!match_at(text, start, m)) continue;
+      fn(static_cast<const BoundaryMatch&>(m));
+      const Span s = m.span();
+      pos = s.end;
+      after_empty = s.end == s.start;
+    }
+  }
+
   // Number of matches in the whole text.
   std::size_t count(std::string_view text) const;
 
@@ -136,9 +188,13 @@ class BoundaryPattern {
   // with the whole text as context.
   bool find_within(std::string_view text, std::size_t pos, std::size_t limit,
                    BoundaryMatch& match) const;
+  // Moves the end of `match` back to the nearest word boundary the pattern
+  // allows when it ends with one; false when there is none.
+  bool end_at_boundary(std::string_view text, BoundaryMatch& match) const;
 
   std::string dialect_;
   const RunFilter* runs_ = nullptr;
+  const LeadingWords* leading_ = nullptr;
   ShortestEnd boundary_after_ = nullptr;
   bool boundary_before_ = false;
   std::unique_ptr<Engines> engines_;
@@ -164,8 +220,36 @@ class PatternFamily {
   std::unique_ptr<Combined> combined_;
 };
 
+// Where the matches of several patterns with leading words can begin in a
+// text, found in one pass over it.
+class LeadingWordStarts {
+ public:
+  explicit LeadingWordStarts(std::vector<const BoundaryPattern*> members);
+  ~LeadingWordStarts();
+  LeadingWordStarts(const LeadingWordStarts&) = delete;
+  LeadingWordStarts& operator=(const LeadingWordStarts&) = delete;
+
+  struct Found {
+    // Per member, ascending: every position where one of its matches can
+    // begin (and others).
+    std::vector<std::vector<std::size_t>> starts;
+    // Per member: the positions do not cover its matches in this text (it
+    // folds case and the text holds a character whose case folding the
+    // word search does not see), so it is searched in full.
+    std::vector<bool> search_in_full;
+  };
+  Found find(std::string_view text) const;
+
+ private:
+  struct Words;
+  std::vector<const BoundaryPattern*> members_;
+  std::unique_ptr<Words> words_;
+};
+
 // The secret patterns in the order of the detector's passes.
 const PatternFamily& secret_family();
+// The same patterns' match starts.
+const LeadingWordStarts& secret_starts();
 // Passport, driver licence (plain, regional), bank account (grouped, bare),
 // customs code and corporate number patterns, in that order.
 const PatternFamily& contextual_id_family();

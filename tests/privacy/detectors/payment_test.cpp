@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "privacy/validators.h"
-#include "support_b.h"
+#include "detector_fixtures.h"
 
 using namespace orvik_runtime::privacy;
-using detection_b_test::Found;
-using detection_b_test::repeat;
-using detection_b_test::span_of;
-using detection_b_test::spans;
-using detection_b_test::with_luhn_digit;
-using detection_b_test::without_luhn;
+using detector_fixtures::Found;
+using detector_fixtures::repeat;
+using detector_fixtures::span_of;
+using detector_fixtures::spans;
+using detector_fixtures::with_luhn_digit;
+using detector_fixtures::without_luhn;
 using detectors::payment::detect_credit_cards;
 using detectors::payment::has_card_grouping;
 

@@ -11,7 +11,7 @@
 
 #include "privacy/policy.h"
 
-namespace detection_b_test {
+namespace detector_fixtures {
 
 struct Found {
   std::uint64_t start = 0;
@@ -79,4 +79,4 @@ inline std::string repeat(std::string_view s, std::size_t n) {
   return out;
 }
 
-}  // namespace detection_b_test
+}  // namespace detector_fixtures

@@ -1,9 +1,13 @@
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 
 #include <re2/re2.h>
+
+#include "privacy/aho_corasick.h"
 #include <re2/set.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -112,14 +116,15 @@ struct BoundaryPattern::Engines {
   int body_groups = 0;
 };
 
-BoundaryPattern::BoundaryPattern(const Spec& spec)
-    : name_(spec.name),
-      dialect_(spec.dialect),
-      runs_(spec.runs),
-      boundary_after_(spec.boundary_after),
-      boundary_before_(spec.boundary_before),
+BoundaryPattern::BoundaryPattern(const Definition& definition)
+    : name_(definition.name),
+      dialect_(definition.dialect),
+      runs_(definition.runs),
+      leading_(definition.leading),
+      boundary_after_(definition.boundary_after),
+      boundary_before_(definition.boundary_before),
       engines_(std::make_unique<Engines>()) {
-  const std::string body = restate_classes(spec.body);
+  const std::string body = restate_classes(definition.body);
   engines_->body = compile_or_die(name_, body);
   engines_->body_groups = engines_->body->NumberOfCapturingGroups();
   if (engines_->body_groups + 2 > static_cast<int>(kMaxPieces)) {
@@ -183,29 +188,51 @@ bool BoundaryPattern::find_within(std::string_view text, std::size_t pos, std::s
       match.groups_[static_cast<std::size_t>(g)] =
           span_of(text, pieces[static_cast<std::size_t>(g + offset)]);
     }
-    if (boundary_after_ == nullptr) return true;
-
-    // Give characters back from the end until the end is a word boundary.
-    const std::string_view matched = text.substr(whole.start, whole.size());
-    const std::size_t shortest = whole.start + boundary_after_(matched);
-    std::size_t end = whole.end;
-    while (end > shortest && !is_word_boundary(text, end)) end = prev_boundary(text, end);
-    if (end >= shortest && is_word_boundary(text, end)) {
-      if (end != whole.end) {
-        const bool ok = engines_->body->Match(subject, whole.start, end, RE2::ANCHOR_BOTH,
-                                              pieces.data(), groups + 1);
-        if (!ok) return false;  // unreachable: every end down to `shortest` matches
-        for (int g = 0; g <= groups; ++g) {
-          match.groups_[static_cast<std::size_t>(g)] =
-              span_of(text, pieces[static_cast<std::size_t>(g)]);
-        }
-      }
-      return true;
-    }
+    if (end_at_boundary(text, match)) return true;
     if (whole.start >= limit) return false;
     min_start = next_boundary(text, whole.start);
   }
   return false;
+}
+
+bool BoundaryPattern::end_at_boundary(std::string_view text, BoundaryMatch& match) const {
+  if (boundary_after_ == nullptr) return true;
+  // Give characters back from the end until the end is a word boundary.
+  const Span whole = match.span();
+  const std::string_view matched = text.substr(whole.start, whole.size());
+  const std::size_t shortest = whole.start + boundary_after_(matched);
+  std::size_t end = whole.end;
+  while (end > shortest && !is_word_boundary(text, end)) end = prev_boundary(text, end);
+  if (end < shortest || !is_word_boundary(text, end)) return false;
+  if (end != whole.end) {
+    const int groups = engines_->body_groups;
+    std::array<re2::StringPiece, kMaxPieces> pieces;
+    const re2::StringPiece subject(text.data(), text.size());
+    const bool ok = engines_->body->Match(subject, whole.start, end, RE2::ANCHOR_BOTH,
+                                          pieces.data(), groups + 1);
+    if (!ok) return false;  // unreachable: every end down to `shortest` matches
+    for (int g = 0; g <= groups; ++g)
+      match.groups_[static_cast<std::size_t>(g)] = span_of(text, pieces[static_cast<std::size_t>(g)]);
+  }
+  return true;
+}
+
+bool BoundaryPattern::match_at(std::string_view text, std::size_t start,
+                               BoundaryMatch& match) const {
+  if (start > text.size()) return false;
+  // The leading boundary as the searches read it: the start of the text or
+  // a non-word character before the match.
+  if (boundary_before_ && start > 0 && is_word_char(char_before(text, start))) return false;
+  const int groups = engines_->body_groups;
+  std::array<re2::StringPiece, kMaxPieces> pieces;
+  const re2::StringPiece subject(text.data(), text.size());
+  if (!engines_->body->Match(subject, start, text.size(), RE2::ANCHOR_START, pieces.data(),
+                             groups + 1))
+    return false;
+  match.groups_.assign(static_cast<std::size_t>(groups) + 1, Span{});
+  for (int g = 0; g <= groups; ++g)
+    match.groups_[static_cast<std::size_t>(g)] = span_of(text, pieces[static_cast<std::size_t>(g)]);
+  return end_at_boundary(text, match);
 }
 
 std::size_t BoundaryPattern::count(std::string_view text) const {
@@ -246,6 +273,70 @@ std::vector<bool> PatternFamily::may_match(std::string_view text) const {
   out.assign(size_, false);
   for (int i : hits) out[static_cast<std::size_t>(i)] = true;
   return out;
+}
+
+struct LeadingWordStarts::Words {
+  std::vector<std::string> texts;  // the searched form: lower-case where case folds
+  struct Owner {
+    std::size_t member;
+    bool exact;  // compare the bytes exactly (the member does not fold case)
+  };
+  std::vector<std::vector<Owner>> owners;  // per word
+  std::unique_ptr<AhoCorasick> automaton;
+};
+
+LeadingWordStarts::LeadingWordStarts(std::vector<const BoundaryPattern*> members)
+    : members_(std::move(members)), words_(std::make_unique<Words>()) {
+  for (std::size_t m = 0; m < members_.size(); ++m) {
+    const LeadingWords* leading = members_[m]->leading_words();
+    if (leading == nullptr) continue;
+    for (std::string_view word : leading->words) {
+      std::string form(word);
+      if (leading->fold_case)
+        for (char& c : form) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      auto it = std::find(words_->texts.begin(), words_->texts.end(), form);
+      std::size_t index = static_cast<std::size_t>(it - words_->texts.begin());
+      if (it == words_->texts.end()) {
+        words_->texts.push_back(form);
+        words_->owners.emplace_back();
+      }
+      words_->owners[index].push_back({m, !leading->fold_case});
+    }
+  }
+  std::vector<std::string_view> views(words_->texts.begin(), words_->texts.end());
+  words_->automaton = std::make_unique<AhoCorasick>(views, true);
+}
+
+LeadingWordStarts::~LeadingWordStarts() = default;
+
+LeadingWordStarts::Found LeadingWordStarts::find(std::string_view text) const {
+  Found found;
+  found.starts.resize(members_.size());
+  found.search_in_full.assign(members_.size(), false);
+  const bool unseen_folds = text.find("\u017F") != std::string_view::npos ||
+                            text.find("\u212A") != std::string_view::npos;
+  for (std::size_t m = 0; m < members_.size(); ++m) {
+    const LeadingWords* leading = members_[m]->leading_words();
+    found.search_in_full[m] = leading == nullptr || (leading->fold_case && unseen_folds);
+  }
+  words_->automaton->for_each_overlapping(text, [&](const LiteralMatch& hit) {
+    for (const Words::Owner& owner : words_->owners[hit.pattern]) {
+      if (found.search_in_full[owner.member]) continue;
+      if (owner.exact && text.substr(hit.start, hit.end - hit.start) != words_->texts[hit.pattern])
+        continue;
+      const LeadingWords& leading = *members_[owner.member]->leading_words();
+      if (leading.line_start && !(hit.start == 0 || text[hit.start - 1] == '\n')) continue;
+      auto& starts = found.starts[owner.member];
+      if (hit.start > 0 && leading.lead.find(text[hit.start - 1]) != std::string_view::npos)
+        starts.push_back(hit.start - 1);
+      if (!leading.lead_required) starts.push_back(hit.start);
+    }
+  });
+  for (auto& starts : found.starts) {
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  }
+  return found;
 }
 
 namespace {
@@ -326,9 +417,43 @@ constexpr RunFilter kBareBankRuns{"", 10, 10};       // \d{10,14}
 constexpr RunFilter kCustomsRuns{"P-", 13, 12};      // P-?\d{4}-?\d{4}-?\d{4}
 constexpr RunFilter kCorporateRuns{"-", 13, 13};     // \d{6}-?\d{7}
 
+// The words the secret patterns begin with, as written in each pattern.
+constexpr std::string_view kAuthWords[] = {"authorization:"};
+constexpr std::string_view kCookieWords[] = {"set-cookie:"};
+constexpr std::string_view kJwtWords[] = {"eyJ"};
+constexpr std::string_view kUrlSecretWords[] = {
+    "token", "access_token", "refresh_token", "api_key", "apikey", "secret",
+    "password", "code", "인증키", "인증토큰", "토큰"};
+constexpr std::string_view kAssignmentWords[] = {
+    "token", "access_token", "refresh_token", "api_key", "apikey", "secret",
+    "client_secret", "password", "인증키", "인증토큰", "토큰"};
+constexpr std::string_view kContextualWords[] = {
+    "password", "passcode", "secret", "token", "비밀번호", "암호", "인증코드", "api"};
+constexpr std::string_view kAccessWords[] = {"use", "using", "utilizza", "utilizzare", "usa", "사용"};
+constexpr std::string_view kProviderWords[] = {
+    "sk-proj-", "sk-ant-api03-", "ghp_", "github_pat_", "glpat-", "xoxb-",
+    "xoxp-", "sk_test_", "sk_live_", "AKIA", "AIza"};
+constexpr std::string_view kDatabaseWords[] = {"postgres", "mysql", "mariadb", "mongodb", "redis"};
+constexpr std::string_view kPrivateKeyWords[] = {"-----BEGIN "};
+constexpr std::string_view kEntropyWords[] = {
+    "api_key", "apikey", "client_secret", "secret", "token", "access_key",
+    "secret_access_key", "aws_secret_access_key"};
+
+constexpr LeadingWords kAuthStarts{kAuthWords, true, "", false, true};
+constexpr LeadingWords kCookieStarts{kCookieWords, true, "", false, true};
+constexpr LeadingWords kJwtStarts{kJwtWords};
+constexpr LeadingWords kUrlSecretStarts{kUrlSecretWords, true, "?&", true};
+constexpr LeadingWords kAssignmentStarts{kAssignmentWords, true};
+constexpr LeadingWords kContextualStarts{kContextualWords, true};
+constexpr LeadingWords kAccessStarts{kAccessWords, true};
+constexpr LeadingWords kProviderStarts{kProviderWords};
+constexpr LeadingWords kDatabaseStarts{kDatabaseWords, true};
+constexpr LeadingWords kPrivateKeyStarts{kPrivateKeyWords};
+constexpr LeadingWords kEntropyStarts{kEntropyWords, true, "\"'"};
+
 #define ORVIK_DEFINE_PATTERN(fn, ...)                            \
   const BoundaryPattern& fn() {                                  \
-    static const BoundaryPattern pattern(BoundaryPattern::Spec{  \
+    static const BoundaryPattern pattern(BoundaryPattern::Definition{  \
         __VA_ARGS__});                                           \
     return pattern;                                              \
   }
@@ -337,50 +462,58 @@ constexpr RunFilter kCorporateRuns{"-", 13, 13};     // \d{6}-?\d{7}
 
 ORVIK_DEFINE_PATTERN(auth_re, "auth_re",
     R"((?im)^(?P<secret>Authorization:\s*(?:Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]{1,480}))",
-    R"((?im)^(?P<secret>Authorization:\s*(?:Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]{1,480}))")
+    R"((?im)^(?P<secret>Authorization:\s*(?:Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]{1,480}))",
+    false, nullptr, nullptr, &kAuthStarts)
 
 ORVIK_DEFINE_PATTERN(cookie_re, "cookie_re",
     R"((?im)^(?P<secret>Set-Cookie:\s*[^\r\n]{1,496}))",
-    R"((?im)^(?P<secret>Set-Cookie:\s*[^\r\n]{1,496}))")
+    R"((?im)^(?P<secret>Set-Cookie:\s*[^\r\n]{1,496}))",
+    false, nullptr, nullptr, &kCookieStarts)
 
 ORVIK_DEFINE_PATTERN(jwt_re, "jwt_re",
     R"(\b(?P<secret>eyJ[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_.-]{10,160})\b)",
     R"((?P<secret>eyJ[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_-]{10,160}\.[A-Za-z0-9_.-]{10,160}))",
-    true, jwt_shortest_end)
+    true, jwt_shortest_end, nullptr, &kJwtStarts)
 
 ORVIK_DEFINE_PATTERN(url_secret_re, "url_secret_re",
     R"((?i)(?:[?&])(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|password|code|인증키|인증토큰|토큰)=([^&#\s]{1,460})))",
-    R"((?i)(?:[?&])(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|password|code|인증키|인증토큰|토큰)=([^&#\s]{1,460})))")
+    R"((?i)(?:[?&])(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|password|code|인증키|인증토큰|토큰)=([^&#\s]{1,460})))",
+    false, nullptr, nullptr, &kUrlSecretStarts)
 
 ORVIK_DEFINE_PATTERN(plain_secret_assignment_re, "plain_secret_assignment_re",
     kPlainSecretAssignment,
-    R"((?i)(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|password|인증키|인증토큰|토큰)\s*[:=]\s*["']?[A-Za-z0-9._~+/=@%:_\-]{6,480}))")
+    R"((?i)(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|password|인증키|인증토큰|토큰)\s*[:=]\s*["']?[A-Za-z0-9._~+/=@%:_\-]{6,480}))",
+    false, nullptr, nullptr, &kAssignmentStarts)
 
 ORVIK_DEFINE_PATTERN(contextual_secret_re, "contextual_secret_re",
     R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))",
-    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))")
+    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))",
+    false, nullptr, nullptr, &kContextualStarts)
 
 ORVIK_DEFINE_PATTERN(access_secret_re, "access_secret_re",
     R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
-    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))")
+    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
+    false, nullptr, nullptr, &kAccessStarts)
 
 ORVIK_DEFINE_PATTERN(provider_key_re, "provider_key_re",
     "\\b(?P<secret>" ORVIK_PROVIDER_KEY_FORMS ")\\b",
     "(?P<secret>" ORVIK_PROVIDER_KEY_FORMS ")",
-    true, provider_shortest_end)
+    true, provider_shortest_end, nullptr, &kProviderStarts)
 
 ORVIK_DEFINE_PATTERN(database_url_secret_re, "database_url_secret_re",
     R"((?i)\b(?P<secret>(?:postgres(?:ql)?|mysql|mariadb|mongodb(?:\+srv)?|redis)://[^\s:/@]*:[^\s@]+@[^\s]+))",
     R"((?i)(?P<secret>(?:postgres(?:ql)?|mysql|mariadb|mongodb(?:\+srv)?|redis)://[^\s:/@]*:[^\s@]+@[^\s]+))",
-    true)
+    true, nullptr, nullptr, &kDatabaseStarts)
 
 ORVIK_DEFINE_PATTERN(private_key_re, "private_key_re",
     R"((?s)-----BEGIN [A-Z ]*PRIVATE KEY-----.*?-----END [A-Z ]*PRIVATE KEY-----)",
-    R"((?s)-----BEGIN [A-Z ]*PRIVATE KEY-----.*?-----END [A-Z ]*PRIVATE KEY-----)")
+    R"((?s)-----BEGIN [A-Z ]*PRIVATE KEY-----.*?-----END [A-Z ]*PRIVATE KEY-----)",
+    false, nullptr, nullptr, &kPrivateKeyStarts)
 
 ORVIK_DEFINE_PATTERN(generic_entropy_assignment_re, "generic_entropy_assignment_re",
     kGenericEntropyAssignment,
-    R"((?i)["']?(?:api_key|apikey|client_secret|secret|token|access_key|secret_access_key|aws_secret_access_key)["']?\s*[:=]\s*["']?(?P<secret>[A-Za-z0-9+/=_\-]{24,160})["']?)")
+    R"((?i)["']?(?:api_key|apikey|client_secret|secret|token|access_key|secret_access_key|aws_secret_access_key)["']?\s*[:=]\s*["']?(?P<secret>[A-Za-z0-9+/=_\-]{24,160})["']?)",
+    false, nullptr, nullptr, &kEntropyStarts)
 
 ORVIK_DEFINE_PATTERN(card_re, "card_re",
     R"((?:\d[ -]?){13,19})",
@@ -477,6 +610,11 @@ std::vector<const BoundaryPattern*> contextual_id_members() {
 const PatternFamily& secret_family() {
   static const PatternFamily family(secret_members());
   return family;
+}
+
+const LeadingWordStarts& secret_starts() {
+  static const LeadingWordStarts starts(secret_members());
+  return starts;
 }
 
 const PatternFamily& contextual_id_family() {

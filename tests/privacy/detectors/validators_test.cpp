@@ -7,10 +7,10 @@
 
 #include "privacy/detectors/kr_ids.h"
 #include "privacy/detectors/secrets.h"
-#include "support_b.h"
+#include "detector_fixtures.h"
 
 namespace v = orvik_runtime::privacy::validators;
-using detection_b_test::with_luhn_digit;
+using detector_fixtures::with_luhn_digit;
 
 TEST(ShannonEntropy, CountsBitsPerByte) {
   EXPECT_EQ(v::shannon_entropy(""), 0.0);
@@ -57,7 +57,7 @@ TEST(BrnChecksum, AcceptsOnlyTheComputedCheckDigit) {
 TEST(Luhn, AcceptsValidNumbersOnly) {
   const std::string valid = with_luhn_digit("453201511283036");
   EXPECT_TRUE(v::passes_luhn(valid));
-  EXPECT_FALSE(v::passes_luhn(detection_b_test::without_luhn(valid)));
+  EXPECT_FALSE(v::passes_luhn(detector_fixtures::without_luhn(valid)));
   // Doubling 5..9 subtracts 9: "59" -> 1 + 9 = 10.
   EXPECT_TRUE(v::passes_luhn("59"));
   EXPECT_FALSE(v::passes_luhn("58"));

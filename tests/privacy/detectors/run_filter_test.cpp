@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "privacy/patterns_b.h"
+#include "privacy/patterns.h"
 #include "privacy/unicode_regex.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support_b.h"
+#include "detector_fixtures.h"
 
 using namespace orvik_runtime::privacy;
-using detection_b_test::Found;
-using detection_b_test::span_of;
-using detection_b_test::spans;
+using detector_fixtures::Found;
+using detector_fixtures::span_of;
+using detector_fixtures::spans;
 
 namespace {
 

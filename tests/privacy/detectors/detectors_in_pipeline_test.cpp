@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "privacy/detect.h"
-#include "support_b.h"
+#include "detector_fixtures.h"
 
 using namespace orvik_runtime::privacy;
-using detection_b_test::Found;
-using detection_b_test::span_of;
-using detection_b_test::with_luhn_digit;
+using detector_fixtures::Found;
+using detector_fixtures::span_of;
+using detector_fixtures::with_luhn_digit;
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr auto kTokenize = ReplacementAction::Tokenize;
 
 }  // namespace
 
-TEST(PipelineB, CardResidentAndCorporateNumbers) {
+TEST(DetectorsInPipeline, CardResidentAndCorporateNumbers) {
   const std::string card = [] {
     const std::string d = with_luhn_digit("453201511283036");
     return d.substr(0, 4) + " " + d.substr(4, 4) + " " + d.substr(8, 4) + " " + d.substr(12);
@@ -58,7 +58,7 @@ TEST(PipelineB, CardResidentAndCorporateNumbers) {
                            {"KR_CORPORATE_REGISTRATION", span_of(corp, "900101-1234567"), kRedact}}));
 }
 
-TEST(PipelineB, OneSecretKeptForAnAssignmentSeenByThreePasses) {
+TEST(DetectorsInPipeline, OneSecretKeptForAnAssignmentSeenByThreePasses) {
   const std::string value = std::string("Qw7Er") + "Ty9Ui" + "Op3As" + "Df5Gh" + "Jk2L";
   const std::string text = "config: api_key = " + value + "\n";
   // Passes 2, 3 and 5 report overlapping spans; the longest of the top
@@ -66,7 +66,7 @@ TEST(PipelineB, OneSecretKeptForAnAssignmentSeenByThreePasses) {
   EXPECT_EQ(run(text), (std::vector<Seen>{{"SECRET", span_of(text, value), kRedact}}));
 }
 
-TEST(PipelineB, LookAlikeDigitsAreNormalisedAndMappedBack) {
+TEST(DetectorsInPipeline, LookAlikeDigitsAreNormalisedAndMappedBack) {
   // Full-width digits and an en dash: searched as ASCII, reported over the
   // input's own bytes.
   const std::string wide = "９００１０１–１２３４５６７";
@@ -74,7 +74,7 @@ TEST(PipelineB, LookAlikeDigitsAreNormalisedAndMappedBack) {
   EXPECT_EQ(run(text), (std::vector<Seen>{{"KR_RRN", span_of(text, wide), kRedact}}));
 }
 
-TEST(PipelineB, LocalUserNamesOnlyWhenEnabled) {
+TEST(DetectorsInPipeline, LocalUserNamesOnlyWhenEnabled) {
   const std::string text = "로그 위치: /Users/minji/Library/Logs";
   EXPECT_TRUE(run(text).empty());
   PrivacyPolicy policy;
@@ -86,7 +86,7 @@ TEST(PipelineB, LocalUserNamesOnlyWhenEnabled) {
             (std::vector<Seen>{{"LOCAL_USERNAME", span_of(text, "minji"), kRedact}}));
 }
 
-TEST(PipelineB, PolicyActionCanTokenizeASecret) {
+TEST(DetectorsInPipeline, PolicyActionCanTokenizeASecret) {
   const std::string key = std::string("gh") + "p_" + "Zx9Cv8Bn7Mm6Ll5Kk4Jj3Hh2Gg1";
   const std::string text = "token: " + key;
   PrivacyPolicy policy;

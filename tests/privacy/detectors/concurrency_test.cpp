@@ -12,7 +12,7 @@
 #include "privacy/detectors/paths.h"
 #include "privacy/detectors/payment.h"
 #include "privacy/detectors/secrets.h"
-#include "support_b.h"
+#include "detector_fixtures.h"
 
 using namespace orvik_runtime::privacy;
 
@@ -34,7 +34,7 @@ std::vector<std::string> corpus() {
   const std::string r24 = std::string("Qw7Er") + "Ty9Ui" + "Op3As" + "Df5Gh" + "Jk2L";
   return {
       "Authorization: Bearer " + r24 + "\n" + std::string("gh") + "p_" + r24 + " 사용",
-      "카드 " + detection_b_test::with_luhn_digit("453201511283036") + " 결제, 주민 900101-1234567",
+      "카드 " + detector_fixtures::with_luhn_digit("453201511283036") + " 결제, 주민 900101-1234567",
       "여권 M12345678 운전면허 11-22-123456-78 국민은행 123-456-789012 통관 P123456789012",
       "법인 110111-1234567, 사업자 123-45-67891, 파일 /Users/minji/x C:\\Users\\kim\\y",
       "{\"client_secret\": \"" + r24 + "\"} postgres://u:" + r24 + "@h/db",
@@ -43,7 +43,7 @@ std::vector<std::string> corpus() {
 
 }  // namespace
 
-TEST(ConcurrencyB, EightThreadsSeeWhatOneSees) {
+TEST(ConcurrentDetection, EightThreadsSeeWhatOneSees) {
   const auto texts = corpus();
   constexpr int kThreads = 8;
   std::vector<std::vector<std::vector<DetectorResult>>> seen(kThreads);
