@@ -3,7 +3,6 @@
 #include <re2/re2.h>
 
 #include "privacy/aho_corasick.h"
-#include <re2/set.h>
 
 #include <algorithm>
 #include <array>
@@ -241,39 +240,15 @@ std::size_t BoundaryPattern::count(std::string_view text) const {
   return n;
 }
 
-struct PatternFamily::Combined {
-  std::unique_ptr<RE2::Set> set;
-};
-
-PatternFamily::PatternFamily(std::vector<const BoundaryPattern*> members)
-    : size_(members.size()), combined_(std::make_unique<Combined>()) {
-  RE2::Options options;
-  options.set_log_errors(false);
-  options.set_max_mem(kMaxMem);
-  auto set = std::make_unique<RE2::Set>(options, RE2::UNANCHORED);
-  bool ok = true;
-  for (const BoundaryPattern* member : members) {
-    ok = ok && set->Add(member->presence_text(), nullptr) >= 0;
-  }
-  // Without the combined automaton every member simply runs.
-  if (ok && set->Compile()) combined_->set = std::move(set);
+namespace {
+std::vector<std::string> presence_texts(const std::vector<const BoundaryPattern*>& members) {
+  std::vector<std::string> texts;
+  for (const BoundaryPattern* member : members) texts.push_back(member->presence_text());
+  return texts;
 }
+}  // namespace
 
-PatternFamily::~PatternFamily() = default;
-
-std::vector<bool> PatternFamily::may_match(std::string_view text) const {
-  std::vector<bool> out(size_, true);
-  if (!combined_->set) return out;
-  std::vector<int> hits;
-  RE2::Set::ErrorInfo error;
-  if (!combined_->set->Match(re2::StringPiece(text.data(), text.size()), &hits, &error)) {
-    if (error.kind != RE2::Set::kNoError) return out;
-    hits.clear();
-  }
-  out.assign(size_, false);
-  for (int i : hits) out[static_cast<std::size_t>(i)] = true;
-  return out;
-}
+PatternFamily::PatternFamily(std::vector<const BoundaryPattern*> members) : set_(presence_texts(members)) {}
 
 struct LeadingWordStarts::Words {
   std::vector<std::string> texts;  // the searched form: lower-case where case folds

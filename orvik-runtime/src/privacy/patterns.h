@@ -206,18 +206,15 @@ class BoundaryPattern {
 class PatternFamily {
  public:
   explicit PatternFamily(std::vector<const BoundaryPattern*> members);
-  ~PatternFamily();
   PatternFamily(const PatternFamily&) = delete;
   PatternFamily& operator=(const PatternFamily&) = delete;
 
   // Entry i is false only when members[i] has no match in `text`. When the
   // combined automaton runs out of memory every entry is true.
-  std::vector<bool> may_match(std::string_view text) const;
+  std::vector<bool> may_match(std::string_view text) const { return set_.may_match(text); }
 
  private:
-  struct Combined;
-  std::size_t size_ = 0;
-  std::unique_ptr<Combined> combined_;
+  Re2TextSet set_;
 };
 
 // Where the matches of several patterns with leading words can begin in a

@@ -610,31 +610,23 @@ bool RegexMatches::next() {
   return false;
 }
 
-struct PresenceSet::Combined {
+struct Re2TextSet::Combined {
   std::unique_ptr<RE2::Set> set;
 };
 
-PresenceSet::PresenceSet(std::vector<const UnicodeRegex*> members)
-    : combined_(std::make_unique<Combined>()) {
-  RE2::Options options = re2_options(false);
-  auto set = std::make_unique<RE2::Set>(options, RE2::UNANCHORED);
+Re2TextSet::Re2TextSet(const std::vector<std::string>& re2_texts)
+    : size_(re2_texts.size()), combined_(std::make_unique<Combined>()) {
+  auto set = std::make_unique<RE2::Set>(re2_options(false), RE2::UNANCHORED);
   bool ok = true;
-  for (const UnicodeRegex* member : members) {
-    const UnicodeRegex::Impl& im = *member->impl_;
-    members_.push_back(&im);
-    // The RE2 text matches wherever the pattern does: a leading boundary is
-    // checked in code, a trailing one is a consumed character.
-    ok = ok && !im.engine &&
-         set->Add((im.re->options().case_sensitive() ? "" : "(?i)") + im.tp.text, nullptr) >= 0;
-  }
+  for (const std::string& t : re2_texts) ok = ok && set->Add(t, nullptr) >= 0;
   // Without the combined automaton every member simply runs.
   if (ok && set->Compile()) combined_->set = std::move(set);
 }
 
-PresenceSet::~PresenceSet() = default;
+Re2TextSet::~Re2TextSet() = default;
 
-std::vector<bool> PresenceSet::may_match(std::string_view text) const {
-  std::vector<bool> out(members_.size(), true);
+std::vector<bool> Re2TextSet::may_match(std::string_view text) const {
+  std::vector<bool> out(size_, true);
   if (!combined_->set) return out;
   std::vector<int> hits;
   RE2::Set::ErrorInfo error;
@@ -642,9 +634,30 @@ std::vector<bool> PresenceSet::may_match(std::string_view text) const {
     if (error.kind != RE2::Set::kNoError) return out;
     hits.clear();
   }
-  out.assign(members_.size(), false);
+  out.assign(size_, false);
   for (int i : hits) out[static_cast<std::size_t>(i)] = true;
   return out;
+}
+
+PresenceSet::PresenceSet(std::vector<const UnicodeRegex*> members) {
+  std::vector<std::string> texts;
+  bool all_re2 = true;
+  for (const UnicodeRegex* member : members) {
+    const UnicodeRegex::Impl& im = *member->impl_;
+    members_.push_back(&im);
+    all_re2 = all_re2 && !im.engine;
+    // The RE2 text matches wherever the pattern does: a leading boundary is
+    // checked in code, a trailing one is a consumed character.
+    if (all_re2) texts.push_back((im.re->options().case_sensitive() ? "" : "(?i)") + im.tp.text);
+  }
+  if (all_re2) set_ = std::make_unique<Re2TextSet>(texts);
+}
+
+PresenceSet::~PresenceSet() = default;
+
+std::vector<bool> PresenceSet::may_match(std::string_view text) const {
+  if (!set_) return std::vector<bool>(members_.size(), true);
+  return set_->may_match(text);
 }
 
 int PresenceSet::member_of(const UnicodeRegex& re) const {

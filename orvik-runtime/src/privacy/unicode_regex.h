@@ -234,6 +234,25 @@ class RegexMatches {
   std::shared_ptr<RegexRestCache> cache_;
 };
 
+// One pass of a combined RE2 automaton over a text tells which of several
+// RE2 pattern texts can match in it at all. When the automaton cannot be
+// built, or runs out of memory on a text, every entry answers "may match".
+class Re2TextSet {
+ public:
+  explicit Re2TextSet(const std::vector<std::string>& re2_texts);
+  ~Re2TextSet();
+  Re2TextSet(const Re2TextSet&) = delete;
+  Re2TextSet& operator=(const Re2TextSet&) = delete;
+
+  // Entry i is false only when text i has no match in `text`.
+  std::vector<bool> may_match(std::string_view text) const;
+
+ private:
+  struct Combined;
+  std::size_t size_ = 0;
+  std::unique_ptr<Combined> combined_;
+};
+
 // A combined automaton over built-in patterns in their RE2 form: one pass
 // over a text tells which of them can match there at all, so that the
 // others need not scan it. Members must be restated patterns (`restate`,
@@ -252,9 +271,9 @@ class PresenceSet {
   int member_of(const UnicodeRegex& re) const;
 
  private:
-  struct Combined;
   std::vector<const void*> members_;
-  std::unique_ptr<Combined> combined_;
+  // None when a member has no RE2 form: then every member runs.
+  std::unique_ptr<Re2TextSet> set_;
 };
 
 // While alive, the scope is in force on its thread for `text` (same bytes at
