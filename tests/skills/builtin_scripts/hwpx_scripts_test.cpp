@@ -184,7 +184,10 @@ TEST_F(HwpxScriptsTest, EngineIsFoundThroughThePointerFile) {
   EXPECT_EQ(none.exit_code, 1);
   EXPECT_NE(none.stdout_data.find("HWP engine: not available (the HWP engine is not installed"), std::string::npos)
       << none.stdout_data;
+  // An ES module engine, marked as one by its package file as Node (18
+  // included) needs for a .js file.
   orvik_test::write_file(work("vendor/rhwp/core/rhwp.js"), "export function openDocument() {}\nexport const version = '1';\n");
+  orvik_test::write_file(work("vendor/rhwp/core/package.json"), R"({"type": "module"})");
   orvik_test::write_file(skill_ / "scripts/rhwp-dir.txt", work("vendor/rhwp/core").string());
   auto found = node({script("inspect.mjs"), "--engine"});
   EXPECT_EQ(found.exit_code, 0) << found.stdout_data << found.stderr_data;
