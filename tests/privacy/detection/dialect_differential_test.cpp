@@ -22,6 +22,8 @@ namespace {
 
 using namespace orvik_runtime::privacy;
 using orvik_detection_test::OracleMatch;
+using orvik_detection_test::show;
+using orvik_detection_test::whole_only;
 
 class PatternGenerator {
  public:
@@ -252,23 +254,6 @@ std::string escaped(std::string_view s) {
       out += static_cast<char>(c);
     }
   }
-  return out;
-}
-
-std::string show(const std::vector<OracleMatch>& ms) {
-  std::string s;
-  for (const auto& m : ms) {
-    s += "[";
-    for (const auto& g : m)
-      s += g.matched() ? std::to_string(g.start) + "-" + std::to_string(g.end) + " " : "- ";
-    s += "] ";
-  }
-  return s;
-}
-
-std::vector<OracleMatch> whole_only(const std::vector<OracleMatch>& ms) {
-  std::vector<OracleMatch> out;
-  for (const auto& m : ms) out.push_back({m[0]});
   return out;
 }
 

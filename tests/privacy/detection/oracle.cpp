@@ -127,6 +127,23 @@ std::vector<OracleResult> run_dialect_oracle(const std::vector<std::string>& pat
   return results;
 }
 
+std::string show(const std::vector<OracleMatch>& ms) {
+  std::string s;
+  for (const auto& m : ms) {
+    s += "[";
+    for (const auto& g : m)
+      s += g.matched() ? std::to_string(g.start) + "-" + std::to_string(g.end) + " " : "- ";
+    s += "] ";
+  }
+  return s;
+}
+
+std::vector<OracleMatch> whole_only(const std::vector<OracleMatch>& ms) {
+  std::vector<OracleMatch> out;
+  for (const auto& m : ms) out.push_back({m[0]});
+  return out;
+}
+
 const std::vector<std::string>& oracle_corpus() {
   static const std::vector<std::string> corpus = {
       "연락처 010-1234-5678 로 연락 주세요",

@@ -40,6 +40,13 @@ std::vector<OracleResult> run_dialect_oracle(const std::vector<std::string>& pat
 // Empty when the batch program is built; otherwise how to build it.
 std::string missing_dialect_oracle();
 
+// The matches as text, "[s-e s-e ] ..." with "-" for a group that did not
+// take part, for comparisons whose failure shows both sides.
+std::string show(const std::vector<OracleMatch>& ms);
+
+// Group 0 of every match.
+std::vector<OracleMatch> whole_only(const std::vector<OracleMatch>& ms);
+
 // Texts of Korean, English, full-width and mixed content shared by the
 // comparisons.
 const std::vector<std::string>& oracle_corpus();

@@ -16,17 +16,8 @@ using namespace orvik_runtime::privacy;
 using orvik_detection_test::oracle_corpus;
 using orvik_detection_test::OracleMatch;
 using orvik_detection_test::run_oracle;
-
-std::string show(const std::vector<OracleMatch>& ms) {
-  std::string s;
-  for (const auto& m : ms) {
-    s += "[";
-    for (const auto& g : m)
-      s += g.matched() ? std::to_string(g.start) + "-" + std::to_string(g.end) + " " : "- ";
-    s += "] ";
-  }
-  return s;
-}
+using orvik_detection_test::show;
+using orvik_detection_test::whole_only;
 
 std::vector<OracleMatch> ours(const UnicodeRegex& re, const std::string& text, bool groups) {
   std::vector<OracleMatch> out;
@@ -36,12 +27,6 @@ std::vector<OracleMatch> ours(const UnicodeRegex& re, const std::string& text, b
     for (std::size_t g = 0; g <= n; ++g) m.push_back(it.match().group(g));
     out.push_back(std::move(m));
   }
-  return out;
-}
-
-std::vector<OracleMatch> whole_only(const std::vector<OracleMatch>& ms) {
-  std::vector<OracleMatch> out;
-  for (const auto& m : ms) out.push_back({m[0]});
   return out;
 }
 

@@ -7,11 +7,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "privacy/patterns.h"
 #include "privacy/policy.h"
 
 namespace detector_fixtures {
+
+// Every group's span of one match of a built-in pattern, group 0 first.
+using Groups = std::vector<std::pair<std::size_t, std::size_t>>;
+
+inline Groups groups_of(const orvik_runtime::privacy::patterns::BoundaryPattern& re,
+                        const orvik_runtime::privacy::patterns::BoundaryMatch& m) {
+  Groups g;
+  for (std::size_t i = 0; i <= re.group_count(); ++i) g.emplace_back(m.group(i).start, m.group(i).end);
+  return g;
+}
 
 struct Found {
   std::uint64_t start = 0;

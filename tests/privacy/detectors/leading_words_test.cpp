@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "detector_fixtures.h"
 #include "privacy/patterns.h"
 
 namespace {
@@ -19,13 +20,8 @@ using namespace orvik_runtime::privacy;
 using patterns::BoundaryMatch;
 using patterns::BoundaryPattern;
 
-using Groups = std::vector<std::pair<std::size_t, std::size_t>>;
-
-Groups groups_of(const BoundaryPattern& re, const BoundaryMatch& m) {
-  Groups g;
-  for (std::size_t i = 0; i <= re.group_count(); ++i) g.emplace_back(m.group(i).start, m.group(i).end);
-  return g;
-}
+using detector_fixtures::Groups;
+using detector_fixtures::groups_of;
 
 void expect_same_matches(std::string_view text) {
   const auto found = patterns::secret_starts().find(text);
