@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "loopback_server.h"
@@ -441,6 +445,95 @@ TEST(HttpClient, FollowsRedirectsOnlyWhenAskedAndWithinTheLimit) {
   ASSERT_TRUE(after_post) << after_post.error().message;
   EXPECT_EQ(after_post->body, "done");
   EXPECT_EQ(done_method, "GET");
+}
+
+// A credential that left its origin once stays away for the rest of the
+// chain, also when the chain comes back to the first origin (A, B, A).
+TEST(HttpClient, CredentialsAreNotSentAgainWhenAChainReturnsToTheFirstOrigin) {
+  orvik_test::Loopback<> a;
+  orvik_test::Loopback<> b;
+  std::vector<std::string> seen;  // "path: Authorization or -"
+  std::mutex mu;
+  auto record = [&](const httplib::Request& req) {
+    std::lock_guard lock(mu);
+    seen.push_back(req.path + ": " + (req.has_header("Authorization") ? req.get_header_value("Authorization") : "-") +
+                   " " + (req.has_header("X-Plain") ? req.get_header_value("X-Plain") : "-"));
+  };
+  a.server().Get("/start", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_redirect(b.url() + "/away", 302);
+  });
+  a.server().Get("/back", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_redirect("/end", 307);
+  });
+  a.server().Get("/end", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_content("done", "text/plain");
+  });
+  b.server().Get("/away", [&](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_redirect(a.url() + "/back", 302);
+  });
+  a.start();
+  b.start();
+  http::Request req("GET", a.url() + "/start");
+  req.max_redirects = 5;
+  req.header("Authorization", "Bearer secret", true);
+  req.header("X-Plain", "kept");
+  auto r = client().send(req);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r->body, "done");
+  EXPECT_EQ(seen, (std::vector<std::string>{"/start: Bearer secret kept", "/away: - kept", "/back: - kept",
+                                            "/end: - kept"}));
+}
+
+// The cap admits a body of exactly `max_body_bytes` and refuses one byte
+// more, however the body arrives.
+TEST(HttpClient, BodyCapBoundary) {
+  constexpr size_t kLimit = 100000;
+  orvik_test::Loopback<> srv;
+  srv.server().set_keep_alive_max_count(1);
+  srv.server().Get(R"(/plain/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
+  });
+  srv.server().Get(R"(/gzip/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(gzip(std::string(std::stoul(req.matches[1]), 'g')), "application/octet-stream");
+  });
+  // Chunks of 999 bytes, so that the limit falls inside a piece.
+  srv.server().Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+    const size_t size = std::stoul(req.matches[1]);
+    res.set_chunked_content_provider("application/octet-stream", [size](size_t offset, httplib::DataSink& sink) {
+      const std::string piece(std::min<size_t>(999, size - offset), 'c');
+      sink.write(piece.data(), piece.size());
+      if (offset + piece.size() >= size) sink.done();
+      return true;
+    });
+  });
+  srv.start();
+  auto c = client();
+  for (const char* kind : {"plain", "gzip", "chunked"}) {
+    for (bool with_sink : {false, true}) {
+      for (size_t size : {kLimit - 1, kLimit, kLimit + 1, kLimit + 2}) {
+        SCOPED_TRACE(std::string(kind) + (with_sink ? " to a sink, " : ", ") + std::to_string(size) + " bytes");
+        http::Request req("GET", srv.url() + "/" + kind + "/" + std::to_string(size));
+        req.max_body_bytes = kLimit;
+        size_t sunk = 0;
+        if (with_sink) req.body_sink = [&](std::string_view piece) { return (sunk += piece.size(), true); };
+        auto r = c.send(req);
+        if (size <= kLimit) {
+          ASSERT_TRUE(r) << r.error().message;
+          EXPECT_EQ(with_sink ? sunk : r->body.size(), size);
+        } else {
+          ASSERT_FALSE(r);
+          EXPECT_EQ(r.error().kind, http::ErrorKind::Body);
+          EXPECT_EQ(r.error().message, "response body is larger than 100000 bytes");
+          EXPECT_LE(sunk, kLimit);
+        }
+      }
+    }
+  }
 }
 
 // A redirect from https down to http is refused.

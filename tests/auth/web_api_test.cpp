@@ -9,6 +9,7 @@
 #include "support/child.h"
 
 namespace web_api = orvik_runtime::web_api;
+using namespace std::string_literals;
 using orvik_runtime::common::env::ScopedVar;
 
 namespace {
@@ -170,6 +171,10 @@ TEST(WebApiUrl, ParsesAndSerialisesLikeBrowsers) {
       {"http://caf\xC3\xA9.test/", "http://xn--caf-dma.test/"},
       {"mailto:someone@example.com", "mailto:someone@example.com"},
       {"ht tp://h.test/", "error: relative URL without a base"},
+      {"http://ex%00\xC3\xA4.trusted.com/", "error: invalid domain character"},
+      {"http://127.0.0.1%00\xC3\xA4/", "error: invalid domain character"},
+      {"http://b\xC3\xBC" "cher\0.evil.com/"s, "error: invalid domain character"},
+      {"http://app\xC3\xA4%00.localhost:5173/", "error: invalid domain character"},
   };
   for (const auto& c : cases) {
     auto u = web_api::Url::parse(c.input);
@@ -210,6 +215,12 @@ TEST(WebApiUrl, InternationalDomainNamesAsNodeParsesThem) {
       "http://אב.example/",
       "http://1a.ال/",
       "http://\u00AD.example/",            // a label that maps to nothing
+      // Each wide dot separates a lenient ASCII label from a mapped one;
+      // handed to libidn2 together they would be refused.
+      "http://-a。例/",
+      "http://a_b．例/",
+      "http://ab--c｡例/",
+      "http://例。-a/",
       // Refused by both.
       "http://xn--a.localhost/",
       "http://xn--.example/",
@@ -223,6 +234,18 @@ TEST(WebApiUrl, InternationalDomainNamesAsNodeParsesThem) {
       "http://\uFFFD.example/",
       "http://a\u2488example/",            // maps to "1."; disallowed
       "http://%C3%28.localhost/",           // not UTF-8 once decoded
+      // A forbidden code point inside a label that is mapped: refused, not
+      // cut off there (the label would end at a NUL).
+      "http://ex%00ä.trusted.com/",
+      "http://127.0.0.1%00ä/",
+      "http://bücher\\u0000.evil.com/",  // a raw NUL
+      "http://appä%00.localhost:5173/",
+      "http://ä\\u0001b.example/",
+      "http://ä%09b.example/",
+      "http://ä%20b.example/",
+      "http://ä%25.example/",
+      "http://ä%7F.example/",
+      "http://ä%3Cb.example/",
   };
   // libidn2 checks a few things the URL Standard leaves out (hyphens in a
   // non-ASCII label, DNS label length, symbols outside IDNA2008): such names

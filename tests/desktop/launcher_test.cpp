@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -224,6 +226,41 @@ TEST_F(LauncherTest, FailuresPrintThePrefixedMessageAndExitWithOne) {
     EXPECT_EQ(out.stderr_data, c.err);
   }
   EXPECT_FALSE(fs::exists(record_)) << "a failing command started the application";
+}
+
+// Output that cannot be written (a full disk, a closed standard output) is
+// a failure with the system's reason; a command that writes nothing is not
+// concerned.
+TEST_F(LauncherTest, OutputThatCannotBeWrittenIsAFailure) {
+  write_stand_in(app_);
+  const std::string full = std::string("orvik: ") + std::strerror(ENOSPC) + "\n";
+  const std::string closed = std::string("orvik: ") + std::strerror(EBADF) + "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string redirect;  // of the launcher's standard output, by the shell
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"doctor"}, ">/dev/full", 1, full},  {{"help"}, ">/dev/full", 1, full},
+      {{"version"}, ">/dev/full", 1, full}, {{"doctor"}, ">&-", 1, closed},
+      {{"help"}, ">&-", 1, closed},         {{"version"}, ">&-", 1, closed},
+      {{"open", "x"}, ">/dev/full", 0, ""}, {{"open", "x"}, ">&-", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.redirect);
+    std::vector<std::string> argv = {"-c", "exec \"$0\" \"$@\" " + c.redirect, built_launcher().string()};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    auto out = launch(argv, app_.string(), {}, fs::path("/bin/sh"));
+    EXPECT_EQ(out.exit_code, c.status);
+    EXPECT_EQ(out.stdout_data, "");
+    EXPECT_EQ(out.stderr_data, c.err);
+    if (c.status == 0) {
+      auto rec = started_record();
+      if (rec) EXPECT_EQ(rec->args, std::vector<std::string>{"x"});
+    }
+  }
+  EXPECT_FALSE(fs::exists(record_));
 }
 
 TEST_F(LauncherTest, OpensTheApplicationWithThePathAsArgumentAndVariable) {

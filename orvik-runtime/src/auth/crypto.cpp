@@ -177,7 +177,8 @@ Result<std::string> decrypt_with_key(const Key& key, const EncryptedData& data) 
 }
 
 std::optional<std::string> read_machine_secret_env() {
-  auto value = common::env::get_utf8(std::string(kSecretEnv));
+  // Captured into memory at the worker's start-up; see common/env.h.
+  auto value = common::env::worker_secret(std::string(kSecretEnv));
   if (!value) return std::nullopt;
   if (common::is_blank(*value)) {
     std::string line = "[Auth] " + std::string(kSecretEnv) + " is set but empty; using machine identity instead\n";

@@ -42,7 +42,8 @@ Result<EncryptedData> encrypt_with_key(const Key& key, std::string_view plaintex
 Result<std::string> decrypt_with_key(const Key& key, const EncryptedData& data);
 
 // The machine secret: ORVIK_MACHINE_SECRET as read (surrounding blanks kept)
-// unless unset, not UTF-8 or blank. A blank value prints "[Auth]
+// unless unset, not UTF-8 or blank; in the worker, the value captured at
+// start-up (common::env::worker_secret). A blank value prints "[Auth]
 // ORVIK_MACHINE_SECRET is set but empty; using machine identity instead".
 std::optional<std::string> read_machine_secret_env();
 

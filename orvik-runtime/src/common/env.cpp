@@ -66,6 +66,50 @@ const std::vector<std::string>& worker_secret_variables() {
   return names;
 }
 
+namespace {
+
+// The worker's secrets once captured: name to value (nothing when unset).
+struct CapturedSecrets {
+  bool captured = false;
+  std::vector<std::pair<std::string, std::optional<std::string>>> values;
+};
+
+CapturedSecrets& captured_secrets() {
+  static CapturedSecrets c;
+  return c;
+}
+
+}  // namespace
+
+std::optional<std::string> worker_secret(const std::string& name) {
+  std::optional<std::string> value;
+  {
+    std::lock_guard lock(env_mutex());
+    const CapturedSecrets& c = captured_secrets();
+    if (c.captured) {
+      for (const auto& [n, v] : c.values) {
+        if (n == name) value = v;
+      }
+    } else if (const char* v = std::getenv(name.c_str())) {
+      value = std::string(v);
+    }
+  }
+  if (!value || !is_valid_utf8(*value)) return std::nullopt;
+  return value;
+}
+
+void capture_worker_secrets() {
+  std::lock_guard lock(env_mutex());
+  CapturedSecrets& c = captured_secrets();
+  if (c.captured) return;
+  for (const auto& name : worker_secret_variables()) {
+    const char* v = std::getenv(name.c_str());
+    c.values.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    ::unsetenv(name.c_str());
+  }
+  c.captured = true;
+}
+
 std::vector<std::string> without_worker_secrets(std::vector<std::string> entries) {
   const auto& secrets = worker_secret_variables();
   std::erase_if(entries, [&](const std::string& entry) {

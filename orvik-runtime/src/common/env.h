@@ -33,6 +33,17 @@ std::vector<std::string> snapshot_without(const std::vector<std::string>& names)
 //   ORVIK_PRIVACY_RECEIPT_SECRET: signs the filter receipts; a child that
 //     could read it could vouch for request bodies that were never filtered.
 const std::vector<std::string>& worker_secret_variables();
+// The value of one of the variables above, when it is set and valid UTF-8.
+// Once capture_worker_secrets() has run, the value captured then, whatever
+// the environment holds; before, the environment's current value. Every
+// reader of the worker's secrets goes through here.
+std::optional<std::string> worker_secret(const std::string& name);
+// Reads the variables above once into the process's memory and removes them
+// from the environment (getenv, snapshot). From then on worker_secret()
+// answers from memory only. Later calls change nothing. The copy that the
+// system keeps of the environment the process was started with is not
+// touched here: platform::seal_worker_secrets wipes that.
+void capture_worker_secrets();
 // `entries` ("NAME=value") without the variables above.
 std::vector<std::string> without_worker_secrets(std::vector<std::string> entries);
 // The environment a child process starts with: snapshot() without the

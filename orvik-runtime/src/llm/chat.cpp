@@ -218,7 +218,6 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
   for (unsigned attempt = 1;; ++attempt) {
     log_line("[BACKEND] Sending generation request (messages: " + std::to_string(body.messages.size()) +
              ", attempt " + std::to_string(attempt) + of_max + ")");
-    const auto token = accounts::current_access_token();
     auto state = egress.begin(config.base_url, privacy_egress::MediaKind::None, &cancel);
     if (!state) {
       // A privacy session request given up because the call was cancelled
@@ -229,6 +228,10 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
       }
       return failure(state.error().text());
     }
+    // Read after the privacy step: when the backend refused the old token
+    // there, the step refreshed it, and the request (and the receipt's
+    // subject) must carry the new one.
+    const auto token = accounts::current_access_token();
     auto request = prepare_api_request(*client, "POST", url);
     if (!request) return failure(request.error());
     auto prepared = state->apply(std::move(*request), body, shape, route, token);

@@ -29,7 +29,8 @@ StoredPolicy copy_stored() {
 }
 
 UniversalPrivacyConfigState from_environment() {
-  auto secret = non_empty_env(kReceiptSecretVar);
+  // The signing secret was captured into memory at the worker's start-up.
+  auto secret = trimmed_non_blank(common::env::worker_secret(kReceiptSecretVar));
   if (!secret) return UniversalPrivacyConfigState::none();
   auto organization = non_empty_env(kOrganizationIdVar);
   if (!organization) return UniversalPrivacyConfigState::none();
@@ -110,7 +111,10 @@ std::optional<std::string> universal_privacy_organization_id() {
 }
 
 std::optional<std::string> non_empty_env(const std::string& name) {
-  auto value = common::env::get_utf8(name);
+  return trimmed_non_blank(common::env::get_utf8(name));
+}
+
+std::optional<std::string> trimmed_non_blank(std::optional<std::string> value) {
   if (!value) return std::nullopt;
   std::string trimmed(common::trim(*value));
   if (trimmed.empty()) return std::nullopt;

@@ -11,7 +11,8 @@
 //   `expires_at` on (now >= expires_at); expiry is never stored.
 // - While nothing was ever stored, ORVIK_PRIVACY_RECEIPT_SECRET and
 //   ORVIK_PRIVACY_ORGANIZATION_ID (trimmed, non-blank) give an `Active` local
-//   default; the environment is read anew on every such call.
+//   default, read anew on every such call (the secret as the worker captured
+//   it at start-up: common::env::worker_secret).
 #pragma once
 
 #include <optional>
@@ -79,6 +80,8 @@ std::optional<std::string> universal_privacy_organization_id();
 // The variable's value trimmed of Unicode white space; nothing when it is not
 // set, not valid UTF-8, or blank.
 std::optional<std::string> non_empty_env(const std::string& name);
+// The value trimmed of Unicode white space; nothing when absent or blank.
+std::optional<std::string> trimmed_non_blank(std::optional<std::string> value);
 
 // For tests only: puts the process back to `Unset`, as at start-up.
 void reset_for_testing();

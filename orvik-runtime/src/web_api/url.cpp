@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <idn2.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -203,6 +204,15 @@ Result<std::string> parse_ipv6(std::string_view inside) {
   return out;
 }
 
+// The forbidden domain code points, all ASCII: C0 controls (NUL among
+// them), space, "#", "%", "/", ":", "<", ">", "?", "@", "[", "\\", "]",
+// "^", "|" and DEL.
+bool is_forbidden_domain_byte(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return c <= 0x20 || c == '#' || c == '%' || c == '/' || c == ':' || c == '<' || c == '>' || c == '?' ||
+         c == '@' || c == '[' || c == '\\' || c == ']' || c == '^' || c == '|' || c == 0x7F;
+}
+
 bool is_ascii(std::string_view s) {
   for (unsigned char c : s) {
     if (c >= 0x80) return false;
@@ -289,16 +299,18 @@ Result<std::string> parse_host(std::string_view input, bool special) {
     }
     return encode(input, EncodeSet::C0Control);
   }
-  auto converted = domain_to_ascii(percent_decode(input));
+  const std::string domain = percent_decode(input);
+  // Refused before mapping as well as after: libidn2 reads a label as a C
+  // string, so a NUL would end the label there and the rest would silently
+  // go. UTS #46 keeps every ASCII code point (only upper case is lowered),
+  // so refusing them first refuses nothing that the mapping would admit.
+  if (std::any_of(domain.begin(), domain.end(), is_forbidden_domain_byte)) return fail("invalid domain character");
+  auto converted = domain_to_ascii(domain);
   if (!converted) return fail(converted.error());
   std::string ascii = std::move(*converted);
   if (ascii.empty()) return fail("empty host");
-  for (unsigned char c : ascii) {
-    if (c <= 0x20 || c == '#' || c == '%' || c == '/' || c == ':' || c == '<' || c == '>' || c == '?' ||
-        c == '@' || c == '[' || c == '\\' || c == ']' || c == '^' || c == '|' || c == 0x7F) {
-      return fail("invalid domain character");
-    }
-  }
+  // Mapping can produce them (U+FF03 becomes "#").
+  if (std::any_of(ascii.begin(), ascii.end(), is_forbidden_domain_byte)) return fail("invalid domain character");
   if (ends_in_number(ascii)) return parse_ipv4(ascii);
   return ascii;
 }

@@ -15,6 +15,7 @@
 #include "engine/worker/server.h"
 #include "engine/worker/service.h"
 #include "engine/worker/stop_signals.h"
+#include "platform/startup_environment.h"
 
 namespace orvik_agentd {
 namespace {
@@ -60,6 +61,9 @@ Result<void> run(const std::vector<std::string>& args, worker::StopSignals& stop
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The secrets leave the start-up environment, where any process of the
+  // same user could read them, before anything else runs.
+  orvik_runtime::platform::seal_worker_secrets();
   // Before any thread exists, so that every thread inherits the blocked stop
   // signals and only the waiting thread receives them.
   auto stop = worker::StopSignals::install();
