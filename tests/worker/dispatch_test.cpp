@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <atomic>
 #include <thread>
 
 #include "worker_fixture.h"
@@ -188,7 +189,7 @@ TEST_F(Dispatch, APromptThatIsNotUtf8FailsItsScheduleAndTheOthersRun) {
   EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
 }
 
-TEST_F(Dispatch, AnActivePlanNestedTooDeeplyFailsTheRecordNotTheWorker) {
+TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
   orvik_test::ScriptedAnswer slow;
   slow.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
@@ -203,17 +204,117 @@ TEST_F(Dispatch, AnActivePlanNestedTooDeeplyFailsTheRecordNotTheWorker) {
   }
   cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
       " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
+  const std::string plan_length = cli("SELECT length(active_plan_json) FROM agent_runs;");
   worker.join();
   ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
   const json result = json::parse(out.stdout_data);
-  const std::string schedule = rows("SELECT id FROM schedule_definitions").at(0);
-  EXPECT_EQ(result["errors"],
-            json::array({"schedule:" + schedule +
-                         ":Failed to update the active plan: its JSON nests more than 127 levels deep"}));
-  // The run's end was recorded before its plan was refused.
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
-  EXPECT_EQ(rows("SELECT lease_owner FROM schedule_definitions"), std::vector<std::string>{"NULL"});
+  // A plan that cannot be read counts as no plan: the run completes, its
+  // closing event is there, and the schedule moves on as after any success.
+  EXPECT_EQ(result["errors"], json::array()) << out.stdout_data;
+  ASSERT_EQ(result["runIds"].size(), 1u);
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events ORDER BY seq DESC LIMIT 2"),
+            (std::vector<std::string>{"agent.run.finished", "workflow.completed"}));
+  EXPECT_EQ(rows("SELECT count(*) FROM agent_events WHERE type = 'agent.plan'"), std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT lease_owner IS NULL, failure_count, last_error IS NULL, next_run_at > last_run_at"
+                 " FROM schedule_definitions"),
+            std::vector<std::string>{"1|0|1|1"});
+  // The stored plan is left exactly as the other client wrote it.
+  EXPECT_EQ(cli("SELECT length(active_plan_json) FROM agent_runs;"), plan_length);
+  EXPECT_EQ(rows("SELECT active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
+                 " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}'"
+                 " FROM agent_runs"),
+            std::vector<std::string>{"1"});
+}
+
+TEST_F(Dispatch, ANameStoredAsABlobFailsItsScheduleAndTheOthersRun) {
+  seed_schedules(3, "Digest");
+  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  cli("UPDATE schedule_definitions SET name = x'41' WHERE id = '" + bad + "';");
+
+  const json result = dispatch_once();
+  const std::string error = "Invalid column type Blob at index: 2, name: name";
+  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + error}));
+  EXPECT_EQ(result["runIds"].size(), 2u);
+  // That schedule's attempt is a failed schedule run with the column error
+  // and no agent run; its failure is counted and its lease released.
+  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs WHERE schedule_id = '" + bad + "'"),
+            std::vector<std::string>{"failed|" + error + "|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL, typeof(name)"
+                 " FROM schedule_definitions WHERE id = '" + bad + "'"),
+            std::vector<std::string>{"NULL|1|" + error + "|1|blob"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id <> '" + bad + "'"),
+            (std::vector<std::string>{"completed", "completed"}));
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
+  // Its session does not take the unreadable name into its title.
+  EXPECT_EQ(rows("SELECT count(*) FROM sessions WHERE title = 'Scheduled task'"), std::vector<std::string>{"1"});
+  // Later dispatches go on working.
+  const auto again = run_dispatch_once();
+  EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
+}
+
+TEST_F(Dispatch, AnotherWriterOfTheRunsEventsNeverCostsTheRunOrItsClosingEvents) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(1, "Digest");
+  // The other client gives every new run 100 nodes that are ready at once
+  // (no model call: they are not tasks), so the run writes several hundred
+  // events, and meanwhile appends an event of its own to every running run
+  // every 2 ms, numbering it inside its INSERT.
+  constexpr int kNodes = 100;
+  cli("CREATE TABLE peer_graph_nodes (n INTEGER);"
+      "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(kNodes) + ")"
+      " INSERT INTO peer_graph_nodes SELECT n FROM k;"
+      "CREATE TRIGGER peer_graph AFTER INSERT ON agent_runs BEGIN"
+      " INSERT INTO workflow_nodes (run_id, node_id, node_type, config_json, status, position)"
+      "  SELECT NEW.id, 'n' || n, 'note', '{}', 'pending', n FROM peer_graph_nodes;"
+      " END;");
+  orvik_test::BackgroundProgram peer({"/usr/bin/env", "sqlite3", "-batch", (ws() / ".orvik/sessions.sqlite").string()},
+                                     {"PATH=" + path_});
+  ASSERT_TRUE(peer.started());
+  // Its commits do not wait for the disk, so it holds the write lock only
+  // for moments, however slow the disk.
+  ASSERT_TRUE(peer.write(".timeout 5000\nPRAGMA synchronous=NORMAL;\n"));
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    while (!done) {
+      if (!peer.write("INSERT INTO agent_events (run_id, seq, type, payload_json, created_at)"
+                      " SELECT r.id, (SELECT COALESCE(MAX(e.seq), 0) + 1 FROM agent_events e WHERE e.run_id = r.id),"
+                      " 'desktop.note', '{}', 't' FROM agent_runs r WHERE r.status = 'running';\n")) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  const json result = dispatch_once();
+  done = true;
+  writer.join();
+  peer.close_input();
+  ASSERT_TRUE(peer.wait(std::chrono::seconds(30)));
+  EXPECT_EQ(peer.stderr_text(), "");
+
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT count(*) FROM workflow_nodes WHERE status = 'completed'"),
+            std::vector<std::string>{std::to_string(kNodes)});
+  // The peer's events really came in between the run's own.
+  EXPECT_EQ(rows("SELECT count(*) > 20 FROM agent_events WHERE type = 'desktop.note'"),
+            std::vector<std::string>{"1"});
+  // Every event of the run has its own number, 1 to the count, and the run's
+  // closing events are there once each, after all its node events.
+  EXPECT_EQ(rows("SELECT count(DISTINCT seq) = count(*), min(seq), max(seq) = count(*) FROM agent_events"),
+            std::vector<std::string>{"1|1|1"});
+  EXPECT_EQ(rows("SELECT type, count(*) FROM agent_events WHERE type IN"
+                 " ('workflow.node.started', 'workflow.node.completed', 'workflow.completed', 'agent.run.finished')"
+                 " GROUP BY type ORDER BY max(seq)"),
+            (std::vector<std::string>{"workflow.node.started|" + std::to_string(kNodes),
+                                      "workflow.node.completed|" + std::to_string(kNodes), "workflow.completed|1",
+                                      "agent.run.finished|1"}));
+  EXPECT_EQ(rows("SELECT json_extract(payload_json, '$.completedNodes') FROM agent_events"
+                 " WHERE type = 'agent.run.finished'"),
+            std::vector<std::string>{std::to_string(kNodes)});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
 }
 
 TEST_F(Dispatch, ARootThatIsEmptyOrHoldsANulIsRefusedUpFront) {
