@@ -1,16 +1,21 @@
 // Opening an already-migrated session store. The worker opens the store
 // about ten times per schedule. Every open reads the schema and runs the
-// data repairs, which read the sessions and the messages once each; the
-// schema steps run only while the schema is not one this process has seen
-// complete. So the cost on a large, current file is what matters.
+// data repairs, which read the sessions, the messages and the schedules once
+// each; the schema steps run only while the schema is not one this process
+// has seen complete, so in the first open of every process (each
+// `dispatch-once`, the first request of each `serve`). So the cost on a
+// large, current file is what matters, for a first open and a later one.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "common/process.h"
 #include "common/sqlite.h"
+#include "large_store.h"
 #include "sessions/store.h"
 
 namespace fs = std::filesystem;
@@ -106,5 +111,57 @@ void BM_OpenMigratedStoreWhileAnotherConnectionIsOpen(benchmark::State& state) {
   open_repeatedly(state);
 }
 BENCHMARK(BM_OpenMigratedStoreWhileAnotherConnectionIsOpen)->Unit(benchmark::kMillisecond);
+
+// Stores of 100,000 and 1,000,000 messages, generated once per run.
+const fs::path& large_store(int64_t messages) {
+  static std::map<int64_t, fs::path> roots;
+  static struct Cleanup {
+    ~Cleanup() {
+      std::error_code ec;
+      for (const auto& [n, root] : roots) fs::remove_all(root, ec);
+    }
+  } cleanup;
+  auto found = roots.find(messages);
+  if (found != roots.end()) return found->second;
+  const fs::path root = orvik_bench::make_temp_dir();
+  if (!sessions::open_session_db(root)) std::abort();
+  orvik_bench::fill_messages(sessions::session_db_path(root), messages);
+  return roots.emplace(messages, root).first->second;
+}
+
+// The first open in a new process (manual time), a later open in the same
+// process, and one messages-only scan of the same file in the same process,
+// the read that the every-open repairs cannot avoid. "first_over_scan" is
+// the ratio that must stay at most 3.
+void BM_FirstOpenInANewProcess(benchmark::State& state) {
+  const int64_t messages = state.range(0);
+  const fs::path& root = large_store(messages);
+  double later = 0;
+  double scan = 0;
+  double first = 0;
+  for (auto _ : state) {
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {SESSIONS_OPEN_PROBE, root.string()};
+    auto out = orvik_runtime::common::run_process(spec);
+    double f = 0, l = 0, s = 0;
+    if (!out || out->exit_code != 0 || std::sscanf(out->stdout_data.c_str(), "%lf %lf %lf", &f, &l, &s) != 3) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    state.SetIterationTime(f / 1000.0);
+    first += f;
+    later += l;
+    scan += s;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["messages"] = static_cast<double>(messages);
+  state.counters["first_open_ms"] = first / n;
+  state.counters["later_open_ms"] = later / n;
+  state.counters["scan_ms"] = scan / n;
+  state.counters["first_over_scan"] = first / scan;
+  state.counters["later_over_scan"] = later / scan;
+}
+BENCHMARK(BM_FirstOpenInANewProcess)->Arg(100'000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenInANewProcess)->Arg(1'000'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
