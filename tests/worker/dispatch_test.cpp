@@ -160,34 +160,59 @@ TEST_F(Dispatch, ANamedSkillThatCannotBeFoundFailsTheRun) {
             std::vector<std::string>{"Run scheduled skill: report-writer"});
 }
 
-TEST_F(Dispatch, APromptThatIsNotUtf8FailsItsScheduleAndTheOthersRun) {
-  seed_schedules(2, "Digest");
-  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
-  // Stored by another client: "Hel", an invalid byte, "lo".
-  cli("UPDATE schedule_definitions SET prompt = CAST(X'48656cff6c6f' AS TEXT) WHERE id = '" + bad + "';");
+// A value that another client stored in a schedule's row and that the
+// schedule's run cannot use.
+struct UnusableRow {
+  std::string name;
+  std::string set;       // SET clause of the other client's UPDATE
+  std::string error;     // the schedule's recorded failure
+  std::string stored;    // an expression over the row, and its value after
+  std::string kept;      //   the dispatch: the stored value left as it was
+  std::string title;     // the title of the session made for the attempt
+};
 
-  const auto out = run_dispatch_once();
-  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
-  const json result = json::parse(out.stdout_data);
-  const std::string error = "The schedule's prompt is not valid UTF-8 text";
-  EXPECT_EQ(result["schedulesDispatched"], 2);
-  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + error}));
-  ASSERT_EQ(result["runIds"].size(), 1u);
-  // A failed schedule run with the text and no agent run; the lease is back
-  // and the schedule waits for its retry.
+class UnusableSchedule : public Dispatch, public ::testing::WithParamInterface<UnusableRow> {};
+
+TEST_P(UnusableSchedule, FailsItsScheduleAloneAndTheOthersRun) {
+  const UnusableRow& c = GetParam();
+  seed_schedules(3, "Digest");
+  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  cli("UPDATE schedule_definitions SET " + c.set + " WHERE id = '" + bad + "';");
+
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + c.error}));
+  EXPECT_EQ(result["runIds"].size(), 2u);
+  // That schedule's attempt is a failed schedule run with the text and no
+  // agent run; its failure is counted, its lease released, and the value
+  // left as the other client stored it.
   EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs WHERE schedule_id = '" + bad + "'"),
-            std::vector<std::string>{"failed|" + error + "|NULL"});
-  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL FROM schedule_definitions"
-                 " WHERE id = '" + bad + "'"),
-            std::vector<std::string>{"NULL|1|" + error + "|1"});
+            std::vector<std::string>{"failed|" + c.error + "|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL, " + c.stored +
+                 " FROM schedule_definitions WHERE id = '" + bad + "'"),
+            std::vector<std::string>{"NULL|1|" + c.error + "|1|" + c.kept});
+  EXPECT_EQ(rows("SELECT title FROM sessions s JOIN schedule_runs r ON r.schedule_id = '" + bad + "'"
+                 " WHERE s.kind = 'schedule_run' AND NOT EXISTS (SELECT 1 FROM agent_runs a WHERE a.session_id = s.id)"),
+            std::vector<std::string>{c.title});
   EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id <> '" + bad + "'"),
-            std::vector<std::string>{"completed"});
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
+            (std::vector<std::string>{"completed", "completed"}));
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), (std::vector<std::string>{"completed", "completed"}));
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
   // Later dispatches go on working.
   const auto again = run_dispatch_once();
   EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Worker, UnusableSchedule,
+    ::testing::Values(
+        // "Hel", an invalid byte, "lo".
+        UnusableRow{"PromptNotUtf8", "prompt = CAST(X'48656cff6c6f' AS TEXT)",
+                    "The schedule's prompt is not valid UTF-8 text", "hex(prompt)", "48656CFF6C6F",
+                    "Scheduled task: Daily digest 1"},
+        UnusableRow{"NameStoredAsABlob", "name = x'41'", "Invalid column type Blob at index: 2, name: name",
+                    "typeof(name)", "blob", "Scheduled task"}),
+    [](const ::testing::TestParamInfo<UnusableRow>& info) { return info.param.name; });
 
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
@@ -226,33 +251,6 @@ TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
                  " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}'"
                  " FROM agent_runs"),
             std::vector<std::string>{"1"});
-}
-
-TEST_F(Dispatch, ANameStoredAsABlobFailsItsScheduleAndTheOthersRun) {
-  seed_schedules(3, "Digest");
-  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
-  cli("UPDATE schedule_definitions SET name = x'41' WHERE id = '" + bad + "';");
-
-  const json result = dispatch_once();
-  const std::string error = "Invalid column type Blob at index: 2, name: name";
-  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
-  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + error}));
-  EXPECT_EQ(result["runIds"].size(), 2u);
-  // That schedule's attempt is a failed schedule run with the column error
-  // and no agent run; its failure is counted and its lease released.
-  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs WHERE schedule_id = '" + bad + "'"),
-            std::vector<std::string>{"failed|" + error + "|NULL"});
-  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL, typeof(name)"
-                 " FROM schedule_definitions WHERE id = '" + bad + "'"),
-            std::vector<std::string>{"NULL|1|" + error + "|1|blob"});
-  EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id <> '" + bad + "'"),
-            (std::vector<std::string>{"completed", "completed"}));
-  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
-  // Its session does not take the unreadable name into its title.
-  EXPECT_EQ(rows("SELECT count(*) FROM sessions WHERE title = 'Scheduled task'"), std::vector<std::string>{"1"});
-  // Later dispatches go on working.
-  const auto again = run_dispatch_once();
-  EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
 }
 
 TEST_F(Dispatch, AnotherWriterOfTheRunsEventsNeverCostsTheRunOrItsClosingEvents) {

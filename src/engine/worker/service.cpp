@@ -163,8 +163,9 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
   {
     auto db = sessions::open_session_db(root);
     if (!db) return fail(db.error());
-    // A name that cannot be read as text is not copied into the title.
-    const std::string_view name = not_run ? std::string_view() : common::trim(schedule.name);
+    // A name that may not be text is not copied into the title.
+    const bool name_is_text = !leased.unreadable && common::is_valid_utf8(schedule.name);
+    const std::string_view name = name_is_text ? common::trim(schedule.name) : std::string_view();
     const std::string title =
         name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
     auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
