@@ -87,9 +87,9 @@ Result<int64_t> insert_agent_event(Connection& db, std::string_view run_id,
 
   // The number is read inside the INSERT: the statement holds the write lock
   // while it reads the highest number, so another connection cannot take
-  // the same one in between. A writer that does not work this way can still
-  // take it first; the unique index then refuses the row, and the insert is
-  // tried again with the next number.
+  // the same one in between. The unique index stays the guard of the
+  // numbers; should it refuse one all the same, the insert is tried again,
+  // with the then next number, a few times.
   auto insert = db.prepare(
       "INSERT INTO agent_events (run_id, seq, type, payload_json, created_at)"
       " SELECT ?1, COALESCE(MAX(seq), 0) + 1, ?2, ?3, ?4 FROM agent_events WHERE run_id = ?1"

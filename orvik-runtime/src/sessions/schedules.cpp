@@ -163,8 +163,9 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
       if (!*has) break;
       // A value of the wrong type, stored by another client, is that
       // schedule's failure only: it is leased like the others so that the
-      // caller can record it, and the rows after it are still served.
-      // The stored values first: reading a column as text may convert it.
+      // caller can record it, and the rows after it are still served. The
+      // stored values are taken first, as reading a column as text may
+      // convert it.
       Selected row;
       for (size_t i = 0; i < std::size(kCompared); ++i) row.compared[i] = stored_value(*st, kCompared[i]);
       if (auto typed = check_types(*st); !typed) row.unreadable = typed.error();

@@ -344,8 +344,8 @@ Result<void> migrate_sessions_kind_column(Connection& db) {
 
 namespace {
 
-// Step 12 with its back-fill run only when `blank_roles` says there may be
-// work.
+// The role column of sessions, and the generalist role for sessions stored
+// without one, looked for only when `blank_roles` says there may be some.
 Result<void> migrate_sessions_role_id(Connection& db, bool blank_roles) {
   if (!has_column(db, "sessions", "role_id")) {
     if (auto r = exec_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
@@ -401,8 +401,9 @@ Result<void> migrate_schedule_model_columns(Connection& db) {
 
 namespace {
 
-// Step 17 with its skill-name back-fill run only when `skill_names` says
-// there may be work.
+// The execution columns of schedules, the skill names moved out of `goal`
+// (looked for only when `skill_names` says there may be some), and the
+// rebuild that makes `cron_expr` nullable.
 Result<void> migrate_schedule_execution(Connection& db, bool skill_names) {
   if (auto r = add_column_if_absent(db, "schedule_definitions", "prompt", "TEXT NOT NULL DEFAULT ''",
                                     "Failed to add schedule prompt column: {}");
@@ -455,7 +456,8 @@ Result<void> migrate_schedule_execution(Connection& db, bool skill_names) {
   return create_if_absent(db, sql::kScheduleIndexes, "Failed to rebuild schedule_definitions: {}");
 }
 
-// Step 19 with each part run only when `work` says it may have work.
+// The kinds of old schedule sessions, each part looked for only when `work`
+// says it may have work.
 Result<void> migrate_sessions_kinds(Connection& db, const RepairWork& work) {
   if (work.schedule_runs) {
     if (auto r = classify_schedule_run_sessions(db); !r) return r;
