@@ -1,6 +1,8 @@
 // The worker's own costs: the request loop's round trip, and one dispatch of
-// four due schedules against a stand-in backend that answers at once.
+// four due schedules against a stand-in backend that answers at once, on a
+// new workspace and on workspaces of 100,000 and 1,000,000 messages.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,6 +22,7 @@
 #include "common/process.h"
 #include "common/sqlite.h"
 #include "engine/worker/service.h"
+#include "large_store.h"
 #include "sessions/store.h"
 #include "support/backend/stand_in_backend.h"
 
@@ -196,5 +199,88 @@ void BM_DispatchFourSchedulesWhileAnotherConnectionIsOpen(benchmark::State& stat
 }
 BENCHMARK(BM_DispatchFourSchedulesWhileAnotherConnectionIsOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Counts the store files opened in this process: a VFS in front of the
+// default one that notes every main database file it opens.
+struct OpenCounter {
+  static inline sqlite3_vfs vfs{};
+  static inline sqlite3_vfs* real = nullptr;
+  static inline long opens = 0;
+
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0) ++opens;
+    return real->xOpen(real, name, file, flags, out);
+  }
+
+  static void install() {
+    if (real != nullptr) return;
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "orvik-bench-open-counter";
+    vfs.xOpen = open;
+    sqlite3_vfs_register(&vfs, 1);
+  }
+};
+
+// Four schedules due again, as they were before the last dispatch.
+void make_four_schedules_due(const fs::path& ws) {
+  auto db = orvik_runtime::common::sqlite::Database::open(orvik_runtime::sessions::session_db_path(ws));
+  if (!db || !db->exec("UPDATE schedule_definitions SET next_run_at = '2025-01-01T00:00:00Z', lease_owner = NULL,"
+                       " lease_until = NULL, backoff_until = NULL, failure_count = 0, enabled = 1")) {
+    std::abort();
+  }
+}
+
+// One `orvik-agentd dispatch-once` of four due schedules on a workspace of
+// `state.range(0)` messages, wall time: a new process each time, so every
+// dispatch pays a first open. Counters: the store opens of one dispatch,
+// and the wall time of the same dispatch in a process that has opened the
+// store before (a `serve` after its first request).
+void BM_DispatchOnceOnALargeStore(benchmark::State& state) {
+  const int64_t messages = state.range(0);
+  DispatchSetup setup;
+  const fs::path ws = setup.dir / "ws";
+  setup.seed({"--root", ws.string(), "--schedules", "4", "--prompt", "Digest of the week"});
+  orvik_bench::fill_messages(orvik_runtime::sessions::session_db_path(ws), messages);
+  const std::string program = (kBuild / "src/bin/orvik-agentd/orvik-agentd").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    make_four_schedules_due(ws);
+    orvik_runtime::common::ProcessSpec spec;
+    spec.argv = {"/usr/bin/env", "ORVIK_MACHINE_SECRET=bench-machine-secret", program, "dispatch-once", "--root",
+                 ws.string()};
+    spec.env = std::vector<std::string>{"HOME=" + (setup.dir / "home").string(),
+                                        "ORVIK_CONFIG_DIR=" + (setup.dir / "config").string(),
+                                        "PATH=/usr/local/bin:/usr/bin:/bin"};
+    state.ResumeTiming();
+    auto out = orvik_runtime::common::run_process(spec);
+    if (!out || out->exit_code != 0 || out->stdout_data.find("\"errors\":[]") == std::string::npos ||
+        out->stdout_data.find("\"schedulesDispatched\":4") == std::string::npos) {
+      state.SkipWithError(("dispatch-once did not run four schedules cleanly: " +
+                           (out ? out->stdout_data + out->stderr_data : out.error()))
+                              .c_str());
+      return;
+    }
+  }
+  // The same dispatch in this process, with its opens counted, once this
+  // process has built its patterns and fetched its privacy session (on a
+  // small workspace) and opened this store before.
+  const fs::path warm = setup.dir / "warm-up";
+  setup.seed({"--root", warm.string(), "--schedules", "1", "--prompt", "Digest of the week"});
+  (void)orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(warm.string(), "bench");
+  OpenCounter::install();
+  (void)orvik_runtime::sessions::open_session_db(ws);
+  make_four_schedules_due(ws);
+  OpenCounter::opens = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto result = orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(ws.string(), "bench");
+  state.counters["in_serve_ms"] = orvik_bench::ms_since(start);
+  if (!result || result->schedules_dispatched != 4 || !result->errors.empty()) {
+    state.SkipWithError("the in-process dispatch did not run four schedules cleanly");
+  }
+  state.counters["opens_per_dispatch"] = static_cast<double>(OpenCounter::opens);
+  state.counters["messages"] = static_cast<double>(messages);
+}
+BENCHMARK(BM_DispatchOnceOnALargeStore)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchOnceOnALargeStore)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "sessions/session_core.h"
 #include "store_fixture.h"
 
@@ -227,35 +231,89 @@ static std::string plan_nested(size_t depth) {
          std::string(depth - 1, ']') + "}";
 }
 
-TEST_F(AgentRuns, APlanNestedTooDeeplyFailsClearlyAndStaysAsStored) {
+TEST_F(AgentRuns, APlanNestedTooDeeplyCountsAsNoPlanAndStaysAsStored) {
   struct Case {
     size_t depth;
     bool closed;
   };
-  // 127 levels are read like any plan; from 128 on the plan is refused, up
-  // to a depth that would exhaust the stack of a recursive writer.
+  // 127 levels are read like any plan; from 128 on the plan cannot be read
+  // and, as everywhere else, counts as absent: the run is finished all the
+  // same, up to a depth that would exhaust the stack of a recursive reader.
   for (const Case& c : {Case{127, true}, Case{128, false}, Case{100'000, false}}) {
     SCOPED_TRACE(c.depth);
     const std::string id = run();
     const std::string plan = plan_nested(c.depth);
     cli("UPDATE agent_runs SET active_plan_json = " + q(plan) + " WHERE id = " + q(id) + ";");
     auto finished = sessions::update_agent_run_finished(*db_, id, "completed", "2024-01-01T00:00:05Z", std::nullopt);
+    ASSERT_TRUE(finished) << finished.error();
     EXPECT_EQ(cli("SELECT status, ended_at FROM agent_runs WHERE id = " + q(id) + ";"),
               "completed|2024-01-01T00:00:05Z\n");
     if (c.closed) {
-      ASSERT_TRUE(finished) << finished.error();
       EXPECT_EQ(cli("SELECT json_extract(active_plan_json, '$.plan[0].status') FROM agent_runs WHERE id = " +
                     q(id) + ";"),
                 "completed\n");
+      EXPECT_EQ(cli("SELECT type FROM agent_events WHERE run_id = " + q(id) + ";"), "agent.plan\n");
       continue;
     }
-    ASSERT_FALSE(finished);
-    EXPECT_EQ(finished.error(), "Failed to update the active plan: its JSON nests more than 127 levels deep");
     EXPECT_EQ(cli("SELECT active_plan_json = " + q(plan) + " FROM agent_runs WHERE id = " + q(id) + ";"), "1\n");
+    EXPECT_EQ(cli("SELECT count(*) FROM agent_events WHERE run_id = " + q(id) + ";"), "0\n");
     // Reading the run back treats such a plan as no plan.
     auto loaded = sessions::load_agent_run(*db_, id);
     ASSERT_TRUE(loaded) << loaded.error();
     EXPECT_FALSE(loaded->run.active_plan);
+  }
+}
+
+TEST_F(AgentRuns, AnotherWriterOfTheSameRunNeverTakesAnEventsNumber) {
+  // The sqlite3 program appends to the same run every 2 ms, taking its own
+  // numbers inside its INSERT, while this connection appends 400 events.
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string id = run();
+  orvik_test::BackgroundProgram peer({"/usr/bin/env", "sqlite3", "-batch", file().string()},
+                                     {"PATH=/usr/local/bin:/usr/bin:/bin"});
+  ASSERT_TRUE(peer.started());
+  // Its commits do not wait for the disk, so it holds the write lock only
+  // for moments, however slow the disk.
+  ASSERT_TRUE(peer.write(".timeout 5000\nPRAGMA synchronous=NORMAL;\n"));
+  std::atomic<bool> done = false;
+  std::atomic<int> peer_events = 0;
+  std::thread writer([&] {
+    const std::string insert =
+        "INSERT INTO agent_events (run_id, seq, type, payload_json, created_at)"
+        " SELECT " + q(id) + ", COALESCE(MAX(seq), 0) + 1, 'desktop.note', '{}', 't'"
+        " FROM agent_events WHERE run_id = " + q(id) + ";\n";
+    while (!done) {
+      if (!peer.write(insert)) break;
+      ++peer_events;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  std::vector<int64_t> numbers;
+  std::string error;
+  for (int i = 0; i < 400 && error.empty(); ++i) {
+    auto seq = sessions::insert_agent_event(*db_, id, "workflow.node.started", {{"i", i}}, "2024-01-01T00:00:01Z");
+    if (seq) {
+      numbers.push_back(*seq);
+    } else {
+      error = seq.error();
+    }
+  }
+  done = true;
+  writer.join();
+  peer.close_input();
+  ASSERT_TRUE(peer.wait(std::chrono::seconds(30)));
+  EXPECT_EQ(peer.stderr_text(), "");
+  ASSERT_EQ(error, "");
+  EXPECT_GT(peer_events.load(), 20);
+
+  // Every number once, 1 to the count, each of ours where it said.
+  const std::string count = cli("SELECT count(*) FROM agent_events WHERE run_id = " + q(id) + ";");
+  EXPECT_EQ(cli("SELECT count(DISTINCT seq), min(seq), max(seq) FROM agent_events WHERE run_id = " + q(id) + ";"),
+            count.substr(0, count.size() - 1) + "|1|" + count);
+  for (size_t i = 0; i < numbers.size(); i += 37) {
+    EXPECT_EQ(cli("SELECT json_extract(payload_json, '$.i') FROM agent_events WHERE run_id = " + q(id) +
+                  " AND seq = " + std::to_string(numbers[i]) + ";"),
+              std::to_string(i) + "\n");
   }
 }
 

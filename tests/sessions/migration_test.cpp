@@ -499,3 +499,32 @@ INSERT INTO schedule_definitions (id, session_id, name, goal, prompt, cron_expr,
       "SELECT name, type, \"notnull\", quote(dflt_value) FROM pragma_table_info('schedule_definitions') ORDER BY name;";
   EXPECT_EQ(cli(columns), store_test::sqlite3(fresh.path() / ".orvik" / "sessions.sqlite", columns));
 }
+
+TEST(SchemaShortcut, TwoStoresWithTheSameOldSchemaAreBothMigrated) {
+  // An open remembers a schema as complete only when the whole sequence ran
+  // on it without changing it. The first store's old schema is changed by
+  // its open, so the second store, with the very same old schema text, must
+  // run every step as well.
+  orvik_test::TempDir dir;
+  std::vector<fs::path> files;
+  for (const char* name : {"first", "second"}) {
+    const fs::path file = dir.path() / name / ".orvik" / "sessions.sqlite";
+    fs::create_directories(file.parent_path());
+    store_test::sqlite3(file, kOldSchema + kOldRows);
+    files.push_back(file);
+  }
+  EXPECT_EQ(store_test::sqlite3(files[0], ".schema"), store_test::sqlite3(files[1], ".schema"));
+  for (const char* name : {"first", "second"}) {
+    auto db = sessions::open_session_db(dir.path() / name);
+    ASSERT_TRUE(db) << name << ": " << db.error();
+  }
+
+  orvik_test::TempDir fresh;
+  ASSERT_TRUE(sessions::open_session_db(fresh.path()));
+  const std::string complete = store_test::sqlite3(fresh.path() / ".orvik" / "sessions.sqlite", kSchemaFacts);
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(store_test::sqlite3(file, kSchemaFacts), complete);
+    EXPECT_EQ(store_test::sqlite3(file, "SELECT id, kind FROM sessions WHERE id = 's-sched';"), "s-sched|schedule_run\n");
+  }
+}

@@ -1,6 +1,10 @@
 // The every-open repairs run at every open, also when the schema steps are
-// skipped, and a store created by several processes at once ends complete.
+// skipped, cost one read of each table, and a store created by several
+// processes at once ends complete.
 #include <barrier>
+#include <chrono>
+#include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,9 +91,8 @@ INSERT INTO schedule_definitions (id, session_id, name, goal, cron_expr, timezon
 TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {
   // A new file is created in one write transaction: the other openers wait
   // for it and then find every table and column there, instead of racing it
-  // with their own ALTERs ("duplicate column name"). Switching a brand-new
-  // file to WAL can still lose a race with SQLite's "database is locked";
-  // that opener's next attempt must succeed.
+  // with their own ALTERs ("duplicate column name"). An opener that loses
+  // the race to switch the brand-new file to WAL tries that again.
   for (int round = 0; round < 4; ++round) {
     orvik_test::TempDir dir;
     const fs::path root = dir.path() / "ws";
@@ -106,14 +109,72 @@ TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {
         });
       }
     }
-    for (const std::string& error : errors) {
-      if (error.empty()) continue;
-      EXPECT_EQ(error, "database is locked") << "round " << round;
-      auto again = sessions::open_session_db(root);
-      EXPECT_TRUE(again) << again.error();
-    }
+    for (const std::string& error : errors) EXPECT_EQ(error, "") << "round " << round;
     const fs::path file = root / ".orvik" / "sessions.sqlite";
     EXPECT_EQ(store_test::sqlite3(file, ".schema"),
               orvik_test::read_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql"));
   }
+}
+
+TEST(NewStore, ProcessesOpeningANewWorkspaceAtOnceAllSucceed) {
+  // Each opener is a process of its own, released together once all of them
+  // wait. The first to create the file holds the write lock from the start,
+  // so the others wait for it and then find the schema complete, instead of
+  // failing on a snapshot that the creation made stale.
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    orvik_test::TempDir dir;
+    const fs::path root = dir.path() / "ws";
+    constexpr int kOpeners = 4;
+    std::vector<std::unique_ptr<orvik_test::BackgroundProgram>> openers;
+    for (int i = 0; i < kOpeners; ++i) {
+      openers.push_back(std::make_unique<orvik_test::BackgroundProgram>(
+          std::vector<std::string>{SESSIONS_STORE_PROBE, "open", root.string()}, std::vector<std::string>{}));
+      ASSERT_TRUE(openers.back()->started());
+    }
+    // Time to start and block on their input, so that one line each then
+    // releases all of them within microseconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (auto& opener : openers) ASSERT_TRUE(opener->write("\n"));
+    for (auto& opener : openers) {
+      const auto line = opener->read_line(std::chrono::seconds(30));
+      EXPECT_EQ(line.value_or("no answer"), "ok") << opener->stderr_text();
+    }
+    EXPECT_EQ(store_test::sqlite3(root / ".orvik" / "sessions.sqlite", ".schema"),
+              orvik_test::read_file(fs::path(ORVIK_SESSIONS_TESTDATA) / "schema.sql"));
+  }
+}
+
+TEST(OpenCost, TheFirstOpenOfAProcessReadsNoMoreThanALaterOne) {
+  // A first open runs the whole sequence; a later one, on a schema it found
+  // complete, only the repairs. Both read each table once to find repair
+  // work, so beyond the schema steps (a fixed cost) the first costs what a
+  // later one does; a repair whose own check looked up the session of every
+  // message would cost the first open several times more on this store.
+  orvik_test::TempDir dir;
+  const fs::path root = dir.path() / "ws";
+  ASSERT_TRUE(sessions::open_session_db(root));
+  store_test::sqlite3(root / ".orvik" / "sessions.sqlite", R"sql(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO sessions (id, title, created_at, updated_at) SELECT 's' || i, 'Chat ' || i, 't', 't' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000)
+INSERT INTO session_messages (session_id, role, content, created_at, display_message)
+  SELECT 's' || (1 + i % 2000), CASE i % 3 WHEN 0 THEN 'user' WHEN 1 THEN 'assistant' ELSE 'run' END,
+         printf('{"goal":"Summarise week %d","runId":"r%d"}', i, i), 't',
+         CASE WHEN i % 7 = 0 THEN 'shown ' || i END
+  FROM n;
+INSERT INTO schedule_definitions (id, session_id, name, goal, prompt, cron_expr, timezone, created_at, updated_at)
+  VALUES ('d1', 's1', 'Daily', 'g', 'Digest', '0 0 9 * * *', 'UTC', 't', 't');
+)sql");
+
+  const auto out = orvik_test::run({SESSIONS_STORE_PROBE, "work", root.string()});
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(out.stdout_data, m, std::regex(R"(first=(\d+),(\d+) later=(\d+),(\d+)\n)")))
+      << out.stdout_data;
+  const long long first_steps = std::stoll(m[1]), later_steps = std::stoll(m[3]);
+  // Nothing to repair: neither open writes a row.
+  EXPECT_EQ(m[2], "0");
+  EXPECT_EQ(m[4], "0");
+  EXPECT_LT(first_steps, later_steps * 11 / 10) << out.stdout_data;
 }

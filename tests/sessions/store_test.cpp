@@ -237,3 +237,25 @@ TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
   EXPECT_LT(waited, 7.5);
   EXPECT_EQ(cli("SELECT value FROM workspace_session_settings WHERE key = 'held';"), "1\n");
 }
+
+TEST(SessionStorePath, ARootThatIsEmptyOrHoldsANulIsRefusedBeforeAnythingIsCreated) {
+  orvik_test::TempDir dir;
+  struct Case {
+    std::string root;
+    std::string error;
+  };
+  // The system would cut the second root at its NUL and use "cut".
+  const Case cases[] = {
+      {"", "Workspace root path is empty"},
+      {(dir.path() / "cut").string() + std::string(1, '\0') + "rest", "Workspace root path contains a NUL character"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sessions::check_workspace_root(c.root).error(), c.error);
+    auto db = sessions::open_session_db(c.root);
+    ASSERT_FALSE(db);
+    EXPECT_EQ(db.error(), c.error);
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "cut"));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_TRUE(sessions::check_workspace_root(dir.path() / "ws"));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <atomic>
 #include <thread>
 
 #include "worker_fixture.h"
@@ -159,36 +160,61 @@ TEST_F(Dispatch, ANamedSkillThatCannotBeFoundFailsTheRun) {
             std::vector<std::string>{"Run scheduled skill: report-writer"});
 }
 
-TEST_F(Dispatch, APromptThatIsNotUtf8FailsItsScheduleAndTheOthersRun) {
-  seed_schedules(2, "Digest");
-  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
-  // Stored by another client: "Hel", an invalid byte, "lo".
-  cli("UPDATE schedule_definitions SET prompt = CAST(X'48656cff6c6f' AS TEXT) WHERE id = '" + bad + "';");
+// A value that another client stored in a schedule's row and that the
+// schedule's run cannot use.
+struct UnusableRow {
+  std::string name;
+  std::string set;       // SET clause of the other client's UPDATE
+  std::string error;     // the schedule's recorded failure
+  std::string stored;    // an expression over the row, and its value after
+  std::string kept;      //   the dispatch: the stored value left as it was
+  std::string title;     // the title of the session made for the attempt
+};
 
-  const auto out = run_dispatch_once();
-  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
-  const json result = json::parse(out.stdout_data);
-  const std::string error = "The schedule's prompt is not valid UTF-8 text";
-  EXPECT_EQ(result["schedulesDispatched"], 2);
-  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + error}));
-  ASSERT_EQ(result["runIds"].size(), 1u);
-  // A failed schedule run with the text and no agent run; the lease is back
-  // and the schedule waits for its retry.
+class UnusableSchedule : public Dispatch, public ::testing::WithParamInterface<UnusableRow> {};
+
+TEST_P(UnusableSchedule, FailsItsScheduleAloneAndTheOthersRun) {
+  const UnusableRow& c = GetParam();
+  seed_schedules(3, "Digest");
+  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  cli("UPDATE schedule_definitions SET " + c.set + " WHERE id = '" + bad + "';");
+
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + c.error}));
+  EXPECT_EQ(result["runIds"].size(), 2u);
+  // That schedule's attempt is a failed schedule run with the text and no
+  // agent run; its failure is counted, its lease released, and the value
+  // left as the other client stored it.
   EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs WHERE schedule_id = '" + bad + "'"),
-            std::vector<std::string>{"failed|" + error + "|NULL"});
-  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL FROM schedule_definitions"
-                 " WHERE id = '" + bad + "'"),
-            std::vector<std::string>{"NULL|1|" + error + "|1"});
+            std::vector<std::string>{"failed|" + c.error + "|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_error, backoff_until IS NOT NULL, " + c.stored +
+                 " FROM schedule_definitions WHERE id = '" + bad + "'"),
+            std::vector<std::string>{"NULL|1|" + c.error + "|1|" + c.kept});
+  EXPECT_EQ(rows("SELECT title FROM sessions s JOIN schedule_runs r ON r.schedule_id = '" + bad + "'"
+                 " WHERE s.kind = 'schedule_run' AND NOT EXISTS (SELECT 1 FROM agent_runs a WHERE a.session_id = s.id)"),
+            std::vector<std::string>{c.title});
   EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id <> '" + bad + "'"),
-            std::vector<std::string>{"completed"});
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
+            (std::vector<std::string>{"completed", "completed"}));
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), (std::vector<std::string>{"completed", "completed"}));
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
   // Later dispatches go on working.
   const auto again = run_dispatch_once();
   EXPECT_EQ(again.exit_code, 0) << again.stderr_data;
 }
 
-TEST_F(Dispatch, AnActivePlanNestedTooDeeplyFailsTheRecordNotTheWorker) {
+INSTANTIATE_TEST_SUITE_P(
+    Worker, UnusableSchedule,
+    ::testing::Values(
+        // "Hel", an invalid byte, "lo".
+        UnusableRow{"PromptNotUtf8", "prompt = CAST(X'48656cff6c6f' AS TEXT)",
+                    "The schedule's prompt is not valid UTF-8 text", "hex(prompt)", "48656CFF6C6F",
+                    "Scheduled task: Daily digest 1"},
+        UnusableRow{"NameStoredAsABlob", "name = x'41'", "Invalid column type Blob at index: 2, name: name",
+                    "typeof(name)", "blob", "Scheduled task"}),
+    [](const ::testing::TestParamInfo<UnusableRow>& info) { return info.param.name; });
+
+TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
   orvik_test::ScriptedAnswer slow;
   slow.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
@@ -203,17 +229,90 @@ TEST_F(Dispatch, AnActivePlanNestedTooDeeplyFailsTheRecordNotTheWorker) {
   }
   cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
       " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
+  const std::string plan_length = cli("SELECT length(active_plan_json) FROM agent_runs;");
   worker.join();
   ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
   const json result = json::parse(out.stdout_data);
-  const std::string schedule = rows("SELECT id FROM schedule_definitions").at(0);
-  EXPECT_EQ(result["errors"],
-            json::array({"schedule:" + schedule +
-                         ":Failed to update the active plan: its JSON nests more than 127 levels deep"}));
-  // The run's end was recorded before its plan was refused.
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
-  EXPECT_EQ(rows("SELECT lease_owner FROM schedule_definitions"), std::vector<std::string>{"NULL"});
+  // A plan that cannot be read counts as no plan: the run completes, its
+  // closing event is there, and the schedule moves on as after any success.
+  EXPECT_EQ(result["errors"], json::array()) << out.stdout_data;
+  ASSERT_EQ(result["runIds"].size(), 1u);
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events ORDER BY seq DESC LIMIT 2"),
+            (std::vector<std::string>{"agent.run.finished", "workflow.completed"}));
+  EXPECT_EQ(rows("SELECT count(*) FROM agent_events WHERE type = 'agent.plan'"), std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT lease_owner IS NULL, failure_count, last_error IS NULL, next_run_at > last_run_at"
+                 " FROM schedule_definitions"),
+            std::vector<std::string>{"1|0|1|1"});
+  // The stored plan is left exactly as the other client wrote it.
+  EXPECT_EQ(cli("SELECT length(active_plan_json) FROM agent_runs;"), plan_length);
+  EXPECT_EQ(rows("SELECT active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
+                 " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}'"
+                 " FROM agent_runs"),
+            std::vector<std::string>{"1"});
+}
+
+TEST_F(Dispatch, AnotherWriterOfTheRunsEventsNeverCostsTheRunOrItsClosingEvents) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(1, "Digest");
+  // The other client gives every new run 100 nodes that are ready at once
+  // (no model call: they are not tasks), so the run writes several hundred
+  // events, and meanwhile appends an event of its own to every running run
+  // every 2 ms, numbering it inside its INSERT.
+  constexpr int kNodes = 100;
+  cli("CREATE TABLE peer_graph_nodes (n INTEGER);"
+      "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(kNodes) + ")"
+      " INSERT INTO peer_graph_nodes SELECT n FROM k;"
+      "CREATE TRIGGER peer_graph AFTER INSERT ON agent_runs BEGIN"
+      " INSERT INTO workflow_nodes (run_id, node_id, node_type, config_json, status, position)"
+      "  SELECT NEW.id, 'n' || n, 'note', '{}', 'pending', n FROM peer_graph_nodes;"
+      " END;");
+  orvik_test::BackgroundProgram peer({"/usr/bin/env", "sqlite3", "-batch", (ws() / ".orvik/sessions.sqlite").string()},
+                                     {"PATH=" + path_});
+  ASSERT_TRUE(peer.started());
+  // Its commits do not wait for the disk, so it holds the write lock only
+  // for moments, however slow the disk.
+  ASSERT_TRUE(peer.write(".timeout 5000\nPRAGMA synchronous=NORMAL;\n"));
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    while (!done) {
+      if (!peer.write("INSERT INTO agent_events (run_id, seq, type, payload_json, created_at)"
+                      " SELECT r.id, (SELECT COALESCE(MAX(e.seq), 0) + 1 FROM agent_events e WHERE e.run_id = r.id),"
+                      " 'desktop.note', '{}', 't' FROM agent_runs r WHERE r.status = 'running';\n")) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  const json result = dispatch_once();
+  done = true;
+  writer.join();
+  peer.close_input();
+  ASSERT_TRUE(peer.wait(std::chrono::seconds(30)));
+  EXPECT_EQ(peer.stderr_text(), "");
+
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT count(*) FROM workflow_nodes WHERE status = 'completed'"),
+            std::vector<std::string>{std::to_string(kNodes)});
+  // The peer's events really came in between the run's own.
+  EXPECT_EQ(rows("SELECT count(*) > 20 FROM agent_events WHERE type = 'desktop.note'"),
+            std::vector<std::string>{"1"});
+  // Every event of the run has its own number, 1 to the count, and the run's
+  // closing events are there once each, after all its node events.
+  EXPECT_EQ(rows("SELECT count(DISTINCT seq) = count(*), min(seq), max(seq) = count(*) FROM agent_events"),
+            std::vector<std::string>{"1|1|1"});
+  EXPECT_EQ(rows("SELECT type, count(*) FROM agent_events WHERE type IN"
+                 " ('workflow.node.started', 'workflow.node.completed', 'workflow.completed', 'agent.run.finished')"
+                 " GROUP BY type ORDER BY max(seq)"),
+            (std::vector<std::string>{"workflow.node.started|" + std::to_string(kNodes),
+                                      "workflow.node.completed|" + std::to_string(kNodes), "workflow.completed|1",
+                                      "agent.run.finished|1"}));
+  EXPECT_EQ(rows("SELECT json_extract(payload_json, '$.completedNodes') FROM agent_events"
+                 " WHERE type = 'agent.run.finished'"),
+            std::vector<std::string>{std::to_string(kNodes)});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
 }
 
 TEST_F(Dispatch, ARootThatIsEmptyOrHoldsANulIsRefusedUpFront) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,10 +60,44 @@ class Stop : public worker_test::WorkerTest {
   }
 };
 
-TEST_F(Stop, SigtermDuringAModelCallCancelsTheRunAndReleasesTheLeases) {
-  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
-  const std::string second = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at DESC LIMIT 1").at(0);
-  const std::string second_next = rows("SELECT next_run_at FROM schedule_definitions WHERE id = '" + second + "'").at(0);
+// A stop signal and the seed of the schedules' random states.
+struct StopCase {
+  int signal;
+  unsigned seed;
+};
+
+class StopDuringAModelCall : public Stop, public ::testing::WithParamInterface<StopCase> {
+ protected:
+  // Gives every schedule a random state that keeps it due: one-time or
+  // recurring, earlier failures with their error and a back-off that has
+  // passed, or none, and the other columns a client may set.
+  void randomise_schedules(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (const std::string& id : rows("SELECT id FROM schedule_definitions")) {
+      std::string sql = "UPDATE schedule_definitions SET ";
+      sql += pick(2) ? "cron_expr = NULL, run_at = next_run_at, " : "run_at = NULL, ";
+      const int failures = std::vector<int>{0, 1, 2, 3, 5}[static_cast<size_t>(pick(5))];
+      sql += "failure_count = " + std::to_string(failures) + ", ";
+      sql += failures > 0 ? "last_error = 'earlier failure " + std::to_string(pick(100)) + "', " : "last_error = NULL, ";
+      sql += pick(2) ? "last_run_at = '2024-12-0" + std::to_string(1 + pick(9)) + "T08:00:00Z', " : "";
+      sql += pick(2) ? "backoff_until = '2025-01-0" + std::to_string(1 + pick(9)) + "T00:00:00Z', " : "";
+      sql += pick(2) ? "reasoning_effort = 'low', " : "";
+      sql += pick(2) ? "notify = 'none', notify_channel = 'mail', " : "";
+      sql += "updated_at = '2024-11-" + std::to_string(10 + pick(20)) + "T12:00:00Z' WHERE id = '" + id + "';";
+      cli(sql);
+    }
+  }
+};
+
+TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
+  const StopCase& c = GetParam();
+  seed({"--root", ws().string(), "--schedules", "3", "--prompt", "Digest"});
+  randomise_schedules(c.seed);
+  // Every column of every schedule, each value with its type.
+  const std::string schedules = ".mode quote\nSELECT * FROM schedule_definitions ORDER BY id;";
+  const std::string before = cli(schedules);
+  const std::string first = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
   // An answer that would come long after the worker was told to stop.
   orvik_test::ScriptedAnswer slow;
   slow.body = R"({"output":{"text":"too late"}})";
@@ -74,21 +109,20 @@ TEST_F(Stop, SigtermDuringAModelCallCancelsTheRunAndReleasesTheLeases) {
   ASSERT_TRUE(wait_until([&] { return backend_.count(orvik_test::kGenerationPath) == 1; }))
       << worker->stderr_text();
   const auto signalled = std::chrono::steady_clock::now();
-  worker->send_signal(SIGTERM);
+  worker->send_signal(c.signal);
 
   // The request in progress is still answered, with the cancelled run.
   const auto line = worker->read_line(seconds(30));
   ASSERT_TRUE(line) << worker->stderr_text();
   const json answer = json::parse(*line);
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
-  const std::string first = rows("SELECT schedule_id FROM schedule_runs").at(0);
   EXPECT_EQ(answer["ok"], true);
   EXPECT_EQ(answer["data"]["schedulesDispatched"], 1);
   EXPECT_EQ(answer["data"]["runIds"], json::array({run_id}));
   EXPECT_EQ(answer["data"]["errors"], json::array({"schedule:" + first + ":CANCELED"}));
 
   const auto status = worker->wait(seconds(30));
-  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker->stderr_text();
+  EXPECT_TRUE(ended_by(status, c.signal)) << (status ? *status : -1) << "\n" << worker->stderr_text();
   EXPECT_LT(std::chrono::steady_clock::now() - signalled, seconds(6)) << "the model call was not cancelled";
 
   // The run ended by its cancel path, with its events.
@@ -103,15 +137,24 @@ TEST_F(Stop, SigtermDuringAModelCallCancelsTheRunAndReleasesTheLeases) {
             std::vector<std::string>{"task_main|failed|{\"error\":\"CANCELED\"}"});
   EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
             std::vector<std::string>{"Automation cancelled."});
-  EXPECT_EQ(rows("SELECT status, error_message FROM schedule_runs"), std::vector<std::string>{"failed|CANCELED"});
-  // The second schedule never started: no run, and due again as it was.
-  EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs WHERE schedule_id = '" + second + "'"),
-            std::vector<std::string>{"0"});
-  EXPECT_EQ(rows("SELECT next_run_at FROM schedule_definitions WHERE id = '" + second + "'"),
-            std::vector<std::string>{second_next});
+  // The interrupted attempt is on record; the other two never started.
+  EXPECT_EQ(rows("SELECT schedule_id, status, error_message, run_id FROM schedule_runs"),
+            std::vector<std::string>{first + "|failed|CANCELED|" + run_id});
+  // A stop is not a failure: every schedule is exactly as it was before the
+  // dispatch, the interrupted one included (no failure counted, no back-off,
+  // a one-time schedule still enabled and due), and so due again at once.
+  EXPECT_EQ(cli(schedules), before);
   expect_nothing_left_running();
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Worker, StopDuringAModelCall,
+                         ::testing::Values(StopCase{SIGTERM, 1}, StopCase{SIGINT, 2}, StopCase{SIGTERM, 3},
+                                           StopCase{SIGINT, 4}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                           return std::string(info.param.signal == SIGTERM ? "Sigterm" : "Sigint") + "Seed" +
+                                  std::to_string(info.param.seed);
+                         });
 
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {
   auto worker = start_serve();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agent/skill_activation.h"
+#include "common/sqlite.h"
 #include "common/text.h"
 #include "common/time.h"
 #include "common/utf8.h"
@@ -79,6 +80,21 @@ std::string final_answer_text(const HeadlessGoalReq& request, const std::string&
   const auto& answer = text->get_ref<const std::string&>();
   if (common::is_blank(answer)) return std::string(kCompletedFallback);
   return answer;
+}
+
+// Records the run's final status and its closing event "agent.run.finished"
+// in one transaction, so that a run never ends without its closing event: on
+// a failure the run stays "running" and the store's text is returned.
+Result<void> record_run_end(sessions::Connection& db, const std::string& run_id, const std::string& status,
+                            const std::string& at, const std::optional<std::string>& error,
+                            const json& finished) {
+  auto tx = common::sqlite::Transaction::begin(db, common::sqlite::TransactionKind::Immediate);
+  if (!tx) return fail(tx.error());
+  if (auto r = sessions::update_agent_run_finished(db, run_id, status, at, error); !r) return fail(r.error());
+  if (auto r = sessions::insert_agent_event(db, run_id, "agent.run.finished", finished, at); !r) {
+    return fail(r.error());
+  }
+  return tx->commit();
 }
 
 }  // namespace
@@ -186,12 +202,12 @@ Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const s
   if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
     return fail(r.error());
   }
-  if (auto r = sessions::update_agent_run_finished(*db, run_id, status, at, error); !r) {
+  if (auto r = record_run_end(
+          *db, run_id, status, at, error,
+          json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}});
+      !r) {
     return fail(r.error());
   }
-  (void)sessions::insert_agent_event(
-      *db, run_id, "agent.run.finished",
-      json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}}, at);
   HeadlessGoalRes res;
   res.run_id = run_id;
   res.error = error;
@@ -211,15 +227,14 @@ Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::
   if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
     return fail(r.error());
   }
-  if (auto r = sessions::update_agent_run_finished(*db, run_id, "completed", at, std::nullopt); !r) {
+  if (auto r = record_run_end(*db, run_id, "completed", at, std::nullopt,
+                             json{{"completedNodes", *workflow_result},
+                                  {"endedAt", at},
+                                  {"source", request.source},
+                                  {"status", "completed"}});
+      !r) {
     return fail(r.error());
   }
-  (void)sessions::insert_agent_event(*db, run_id, "agent.run.finished",
-                                     json{{"completedNodes", *workflow_result},
-                                          {"endedAt", at},
-                                          {"source", request.source},
-                                          {"status", "completed"}},
-                                     at);
   HeadlessGoalRes res;
   res.run_id = run_id;
   res.output_text = final_text;

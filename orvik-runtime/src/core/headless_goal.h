@@ -70,7 +70,9 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
                                            const common::CancellationToken& cancel = common::CancellationToken{});
 
 // Ends the run after its workflow: completed with the answer of "task_main",
-// or through finalize_failure when the workflow returned an error.
+// or through finalize_failure when the workflow returned an error. Both store
+// the final status and "agent.run.finished" in one transaction; when that
+// fails, the run stays "running" and the store's text is returned.
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
                                      const Result<uint64_t>& workflow_result);

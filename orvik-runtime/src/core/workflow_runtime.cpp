@@ -160,8 +160,11 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
   const std::string at = now_iso();
   auto db = sessions::open_session_db(workspace_root);
   if (!db) return fail(db.error());
-  (void)sessions::insert_agent_event(*db, run_id, "workflow.completed",
-                                     json{{"completedNodes", completed_count}}, at);
+  // The closing event of the workflow: a run must not look finished
+  // without it, so a failure to store it fails the execution.
+  auto written = sessions::insert_agent_event(*db, run_id, "workflow.completed",
+                                              json{{"completedNodes", completed_count}}, at);
+  if (!written) return fail(written.error());
   return completed_count;
 }
 

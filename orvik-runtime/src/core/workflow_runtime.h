@@ -35,8 +35,9 @@ std::string now_iso();
 // Executes the run's graph (the stored one, or the default single task node
 // "task_main" built from `goal`). Returns the number of nodes completed in
 // this execution, or the first fatal error: a node's own error text, a store
-// error, "WORKFLOW_CYCLE_DETECTED" or "INVALID_WORKFLOW_EDGE: ...". The model
-// calls of task nodes honour `cancel` ("CANCELED").
+// error (also when the closing "workflow.completed" event cannot be stored),
+// "WORKFLOW_CYCLE_DETECTED" or "INVALID_WORKFLOW_EDGE: ...". The model calls
+// of task nodes honour `cancel` ("CANCELED").
 Result<uint64_t> execute_workflow_for_run_with_options(
     const std::filesystem::path& workspace_root, std::string_view run_id, std::string_view goal,
     const llm::LlmChatConfig& config, const common::CancellationToken& cancel = common::CancellationToken{});

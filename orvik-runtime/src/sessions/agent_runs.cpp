@@ -1,5 +1,7 @@
 #include "sessions/agent_runs.h"
 
+#include <sqlite3.h>
+
 #include "common/random.h"
 #include "sessions/json_text.h"
 #include "sessions/run_state.h"
@@ -11,6 +13,9 @@ using common::Result;
 using nlohmann::json;
 
 namespace {
+
+// How often an event insert is tried when the unique index refuses its number.
+constexpr int kEventInsertAttempts = 8;
 
 constexpr std::string_view kRunColumns =
     "id, session_id, status, goal, user_turn_id, created_at, updated_at, started_at, ended_at,"
@@ -77,26 +82,35 @@ Result<AgentRunSummary> create_agent_run_with_status(Connection& db, std::string
 Result<int64_t> insert_agent_event(Connection& db, std::string_view run_id,
                                    std::string_view event_type, const json& payload,
                                    std::string_view created_at) {
-  int64_t seq = 0;
-  {
-    auto next = db.prepare("SELECT COALESCE(MAX(seq), 0) + 1 FROM agent_events WHERE run_id = ?1");
-    if (!next) return fail(next.error());
-    if (auto r = next->bind(1, run_id); !r) return fail(r.error());
-    auto row = next->step();
-    if (!row) return fail(row.error());
-    seq = *row ? next->column_int64(0) : 1;
-  }
   auto text = detail::to_json_text(payload);
   if (!text) return fail(text.error());
 
+  // The number is read inside the INSERT: the statement holds the write lock
+  // while it reads the highest number, so another connection cannot take
+  // the same one in between. The unique index stays the guard of the
+  // numbers; should it refuse one all the same, the insert is tried again,
+  // with the then next number, a few times.
   auto insert = db.prepare(
       "INSERT INTO agent_events (run_id, seq, type, payload_json, created_at)"
-      " VALUES (?1, ?2, ?3, ?4, ?5)");
+      " SELECT ?1, COALESCE(MAX(seq), 0) + 1, ?2, ?3, ?4 FROM agent_events WHERE run_id = ?1"
+      " RETURNING seq");
   if (!insert) return fail(insert.error());
-  if (auto r = insert->bind_all(run_id, seq, event_type, *text, created_at); !r) {
-    return fail(r.error());
+  int64_t seq = 0;
+  for (int attempt = 1;; ++attempt) {
+    insert->reset();
+    if (auto r = insert->bind_all(run_id, event_type, *text, created_at); !r) return fail(r.error());
+    auto row = insert->step();
+    if (row) {
+      if (!*row) return fail("the event was not stored");
+      seq = insert->column_int64(0);
+      // Steps the statement to its end, which commits the row.
+      if (auto done = insert->run(); !done) return fail(done.error());
+      break;
+    }
+    if (sqlite3_extended_errcode(db.raw()) != SQLITE_CONSTRAINT_UNIQUE || attempt == kEventInsertAttempts) {
+      return fail(row.error());
+    }
   }
-  if (auto r = insert->run(); !r) return fail(r.error());
 
   auto touch = db.prepare("UPDATE agent_runs SET updated_at = ?1 WHERE id = ?2");
   if (!touch) return fail(touch.error());
@@ -247,12 +261,9 @@ Result<void> update_agent_run_finished(Connection& db, std::string_view run_id,
     plan_text = stmt->column_optional_text(0);
   }
   if (!plan_text) return {};
-  // A plan this deep is valid JSON that no client could have meant; it is
-  // left as stored, and the caller learns why it was not closed.
-  if (detail::nests_too_deep(*plan_text)) {
-    return fail("Failed to update the active plan: its JSON nests more than " +
-                std::to_string(detail::kMaxStoredJsonDepth) + " levels deep");
-  }
+  // A plan that cannot be read (not JSON, or nested deeper than any reader
+  // of the store goes) is treated as absent, as everywhere else: the run is
+  // finished all the same and the stored text is left as it is.
   std::optional<json> plan = detail::parse_json_text(*plan_text);
   if (!plan || !reconcile_finished_plan(*plan, *next)) return {};
 

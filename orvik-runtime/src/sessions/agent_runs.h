@@ -62,8 +62,9 @@ common::Result<AgentRunSummary> create_agent_run_with_status(
 
 // Appends an event with the next number of the run (1 for the first), the
 // payload as compact JSON, and sets the run's `updated_at` to `created_at`.
-// Returns the number. Two writers racing on one run: the loser gets SQLite's
-// constraint error.
+// Returns the number. The number is taken inside the insert, so writers on
+// other connections never get the same one; should the unique index refuse
+// it all the same, the insert is tried again a few times with the next one.
 common::Result<int64_t> insert_agent_event(Connection& db, std::string_view run_id,
                                            std::string_view event_type,
                                            const nlohmann::json& payload,
@@ -87,8 +88,8 @@ common::Result<bool> session_has_live_run(Connection& db, std::string_view sessi
 // `ended_at` to `ended_at`, and `last_error`. Unless the new state is
 // "running", closes the open items of a stored active plan, writes it back and
 // appends an "agent.plan" event with it (a failure of that append is ignored).
-// A stored plan nested more than 127 levels deep is left as it is and fails
-// with a text that says so; the status has then been set already.
+// A stored plan that cannot be read (not JSON, or nested more than 127
+// levels deep) counts as no plan and is left as it is.
 common::Result<void> update_agent_run_finished(Connection& db, std::string_view run_id,
                                                std::string_view status,
                                                std::string_view ended_at,

@@ -1,6 +1,9 @@
 #include "sessions/schedules.h"
 
+#include <sqlite3.h>
+
 #include <array>
+#include <iterator>
 
 #include "common/random.h"
 #include "common/sqlite.h"
@@ -11,7 +14,8 @@ namespace orvik_runtime::sessions {
 namespace {
 
 // The due query's columns, followed by their storage types so that a value of
-// the wrong type fails the selection instead of being converted silently.
+// the wrong type is found instead of being converted silently. A row whose
+// id is not text is left out: no schedule run could name it.
 constexpr std::string_view kDueQuery =
     "SELECT id, session_id, name, prompt, COALESCE(skill_name, ''), model, reasoning_effort, "
     "cron_expr, run_at, timezone, enabled, next_run_at, last_run_at, last_error, created_at, "
@@ -26,10 +30,16 @@ constexpr std::string_view kDueQuery =
     "AND next_run_at <= ?1 "
     "AND (lease_until IS NULL OR lease_until < ?1) "
     "AND (backoff_until IS NULL OR backoff_until <= ?1) "
+    "AND typeof(id) = 'text' "
     "ORDER BY next_run_at ASC "
     "LIMIT ?2";
 
 constexpr int kColumnCount = 16;
+
+enum Column : int {
+  kId = 0, kName = 2, kPrompt = 3, kSkill = 4, kModel = 5, kReasoningEffort = 6, kCronExpr = 7,
+  kRunAt = 8, kTimezone = 9, kNextRunAt = 11, kUpdatedAt = 15,
+};
 
 enum class Want { Text, OptionalText, Integer };
 
@@ -65,10 +75,8 @@ Result<void> check_types(const sqlite::Statement& row) {
   return {};
 }
 
-}  // namespace
-
-Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row) {
-  if (auto ok = check_types(row); !ok) return std::unexpected(ok.error());
+// The columns as text whatever their type (a BLOB gives its bytes).
+ScheduleDefinition read_schedule_columns(const sqlite::Statement& row) {
   ScheduleDefinition d;
   d.id = row.column_text(0);
   d.session_id = row.column_text(1);
@@ -81,13 +89,52 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row) {
   d.cron_expr = row.column_optional_text(7);
   d.run_at = row.column_optional_text(8);
   d.timezone = row.column_text(9);
-  d.enabled = row.column_int64(10) == 1;
+  d.enabled = row.column_type(10) == SQLITE_INTEGER && row.column_int64(10) == 1;
   d.next_run_at = row.column_optional_text(11);
   d.last_run_at = row.column_optional_text(12);
   d.last_error = row.column_optional_text(13);
   d.created_at = row.column_text(14);
   d.updated_at = row.column_text(15);
   return d;
+}
+
+// One value as SQLite stored it, so that the lease can compare the row with
+// exactly what was selected, whatever the value's type.
+struct StoredValue {
+  int type = SQLITE_NULL;
+  std::string bytes;  // text or BLOB
+  int64_t integer = 0;
+  double real = 0;
+};
+
+StoredValue stored_value(const sqlite::Statement& row, int col) {
+  StoredValue v;
+  v.type = row.column_type(col);
+  switch (v.type) {
+    case SQLITE_INTEGER: v.integer = row.column_int64(col); break;
+    case SQLITE_FLOAT: v.real = row.column_double(col); break;
+    case SQLITE_TEXT: v.bytes = row.column_text(col); break;
+    case SQLITE_BLOB: v.bytes = row.column_blob(col); break;
+    default: break;
+  }
+  return v;
+}
+
+Result<void> bind_stored(sqlite::Statement& st, int index, const StoredValue& v) {
+  switch (v.type) {
+    case SQLITE_INTEGER: return st.bind(index, v.integer);
+    case SQLITE_FLOAT: return st.bind(index, v.real);
+    case SQLITE_TEXT: return st.bind(index, std::string_view(v.bytes));
+    case SQLITE_BLOB: return st.bind_blob(index, v.bytes);
+    default: return st.bind(index, std::nullopt);
+  }
+}
+
+}  // namespace
+
+Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row) {
+  if (auto ok = check_types(row); !ok) return std::unexpected(ok.error());
+  return read_schedule_columns(row);
 }
 
 Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
@@ -97,9 +144,13 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
   auto lease_until = add_seconds(now, kScheduleLeaseSeconds);
   if (!lease_until) return std::unexpected(lease_until.error());
 
+  // The lease compares the row with these columns as they were selected.
+  static constexpr int kCompared[] = {kId,     kName,  kPrompt,   kSkill,     kModel,    kReasoningEffort,
+                                      kCronExpr, kRunAt, kTimezone, kNextRunAt, kUpdatedAt};
   struct Selected {
     ScheduleDefinition definition;
-    std::string skill_text;  // as selected, '' for NULL
+    std::optional<std::string> unreadable;
+    std::array<StoredValue, std::size(kCompared)> compared;
   };
   std::vector<Selected> selected;
   {
@@ -110,9 +161,16 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
       auto has = st->step();
       if (!has) return std::unexpected(has.error());
       if (!*has) break;
-      auto def = parse_schedule_row(*st);
-      if (!def) return std::unexpected(def.error());
-      selected.push_back({std::move(*def), st->column_text(4)});
+      // A value of the wrong type, stored by another client, is that
+      // schedule's failure only: it is leased like the others so that the
+      // caller can record it, and the rows after it are still served. The
+      // stored values are taken first, as reading a column as text may
+      // convert it.
+      Selected row;
+      for (size_t i = 0; i < std::size(kCompared); ++i) row.compared[i] = stored_value(*st, kCompared[i]);
+      if (auto typed = check_types(*st); !typed) row.unreadable = typed.error();
+      row.definition = read_schedule_columns(*st);
+      selected.push_back(std::move(row));
     }
   }
 
@@ -131,19 +189,20 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
 
   std::vector<DueSchedule> out;
   for (auto& row : selected) {
-    const ScheduleDefinition& d = row.definition;
     std::string lease_owner = std::string(owner) + ":" + common::new_uuid_v4();
     lease->reset();
-    if (auto b = lease->bind_all(lease_owner, *lease_until, std::string(now), d.id, d.name,
-                                 d.prompt, row.skill_text, d.model, d.reasoning_effort, d.cron_expr,
-                                 d.run_at, d.timezone, d.next_run_at, d.updated_at);
-        !b) {
+    if (auto b = lease->bind_all(lease_owner, *lease_until, std::string(now)); !b) {
       return std::unexpected(b.error());
+    }
+    for (size_t i = 0; i < row.compared.size(); ++i) {
+      if (auto b = bind_stored(*lease, static_cast<int>(4 + i), row.compared[i]); !b) {
+        return std::unexpected(b.error());
+      }
     }
     if (auto r = lease->run(); !r) return std::unexpected(r.error());
     // Another worker, or an edit, got there first: not an error.
     if (db.changes() != 1) continue;
-    out.push_back({std::move(row.definition), std::move(lease_owner)});
+    out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), std::move(row.unreadable)});
   }
   return out;
 }
@@ -210,13 +269,17 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   return st->run();
 }
 
-Result<void> release_schedule_lease(sqlite::Database& db, std::string_view schedule_id,
-                                    std::string_view now, std::string_view lease_owner) {
+Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule) {
+  // The lease wrote its own time into `updated_at`; while that is still
+  // there, nobody changed the row since, and the selected value goes back.
   auto st = db.prepare(
-      "UPDATE schedule_definitions SET lease_owner = NULL, lease_until = NULL, updated_at = ?1 "
-      "WHERE id = ?2 AND lease_owner = ?3");
+      "UPDATE schedule_definitions SET lease_owner = NULL, lease_until = NULL, "
+      "updated_at = CASE WHEN updated_at = ?1 THEN ?2 ELSE updated_at END "
+      "WHERE id = ?3 AND lease_owner = ?4");
   if (!st) return std::unexpected(st.error());
-  if (auto b = st->bind_all(std::string(now), std::string(schedule_id), std::string(lease_owner)); !b) {
+  if (auto b = st->bind_all(schedule.leased_at, schedule.definition.updated_at, schedule.definition.id,
+                            schedule.lease_owner);
+      !b) {
     return b;
   }
   return st->run();

@@ -60,6 +60,14 @@ struct ScheduleDefinition {
 struct DueSchedule {
   ScheduleDefinition definition;
   std::string lease_owner;
+  // The "now" of the lease, which it wrote into `updated_at`.
+  std::string leased_at;
+  // Set when another client stored a value of the wrong type in the row
+  // (for example a BLOB name): the conversion text, such as "Invalid column
+  // type Blob at index: 2, name: name". The row is leased all the same, so
+  // that its failure can be recorded, but it must not be run; its definition
+  // then holds the stored bytes of each column as text.
+  std::optional<std::string> unreadable;
 };
 
 // Reads one row of the due query (columns: id, session_id, name, prompt,
@@ -71,6 +79,8 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
 // Selects at most `limit` due schedules, oldest `next_run_at` first, and
 // leases each for 120 seconds under "{owner}:{fresh lower-case UUID v4}".
 // A row that another caller leased or changed in between is skipped silently.
+// A row with a value of the wrong type is leased with `unreadable` set; one
+// whose id is not text at all is never due (nothing could name it).
 // Fails with SQLite's or the time parser's text; leases already taken in the
 // call then stay and expire on their own.
 Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
@@ -98,12 +108,14 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
                                    std::string_view now, std::string_view lease_owner);
 
-// Gives up a lease that `lease_owner` still holds without recording a run:
-// the schedule is due again at once, as it was before it was leased. Used
-// when a dispatch stops before a leased schedule's turn. A lease that has
-// passed to another owner is left alone and is not an error.
-Result<void> release_schedule_lease(sqlite::Database& db, std::string_view schedule_id,
-                                    std::string_view now, std::string_view lease_owner);
+// Gives up a lease that the schedule's owner text still holds without
+// counting a run: the row is again exactly as it was selected (its
+// `updated_at` too, unless someone changed the row since the lease), so the
+// schedule is due again at once with its failure count, back-off and next
+// run untouched. Used when a dispatch is stopped: for the run that the stop
+// cancelled and for the schedules not yet started. A lease that has passed
+// to another owner is left alone and is not an error.
+Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule);
 
 // The goal of the scheduled run: the trimmed prompt when not empty; else
 // "Run scheduled skill: {trimmed skill}" when a non-blank skill is named;

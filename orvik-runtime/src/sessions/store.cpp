@@ -1,10 +1,14 @@
 #include "sessions/store.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "common/sqlite.h"
@@ -135,6 +139,23 @@ Result<std::int64_t> schema_cookie(Connection& db) {
   return stmt->column_int64(0);
 }
 
+// Sets the journal mode and foreign keys. Switching a brand-new file to WAL
+// takes the file's exclusive lock; when two connections switch it at the
+// same moment, each may hold the read lock that the other needs, and SQLite
+// answers one of them "database is locked" at once rather than let both
+// wait. That one tries again, by then usually finding the file switched,
+// until the busy time-out has passed.
+Result<void> set_pragmas(Connection& db) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  while (true) {
+    auto r = db.exec(db::sql::kPragmas);
+    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) {
+      return r;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 // "" when the root can name a folder; otherwise what is wrong with it.
 std::string root_problem(const std::filesystem::path& root) {
   const std::string& text = root.native();
@@ -167,7 +188,7 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
 
   // The journal mode cannot change inside a transaction, and foreign_keys
   // is ignored there: both go first.
-  if (auto r = db->exec(db::sql::kPragmas); !r) return fail(r.error());
+  if (auto r = set_pragmas(*db); !r) return fail(r.error());
 
   auto schema = read_schema_state(*db);
   if (!schema) return fail(schema.error());

@@ -56,6 +56,16 @@ std::optional<std::string_view> invalid_text_field(const sessions::ScheduleDefin
   return std::nullopt;
 }
 
+// Why a leased schedule is not run at all: a value of the wrong type in its
+// row, or a text that is not UTF-8. Nothing when it can run.
+std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased) {
+  if (leased.unreadable) return leased.unreadable;
+  if (auto field = invalid_text_field(leased.definition)) {
+    return "The schedule's " + std::string(*field) + " is not valid UTF-8 text";
+  }
+  return std::nullopt;
+}
+
 // How far the handling of one schedule got, so that a failure that escapes
 // it can still be recorded.
 struct Progress {
@@ -63,16 +73,40 @@ struct Progress {
   bool recorded = false;
 };
 
+// Records a run that a stop ended before it completed: the schedule run
+// fails with the run's text, but the schedule itself only gets its lease
+// back. A stop is not a failure of the schedule: no failure is counted, no
+// back-off set, and a one-time schedule stays due.
+Result<void> record_stopped(sessions::Connection& db, const sessions::DueSchedule& leased,
+                            const std::string& schedule_run_id, const std::optional<std::string>& run_id,
+                            const std::string& error, const std::string& ended_at) {
+  if (auto r = sessions::complete_schedule_run(db, schedule_run_id, run_id, "failed", ended_at, error); !r) {
+    return fail(r.error());
+  }
+  if (auto r = sessions::release_schedule_lease(db, leased); !r) return fail(r.error());
+  return {};
+}
+
 // Records the outcome of one schedule's run on its schedule run and its
-// schedule (which releases the lease) and in the result.
+// schedule (which releases the lease) and in the result. After a stop, a run
+// that did not complete leaves its schedule as it was (record_stopped).
 Result<void> record_outcome(const std::string& root, const sessions::DueSchedule& leased,
                             const std::string& schedule_run_id,
                             const Result<headless::HeadlessGoalRes>& outcome, ipc::DispatchDueData& data,
-                            Progress& progress) {
+                            const common::CancellationToken& cancel, Progress& progress) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
   const std::string ended_at = common::now_utc_seconds();
   auto db = sessions::open_session_db(root);
   if (!db) return fail(db.error());
+  if (cancel.is_cancelled() && !(outcome && outcome->status == headless::RunStatus::Completed)) {
+    const std::string error = outcome ? outcome->error.value_or("automation failed") : outcome.error();
+    const std::optional<std::string> run_id = outcome ? std::optional(outcome->run_id) : std::nullopt;
+    if (auto r = record_stopped(*db, leased, schedule_run_id, run_id, error, ended_at); !r) return r;
+    progress.recorded = true;
+    data.errors.push_back("schedule:" + schedule.id + ":" + error);
+    if (run_id) data.run_ids.push_back(*run_id);
+    return {};
+  }
   if (!outcome) {
     const std::string& error = outcome.error();
     if (auto r = sessions::complete_schedule_run(*db, schedule_run_id, std::nullopt, "failed",
@@ -124,11 +158,14 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
                           ipc::DispatchDueData& data, const common::CancellationToken& cancel,
                           Progress& progress) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
+  const std::optional<std::string> not_run = reason_not_to_run(leased);
   std::string session_id;
   {
     auto db = sessions::open_session_db(root);
     if (!db) return fail(db.error());
-    const std::string_view name = common::trim(schedule.name);
+    // A name that may not be text is not copied into the title.
+    const bool name_is_text = !leased.unreadable && common::is_valid_utf8(schedule.name);
+    const std::string_view name = name_is_text ? common::trim(schedule.name) : std::string_view();
     const std::string title =
         name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
     auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
@@ -145,12 +182,12 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
   }
 
   Result<headless::HeadlessGoalRes> outcome = fail("automation failed");
-  if (auto field = invalid_text_field(schedule)) {
-    outcome = fail("The schedule's " + std::string(*field) + " is not valid UTF-8 text");
+  if (not_run) {
+    outcome = fail(*not_run);
   } else {
     outcome = headless::run_headless_goal(goal_request(root, session_id, schedule), cancel);
   }
-  return record_outcome(root, leased, *progress.schedule_run_id, outcome, data, progress);
+  return record_outcome(root, leased, *progress.schedule_run_id, outcome, data, cancel, progress);
 }
 
 // The last stop for an exception that escaped the handling of one schedule
@@ -158,7 +195,8 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
 // the schedule gets a failed schedule run with the exception's text and its
 // lease back, like any failed run, and the dispatch goes on.
 Result<void> record_escaped(const std::string& root, const sessions::DueSchedule& leased,
-                            Progress& progress, const std::string& error, ipc::DispatchDueData& data) {
+                            Progress& progress, const std::string& error, ipc::DispatchDueData& data,
+                            const common::CancellationToken& cancel) {
   if (progress.recorded) return {};
   const std::string at = common::now_utc_seconds();
   if (!progress.schedule_run_id) {
@@ -168,7 +206,7 @@ Result<void> record_escaped(const std::string& root, const sessions::DueSchedule
     if (!started) return fail(started.error());
     progress.schedule_run_id = std::move(*started);
   }
-  return record_outcome(root, leased, *progress.schedule_run_id, fail(error), data, progress);
+  return record_outcome(root, leased, *progress.schedule_run_id, fail(error), data, cancel, progress);
 }
 
 // Gives the leases of the schedules that a stopped dispatch did not reach
@@ -176,12 +214,9 @@ Result<void> record_escaped(const std::string& root, const sessions::DueSchedule
 // run out on its own.
 void release_leases(const std::string& root, std::span<const sessions::DueSchedule> schedules) {
   if (schedules.empty()) return;
-  const std::string now = common::now_utc_seconds();
   auto db = sessions::open_session_db(root);
   if (!db) return;
-  for (const auto& schedule : schedules) {
-    (void)sessions::release_schedule_lease(*db, schedule.definition.id, now, schedule.lease_owner);
-  }
+  for (const auto& schedule : schedules) (void)sessions::release_schedule_lease(*db, schedule);
 }
 
 }  // namespace
@@ -214,7 +249,9 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
     } catch (...) {
       escaped = std::current_exception();
     }
-    if (escaped) r = record_escaped(root_path, leased[i], progress, common::internal_error_text(escaped), data);
+    if (escaped) {
+      r = record_escaped(root_path, leased[i], progress, common::internal_error_text(escaped), data, cancel);
+    }
     if (!r) return fail(r.error());
     ++handled;
   }

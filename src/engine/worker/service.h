@@ -21,13 +21,18 @@ inline constexpr int64_t kDispatchLimit = 4;
 // schedules not yet handled keep their leases until they run out). A root
 // that is empty or holds a NUL character is refused before anything else.
 //
-// A schedule whose texts are not valid UTF-8, and an exception that escapes
-// the handling of a schedule ("INTERNAL_ERROR: {}"), end as a failed
-// schedule run with the schedule's lease released; the dispatch goes on.
+// A schedule whose row holds a value of the wrong type (the conversion text,
+// such as "Invalid column type Blob at index: 2, name: name") or texts that
+// are not valid UTF-8, and an exception that escapes the handling of a
+// schedule ("INTERNAL_ERROR: {}"), end as a failed schedule run with the
+// schedule's failure recorded and its lease released; the dispatch goes on.
 //
-// Cancelling `cancel` cancels the run in progress (it ends "cancelled" and
-// is recorded like any failed run) and gives the leases of the schedules not
-// yet started back without running them.
+// Cancelling `cancel` (a stop) cancels the run in progress: the run ends
+// "cancelled", its schedule run "failed" with the run's text, and its
+// schedule only gets its lease back, exactly as it was before the dispatch
+// (a stop is not a failure: nothing is counted, no back-off is set, a
+// one-time schedule stays due). The schedules not yet started get their
+// leases back the same way without running.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(
     const std::string& root_path, const std::string& lease_owner,
     const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{});

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "schedule_store_fixture.h"
+#include "support/child.h"
 #include "sessions/schedule_retry.h"
 #include "sessions/schedules.h"
 
@@ -180,13 +181,95 @@ TEST_F(ScheduleStore, ReadsTheDefinitionAndBuildsTheGoal) {
   EXPECT_EQ(schedule_execution_goal(by_id.at("prompt")), "Check the build");
 }
 
-TEST_F(ScheduleStore, AColumnOfTheWrongTypeFailsTheSelection) {
-  insert(row("ok"));
-  ASSERT_TRUE(db().exec("UPDATE schedule_definitions SET name = X'00ff' WHERE id = 'ok'"));
+// The sqlite3 program on the store, as another client; rows in quote mode,
+// so that every value shows its type.
+std::string cli(const std::filesystem::path& workspace, const std::string& sql) {
+  auto out = orvik_test::run({"sqlite3", "-batch", "-cmd", ".mode quote", session_db_path(workspace).string()}, sql);
+  EXPECT_EQ(out.exit_code, 0) << out.stderr_data << "\nSQL: " << sql;
+  return out.stdout_data;
+}
+
+TEST_F(ScheduleStore, AValueOfTheWrongTypeIsThatScheduleOnlyAndLeasedForItsRecord) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const char* ids[] = {"blob-name", "blob-id", "ok", "ok2", "ok3", "ok4"};
+  for (int i = 0; i < 6; ++i) {
+    ScheduleRow r = row(ids[i]);
+    r.next_run_at = "2025-01-02T09:0" + std::to_string(i) + ":00Z";
+    insert(r);
+  }
+  // Stored by another client: a BLOB name, and an id that is no text at all
+  // (nothing could name that schedule, so it is never due).
+  cli(workspace(), "UPDATE schedule_definitions SET name = x'41' WHERE id = 'blob-name';"
+                   "UPDATE schedule_definitions SET id = x'0102' WHERE id = 'blob-id';");
   auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
-  ASSERT_FALSE(due.has_value());
-  EXPECT_EQ(due.error(), "Invalid column type Blob at index: 2, name: name");
-  EXPECT_FALSE(read("ok").lease_owner.has_value());
+  ASSERT_TRUE(due.has_value()) << due.error();
+  EXPECT_EQ(ids_of(*due), (std::vector<std::string>{"blob-name", "ok", "ok2", "ok3"}));
+  EXPECT_EQ((*due)[0].unreadable, "Invalid column type Blob at index: 2, name: name");
+  EXPECT_EQ((*due)[0].definition.name, "A");
+  for (size_t i = 1; i < due->size(); ++i) EXPECT_FALSE((*due)[i].unreadable) << (*due)[i].definition.id;
+  // The odd row is leased like the others, so that its failure can be
+  // recorded; its stored name keeps its type.
+  EXPECT_EQ(read("blob-name").lease_owner, (*due)[0].lease_owner);
+  EXPECT_EQ(cli(workspace(), "SELECT name FROM schedule_definitions WHERE id = 'blob-name';"), "X'41'\n");
+  EXPECT_EQ(cli(workspace(), "SELECT lease_owner IS NULL FROM schedule_definitions WHERE typeof(id) = 'blob';"),
+            "1\n");
+  ASSERT_TRUE(mark_schedule_failure(db(), "blob-name", kNow, (*due)[0].lease_owner, *(*due)[0].unreadable));
+  EXPECT_EQ(read("blob-name").last_error, "Invalid column type Blob at index: 2, name: name");
+  EXPECT_FALSE(read("blob-name").lease_owner.has_value());
+
+  // parse_schedule_row itself stays strict.
+  auto st = db().prepare("SELECT id, session_id, name, prompt, COALESCE(skill_name, ''), model, reasoning_effort, "
+                         "cron_expr, run_at, timezone, enabled, next_run_at, last_run_at, last_error, created_at, "
+                         "updated_at, typeof(id), typeof(session_id), typeof(name), typeof(prompt), "
+                         "typeof(COALESCE(skill_name, '')), typeof(model), typeof(reasoning_effort), "
+                         "typeof(cron_expr), typeof(run_at), typeof(timezone), typeof(enabled), "
+                         "typeof(next_run_at), typeof(last_run_at), typeof(last_error), typeof(created_at), "
+                         "typeof(updated_at) FROM schedule_definitions WHERE id = 'blob-name'");
+  ASSERT_TRUE(st.has_value()) << st.error();
+  ASSERT_TRUE(st->step().value_or(false));
+  EXPECT_EQ(parse_schedule_row(*st).error(), "Invalid column type Blob at index: 2, name: name");
+}
+
+TEST_F(ScheduleStore, ReleasingALeaseLeavesTheRowAsItWasSelected) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  ScheduleRow recurring = row("recurring");
+  recurring.failure_count = 2;
+  recurring.backoff_until = "2025-01-02T09:30:00Z";
+  insert(recurring);
+  ScheduleRow once = row("once");
+  once.cron_expr = std::nullopt;
+  once.run_at = "2025-01-02T09:00:00Z";
+  insert(once);
+  ScheduleRow edited = row("edited");
+  insert(edited);
+  ScheduleRow taken = row("taken");
+  insert(taken);
+  cli(workspace(), "UPDATE schedule_definitions SET last_error = 'earlier failure', last_run_at = '2025-01-02T09:00:00Z'"
+                   " WHERE id = 'recurring';");
+  const std::string kRows = "SELECT * FROM schedule_definitions WHERE id IN ('recurring', 'once') ORDER BY id;";
+  const std::string before = cli(workspace(), kRows);
+
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  ASSERT_EQ(due->size(), 4u);
+  // Meanwhile the desktop application edits one schedule, and another worker
+  // holds the lease of another (this one's lease was lost).
+  cli(workspace(), "UPDATE schedule_definitions SET prompt = 'new', updated_at = '2025-01-02T10:00:30Z' WHERE id = 'edited';"
+                   "UPDATE schedule_definitions SET lease_owner = 'other:1' WHERE id = 'taken';");
+  for (const DueSchedule& d : *due) {
+    ASSERT_TRUE(release_schedule_lease(db(), d)) << d.definition.id;
+  }
+  EXPECT_EQ(cli(workspace(), kRows), before);
+  EXPECT_EQ(read("edited").updated_at, "2025-01-02T10:00:30Z");
+  EXPECT_FALSE(read("edited").lease_owner.has_value());
+  EXPECT_EQ(read("taken").lease_owner, "other:1");
+
+  // Due again at once.
+  auto again = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(again.has_value()) << again.error();
+  std::set<std::string> ids;
+  for (const auto& id : ids_of(*again)) ids.insert(id);
+  EXPECT_EQ(ids, (std::set<std::string>{"recurring", "once", "edited"}));
 }
 
 TEST_F(ScheduleStore, ScheduleRunsAreStartedAndCompleted) {

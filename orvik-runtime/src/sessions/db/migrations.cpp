@@ -91,10 +91,11 @@ Result<void> migrate_sessions_token_columns(Connection& db) {
 
 // Summaries once kept on the session row move to session_compactions
 // when they still describe a real cut of the conversation; every other
-// summary is dropped.
-Result<void> migrate_session_compactions(Connection& db) {
+// summary is dropped. `summaries`: whether the sessions may hold any.
+Result<void> migrate_session_compactions(Connection& db, bool summaries) {
   constexpr std::string_view kError = "Failed to migrate session compactions: {}";
   if (auto r = create_if_absent(db, sql::kSessionCompactions, kError); !r) return r;
+  if (!summaries) return {};
   return move_legacy_summaries(db);
 }
 
@@ -167,9 +168,11 @@ Result<void> repair_legacy_agent_mode_sessions(Connection& db) {
 
 // Sessions of scheduled runs from before session kinds.
 Result<void> classify_schedule_run_sessions(Connection& db) {
+  // The message's own part goes first as a term of its own: only messages
+  // that pass it cost a lookup of their session.
   if (!any_row(db,
                "SELECT 1 FROM session_messages m CROSS JOIN sessions s ON s.id = m.session_id"
-               " WHERE " ORVIK_SQL_SCHEDULE_RUN_MESSAGE " LIMIT 1")) {
+               " WHERE " ORVIK_SQL_SCHEDULE_RUN_MESSAGE_ALONE " AND " ORVIK_SQL_SCHEDULE_RUN_MESSAGE " LIMIT 1")) {
     return {};
   }
   return exec_or(db,
@@ -211,16 +214,23 @@ Result<void> classify_schedule_anchor_sessions(Connection& db) {
                  kAnchorError);
 }
 
-// Which every-open repairs have work, from one read of the sessions and one
-// of the messages: on a large store the repairs cost little more than
-// reading each table once. The repairs that run still test their own
-// condition first; a read that fails leaves its repairs to do that.
+// Which every-open repairs have work, from one read of each table they look
+// at (sessions, messages, schedules): on a large store an open costs little
+// more than reading the messages once, and no repair writes unless its table
+// showed work. The repairs that run still test their own condition first; a
+// read that fails (a column an older file does not have yet) leaves every
+// repair of that read to do that.
 struct RepairWork {
   bool summaries = true;
   bool blank_roles = true;
   bool agent_mode = true;
   bool schedule_runs = true;
+  bool skill_names = true;
+  bool anchors = true;
 };
+
+#define ORVIK_SQL_SKILL_IN_GOAL \
+  "((skill_name IS NULL OR skill_name = '') AND (prompt IS NULL OR prompt = '') AND run_at IS NULL)"
 
 RepairWork find_repair_work(Connection& db) {
   RepairWork work;
@@ -241,6 +251,18 @@ RepairWork find_repair_work(Connection& db) {
     if (auto row = stmt->step(); row && *row) {
       work.agent_mode = stmt->column_int64(0) != 0;
       work.schedule_runs = stmt->column_int64(1) != 0;
+    }
+  }
+  // Schedules are few; each costs a lookup of its session.
+  if (auto stmt = db.prepare(
+          "SELECT coalesce(max(" ORVIK_SQL_SKILL_IN_GOAL "), 0),"
+          " coalesce(max(s.id IS NOT NULL AND (s.kind = 'chat' OR s.kind IS NULL)"
+          "  AND NOT EXISTS (SELECT 1 FROM session_messages m WHERE m.session_id = s.id"
+          "   AND m.role IN ('user', 'assistant'))), 0)"
+          " FROM schedule_definitions d LEFT JOIN sessions s ON s.id = d.session_id")) {
+    if (auto row = stmt->step(); row && *row) {
+      work.skill_names = stmt->column_int64(0) != 0;
+      work.anchors = stmt->column_int64(1) != 0;
     }
   }
   return work;
@@ -289,10 +311,7 @@ Result<void> backfill_blank_roles(Connection& db) {
 
 // Older files kept a skill schedule's skill in `goal`.
 Result<void> backfill_schedule_skill_names(Connection& db) {
-  return update_if_any(db, "schedule_definitions", "skill_name = goal",
-                       "(skill_name IS NULL OR skill_name = '')"
-                       " AND (prompt IS NULL OR prompt = '')"
-                       " AND run_at IS NULL",
+  return update_if_any(db, "schedule_definitions", "skill_name = goal", ORVIK_SQL_SKILL_IN_GOAL,
                        "Failed to backfill schedule skill_name: {}");
 }
 
@@ -323,7 +342,11 @@ Result<void> migrate_sessions_kind_column(Connection& db) {
                  "Failed to add sessions kind index: {}");
 }
 
-Result<void> migrate_sessions_role_id_column(Connection& db) {
+namespace {
+
+// The role column of sessions, and the generalist role for sessions stored
+// without one, looked for only when `blank_roles` says there may be some.
+Result<void> migrate_sessions_role_id(Connection& db, bool blank_roles) {
   if (!has_column(db, "sessions", "role_id")) {
     if (auto r = exec_or(db, with("ALTER TABLE sessions ADD COLUMN {};",
                                   "role_id TEXT NOT NULL DEFAULT 'generalist'"),
@@ -332,8 +355,13 @@ Result<void> migrate_sessions_role_id_column(Connection& db) {
       return r;
     }
   }
+  if (!blank_roles) return {};
   return backfill_blank_roles(db);
 }
+
+}  // namespace
+
+Result<void> migrate_sessions_role_id_column(Connection& db) { return migrate_sessions_role_id(db, true); }
 
 Result<void> migrate_legacy_agent_mode_sessions(Connection& db) {
   return repair_legacy_agent_mode_sessions(db);
@@ -371,7 +399,12 @@ Result<void> migrate_schedule_model_columns(Connection& db) {
                               "Failed to add schedule reasoning_effort column: {}");
 }
 
-Result<void> migrate_schedule_execution_columns(Connection& db) {
+namespace {
+
+// The execution columns of schedules, the skill names moved out of `goal`
+// (looked for only when `skill_names` says there may be some), and the
+// rebuild that makes `cron_expr` nullable.
+Result<void> migrate_schedule_execution(Connection& db, bool skill_names) {
   if (auto r = add_column_if_absent(db, "schedule_definitions", "prompt", "TEXT NOT NULL DEFAULT ''",
                                     "Failed to add schedule prompt column: {}");
       !r) {
@@ -393,7 +426,9 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
       !r) {
     return r;
   }
-  if (auto r = backfill_schedule_skill_names(db); !r) return r;
+  if (skill_names) {
+    if (auto r = backfill_schedule_skill_names(db); !r) return r;
+  }
 
   // An older file required a cron expression on every schedule; a one-time
   // schedule needs the column nullable, which only a rebuild can change.
@@ -421,6 +456,20 @@ Result<void> migrate_schedule_execution_columns(Connection& db) {
   return create_if_absent(db, sql::kScheduleIndexes, "Failed to rebuild schedule_definitions: {}");
 }
 
+// The kinds of old schedule sessions, each part looked for only when `work`
+// says it may have work.
+Result<void> migrate_sessions_kinds(Connection& db, const RepairWork& work) {
+  if (work.schedule_runs) {
+    if (auto r = classify_schedule_run_sessions(db); !r) return r;
+  }
+  if (!work.anchors) return {};
+  return classify_schedule_anchor_sessions(db);
+}
+
+}  // namespace
+
+Result<void> migrate_schedule_execution_columns(Connection& db) { return migrate_schedule_execution(db, true); }
+
 Result<void> migrate_schedule_notify_columns(Connection& db) {
   if (auto r = add_column_if_absent(db, "schedule_definitions", "notify", "TEXT NOT NULL DEFAULT 'all'", "{}");
       !r) {
@@ -429,10 +478,7 @@ Result<void> migrate_schedule_notify_columns(Connection& db) {
   return add_column_if_absent(db, "schedule_definitions", "notify_channel", "TEXT", "{}");
 }
 
-Result<void> migrate_sessions_kind_backfill(Connection& db) {
-  if (auto r = classify_schedule_run_sessions(db); !r) return r;
-  return classify_schedule_anchor_sessions(db);
-}
+Result<void> migrate_sessions_kind_backfill(Connection& db) { return migrate_sessions_kinds(db, RepairWork{}); }
 
 Result<void> migrate_agent_runs_trust_meta_column(Connection& db) {
   return add_column_if_absent(db, "agent_runs", "trust_meta_json", "TEXT",
@@ -498,19 +544,23 @@ Result<void> run_session_db_repairs(Connection& db) {
   if (work.agent_mode) {
     if (auto r = repair_legacy_agent_mode_sessions(db); !r) return r;
   }
-  if (auto r = backfill_schedule_skill_names(db); !r) return r;
-  if (work.schedule_runs) {
-    if (auto r = classify_schedule_run_sessions(db); !r) return r;
+  if (work.skill_names) {
+    if (auto r = backfill_schedule_skill_names(db); !r) return r;
   }
-  return classify_schedule_anchor_sessions(db);
+  return migrate_sessions_kinds(db, work);
 }
 
 Result<void> run_session_db_migrations(Connection& db) {
+  // Read once, before the schema steps: they add columns and tables but
+  // never make data that a repair would change, so what this finds holds for
+  // every repair of the sequence. On an older file, a read that names a
+  // column it lacks leaves its repairs to check for themselves.
+  const RepairWork work = find_repair_work(db);
   using Step = std::function<Result<void>(Connection&)>;
   const Step steps[] = {
       drop_retired_indexes,
       migrate_sessions_token_columns,
-      migrate_session_compactions,
+      [&](Connection& c) { return migrate_session_compactions(c, work.summaries); },
       [](Connection& c) {
         return add_column_if_absent(c, "sessions", "fork_parent_session_id", "TEXT",
                                     "Failed to add fork_parent_session_id column: {}");
@@ -542,14 +592,14 @@ Result<void> run_session_db_migrations(Connection& db) {
       },
       migrate_sessions_active_skill_columns,
       migrate_sessions_kind_column,
-      migrate_sessions_role_id_column,
-      migrate_legacy_agent_mode_sessions,
+      [&](Connection& c) { return migrate_sessions_role_id(c, work.blank_roles); },
+      [&](Connection& c) { return work.agent_mode ? repair_legacy_agent_mode_sessions(c) : Result<void>{}; },
       migrate_session_roles_table,
       migrate_schedule_tables,
       migrate_schedule_model_columns,
-      migrate_schedule_execution_columns,
+      [&](Connection& c) { return migrate_schedule_execution(c, work.skill_names); },
       migrate_schedule_notify_columns,
-      migrate_sessions_kind_backfill,
+      [&](Connection& c) { return migrate_sessions_kinds(c, work); },
       migrate_agent_runs_trust_meta_column,
       migrate_agent_runs_user_turn_id_column,
       migrate_agent_core_tables,

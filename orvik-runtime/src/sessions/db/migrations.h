@@ -17,13 +17,16 @@ namespace orvik_runtime::sessions::db {
 
 // Drops the indexes that an earlier build added beside the shared schema
 // (sql::kRetiredIndexes), then runs the whole sequence in its fixed order.
+// Its data work is decided as in run_session_db_repairs, by one read of each
+// table before the first step.
 common::Result<void> run_session_db_migrations(Connection& db);
 
 // Only the data work of the sequence (summaries moved, blank roles,
 // agent-mode sessions, schedule skill names, session kinds), in the same
-// order, after one read of the sessions and one of the messages that tells
-// which of them have work. On a file whose schema every step already finds
-// complete, this does what run_session_db_migrations does.
+// order, after one read each of the sessions, the messages and the schedules
+// that tells which of them have work; nothing is written unless a read found
+// some. On a file whose schema every step already finds complete, this does
+// what run_session_db_migrations does.
 common::Result<void> run_session_db_repairs(Connection& db);
 
 // Whether `table` has `column`. `table` must be one of this program's fixed
