@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "common/env.h"
@@ -216,14 +215,6 @@ TEST(Dependencies, PipFailureTexts) {
   EXPECT_EQ(rt::install_pip_packages({"six"}).get().error(), "Python runtime is not installed. Install Python first.");
 }
 
-// True once the process has ended (gone, or a zombie nobody reaped yet).
-bool ended(const std::string& pid) {
-  const std::string stat = read_file("/proc/" + pid + "/stat");
-  if (stat.empty()) return true;
-  const size_t close = stat.rfind(')');
-  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
-}
-
 // A pip or npm that never ends is stopped, together with what it started,
 // once the install limit has passed (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S, in
 // seconds), and the failure names the limit.
@@ -277,17 +268,11 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
     auto r = c.run();
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error(), c.want) << c.name;
-    const std::string started = read_file(pids);
-    EXPECT_FALSE(started.empty()) << c.name;
-    size_t start = 0;
-    while (start < started.size()) {
-      size_t end = started.find('\n', start);
-      if (end == std::string::npos) end = started.size();
-      const std::string pid = started.substr(start, end - start);
-      start = end + 1;
-      if (pid.empty()) continue;
-      for (int i = 0; i < 100 && !ended(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      EXPECT_TRUE(ended(pid)) << c.name << ": process " << pid << " still runs";
+    const std::vector<int> started = orvik_test::pids_in_file(pids);
+    EXPECT_EQ(started.size(), 2u) << c.name;
+    for (int pid : started) {
+      EXPECT_TRUE(orvik_test::process_ended(pid, std::chrono::seconds(2))) << c.name << ": process " << pid
+                                                                            << " still runs";
     }
   }
 }

@@ -2,7 +2,6 @@
 // guard that restores every runtime variable a test touches.
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,29 +61,6 @@ inline fs::path make_video_pack(const fs::path& root, bool ffmpeg = true, bool f
   if (ffmpeg) make_script(w / "ffmpeg/ffmpeg", "exit 0\n");
   if (ffprobe) make_script(w / "ffmpeg/ffprobe", "exit 0\n");
   return w;
-}
-
-// Everything below `dir` as text, one line per entry (links not followed):
-// its path, its kind, and a link's target or a file's contents. Two equal
-// snapshots show that nothing below `dir` changed.
-inline std::string tree_snapshot(const fs::path& dir) {
-  std::vector<std::string> lines;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path rel = it->path().lexically_relative(dir);
-    const fs::file_status st = it->symlink_status();
-    if (fs::is_symlink(st)) {
-      lines.push_back(rel.string() + " -> " + fs::read_symlink(it->path()).string());
-    } else if (fs::is_directory(st)) {
-      lines.push_back(rel.string() + "/");
-    } else {
-      lines.push_back(rel.string() + " = " + orvik_test::read_file(it->path()));
-    }
-  }
-  std::sort(lines.begin(), lines.end());
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
 }
 
 }  // namespace runtime_test

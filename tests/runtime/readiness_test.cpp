@@ -347,12 +347,12 @@ TEST(Readiness, RepairsNeverWriteThroughLinksInThePack) {
     const fs::path pack = tmp / "pack";
     const fs::path outside = tmp / "outside";
     c.build(pack, outside);
-    const std::string before = runtime_test::tree_snapshot(outside);
+    const std::string before = orvik_test::tree_snapshot(outside);
     testing::internal::CaptureStderr();
     (void)rd::is_pack_ready(c.pack_name, pack);
     (void)rd::pack_ready_detail(c.pack_name, pack);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(runtime_test::tree_snapshot(outside), before) << c.name;
+    EXPECT_EQ(orvik_test::tree_snapshot(outside), before) << c.name;
   }
 }
 

@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
-#include <algorithm>
 #include <atomic>
 #include <thread>
-#include <vector>
 
 #include "skills/builtin.h"
 #include "skills/catalog_writer.h"
@@ -108,26 +106,6 @@ TEST_F(SkillsTest, WriterChangesOnlyTheCatalog) {
   EXPECT_FALSE(fs::exists(root() / "a"));
 }
 
-namespace {
-// Everything below `dir` (links not followed), to show that nothing changed.
-std::string tree_of(const fs::path& dir) {
-  std::vector<std::string> lines;
-  for (fs::recursive_directory_iterator it(dir), end; it != end; ++it) {
-    std::string line = it->path().lexically_relative(dir).string();
-    if (it->is_symlink()) {
-      line += " -> " + fs::read_symlink(it->path()).string();
-    } else if (it->is_regular_file()) {
-      line += " = " + orvik_test::read_file(it->path());
-    }
-    lines.push_back(line);
-  }
-  std::sort(lines.begin(), lines.end());
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
-}  // namespace
-
 #if defined(__linux__)
 // Another program swaps a real skill folder with a link to a folder outside
 // the catalog, over and over (an atomic exchange of the two names), while the
@@ -142,7 +120,7 @@ TEST_F(SkillsTest, WriterStaysInsideWhileFoldersAreSwappedForLinks) {
   const fs::path skill = root() / "swapped";
   fs::create_directories(skill / "a");
   fs::create_directory_symlink(outside, skill / "b");
-  const std::string before = tree_of(outside);
+  const std::string before = orvik_test::tree_snapshot(outside);
 
   std::atomic<bool> stop{false};
   std::atomic<long> swaps{0};
@@ -165,7 +143,7 @@ TEST_F(SkillsTest, WriterStaysInsideWhileFoldersAreSwappedForLinks) {
   swapper.join();
   EXPECT_GT(swaps.load(), 100);
   EXPECT_GT(written, 0);
-  EXPECT_EQ(tree_of(outside), before);
+  EXPECT_EQ(orvik_test::tree_snapshot(outside), before);
 }
 #endif
 

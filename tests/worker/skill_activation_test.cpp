@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -278,22 +279,10 @@ TEST_F(SkillRun, AHangingInstallIsStoppedAndTheDispatchGoesOn) {
 
   const json result = bounded_dispatch_once();
   // Whatever happened, nothing of the stand-in is left running.
-  std::vector<pid_t> started;
-  {
-    const std::string text = orvik_test::read_file(pids);
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      if (end > start) started.push_back(static_cast<pid_t>(std::stol(text.substr(start, end - start))));
-      start = end + 1;
-    }
-  }
-  std::vector<pid_t> still_running;
-  for (pid_t pid : started) {
-    const std::string stat = orvik_test::read_file("/proc/" + std::to_string(pid) + "/stat");
-    const size_t close = stat.rfind(')');
-    if (!stat.empty() && close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z') {
+  const std::vector<int> started = orvik_test::pids_in_file(pids);
+  std::vector<int> still_running;
+  for (int pid : started) {
+    if (!orvik_test::process_ended(pid, std::chrono::seconds(2))) {
       still_running.push_back(pid);
       ::kill(pid, SIGKILL);
     }
