@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "common/env.h"
 #include "common/text.h"
 #include "pack_fixtures.h"
+#include "skills/scripts_python_guard.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
 
@@ -207,6 +213,85 @@ TEST(Dependencies, PipFailureTexts) {
   }
   fs::remove(tmp / "bin/python3");
   EXPECT_EQ(rt::install_pip_packages({"six"}).get().error(), "Python runtime is not installed. Install Python first.");
+}
+
+// A pip or npm that never ends is stopped, together with what it started,
+// once the install limit has passed (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S, in
+// seconds), and the failure names the limit.
+TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
+  runtime_test::EnvGuard guard;
+  ScopedVar limit("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S", "1");
+  TempDir tmp;
+  const fs::path pids = tmp / "pids";
+  // Each stand-in starts a helper of its own, as pip's build steps do, and
+  // both wait for ever.
+  const std::string hang = "sleep 600 &\necho $! >> '" + pids.string() + "'\necho $$ >> '" + pids.string() +
+                           "'\nsleep 600\n";
+  make_script(tmp / "bin/python3", hang);
+  const fs::path node = tmp / "node";
+  make_script(node / "bin/node", "echo v20.0.0\n");
+  make_script(node / "bin/npm", hang);
+  make_script(node / "bin/npx", "exit 0\n");
+  write_file(tmp / "req.txt", "six\n");
+  fs::create_directories(tmp / "project");
+  orvik_runtime::common::env::set("PATH", (tmp / "bin").string() + ":/usr/bin:/bin");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
+  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
+
+  const std::string stopped = "did not finish within 1 second and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
+  struct Case {
+    const char* name;
+    std::function<orvik_runtime::Result<void>()> run;
+    std::string want;
+  };
+  auto as_void = [](auto result) -> orvik_runtime::Result<void> {
+    if (!result) return orvik_runtime::fail(result.error());
+    return {};
+  };
+  const std::vector<Case> cases = {
+      {"pip packages", [&] { return as_void(rt::install_pip_packages({"six"}).get()); }, "pip install failed: " + stopped},
+      {"pip requirements", [&] { return as_void(rt::install_pip_requirements_file(tmp / "req.txt").get()); },
+       "pip install failed: " + stopped},
+      {"npm packages", [&] { return as_void(rt::install_npm_packages(tmp / "project", {"left-pad"}, {}).get()); },
+       "npm install failed: " + stopped},
+      {"npm project", [&] { return as_void(rt::install_npm_project(tmp / "project", {}).get()); },
+       "npm install failed: " + stopped},
+      {"pure-Python route",
+       [&] { return as_void(orvik_runtime::skills::scripts_python_guard::install_pure_python_with_pip(
+                                std::nullopt, {"six"})
+                                .get()); },
+       "pip download failed: " + stopped},
+  };
+  for (const auto& c : cases) {
+    fs::remove(pids);
+    auto r = c.run();
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error(), c.want) << c.name;
+    const std::vector<int> started = orvik_test::pids_in_file(pids);
+    EXPECT_EQ(started.size(), 2u) << c.name;
+    for (int pid : started) {
+      EXPECT_TRUE(orvik_test::process_ended(pid, std::chrono::seconds(2))) << c.name << ": process " << pid
+                                                                            << " still runs";
+    }
+  }
+}
+
+TEST(Dependencies, InstallLimitFromTheEnvironment) {
+  runtime_test::EnvGuard guard;
+  struct Case {
+    std::optional<std::string> value;
+    long seconds;
+  } cases[] = {
+      {std::nullopt, 1200}, {"", 1200}, {"abc", 1200}, {"0", 1200}, {"-5", 1200}, {"1.5", 1200},
+      {" 30 ", 30},         {"7200", 7200},
+  };
+  for (const auto& c : cases) {
+    ScopedVar limit("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S", c.value);
+    EXPECT_EQ(rt::dependency_install_timeout().count(), c.seconds) << c.value.value_or("(unset)");
+  }
+  EXPECT_EQ(rt::install_timeout_reason(std::chrono::seconds(1200)),
+            "did not finish within 1200 seconds and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)");
 }
 
 // The machine's python3 and pip install a wheel built here into a real venv.

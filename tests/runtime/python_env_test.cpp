@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "common/child_env.h"
 #include "common/env.h"
@@ -163,6 +171,107 @@ TEST(PythonEnv, HomeFromMovedVenvIsSearchedAndWrittenBack) {
   auto again = py::bundled_python_home_from_venv(pack.venv);
   ASSERT_TRUE(again);
   EXPECT_TRUE(fs::equivalent(*again, pack.dist)) << *again;
+}
+
+// The Python set-up of the import probe repairs pyvenv.cfg too. A pack whose
+// venv folder or pyvenv.cfg is a link to a file elsewhere keeps that file as
+// it is; the home is still found.
+TEST(PythonEnv, HomeRepairNeverWritesThroughALink) {
+  const std::string stale = "home = /build/machine/cpython/bin\nversion_info = 3.12.7\n";
+  for (const char* linked : {"venv", "pyvenv.cfg"}) {
+    MovedPack pack;
+    const fs::path outside = pack.tmp / "outside";
+    write_file(outside / "pyvenv.cfg", stale);
+    if (std::string(linked) == "venv") {
+      fs::remove_all(pack.venv);
+      fs::create_directory_symlink(outside, pack.venv);
+    } else {
+      fs::remove(pack.venv / "pyvenv.cfg");
+      fs::create_symlink(outside / "pyvenv.cfg", pack.venv / "pyvenv.cfg");
+    }
+    // Without a repair root (the venv and its file must be real), and from
+    // the pack root (every folder on the way must be real).
+    for (const fs::path& root : {fs::path(), pack.tmp / "pack"}) {
+      auto home = py::bundled_python_home_from_venv(pack.venv, root);
+      ASSERT_TRUE(home) << linked;
+      EXPECT_EQ(*home, pack.dist) << linked;
+      EXPECT_EQ(read_file(outside / "pyvenv.cfg"), stale) << linked << " from " << root;
+    }
+    EXPECT_FALSE(py::update_pyvenv_home(pack.venv / "pyvenv.cfg", pack.venv, pack.dist, true)) << linked;
+    EXPECT_EQ(read_file(outside / "pyvenv.cfg"), stale) << linked;
+  }
+
+  // A folder above the venv that is a link stops a repair from the pack root.
+  MovedPack pack;
+  const fs::path moved = pack.tmp / "elsewhere";
+  fs::rename(pack.tmp / "pack/vendor", moved);
+  fs::create_directory_symlink(moved, pack.tmp / "pack/vendor");
+  ASSERT_TRUE(py::bundled_python_home_from_venv(pack.venv, pack.tmp / "pack"));
+  EXPECT_EQ(read_file(moved / "python/macos/venv/pyvenv.cfg"), stale);
+}
+
+// A file that already names the right home is left as it is: not even its
+// modification time changes.
+TEST(PythonEnv, AnUnchangedHomeIsNotWritten) {
+  MovedPack pack;
+  ASSERT_TRUE(py::update_pyvenv_home(pack.venv / "pyvenv.cfg", pack.venv, pack.dist, true));
+  const std::string text = read_file(pack.venv / "pyvenv.cfg");
+  struct stat before {};
+  ASSERT_EQ(::stat((pack.venv / "pyvenv.cfg").c_str(), &before), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(py::update_pyvenv_home(pack.venv / "pyvenv.cfg", pack.venv, pack.dist, true));
+  struct stat after {};
+  ASSERT_EQ(::stat((pack.venv / "pyvenv.cfg").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(read_file(pack.venv / "pyvenv.cfg"), text);
+}
+
+// Readiness checks of several workers repair the same pyvenv.cfg at once
+// while others read it. A reader always sees a whole file (its version_info
+// line, which names the overlay folder, included), whether the writers
+// agree on the home or keep changing it; its permission bits stay.
+TEST(PythonEnv, ConcurrentHomeRepairsNeverShowAPartialFile) {
+  MovedPack pack;
+  ScopedVar home_var("HOME", pack.tmp.path().string());
+  const fs::path cfg = pack.venv / "pyvenv.cfg";
+  fs::permissions(cfg, fs::perms(0640), fs::perm_options::replace);
+  const fs::path other = pack.platform_dir / "python/other";
+  make_executable(other / "bin/python");
+  for (bool changing : {false, true}) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> partial{0};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+      while (!stop) {
+        std::ifstream in(cfg, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("version_info = 3.12.7") == std::string::npos) ++partial;
+        ++reads;
+      }
+    });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w) {
+      writers.emplace_back([&, w] {
+        for (int i = 0; i < 1500; ++i) {
+          const fs::path& home = changing && (i + w) % 2 ? other : pack.dist;
+          (void)py::update_pyvenv_home(cfg, pack.venv, home, true);
+        }
+      });
+    }
+    for (auto& t : writers) t.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(partial.load(), 0) << "of " << reads.load() << " reads, writers " << (changing ? "changing" : "agreeing");
+    EXPECT_EQ(py::python_overlay_dir(pack.venv), pack.tmp.path() / ".orvik/python/overlay/3.12");
+    EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0640));
+  }
+  // No temporary file is left beside it.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(pack.venv)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"lib", "pyvenv.cfg"}));
 }
 
 TEST(PythonEnv, SiteAndConstraints) {

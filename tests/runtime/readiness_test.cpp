@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/env.h"
 #include "common/text.h"
 #include "pack_fixtures.h"
+#include "resources/config.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
 
@@ -264,6 +267,103 @@ TEST(Readiness, CopiedPythonPackIsRepairedAndProbedWithRealPython) {
   auto detail = rd::pack_ready_detail("python-core", pack);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(detail, "python-core missing required module(s): docx, pptx");
+}
+
+// A pack comes from outside, and any folder or file in it may be a link to
+// a place the user owns. The checks read through links, but no repair writes
+// through one: whatever a link of the pack leads to stays as it was.
+TEST(Readiness, RepairsNeverWriteThroughLinksInThePack) {
+  struct Case {
+    const char* name;
+    const char* pack_name;
+    std::function<void(const fs::path& pack, const fs::path& outside)> build;
+  };
+  const std::string stale_cfg = "home = /build/host/dist/bin\nversion_info = 3.12.1\n";
+  const fs::path py = fs::path("vendor/python/macos");
+  const fs::path node = fs::path("vendor/node") / orvik_runtime::resources::config::platform_id() / "node";
+  const std::vector<Case> cases = {
+      {"pyvenv.cfg linked to a file", "python-core",
+       [&](const fs::path& pack, const fs::path& out) {
+         make_script(pack / py / "python/dist/bin/python", "");
+         make_script(pack / py / "venv/bin/python", "echo ORVIK_PYTHON_CORE_IMPORTS_OK\n");
+         write_file(out / "pyvenv.cfg", stale_cfg);
+         fs::create_symlink(out / "pyvenv.cfg", pack / py / "venv/pyvenv.cfg");
+       }},
+      {"pyvenv.cfg linked to nothing yet", "python-core",
+       [&](const fs::path& pack, const fs::path& out) {
+         make_script(pack / py / "python/dist/bin/python", "");
+         make_script(pack / py / "venv/bin/python", "echo ORVIK_PYTHON_CORE_IMPORTS_OK\n");
+         fs::create_directories(out);
+         fs::create_symlink(out / "created.cfg", pack / py / "venv/pyvenv.cfg");
+       }},
+      {"venv folder linked", "python-core",
+       [&](const fs::path& pack, const fs::path& out) {
+         make_script(pack / py / "python/dist/bin/python", "");
+         make_script(pack / py / "python/dist/bin/python3", "");
+         write_file(out / "venv/pyvenv.cfg", stale_cfg);
+         fs::create_directories(out / "venv/bin");
+         fs::create_directory_symlink(out / "venv", pack / py / "venv");
+       }},
+      {"Python distributions folder linked", "python-core",
+       [&](const fs::path& pack, const fs::path& out) {
+         make_script(out / "dists/dist/bin/python3.12", "");
+         fs::create_symlink("/build/host/dist/bin/python3.12", out / "dists/dist/bin/python3");
+         fs::create_directories(pack / py / "venv/bin");
+         fs::create_directory_symlink(out / "dists", pack / py / "python");
+       }},
+      {"vendor folder linked", "python-core",
+       [&](const fs::path& pack, const fs::path& out) {
+         make_script(out / "vendor/python/macos/python/dist/bin/python", "");
+         make_script(out / "vendor/python/macos/venv/bin/python", "echo ORVIK_PYTHON_CORE_IMPORTS_OK\n");
+         write_file(out / "vendor/python/macos/venv/pyvenv.cfg", stale_cfg);
+         fs::create_directories(pack);
+         fs::create_directory_symlink(out / "vendor", pack / "vendor");
+       }},
+      {"Node folder linked", "node-runtime",
+       [&](const fs::path& pack, const fs::path& out) {
+         const fs::path n = runtime_test::make_node_pack(out / "copy", /*with_npm_link=*/false);
+         fs::create_symlink("/build/host/bin/node", n / "bin/tool");
+         fs::create_directories((pack / node).parent_path());
+         fs::create_directory_symlink(n, pack / node);
+       }},
+      {"Node bin folder linked", "node-runtime",
+       [&](const fs::path& pack, const fs::path& out) {
+         const fs::path n = runtime_test::make_node_pack(out / "copy", /*with_npm_link=*/false);
+         fs::create_symlink("/build/host/bin/node", n / "bin/tool");
+         runtime_test::make_node_pack(pack, false);
+         fs::remove_all(pack / node / "bin");
+         fs::create_directory_symlink(n / "bin", pack / node / "bin");
+       }},
+      {"extraction marker linked to nothing yet", "video-runtime",
+       [&](const fs::path& pack, const fs::path& out) {
+         runtime_test::make_video_pack(pack);
+         fs::create_directories(out);
+         fs::create_symlink(out / "created.txt", pack / ".extraction_done");
+       }},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    ScopedVar home("HOME", (tmp / "home").string());
+    const fs::path pack = tmp / "pack";
+    const fs::path outside = tmp / "outside";
+    c.build(pack, outside);
+    const std::string before = orvik_test::tree_snapshot(outside);
+    testing::internal::CaptureStderr();
+    (void)rd::is_pack_ready(c.pack_name, pack);
+    (void)rd::pack_ready_detail(c.pack_name, pack);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(orvik_test::tree_snapshot(outside), before) << c.name;
+  }
+}
+
+// The marker replaces a link of its name that leads nowhere.
+TEST(Readiness, TheMarkerReplacesALinkOfItsName) {
+  TempDir tmp;
+  runtime_test::make_video_pack(tmp / "pack");
+  fs::create_symlink(tmp / "created.txt", tmp / "pack/.extraction_done");
+  EXPECT_TRUE(rd::is_pack_ready("video-runtime", tmp / "pack"));
+  EXPECT_EQ(fs::symlink_status(tmp / "pack/.extraction_done").type(), fs::file_type::regular);
+  EXPECT_FALSE(present(tmp / "created.txt"));
 }
 
 }  // namespace

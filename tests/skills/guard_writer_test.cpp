@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <atomic>
+#include <thread>
 
 #include "skills/builtin.h"
 #include "skills/catalog_writer.h"
@@ -100,6 +105,47 @@ TEST_F(SkillsTest, WriterChangesOnlyTheCatalog) {
   ASSERT_TRUE(W::remove_catalog_dir_if_exists(root() / "a", "folder a"));
   EXPECT_FALSE(fs::exists(root() / "a"));
 }
+
+#if defined(__linux__)
+// Another program swaps a real skill folder with a link to a folder outside
+// the catalog, over and over (an atomic exchange of the two names), while the
+// writer creates, writes and removes below that folder. Whatever the timing,
+// nothing outside the catalog is created, written or removed; the writer
+// still works whenever the real folder is in place.
+TEST_F(SkillsTest, WriterStaysInsideWhileFoldersAreSwappedForLinks) {
+  using W = sk::SkillCatalogWriter;
+  const fs::path outside = temp_.path() / "outside";
+  orvik_test::write_file(outside / "keep.txt", "keep");
+  orvik_test::write_file(outside / "victim" / "deep" / "f.txt", "x");
+  const fs::path skill = root() / "swapped";
+  fs::create_directories(skill / "a");
+  fs::create_directory_symlink(outside, skill / "b");
+  const std::string before = orvik_test::tree_snapshot(outside);
+
+  std::atomic<bool> stop{false};
+  std::atomic<long> swaps{0};
+  std::thread swapper([&] {
+    const std::string a = (skill / "a").string();
+    const std::string b = (skill / "b").string();
+    while (!stop) {
+      if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
+    }
+  });
+  int written = 0;
+  for (int i = 0; i < 3000; ++i) {
+    if (W::write_catalog_text_file(skill / "a" / "keep.txt", "overwritten", "keep")) ++written;
+    (void)W::write_catalog_text_file(skill / "a" / "new.txt", "created", "new");
+    (void)W::create_catalog_dir(skill / "a" / "sub" / "deeper", "sub");
+    (void)W::remove_catalog_dir_if_exists(skill / "a" / "sub", "sub");
+    (void)W::remove_catalog_dir_if_exists(skill / "a" / "victim", "victim");
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_GT(swaps.load(), 100);
+  EXPECT_GT(written, 0);
+  EXPECT_EQ(orvik_test::tree_snapshot(outside), before);
+}
+#endif
 
 TEST_F(SkillsTest, WriterWithoutHome) {
   orvik_runtime::common::env::ScopedVar no_home("HOME", std::nullopt);

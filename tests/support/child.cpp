@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 namespace orvik_test {
 
 orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
@@ -36,6 +38,32 @@ std::vector<std::string> with_env(const std::vector<std::string>& assignments, s
   out.insert(out.end(), assignments.begin(), assignments.end());
   out.insert(out.end(), argv.begin(), argv.end());
   return out;
+}
+
+bool process_ended(int pid, std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    if (stat.empty()) return true;
+    // The state follows the command name in parentheses, which may hold blanks.
+    const size_t close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z') return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::vector<int> pids_in_file(const std::filesystem::path& file) {
+  std::vector<int> pids;
+  const std::string text = read_file(file);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) pids.push_back(std::stoi(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return pids;
 }
 
 bool have_program(const std::string& program) {

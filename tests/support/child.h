@@ -26,6 +26,13 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
 // hands the secret over this way.
 std::vector<std::string> with_env(const std::vector<std::string>& assignments, std::vector<std::string> argv);
 
+// True once the process `pid` has ended (it is gone, or a zombie that no one
+// has reaped yet: an orphan in a container whose first process never
+// reaps), waiting up to `wait` for that.
+bool process_ended(int pid, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+// The process ids that stand-in programs wrote into `file`, one a line.
+std::vector<int> pids_in_file(const std::filesystem::path& file);
+
 // True when `program` is found on PATH.
 bool have_program(const std::string& program);
 

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace orvik_test {
 
@@ -34,6 +36,28 @@ std::string read_file(const std::filesystem::path& path) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string tree_snapshot(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lines;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string line = it->path().lexically_relative(dir).string();
+    const fs::file_status st = it->symlink_status(ec);
+    if (fs::is_symlink(st)) {
+      line += " -> " + fs::read_symlink(it->path(), ec).string();
+    } else if (fs::is_directory(st)) {
+      line += "/";
+    } else {
+      line += " = " + read_file(it->path());
+    }
+    lines.push_back(std::move(line));
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
 }
 
 }  // namespace orvik_test

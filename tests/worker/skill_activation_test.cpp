@@ -1,8 +1,10 @@
 // A schedule that names a skill, run by the built orvik-agentd against the
 // stand-in backend, with the skill catalog in the run's own home folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -255,6 +257,52 @@ TEST_F(SkillRun, ALinkedUserSkillIsUsedByAScheduledRun) {
   EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
   EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
   EXPECT_EQ(last_stderr_.find("[skill]"), std::string::npos) << last_stderr_;
+}
+
+// A pip that never ended used to hold the dispatch, and every due schedule
+// behind it, until someone killed the worker. Each install is now stopped at
+// its limit (one second here, from ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S) with
+// everything it started; the run goes on with the limit in its note, and the
+// other schedule runs too.
+TEST_F(SkillRun, AHangingInstallIsStoppedAndTheDispatchGoesOn) {
+  orvik_test::write_file(catalog() / "weekly-digest" / "SKILL.md", kSkillMd);
+  orvik_test::write_file(catalog() / "weekly-digest" / "skill-deps.json", R"({"pip": ["six"]})");
+  const std::filesystem::path bin = dir_ / "bin";
+  const std::filesystem::path pids = dir_ / "pids";
+  orvik_test::write_file(bin / "python3", "#!/bin/sh\nsleep 600 &\necho $! >> '" + pids.string() + "'\necho $$ >> '" +
+                                              pids.string() + "'\nsleep 600\n");
+  std::filesystem::permissions(bin / "python3", std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+  path_ = bin.string() + ":" + path_;
+  extra_env_.push_back("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S=1");
+  seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Summarise the week"});
+  seed({"--root", ws().string(), "--prompt", "Plain goal"});
+
+  const json result = bounded_dispatch_once();
+  // Whatever happened, nothing of the stand-in is left running.
+  const std::vector<int> started = orvik_test::pids_in_file(pids);
+  std::vector<int> still_running;
+  for (int pid : started) {
+    if (!orvik_test::process_ended(pid, std::chrono::seconds(2))) {
+      still_running.push_back(pid);
+      ::kill(pid, SIGKILL);
+    }
+  }
+  EXPECT_EQ(started.size(), 2u);
+  EXPECT_TRUE(still_running.empty()) << still_running.size() << " process(es) of the install left running";
+
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  const std::string error =
+      "pip install failed: did not finish within 1 second and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
+  EXPECT_NE(last_stderr_.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
+            std::string::npos)
+      << last_stderr_;
+  size_t with_note = 0;
+  for (const auto& sent : backend_.requests_to(orvik_test::kGenerationPath)) {
+    if (sent.body.find("> Dependency install failed: " + error) != std::string::npos) ++with_note;
+  }
+  EXPECT_EQ(with_note, 1u);
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), (std::vector<std::string>{"completed", "completed"}));
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ std::string FileReadError::text() const {
   return message + " (os error " + std::to_string(os_error) + ")";
 }
 
-std::expected<std::string, FileReadError> read_bounded_file(const std::filesystem::path& path,
-                                                            std::uintmax_t max_bytes) {
-  // O_NONBLOCK makes the open of a FIFO return at once instead of waiting
-  // for a writer; it does not change reads of a regular file.
-  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+namespace {
+
+// Reads the opened file (closed on return) under the promises of the header.
+std::expected<std::string, FileReadError> read_opened(int fd, std::uintmax_t max_bytes) {
+  Fd file{fd};
   if (file.fd < 0) return os_failure(errno);
   struct stat st {};
   if (::fstat(file.fd, &st) != 0) return os_failure(errno);
@@ -61,6 +61,21 @@ std::expected<std::string, FileReadError> read_bounded_file(const std::filesyste
     out.append(buffer, static_cast<size_t>(n));
   }
   return out;
+}
+
+}  // namespace
+
+// O_NONBLOCK makes the open of a FIFO return at once instead of waiting for a
+// writer; it does not change reads of a regular file.
+std::expected<std::string, FileReadError> read_bounded_file(const std::filesystem::path& path,
+                                                            std::uintmax_t max_bytes) {
+  return read_opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), max_bytes);
+}
+
+std::expected<std::string, FileReadError> read_bounded_file_at(int dir_fd, const std::string& name,
+                                                               std::uintmax_t max_bytes) {
+  return read_opened(::openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW),
+                     max_bytes);
 }
 
 }  // namespace orvik_runtime::common

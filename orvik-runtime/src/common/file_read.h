@@ -35,4 +35,10 @@ struct FileReadError {
 std::expected<std::string, FileReadError> read_bounded_file(const std::filesystem::path& path,
                                                             std::uintmax_t max_bytes);
 
+// The same for the entry `name` of the folder opened as `dir_fd`, where
+// nothing else is trusted: a symbolic link at `name` is not followed and
+// fails with the system's "Too many levels of symbolic links".
+std::expected<std::string, FileReadError> read_bounded_file_at(int dir_fd, const std::string& name,
+                                                               std::uintmax_t max_bytes);
+
 }  // namespace orvik_runtime::common

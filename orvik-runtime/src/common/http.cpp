@@ -35,6 +35,7 @@ struct Transfer {
   bool head_done = false;  // the final (non-1xx) header block has ended
   std::optional<size_t> max_body;
   size_t body_bytes = 0;  // decoded bytes of the final answer so far
+  uint64_t received = 0;  // head and body bytes of every answer so far
   const std::function<bool(std::string_view)>* sink = nullptr;
   const std::function<void(const Response&)>* on_head = nullptr;
   bool follow_redirects = false;
@@ -70,6 +71,7 @@ const char* described(const std::exception& e, const char* fallback) noexcept {
 size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
   const size_t len = size * count;
+  t->received += len;
   try {
     std::string_view line(data, len);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -124,6 +126,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
 size_t on_body(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
   const size_t len = size * count;
+  t->received += len;
   if (t->redirecting) return len;  // a redirect's own body is not wanted
   try {
     if (t->max_body && len > *t->max_body - std::min(t->body_bytes, *t->max_body)) {
@@ -162,6 +165,14 @@ struct SlistDeleter {
 
 std::unexpected<Error> make_error(ErrorKind kind, std::string message, bool timed_out = false) {
   return std::unexpected(Error{kind, timed_out, std::move(message)});
+}
+
+std::string stall_text(const StallLimit& stall) {
+  const auto ms = stall.window.count();
+  const std::string window = ms == 1000       ? std::string("1 second")
+                             : ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds"
+                                              : std::to_string(ms) + " ms";
+  return "transfer stalled: fewer than " + std::to_string(stall.min_bytes) + " bytes arrived in " + window;
 }
 
 }  // namespace
@@ -366,6 +377,11 @@ std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, cons
     return !(request.cancel_until_head && transfer.head_done && !transfer.redirecting);
   };
   bool cancelled = false;
+  bool stalled = false;
+  // The stall watch: the window restarts each time `min_bytes` more bytes
+  // have arrived; a window that ends before they have is a stall.
+  uint64_t mark_bytes = 0;
+  auto mark_time = std::chrono::steady_clock::now();
   int running = 1;
   while (running) {
     if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
@@ -373,6 +389,16 @@ std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, cons
     if (cancel_applies()) {
       cancelled = true;
       break;
+    }
+    if (options.stall) {
+      const auto now = std::chrono::steady_clock::now();
+      if (transfer.received - mark_bytes >= options.stall->min_bytes) {
+        mark_bytes = transfer.received;
+        mark_time = now;
+      } else if (now - mark_time >= options.stall->window) {
+        stalled = true;
+        break;
+      }
     }
     curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
   }
@@ -388,6 +414,12 @@ std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, cons
   curl_multi_remove_handle(multi.get(), h);
 
   if (cancelled) return make_error(ErrorKind::Cancelled, "request cancelled");
+  if (stalled) {
+    if (transfer.head_done) {
+      return std::unexpected(Error{ErrorKind::Body, true, stall_text(*options.stall), transfer.response.status});
+    }
+    return make_error(ErrorKind::Send, stall_text(*options.stall), true);
+  }
   if (!finished) return make_error(ErrorKind::Send, "the HTTP transfer did not complete");
   if (rc != CURLE_OK) {
     const bool stopped_by_us = transfer.out_of_memory || !transfer.failure.empty();

@@ -122,7 +122,7 @@ struct Response {
 enum class ErrorKind {
   InvalidRequest,  // refused before sending: bad URL, method or header
   Send,            // not sent, or no answer head (connect, DNS, TLS, time-out)
-  Body,            // head received, body not readable (reset, time-out, bad gzip,
+  Body,            // head received, body not readable (reset, time-out, stall, bad gzip,
                    // over max_body_bytes, refused by the sink, out of memory)
   Cancelled,       // the cancellation token fired
 };
@@ -136,9 +136,21 @@ struct Error {
   const std::string& text() const { return message; }
 };
 
+// A transfer that stalls: fewer than `min_bytes` bytes (head and body) have
+// arrived during the last `window`.
+struct StallLimit {
+  uint64_t min_bytes = 0;
+  std::chrono::milliseconds window{0};
+};
+
 struct ClientOptions {
   // Total time for one request (connect to last body byte); none = no limit.
   std::optional<std::chrono::milliseconds> timeout;
+  // Ends a request when its transfer stalls, with a `timed_out` error (`Send`
+  // before the answer's head, `Body` after it) whose text names the limit:
+  // "transfer stalled: fewer than 65536 bytes arrived in 60 seconds". Unlike
+  // `timeout`, a slow transfer that keeps moving runs as long as it needs.
+  std::optional<StallLimit> stall;
   std::optional<std::chrono::milliseconds> connect_timeout;
   // Trusted roots used instead of the system's (tests with a local CA).
   std::optional<std::filesystem::path> ca_file;

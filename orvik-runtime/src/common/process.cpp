@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include "common/env.h"
 
@@ -156,15 +158,35 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
   if (in.fds[1] >= 0) ::fcntl(in.fds[1], F_SETFL, O_NONBLOCK);
 
+  using Clock = std::chrono::steady_clock;
+  const bool bounded = spec.timeout.has_value();
+  const Clock::time_point deadline = bounded ? Clock::now() + *spec.timeout : Clock::time_point::max();
+  constexpr auto kDrainAfterKill = std::chrono::seconds(2);
+  Clock::time_point drain_until{};
   char buf[65536];
   while (out.fds[0] >= 0 || err.fds[0] >= 0 || in.fds[1] >= 0) {
+    int wait_ms = -1;
+    if (bounded) {
+      const auto now = Clock::now();
+      if (!result.timed_out && now >= deadline) {
+        // The whole group: what the child started goes with it.
+        ::killpg(pid, SIGKILL);
+        result.timed_out = true;
+        drain_until = now + kDrainAfterKill;
+        in.close_end(1);
+      }
+      const auto until = result.timed_out ? drain_until : deadline;
+      if (result.timed_out && now >= until) break;
+      wait_ms = static_cast<int>(
+          std::chrono::ceil<std::chrono::milliseconds>(std::max(until - now, Clock::duration::zero())).count());
+    }
     pollfd pfds[3];
     int n = 0;
     int idx_out = -1, idx_err = -1, idx_in = -1;
     if (out.fds[0] >= 0) { idx_out = n; pfds[n++] = {out.fds[0], POLLIN, 0}; }
     if (err.fds[0] >= 0) { idx_err = n; pfds[n++] = {err.fds[0], POLLIN, 0}; }
     if (in.fds[1] >= 0) { idx_in = n; pfds[n++] = {in.fds[1], POLLOUT, 0}; }
-    if (::poll(pfds, static_cast<nfds_t>(n), -1) < 0) {
+    if (::poll(pfds, static_cast<nfds_t>(n), wait_ms) < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -199,6 +221,21 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   // Wait for the end without reaping, leave the list, then reap (see
   // Children).
   siginfo_t info{};
+  if (bounded && !result.timed_out) {
+    // A child may close its output and still go on: the limit holds for its
+    // end too.
+    for (;;) {
+      info = siginfo_t{};
+      const int rc_wait = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
+      if ((rc_wait == 0 && info.si_pid != 0) || (rc_wait < 0 && errno != EINTR)) break;
+      if (Clock::now() >= deadline) {
+        ::killpg(pid, SIGKILL);
+        result.timed_out = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
   while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
   }
   {

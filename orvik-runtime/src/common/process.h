@@ -26,16 +26,22 @@ struct ProcessSpec {
   std::optional<std::vector<std::string>> env;
   std::optional<std::filesystem::path> cwd;
   std::string stdin_data;
+  // When set, a child still running after this long is ended together with
+  // its whole process group (SIGKILL), and the output says `timed_out`.
+  std::optional<std::chrono::milliseconds> timeout;
 };
 
 struct ProcessOutput {
   int exit_code = -1;    // -1 when killed by a signal
   int term_signal = 0;   // the signal that ended it, or 0
+  bool timed_out = false;  // ended by the spec's timeout
   std::string stdout_data;
   std::string stderr_data;
 };
 
-// Runs the child to its end. Fails only when it cannot be started (the text
+// Runs the child to its end, or until its timeout. After a timeout, output
+// still arriving is read for up to two more seconds (a grandchild that left
+// the group may hold the pipes open). Fails only when it cannot be started (the text
 // names the program and the operating system's reason, or "the worker is
 // stopping" after stop_child_processes()).
 Result<ProcessOutput> run_process(const ProcessSpec& spec);

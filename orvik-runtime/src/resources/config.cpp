@@ -22,9 +22,9 @@ std::string update_manifest_url() {
 
 std::string release_root() { return std::string(kDownloadOrigin) + "/orvik"; }
 
-Result<common::http::Client> build_client() {
+Result<common::http::Client> build_client(common::http::StallLimit stall) {
   common::http::ClientOptions options;
-  options.timeout = std::chrono::seconds(600);
+  options.stall = stall;
   return common::http::Client::create(std::move(options));
 }
 

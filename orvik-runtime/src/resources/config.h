@@ -6,6 +6,7 @@
 // environment, so the key alone decides which packs are accepted.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,17 @@ inline constexpr std::string_view kBuiltinVerifyingKey =
 // arrives is checked against the signed manifest, wherever it came from.
 inline constexpr int kMaxPackRedirects = 10;
 
-// The blocking client of one pack installation: 600-second time-out, system
-// trusted roots, gzip answers accepted. Fails with the client's error text.
-Result<common::http::Client> build_client();
+// How long a pack transfer may make no progress: a transfer during which
+// fewer than 64 KiB arrive in 60 seconds ends with "transfer stalled: fewer
+// than 65536 bytes arrived in 60 seconds". There is no limit on the total
+// time: a big archive on a slow link (a 90 MB archive at 128 KB/s takes
+// twelve minutes) completes as long as it keeps moving.
+inline constexpr common::http::StallLimit kPackTransferStall{64 * 1024, std::chrono::seconds(60)};
+
+// The blocking client of one pack installation: no total time-out, ended by
+// `stall` (the release manifest has its own 15-second limit), system trusted
+// roots, gzip answers accepted. Fails with the client's error text. Tests
+// pass a shorter stall window.
+Result<common::http::Client> build_client(common::http::StallLimit stall = kPackTransferStall);
 
 }  // namespace orvik_runtime::resources::config

@@ -13,7 +13,9 @@
 // not a file of the stage reached without a link, device/FIFO/socket
 // entries, and archives that unpack to more than kMaxExtractedBytes or
 // kMaxEntries. Downloads are bounded by the expected size where one is
-// known, else by kMaxDownloadBytes.
+// known, else by kMaxDownloadBytes; in time they are bounded only by the
+// client's stall limit (config::kPackTransferStall), never by their total
+// duration.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +80,9 @@ std::mutex& extraction_mutex();
 using ExtractProgress = std::function<void(uint64_t, uint64_t)>;
 
 // Staged extraction into `dest` (see the file comment). On success `dest`
-// holds exactly the archive's contents plus ".extraction_done"; on failure
+// holds exactly the archive's contents plus ".extraction_done" (an archive
+// entry of that name, a link included, is replaced by the marker, never
+// written through; a folder of that name fails the extraction); on failure
 // `dest` is as before and no stage is left.
 Result<void> extract_pack(const std::filesystem::path& archive, const std::filesystem::path& dest,
                           const ExtractProgress& progress);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "common/opened_folder.h"
 #include "common/utf8.h"
 
 namespace orvik_runtime::resources::extract_fs {
@@ -45,10 +46,11 @@ fs::path extraction_lock_path(const fs::path& dest) {
 }
 
 Result<void> write_marker(const fs::path& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return fail(std::error_code(errno, std::generic_category()).message());
-  std::fclose(f);
-  return {};
+  // The marker's folder may hold an entry of that name from an archive: a
+  // link there is replaced, never written through.
+  auto folder = common::OpenedFolder::open(path.parent_path());
+  if (!folder) return fail(folder.error());
+  return folder->create_empty_file(path.filename().native());
 }
 
 Result<void> rename_dir_with_retry(const fs::path& from, const fs::path& to) {

@@ -19,6 +19,9 @@ std::filesystem::path extraction_backup_path(const std::filesystem::path& dest);
 // <grandparent of dest>/.extract.lock (dest itself when it has no grandparent).
 std::filesystem::path extraction_lock_path(const std::filesystem::path& dest);
 
+// Makes `path` a fresh empty file. Whatever file or link stood there is
+// removed first and the file is created exclusively, so nothing is ever
+// written through a link of that name; a folder of that name fails.
 Result<void> write_marker(const std::filesystem::path& path);
 Result<void> rename_dir_with_retry(const std::filesystem::path& from, const std::filesystem::path& to);
 Result<void> create_dir_all_with_retry(const std::filesystem::path& path);

@@ -1,16 +1,19 @@
 #include "resources/readiness.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "common/child_env.h"
+#include "common/opened_folder.h"
 #include "common/paths.h"
 #include "common/process.h"
 #include "common/text.h"
 #include "common/utf8.h"
 #include "resources/config.h"
+#include "resources/extract_fs.h"
 #include "resources/symlink_repair.h"
 #include "runners/python/env.h"
 
@@ -18,7 +21,6 @@ namespace orvik_runtime::resources::readiness {
 namespace {
 
 namespace py = runners::python;
-using common::is_dir;
 using common::is_file;
 using common::path_exists;
 using common::path_text;
@@ -31,8 +33,6 @@ void log_line(const std::string& text) {
   std::string line = "[resource-packs] " + text + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
-
-fs::path python_platform_dir(const fs::path& root) { return root / "vendor" / "python" / "macos"; }
 
 // The greatest entry of `bin` named python3.* (no "-config") that is a usable
 // interpreter.
@@ -57,9 +57,20 @@ std::optional<fs::path> interpreter_in(const fs::path& bin, const char* first, c
   return greatest_versioned_python(bin);
 }
 
-void write_empty_file(const fs::path& p) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+// The folder `relative` below the pack root, reached through real folders
+// only: nothing when a name on the way is a link (a repair never writes
+// through one) or is missing.
+std::optional<common::OpenedFolder> open_in_pack(const fs::path& pack_root, const fs::path& relative) {
+  auto root = common::OpenedFolder::open(pack_root);
+  if (!root) return std::nullopt;
+  auto folder = root->open_below(relative);
+  if (!folder) return std::nullopt;
+  return std::move(*folder);
 }
+
+const fs::path kPythonPlatformPart = fs::path("vendor") / "python" / "macos";
+
+fs::path python_platform_dir(const fs::path& root) { return root / kPythonPlatformPart; }
 
 // The system's reason from run_process's start failure text.
 std::string start_failure_reason(const std::string& error, const std::string& program) {
@@ -136,23 +147,40 @@ bool node_runtime_ready(const fs::path& node_root) {
   return resolve_agent_browser_binary_from_runtime_root(node_root).has_value();
 }
 
-void ensure_symlink(const fs::path& link, const fs::path& target) {
-  std::error_code ec;
-  const fs::file_status st = fs::symlink_status(link, ec);
-  if (!ec && fs::exists(st)) {
-    // A real file or folder standing where the link belongs is never replaced.
-    if (!fs::is_symlink(st)) return;
-    std::error_code read_ec;
-    const fs::path stored = fs::read_symlink(link, read_ec);
-    if (!read_ec && stored == target) return;
-    fs::remove(link, ec);
+void ensure_symlink(const common::OpenedFolder& folder, const std::string& name, const fs::path& target) {
+  switch (folder.kind_of(name)) {
+    case common::EntryKind::None:
+      break;
+    case common::EntryKind::Link: {
+      auto stored = folder.read_link(name);
+      if (stored && fs::path(*stored) == target) return;
+      if (!folder.remove_entry(name)) return;
+      break;
+    }
+    default:
+      // A real file or folder standing where the link belongs is never replaced.
+      return;
   }
-  fs::create_symlink(target, link, ec);
+  (void)folder.make_symlink(name, target.native());
+}
+
+void ensure_symlink(const fs::path& link, const fs::path& target) {
+  auto folder = common::OpenedFolder::open(link.parent_path());
+  if (!folder) return;
+  ensure_symlink(*folder, link.filename().native(), target);
+}
+
+void repair_node_bin_link(const common::OpenedFolder& bin, const std::string& link_name, const fs::path& target) {
+  // Only looked at (links followed): whether the script is there.
+  struct stat st {};
+  if (::fstatat(bin.fd(), target.c_str(), &st, 0) != 0) return;
+  ensure_symlink(bin, link_name, target);
 }
 
 void repair_node_bin_link(const fs::path& bin_dir, const std::string& link_name, const fs::path& target) {
-  if (!path_exists(bin_dir / target)) return;
-  ensure_symlink(bin_dir / link_name, target);
+  auto bin = common::OpenedFolder::open(bin_dir);
+  if (!bin) return;
+  repair_node_bin_link(*bin, link_name, target);
 }
 
 std::optional<std::string> video_pack_ready_detail(const fs::path& pack_root) {
@@ -207,7 +235,7 @@ std::optional<std::string> resolved_python_pack_detail(const fs::path& pack_root
 
   common::ProcessSpec spec;
   spec.argv = {found->interpreter.string(), "-B", "-c", python_probe_program()};
-  py::apply_bundled_python_env_pack_only(spec, found->venv);
+  py::apply_bundled_python_env_pack_only(spec, found->venv, pack_root);
   common::child_env::set(spec, "PYTHONNOUSERSITE", "1");
   if (auto cache = py::managed_python_cache_dir()) {
     std::error_code ec;
@@ -284,34 +312,36 @@ std::optional<std::string> python_pack_ready_detail(const fs::path& pack_root) {
   const fs::path venv = platform_dir / "venv";
   const fs::path distributions = platform_dir / "python";
 
+  // Every repair below writes only into folders reached from the pack root
+  // through real folders, and never through a link that the pack holds.
   if (path_exists(venv)) {
     if (auto home = py::find_bundled_python_home(venv)) {
       const fs::path target = path_exists(*home / "bin") ? *home / "bin" : *home;
-      const fs::path cfg = venv / "pyvenv.cfg";
-      if (!path_exists(cfg)) {
-        const std::string home_text = path_text(py::diff_paths(target, venv).value_or(target));
-        std::ofstream f(cfg, std::ios::binary | std::ios::trunc);
-        f << "home = " << home_text
-          << "\nimplementation = CPython\ninclude-system-site-packages = false\nrelocatable = true\n";
-      } else {
-        (void)py::update_pyvenv_home(cfg, venv, target, true);
+      if (auto venv_folder = open_in_pack(pack_root, kPythonPlatformPart / "venv")) {
+        if (venv_folder->kind_of("pyvenv.cfg") == common::EntryKind::None) {
+          const std::string home_text = path_text(py::diff_paths(target, venv).value_or(target));
+          (void)venv_folder->replace_file(
+              "pyvenv.cfg", "home = " + home_text +
+                                "\nimplementation = CPython\ninclude-system-site-packages = false\nrelocatable = true\n");
+        } else {
+          (void)py::update_pyvenv_home(*venv_folder, "pyvenv.cfg", venv, target, true);
+        }
       }
     }
   }
 
   if (!resolved_python_pack_detail(pack_root)) return std::nullopt;
 
-  if (path_exists(distributions)) symlink_repair::fix_absolute_symlinks(distributions);
-  if (is_dir(venv / "bin")) {
+  if (auto folder = open_in_pack(pack_root, kPythonPlatformPart / "python")) symlink_repair::fix_absolute_symlinks(*folder);
+  if (auto bin = open_in_pack(pack_root, kPythonPlatformPart / "venv" / "bin")) {
     if (auto c = find_runtime_python_binary(distributions)) {
       const fs::path rel = c->lexically_relative(platform_dir);
       const bool below = !rel.empty() && *rel.begin() != "..";
       if (below) {
-        const fs::path bin = venv / "bin";
-        ensure_symlink(bin / "python", fs::path("../..") / rel);
-        ensure_symlink(bin / "python3", "python");
+        ensure_symlink(*bin, "python", fs::path("../..") / rel);
+        ensure_symlink(*bin, "python3", "python");
         const std::string name = c->filename().native();
-        if (common::is_valid_utf8(name) && name.starts_with("python3.")) ensure_symlink(bin / name, "python");
+        if (common::is_valid_utf8(name) && name.starts_with("python3.")) ensure_symlink(*bin, name, "python");
       }
     }
   }
@@ -330,17 +360,20 @@ bool is_pack_ready(const std::string& name, const fs::path& pack_root) {
     auto n = resolve_node_runtime_root(pack_root);
     if (!n) return false;
     if (!node_runtime_ready(*n)) {
-      const fs::path bin = *n / "bin";
-      symlink_repair::fix_absolute_symlinks(bin);
-      repair_node_bin_link(bin, "npm", "../lib/node_modules/npm/bin/npm-cli.js");
-      repair_node_bin_link(bin, "npx", "../lib/node_modules/npm/bin/npx-cli.js");
-      repair_node_bin_link(bin, "corepack", "../lib/node_modules/corepack/dist/corepack.js");
+      // Repaired only when the Node folders are the pack's own, not links.
+      if (auto bin = open_in_pack(pack_root, n->lexically_relative(pack_root) / "bin")) {
+        symlink_repair::fix_absolute_symlinks(*bin);
+        repair_node_bin_link(*bin, "npm", "../lib/node_modules/npm/bin/npm-cli.js");
+        repair_node_bin_link(*bin, "npx", "../lib/node_modules/npm/bin/npx-cli.js");
+        repair_node_bin_link(*bin, "corepack", "../lib/node_modules/corepack/dist/corepack.js");
+      }
       if (!node_runtime_ready(*n)) return false;
     }
   } else {
     return had_marker;
   }
-  if (!had_marker) write_empty_file(marker);
+  // A link of that name (one that leads nowhere) is replaced, not followed.
+  if (!had_marker) (void)extract_fs::write_marker(marker);
   return true;
 }
 

@@ -4,7 +4,12 @@
 // A check decides whether a pack folder holds a usable runtime and, on the
 // way, repairs what a move or copy of the folder breaks (pyvenv.cfg's home,
 // the venv's interpreter links, npm/npx links). A passing check of a runtime
-// pack writes the extraction marker when it is missing. Checks never fail:
+// pack writes the extraction marker when it is missing.
+//
+// A pack comes from outside and may hold links anywhere. Repairs write only
+// into folders reached from the pack root through real folders, relative to
+// the opened folder, and never through a link: a repair whose way passes a
+// link is not made. Reads (the checks themselves) follow links. Checks never fail:
 // every file-system error shows only as a failed condition. Only the Python
 // import probe logs (to standard error, "[resource-packs] ...").
 #pragma once
@@ -13,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/opened_folder.h"
 
 namespace orvik_runtime::resources::readiness {
 
@@ -48,11 +55,14 @@ std::optional<fs::path> resolve_agent_browser_binary_from_runtime_root(const fs:
 // "agent-browser-darwin-arm64": the executable name in the Node pack.
 std::string agent_browser_executable_name();
 
-// Repairs, exposed for their tests. ensure_symlink makes `link` a symbolic
-// link holding `target` unless something other than a link stands there;
-// every failure is ignored.
+// Repairs. ensure_symlink makes the entry `name` of `folder` a symbolic link
+// holding `target` unless something other than a link stands there; every
+// failure is ignored. The path forms open the link's folder (links in that
+// path followed) and act on its last name.
+void ensure_symlink(const common::OpenedFolder& folder, const std::string& name, const fs::path& target);
 void ensure_symlink(const fs::path& link, const fs::path& target);
-// ensure_symlink for bin_dir/link_name, only when bin_dir/target exists.
+// ensure_symlink for link_name in the bin folder, only when bin/target exists.
+void repair_node_bin_link(const common::OpenedFolder& bin, const std::string& link_name, const fs::path& target);
 void repair_node_bin_link(const fs::path& bin_dir, const std::string& link_name, const fs::path& target);
 // The import probe of the pack's interpreter; nothing when it passes.
 std::optional<std::string> resolved_python_pack_detail(const fs::path& pack_root);

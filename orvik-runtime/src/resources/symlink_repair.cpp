@@ -1,53 +1,92 @@
 #include "resources/symlink_repair.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <functional>
 #include <iostream>
-#include <system_error>
+#include <optional>
+#include <string>
 
 namespace orvik_runtime::resources::symlink_repair {
 
 namespace fs = std::filesystem;
+using common::EntryKind;
+using common::OpenedFolder;
 
-void collect_symlinks(const fs::path& folder, std::vector<fs::path>& out) {
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    auto st = it->symlink_status(sec);
-    if (sec) continue;
-    if (st.type() == fs::file_type::symlink) {
-      out.push_back(it->path());
-    } else if (st.type() == fs::file_type::directory) {
-      collect_symlinks(it->path(), out);
+namespace {
+
+// Calls `on_link` for each link of `folder` and then walks its real
+// subfolders, one open folder per level. Entries that cannot be read are
+// skipped.
+void walk_links(const OpenedFolder& folder, const std::function<void(const OpenedFolder&, const std::string&)>& on_link) {
+  auto names = folder.list();
+  if (!names) return;
+  std::vector<std::string> subfolders;
+  for (const std::string& name : *names) {
+    switch (folder.kind_of(name)) {
+      case EntryKind::Link:
+        on_link(folder, name);
+        break;
+      case EntryKind::Folder:
+        subfolders.push_back(name);
+        break;
+      default:
+        break;
     }
+  }
+  for (const std::string& name : subfolders) {
+    if (auto sub = folder.open_below(name)) walk_links(*sub, on_link);
   }
 }
 
-void fix_absolute_symlinks(const fs::path& folder) {
-  std::vector<fs::path> links;
-  collect_symlinks(folder, links);
-  for (const fs::path& link : links) {
-    std::error_code ec;
-    fs::path target = fs::read_symlink(link, ec);
-    if (ec || !target.is_absolute()) continue;
-    if (fs::exists(link, ec) || ec == std::errc::too_many_symbolic_link_levels) continue;
-    fs::path component = target.filename();
-    fs::path dir = link.parent_path();
-    if (component.empty() || dir.empty()) continue;
-    fs::path candidate = dir / component;
-    if (candidate == link) continue;
-    ec.clear();
-    if (!fs::exists(fs::symlink_status(candidate, ec))) continue;
-    ec.clear();
-    fs::remove(link, ec);
-    if (ec) {
-      std::cerr << "[resource-packs] Failed to remove broken symlink " << link.string() << ": " << ec.message() << "\n";
-      continue;
-    }
-    fs::create_symlink(component, link, ec);
-    if (ec) {
-      std::cerr << "[resource-packs] Failed to create fixed symlink " << link.string() << " -> "
-                << component.string() << ": " << ec.message() << "\n";
-    }
+std::optional<OpenedFolder> open_real_folder(const fs::path& folder) {
+  auto parent = OpenedFolder::open(folder.parent_path());
+  if (!parent) return std::nullopt;
+  auto opened = folder.filename().empty() ? parent->reopen() : parent->open_below(folder.filename());
+  if (!opened) return std::nullopt;
+  return std::move(*opened);
+}
+
+void repair_link(const OpenedFolder& dir, const std::string& name) {
+  const fs::path link = dir.path() / name;
+  auto stored = dir.read_link(name);
+  if (!stored) return;
+  const fs::path target(*stored);
+  if (!target.is_absolute()) return;
+  // A link that still resolves is left alone (the target is only looked at).
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 || errno == ELOOP) return;
+  const std::string component = target.filename().native();
+  if (component.empty() || component == "." || component == "..") return;
+  if (component == name) return;  // the candidate would be the link itself
+  if (dir.kind_of(component) == EntryKind::None) return;
+  if (auto r = dir.remove_entry(name); !r) {
+    std::cerr << "[resource-packs] Failed to remove broken symlink " << link.string() << ": " << r.error() << "\n";
+    return;
   }
+  if (auto r = dir.make_symlink(name, component); !r) {
+    std::cerr << "[resource-packs] Failed to create fixed symlink " << link.string() << " -> " << component << ": "
+              << r.error() << "\n";
+  }
+}
+
+}  // namespace
+
+void collect_symlinks(const fs::path& folder, std::vector<fs::path>& out) {
+  auto opened = open_real_folder(folder);
+  if (!opened) return;
+  walk_links(*opened, [&](const OpenedFolder& dir, const std::string& name) { out.push_back(dir.path() / name); });
+}
+
+void fix_absolute_symlinks(const OpenedFolder& folder) {
+  // A repair only swaps one link for another in the same folder, so it never
+  // changes which folders the walk goes through.
+  walk_links(folder, repair_link);
+}
+
+void fix_absolute_symlinks(const fs::path& folder) {
+  if (auto opened = open_real_folder(folder)) fix_absolute_symlinks(*opened);
 }
 
 }  // namespace orvik_runtime::resources::symlink_repair

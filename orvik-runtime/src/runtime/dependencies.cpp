@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "common/child_env.h"
@@ -35,10 +36,13 @@ std::future<Result<T>> ready(Result<T> value) {
 // fails, else `on_success`.
 template <class T>
 std::future<Result<T>> run_install(common::ProcessSpec spec, std::string prefix, T on_success) {
-  return std::async(std::launch::async, [spec = std::move(spec), prefix = std::move(prefix),
-                                         on_success]() -> Result<T> {
+  const std::chrono::seconds limit = dependency_install_timeout();
+  spec.timeout = limit;
+  return std::async(std::launch::async, [spec = std::move(spec), prefix = std::move(prefix), on_success,
+                                         limit]() -> Result<T> {
     try {
       auto out = common::run_process(spec);
+      if (out && out->timed_out) return fail(prefix + install_timeout_reason(limit));
       if (!out) {
         const std::string start_prefix = "failed to start " + spec.argv[0] + ": ";
         std::string reason = out.error();
@@ -107,6 +111,29 @@ Result<common::ProcessSpec> npm_command(const fs::path& project, std::vector<std
 }
 
 }  // namespace
+
+std::chrono::seconds dependency_install_timeout() {
+  // A year at most: any longer is the same as no limit, and stays far from
+  // overflowing a time point.
+  constexpr uint64_t kMaxSeconds = 366ull * 24 * 3600;
+  auto value = env::get("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S");
+  if (!value) return kDefaultDependencyInstallTimeout;
+  const std::string_view text = common::trim(*value);
+  if (text.empty() || text.size() > 12) return kDefaultDependencyInstallTimeout;
+  uint64_t seconds = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return kDefaultDependencyInstallTimeout;
+    seconds = seconds * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (seconds == 0) return kDefaultDependencyInstallTimeout;
+  return std::chrono::seconds(std::min(seconds, kMaxSeconds));
+}
+
+std::string install_timeout_reason(std::chrono::seconds limit) {
+  const auto n = limit.count();
+  return "did not finish within " + std::to_string(n) + (n == 1 ? " second" : " seconds") +
+         " and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
+}
 
 jr::Read<NpmInstallOptions> read_npm_install_options(const jr::Value& v) {
   NpmInstallOptions o;

@@ -5,11 +5,14 @@
 // found on PATH), npm from the bundled Node runtime below
 // ORVIK_NODE_RUNTIME_ROOT. Children inherit the worker's environment (minus
 // its secrets), so a pip install lands in the overlay folder named by
-// PIP_TARGET and obeys PIP_CONSTRAINT. Child processes run to their end with
-// both outputs captured and no time-out; installs run on a separate thread and
-// are awaited through the returned future.
+// PIP_TARGET and obeys PIP_CONSTRAINT. Child processes run with both outputs
+// captured; installs run on a separate thread and are awaited through the
+// returned future. Each install is bounded (dependency_install_timeout()): a
+// pip or npm that never ends is stopped with everything it started, and the
+// failure names the limit in seconds.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +58,15 @@ struct RuntimeStatus {
   bool available = false;
   bool bundled = false;
 };
+
+// The longest one dependency install (one pip or npm run) may take:
+// ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S in whole seconds when it holds a
+// positive number, else 20 minutes.
+inline constexpr std::chrono::seconds kDefaultDependencyInstallTimeout{20 * 60};
+std::chrono::seconds dependency_install_timeout();
+// The reason given when an install reached that limit: "did not finish
+// within 1200 seconds and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)".
+std::string install_timeout_reason(std::chrono::seconds limit);
 
 // Installs; each future gives the number installed (or counted) or the
 // error text ("pip install failed: ...", "npm install failed: ...").

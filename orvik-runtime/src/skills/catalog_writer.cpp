@@ -1,19 +1,199 @@
 #include "skills/catalog_writer.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <system_error>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "common/opened_folder.h"
 #include "skills/catalog.h"
 #include "skills/skill_catalog_guard.h"
 
 namespace orvik_runtime::skills {
 
 namespace fs = std::filesystem;
+using common::EntryKind;
+using common::OpenedFolder;
 
 namespace {
+
+// Links followed on the way to one target before giving up, as the system
+// does.
+constexpr int kMaxLinkHops = 40;
+
+std::string failed(std::string_view verb, std::string_view label, const std::string& why) {
+  return "Failed to " + std::string(verb) + " " + std::string(label) + ": " + why;
+}
+
+// Why a walk stopped: the guard's refusal (a link leading out of the
+// catalog) or the system's error text.
+struct WalkError {
+  bool refused = false;
+  std::string text;
+};
+
+template <class T>
+using Walked = std::expected<T, WalkError>;
+
+std::unexpected<WalkError> refused() { return std::unexpected(WalkError{true, std::string(kGuardSymlinkMessage)}); }
+std::unexpected<WalkError> os_error(int err) { return std::unexpected(WalkError{false, std::strerror(err)}); }
+std::unexpected<WalkError> os_error(std::string text) { return std::unexpected(WalkError{false, std::move(text)}); }
+
+// The names of `relative` in order ("." and empty names dropped; ".." kept).
+std::deque<std::string> names_of(const fs::path& relative) {
+  std::deque<std::string> names;
+  for (const fs::path& part : relative) {
+    const std::string name = part.native();
+    if (!name.empty() && name != "." && name != "/") names.push_back(name);
+  }
+  return names;
+}
+
+// The names of `path` below the catalog root that holds it lexically;
+// nothing when no root does.
+std::optional<std::deque<std::string>> names_below_root(const fs::path& path, const std::vector<fs::path>& roots) {
+  for (const fs::path& root : roots) {
+    if (!path_is_within(path, root)) continue;
+    return names_of(normalize_path_lexically(path).lexically_relative(normalize_path_lexically(root)));
+  }
+  return std::nullopt;
+}
+
+// A walk through the catalog from its opened root, one name at a time and
+// without letting the system follow any link. A link met on the way is read
+// and its target walked in turn from the opened folders, so a link that
+// stays inside the catalog still works, while one that leads out of it
+// refuses the target. The folders walked are held open: renaming or
+// swapping a catalog folder meanwhile cannot move the walk outside.
+class CatalogWalk {
+ public:
+  static Walked<CatalogWalk> start(const fs::path& target) {
+    std::vector<fs::path> roots = denied_skill_catalog_roots();
+    for (const fs::path& root : roots) {
+      if (!path_is_within(target, root)) continue;
+      auto opened = OpenedFolder::open(root);
+      if (!opened) return os_error(opened.error());
+      CatalogWalk walk(roots);
+      walk.folders_.push_back(std::move(*opened));
+      walk.pending_ = names_of(normalize_path_lexically(target).lexically_relative(normalize_path_lexically(root)));
+      return walk;
+    }
+    return std::unexpected(WalkError{true, std::string(kGuardOutsideMessage)});
+  }
+
+  bool at_root_target() const { return pending_.empty(); }
+
+  // Walks every name but the last, which it leaves for the caller:
+  // afterwards folder() holds the target and last_name() is its name there.
+  Walked<void> to_parent(bool create_missing) {
+    while (pending_.size() > 1) {
+      std::string name = std::move(pending_.front());
+      pending_.pop_front();
+      if (auto r = step_into(name, create_missing); !r) return r;
+    }
+    return {};
+  }
+
+  // Walks every name, the last one included, as folders.
+  Walked<void> to_end(bool create_missing) {
+    while (!pending_.empty()) {
+      std::string name = std::move(pending_.front());
+      pending_.pop_front();
+      if (auto r = step_into(name, create_missing); !r) return r;
+    }
+    return {};
+  }
+
+  const OpenedFolder& folder() const { return folders_.back(); }
+  const std::string& last_name() const { return pending_.front(); }
+
+  // The last name is a link: its target takes its place (its folders still
+  // to be walked). False with the walk's error when it leads out.
+  Walked<void> replace_last_by_its_link() {
+    std::string name = std::move(pending_.front());
+    pending_.pop_front();
+    if (auto r = splice_link(name); !r) return r;
+    // The target's last name is the new last name; a target that ends in
+    // ".." (or is the catalog root) names a folder.
+    if (pending_.empty() || pending_.back() == "..") return os_error(EISDIR);
+    return {};
+  }
+
+  // Counts one more link (or one more retry after a concurrent change).
+  Walked<void> hop() {
+    if (++hops_ > kMaxLinkHops) return os_error(ELOOP);
+    return {};
+  }
+
+ private:
+  explicit CatalogWalk(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
+
+  Walked<void> step_into(const std::string& name, bool create_missing) {
+    if (name == ".") return {};
+    if (name == "..") {
+      if (folders_.size() <= 1) return refused();  // above the catalog root
+      folders_.pop_back();
+      return {};
+    }
+    for (;;) {
+      const OpenedFolder& here = folders_.back();
+      switch (here.kind_of(name)) {
+        case EntryKind::Folder: {
+          auto next = here.open_below(name);
+          if (next) {
+            folders_.push_back(std::move(*next));
+            return {};
+          }
+          // Replaced by something else since it was looked at: look again.
+          if (auto r = hop(); !r) return r;
+          continue;
+        }
+        case EntryKind::Link:
+          return splice_link(name);
+        case EntryKind::None:
+          if (!create_missing) return os_error(ENOENT);
+          if (auto made = here.make_folder(name); !made && here.kind_of(name) == EntryKind::None) {
+            return os_error(made.error());
+          }
+          continue;
+        default:
+          return os_error(ENOTDIR);
+      }
+    }
+  }
+
+  // Puts the names of the link's target in front of the names still to walk:
+  // a relative target from the link's folder, an absolute one from the
+  // catalog root that holds it.
+  Walked<void> splice_link(const std::string& name) {
+    if (auto r = hop(); !r) return r;
+    auto stored = folders_.back().read_link(name);
+    if (!stored) {
+      // Replaced by a folder since it was looked at: walk it again.
+      pending_.push_front(name);
+      return {};
+    }
+    const fs::path target(*stored);
+    std::deque<std::string> names;
+    if (target.is_absolute()) {
+      auto inside = names_below_root(target, roots_);
+      if (!inside) return refused();
+      names = std::move(*inside);
+      folders_.erase(folders_.begin() + 1, folders_.end());
+    } else {
+      names = names_of(target);
+    }
+    pending_.insert(pending_.begin(), names.begin(), names.end());
+    return {};
+  }
+
+  std::vector<fs::path> roots_;
+  std::vector<OpenedFolder> folders_;  // the catalog root first, then each folder walked into
+  std::deque<std::string> pending_;
+  int hops_ = 0;
+};
 
 Result<void> check_target(const fs::path& target) {
   auto root = ensure_skills_dir();
@@ -21,8 +201,11 @@ Result<void> check_target(const fs::path& target) {
   return ensure_catalog_target_stays_inside(target);
 }
 
-std::string failed(std::string_view verb, std::string_view label, const std::string& why) {
-  return "Failed to " + std::string(verb) + " " + std::string(label) + ": " + why;
+// The walk's error as this writer reports it: the guard's message as it
+// is, a system error behind "Failed to {verb} {label}: ".
+std::unexpected<std::string> report(const WalkError& e, std::string_view verb, std::string_view label) {
+  if (e.refused) return std::unexpected(e.text);
+  return std::unexpected(failed(verb, label, e.text));
 }
 
 }  // namespace
@@ -30,9 +213,9 @@ std::string failed(std::string_view verb, std::string_view label, const std::str
 Result<void> SkillCatalogWriter::create_catalog_dir(const fs::path& dir, std::string_view label) {
   auto ok = check_target(dir);
   if (!ok) return ok;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return fail(failed("create", label, ec.message()));
+  auto walk = CatalogWalk::start(dir);
+  if (!walk) return report(walk.error(), "create", label);
+  if (auto r = walk->to_end(true); !r) return report(r.error(), "create", label);
   return {};
 }
 
@@ -40,24 +223,44 @@ Result<void> SkillCatalogWriter::write_catalog_text_file(const fs::path& file, s
                                                          std::string_view label) {
   auto ok = check_target(file);
   if (!ok) return ok;
-  errno = 0;
-  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
-  if (!out) return fail(failed("write", label, std::strerror(errno)));
-  if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
-    return fail(failed("write", label, std::strerror(errno ? errno : EIO)));
+  auto walk = CatalogWalk::start(file);
+  if (!walk) return report(walk.error(), "write", label);
+  if (walk->at_root_target()) return fail(failed("write", label, std::strerror(EISDIR)));
+  for (;;) {
+    if (auto r = walk->to_parent(false); !r) return report(r.error(), "write", label);
+    const std::string name = walk->last_name();
+    if (walk->folder().kind_of(name) == EntryKind::Link) {
+      if (auto r = walk->replace_last_by_its_link(); !r) return report(r.error(), "write", label);
+      continue;
+    }
+    auto written = walk->folder().write_file(name, text);
+    if (written) return {};
+    if (walk->folder().kind_of(name) != EntryKind::Link) return fail(failed("write", label, written.error()));
+    // A link was put there since it was looked at: follow it as above.
+    if (auto r = walk->hop(); !r) return report(r.error(), "write", label);
   }
-  if (std::fclose(out.release()) != 0) return fail(failed("write", label, std::strerror(errno)));
-  return {};
 }
 
 Result<void> SkillCatalogWriter::remove_catalog_dir_if_exists(const fs::path& dir, std::string_view label) {
   auto ok = check_target(dir);
   if (!ok) return ok;
-  std::error_code ec;
-  fs::file_status st = fs::symlink_status(dir, ec);
-  if (ec || !fs::exists(st)) return {};
-  fs::remove_all(dir, ec);
-  if (ec) return fail(failed("remove", label, ec.message()));
+  auto walk = CatalogWalk::start(dir);
+  if (!walk) return report(walk.error(), "remove", label);
+  if (walk->at_root_target()) {
+    // The catalog root itself, from the folder that holds it.
+    auto parent = OpenedFolder::open(dir.parent_path());
+    if (!parent) return {};
+    if (auto r = parent->remove_tree(dir.filename().native()); !r) return fail(failed("remove", label, r.error()));
+    return {};
+  }
+  // A folder on the way that cannot be reached holds nothing to remove.
+  if (auto r = walk->to_parent(false); !r) {
+    if (r.error().refused) return std::unexpected(r.error().text);
+    return {};
+  }
+  // A link standing at the target is removed itself; nothing is removed
+  // through it.
+  if (auto r = walk->folder().remove_tree(walk->last_name()); !r) return fail(failed("remove", label, r.error()));
   return {};
 }
 

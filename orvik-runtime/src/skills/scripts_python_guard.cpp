@@ -65,7 +65,9 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
     }
   };
 
+  const std::chrono::seconds limit = runtime::dependency_install_timeout();
   common::ProcessSpec download;
+  download.timeout = limit;
   download.argv = {python, "-B", "-m", "pip", "download", "--quiet", "--only-binary=:all:", "--dest",
                    folder.string()};
   add_targets(download.argv);
@@ -74,6 +76,10 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
   common::child_env::set(download, "PYTHONUTF8", "1");
   common::child_env::set(download, "PYTHONIOENCODING", "utf-8");
   auto fetched = common::run_process(download);
+  if (fetched && fetched->timed_out) {
+    remove_quietly(folder);
+    return fail("pip download failed: " + runtime::install_timeout_reason(limit));
+  }
   if (!fetched) {
     remove_quietly(folder);
     return fail("pip download failed: " + fetched.error());
@@ -101,12 +107,14 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
   }
 
   common::ProcessSpec install;
+  install.timeout = limit;
   install.argv = {python, "-B", "-m", "pip", "install", "--no-compile", "--quiet", "--no-index", "--find-links",
                   folder.string()};
   add_targets(install.argv);
   runners::python::apply_managed_python_cache_env(install);
   auto installed = common::run_process(install);
   remove_quietly(folder);
+  if (installed && installed->timed_out) return fail("pip install failed: " + runtime::install_timeout_reason(limit));
   if (!installed) return fail("pip install failed: " + installed.error());
   if (installed->exit_code != 0) {
     return fail("pip install failed: " + pip_install_failure(installed->stderr_data, "Failed to install python packages"));

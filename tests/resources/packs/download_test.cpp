@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <openssl/sha.h>
@@ -9,6 +11,7 @@
 #include "packs_fixture.h"
 #include "resources/config.h"
 #include "resources/download.h"
+#include "support/digest.h"
 
 namespace {
 
@@ -153,6 +156,111 @@ TEST_F(Download, AnEndlessBodyStopsAtTheBound) {
   }
   endless.stop();
   serving.join();
+}
+
+// Serves one archive at a set pace, and can stop sending part-way (before
+// its head, or after some of its body) until the test ends.
+class ThrottledServer {
+ public:
+  struct Pace {
+    size_t piece = 8192;
+    std::chrono::milliseconds every{40};
+    std::optional<size_t> stall_after;  // body bytes sent before it stops sending
+    bool stall_before_head = false;
+  };
+  ThrottledServer(std::string body, Pace pace) : body_(std::move(body)), pace_(pace) {
+    server_.Get("/pack.tar.zst", [this](const httplib::Request&, httplib::Response& res) {
+      if (pace_.stall_before_head) wait_until_stopped();
+      res.set_content_provider(body_.size(), "application/octet-stream",
+                               [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (pace_.stall_after && offset >= *pace_.stall_after) {
+                                   wait_until_stopped();
+                                   return false;
+                                 }
+                                 size_t n = std::min(length, pace_.piece);
+                                 if (pace_.stall_after) n = std::min(n, *pace_.stall_after - offset);
+                                 std::this_thread::sleep_for(pace_.every);
+                                 return !stopping_ && sink.write(body_.data() + offset, n);
+                               });
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ~ThrottledServer() {
+    stopping_ = true;
+    server_.stop();
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/pack.tar.zst"; }
+
+ private:
+  void wait_until_stopped() {
+    while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::string body_;
+  Pace pace_;
+  std::atomic<bool> stopping_{false};
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+std::string patterned(size_t size) {
+  std::string body(size, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 31 + i / 1000);
+  return body;
+}
+
+// Pack transfers end when they stall, never because of their total time: a
+// big archive on a slow link arrives as long as it keeps moving. The stall
+// window is one second here and a minute in the installer.
+TEST(PackTransfer, ASlowTransferThatKeepsMovingCompletes) {
+  // 8 KiB every 40 ms for about three seconds: three stall windows, each
+  // far above its minimum.
+  const std::string body = patterned(600u << 10);
+  ThrottledServer server(body, {});
+  auto client = config::build_client({4096, std::chrono::seconds(1)});
+  ASSERT_TRUE(client) << client.error();
+  orvik_test::TempDir dir;
+  Recorder progress;
+  auto digest = download::download_file_with_progress(*client, server.url(), dir / "pack", body.size(), "node-runtime",
+                                                      progress);
+  ASSERT_TRUE(digest) << digest.error();
+  EXPECT_EQ(*digest, orvik_test::sha256_hex(body));
+
+  // The installer's client: no total time-out at all, only the stall watch.
+  auto installer = config::build_client();
+  ASSERT_TRUE(installer);
+  EXPECT_FALSE(installer->options().timeout);
+  ASSERT_TRUE(installer->options().stall);
+  EXPECT_EQ(installer->options().stall->min_bytes, 65536u);
+  EXPECT_EQ(installer->options().stall->window, std::chrono::seconds(60));
+}
+
+TEST(PackTransfer, AStalledTransferEndsNamingTheLimit) {
+  struct Case {
+    const char* name;
+    ThrottledServer::Pace pace;
+  };
+  const Case cases[] = {
+      {"stalls after part of the body",
+       {.piece = 16384, .every = std::chrono::milliseconds(1), .stall_after = 100000, .stall_before_head = false}},
+      {"stalls before the head",
+       {.piece = 8192, .every = std::chrono::milliseconds(40), .stall_after = std::nullopt, .stall_before_head = true}},
+  };
+  for (const auto& c : cases) {
+    ThrottledServer server(patterned(1u << 20), c.pace);
+    auto client = config::build_client({4096, std::chrono::seconds(1)});
+    ASSERT_TRUE(client);
+    orvik_test::TempDir dir;
+    Recorder progress;
+    auto r = download::download_file_with_progress(*client, server.url(), dir / "pack", 1u << 20, "node-runtime",
+                                                   progress);
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error(), "transfer stalled: fewer than 4096 bytes arrived in 1 second") << c.name;
+    EXPECT_LE(file_size_or_zero(dir / "pack"), 100000u) << c.name;
+  }
 }
 
 // Release files behind a chain of redirects: up to ten are followed.

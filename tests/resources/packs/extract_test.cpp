@@ -208,6 +208,45 @@ TEST_F(Extract, AnEntryOnALinkReplacesTheLinkNotItsTarget) {
   }
 }
 
+// An archive may hold an entry named like the extraction marker. The marker
+// replaces it; a link of that name is never written through, wherever it
+// points (a file outside, a place where nothing is yet).
+TEST_F(Extract, TheMarkerReplacesAnArchivedEntryOfItsName) {
+  const Outside outside(dir_ / "outside");
+  const std::string victim = outside.victim().string();
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+  };
+  const std::vector<Case> cases = {
+      {"link to a file outside", {{".extraction_done", 'l', victim}}},
+      {"link written with ./", {{"./.extraction_done", 'l', victim}}},
+      {"link to a file not there yet", {{".extraction_done", 'l', (outside.dir() / "created.txt").string()}}},
+      {"climbing link", {{".extraction_done", 'l', "../../../outside/victim.txt"}}},
+      {"file with contents", {{".extraction_done", 'f', "from the archive"}}},
+  };
+  for (const auto& c : cases) {
+    fs::path archive = dir_ / "marked.tar.zst";
+    packs_test::make_archive(archive, c.entries, "zst");
+    auto r = download::extract_pack(archive, dest(), {});
+    ASSERT_TRUE(r) << c.name << ": " << r.error();
+    EXPECT_EQ(fs::symlink_status(dest() / ".extraction_done").type(), fs::file_type::regular) << c.name;
+    EXPECT_EQ(fs::file_size(dest() / ".extraction_done"), 0u) << c.name;
+    EXPECT_EQ(outside.changes(), "") << c.name;
+  }
+
+  // A folder of that name cannot become the marker: the extraction fails and
+  // the previous folder stays.
+  fs::remove_all(dest());
+  orvik_test::write_file(dest() / "keep.txt", "previous");
+  fs::path archive = dir_ / "folder.tar.zst";
+  packs_test::make_archive(archive, {{".extraction_done", 'd', ""}, {".extraction_done/x", 'f', "x"}}, "zst");
+  EXPECT_FALSE(download::extract_pack(archive, dest(), {}));
+  EXPECT_EQ(orvik_test::read_file(dest() / "keep.txt"), "previous");
+  EXPECT_TRUE(leftovers().empty());
+  EXPECT_EQ(outside.changes(), "");
+}
+
 TEST_F(Extract, UnsupportedNameFailsAfterStagingAndLeavesDestination) {
   orvik_test::write_file(dest() / "keep.txt", "previous");
   fs::path archive = dir_ / "demo.tgz";

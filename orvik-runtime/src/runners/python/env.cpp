@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -46,6 +45,23 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     start = next;
   }
   return lines;
+}
+
+// The folder `venv` opened for a repair: walked from `repair_root` without
+// following a link, or, without a root, opened from its parent without
+// following a link at its own name.
+Result<common::OpenedFolder> open_venv_folder(const fs::path& venv, const fs::path& repair_root) {
+  if (!repair_root.empty()) {
+    const fs::path rel = venv.lexically_relative(repair_root);
+    if (rel.empty() || *rel.begin() == "..") return fail(std::strerror(EINVAL));
+    auto root = common::OpenedFolder::open(repair_root);
+    if (!root) return root;
+    return root->open_below(rel);
+  }
+  auto parent = common::OpenedFolder::open(venv.parent_path());
+  if (!parent) return parent;
+  if (venv.filename().empty() || venv.filename() == "." || venv.filename() == "..") return parent->reopen();
+  return parent->open_below(venv.filename());
 }
 
 }  // namespace
@@ -113,7 +129,7 @@ fs::path resolve_pyvenv_home(const fs::path& venv, const std::string& value) {
   return p.is_absolute() ? p : venv / p;
 }
 
-std::optional<fs::path> bundled_python_home_from_venv(const fs::path& venv) {
+std::optional<fs::path> bundled_python_home_from_venv(const fs::path& venv, const fs::path& repair_root) {
   const fs::path cfg = venv / "pyvenv.cfg";
   auto text = read_text(cfg);
   if (!text) return std::nullopt;
@@ -123,7 +139,9 @@ std::optional<fs::path> bundled_python_home_from_venv(const fs::path& venv) {
   auto found = find_bundled_python_home(venv);
   if (!found) return std::nullopt;
   // A read-only pack keeps its old file; the caller's checks decide.
-  (void)update_pyvenv_home(cfg, venv, *found, true);
+  if (auto folder = open_venv_folder(venv, repair_root)) {
+    (void)update_pyvenv_home(*folder, "pyvenv.cfg", venv, *found, true);
+  }
   return found;
 }
 
@@ -134,14 +152,26 @@ fs::path bundled_python_root_from_home(const fs::path& home) {
   return home;
 }
 
-Result<void> update_pyvenv_home(const fs::path& file, const fs::path& venv, const fs::path& home,
-                                bool relative) {
+Result<void> update_pyvenv_home(const common::OpenedFolder& folder, const std::string& file_name,
+                                const fs::path& venv, const fs::path& home, bool relative) {
   fs::path value_path = home;
   if (relative) {
     if (auto rel = diff_paths(home, venv)) value_path = *rel;
   }
   const std::string home_line = "home = " + path_text(value_path);
-  const std::string text = read_text(file).value_or("");
+  std::string text;
+  switch (folder.kind_of(file_name)) {
+    case common::EntryKind::None:
+      break;  // a missing file counts as empty
+    case common::EntryKind::File:
+      // An unreadable file counts as empty, as a missing one does.
+      text = folder.read_file(file_name, kMaxConfigBytes).value_or("");
+      break;
+    case common::EntryKind::Link:
+      return fail(std::strerror(ELOOP));
+    default:
+      return fail("not a regular file");
+  }
   std::vector<std::string> lines;
   bool replaced = false;
   for (std::string_view line : split_lines(text)) {
@@ -159,13 +189,17 @@ Result<void> update_pyvenv_home(const fs::path& file, const fs::path& venv, cons
     if (i) out += '\n';
     out += lines[i];
   }
-  errno = 0;
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  if (!f) return fail(std::strerror(errno ? errno : EIO));
-  f << out;
-  f.flush();
-  if (!f) return fail(std::strerror(errno ? errno : EIO));
-  return {};
+  // Readiness checks of other workers run this at the same time: an
+  // unchanged file is left as it is, a changed one replaced in one rename.
+  if (out == text) return {};
+  return folder.replace_file(file_name, out);
+}
+
+Result<void> update_pyvenv_home(const fs::path& file, const fs::path& venv, const fs::path& home,
+                                bool relative) {
+  auto folder = open_venv_folder(file.parent_path(), {});
+  if (!folder) return fail(folder.error());
+  return update_pyvenv_home(*folder, file.filename().native(), venv, home, relative);
 }
 
 std::optional<fs::path> diff_paths(const fs::path& target, const fs::path& base) {
@@ -245,7 +279,7 @@ std::optional<fs::path> python_constraints_file(const fs::path& venv) {
   return std::nullopt;
 }
 
-BundledPythonEnv BundledPythonEnv::from_venv(const fs::path& venv) {
+BundledPythonEnv BundledPythonEnv::from_venv(const fs::path& venv, const fs::path& repair_root) {
   BundledPythonEnv env;
   env.virtual_env = venv;
   std::vector<std::string> entries;
@@ -261,7 +295,7 @@ BundledPythonEnv BundledPythonEnv::from_venv(const fs::path& venv) {
     }
     env.python_path = joined;
   }
-  if (auto home = bundled_python_home_from_venv(venv)) {
+  if (auto home = bundled_python_home_from_venv(venv, repair_root)) {
     std::string value = path_text(bundled_python_root_from_home(*home) / "lib");
     if (auto current = common::env::get_utf8(kLibraryPathVariable); current && !common::is_blank(*current)) {
       value += ":";
@@ -293,8 +327,9 @@ void BundledPythonEnv::apply_to_std(common::ProcessSpec& command) const {
   if (library_path_env) ce::set(command, library_path_env->first, library_path_env->second);
 }
 
-void apply_bundled_python_env_pack_only(common::ProcessSpec& command, const fs::path& venv) {
-  BundledPythonEnv env = BundledPythonEnv::from_venv(venv);
+void apply_bundled_python_env_pack_only(common::ProcessSpec& command, const fs::path& venv,
+                                        const fs::path& repair_root) {
+  BundledPythonEnv env = BundledPythonEnv::from_venv(venv, repair_root);
   env.python_path.reset();
   if (auto site = resolve_venv_site_packages(venv)) env.python_path = path_text(*site);
   env.apply_to_std(command);

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "common/opened_folder.h"
 #include "common/process.h"
 #include "common/result.h"
 
@@ -46,17 +47,29 @@ fs::path resolve_pyvenv_home(const fs::path& venv, const std::string& value);
 
 // The interpreter home of `venv`; when pyvenv.cfg names one that no longer
 // exists, the searched home, written back into pyvenv.cfg in relative form.
-std::optional<fs::path> bundled_python_home_from_venv(const fs::path& venv);
+// The write goes only through real folders: from `repair_root` (a folder
+// that holds `venv`, such as the pack folder) down to `venv` no name may be
+// a link, nor pyvenv.cfg itself; without a `repair_root`, `venv` and
+// pyvenv.cfg must not be links. Otherwise nothing is written.
+std::optional<fs::path> bundled_python_home_from_venv(const fs::path& venv, const fs::path& repair_root = {});
 
 // The distribution root that holds "lib": `home`, else its parent, else `home`.
 fs::path bundled_python_root_from_home(const fs::path& home);
 
 // Rewrites the "home =" line(s) of `file` (adding one first when none), with
 // `home` relative to `venv` when `relative` is set and a relative form exists.
-// Lines end with a line feed, without a final one. Fails with the system's
-// error text when the file cannot be written.
+// Lines end with a line feed, without a final one. A file whose text would
+// not change is not written; otherwise the new text goes to a fresh file
+// that is renamed over the old one, so a concurrent reader sees the whole
+// old file or the whole new one. A missing file counts as empty. The
+// file's folder and the file itself must not be links ("Too many levels of
+// symbolic links"). Fails with the system's error text when the file cannot
+// be written.
 Result<void> update_pyvenv_home(const fs::path& file, const fs::path& venv, const fs::path& home,
                                 bool relative);
+// The same for the entry `file_name` of the opened folder `folder`.
+Result<void> update_pyvenv_home(const common::OpenedFolder& folder, const std::string& file_name,
+                                const fs::path& venv, const fs::path& home, bool relative);
 
 // A relative path leading from `base` to `target`; nothing when either is
 // empty or their first components differ.
@@ -80,15 +93,18 @@ struct BundledPythonEnv {
   std::optional<std::string> python_path;
   std::optional<std::pair<std::string, std::string>> library_path_env;
 
-  static BundledPythonEnv from_venv(const fs::path& venv);
+  // `repair_root` as for bundled_python_home_from_venv.
+  static BundledPythonEnv from_venv(const fs::path& venv, const fs::path& repair_root = {});
   // Sets the fixed Python variables, VIRTUAL_ENV, PYTHONPATH (or removes it),
   // the library variable, and removes PYTHONHOME, in the child's environment.
   void apply_to_std(common::ProcessSpec& command) const;
 };
 
 // The environment of `venv` with the pack's own site-packages as the only
-// PYTHONPATH entry: the overlay folder is left out.
-void apply_bundled_python_env_pack_only(common::ProcessSpec& command, const fs::path& venv);
+// PYTHONPATH entry: the overlay folder is left out. `repair_root` as for
+// bundled_python_home_from_venv.
+void apply_bundled_python_env_pack_only(common::ProcessSpec& command, const fs::path& venv,
+                                        const fs::path& repair_root = {});
 
 // Only the four fixed variables (no byte-code, no compile, UTF-8 I/O).
 void apply_managed_python_cache_env(common::ProcessSpec& command);
