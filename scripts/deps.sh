@@ -12,6 +12,9 @@
 #                      regex's std and unicode features only
 #   hunspell-ko        Korean word list that tools/person_ml draws everyday
 #                      words from when it regenerates the person-name model
+#   python3-lxml, python3-docx
+#                      independent readers of the document skills' files: the
+#                      tests check each validator against what they accept
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
@@ -23,7 +26,7 @@ $SUDO apt-get install -y --no-install-recommends \
   libsodium-dev minisign libarchive-dev libidn2-dev nlohmann-json3-dev libyaml-cpp-dev \
   libre2-dev libhowardhinnant-date-dev libcpp-httplib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  python3 python3-venv \
+  python3 python3-venv python3-lxml python3-docx \
   cargo librust-regex-dev \
   hunspell-ko
 # Node.js and npm are test peers; a machine that already has them keeps its own.

@@ -18,7 +18,8 @@ out="$root/orvik-runtime/src/skills/builtin/skills"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-cp "$here"/package.json "$here"/package-lock.json "$here"/bundle.mjs "$here"/*-entry.mjs "$here"/inlined-packages.txt "$work"/
+cp "$here"/package.json "$here"/package-lock.json "$here"/bundle.mjs "$here"/*-entry.mjs "$here"/xml-text.mjs "$here"/package-reader.mjs \
+   "$here"/inlined-packages.txt "$work"/
 cd "$work"
 npm ci --ignore-scripts --no-audit --no-fund
 

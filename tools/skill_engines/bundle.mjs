@@ -23,6 +23,9 @@ const result = await build({
   platform: "node",
   target: "node18",
   minify: true,
+  // Short lines: Node prints the whole source line of an uncaught error, and
+  // a minified bundle on one line would fill the terminal with its code.
+  lineLimit: 160,
   legalComments: "none",
   metafile: true,
   write: false,

@@ -1,7 +1,14 @@
 // The docx and pptx skills' engines build documents under Node that their
-// validators accept, and each validator refuses a broken package with a
-// message that names the part and the fault.
+// validators accept, each validator refuses a broken package with a message
+// that names the part and the fault, and the build scripts the skills' texts
+// show give files that readers show as intended.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <sstream>
 
 #include "scripts_fixture.h"
 
@@ -124,5 +131,139 @@ TEST_F(DocumentScriptsTest, ValidatorsReportUnreadableInput) {
     auto folder = validate(skill, temp_.path());
     EXPECT_EQ(folder.exit_code, 2) << row;
     EXPECT_NE(folder.stderr_data.find("not a regular file"), std::string::npos) << folder.stderr_data;
+  }
+}
+
+// A table grows with its rows whatever height its frame gives: 41 rows of
+// 12-point text in a 1-inch frame need about 11 inches. And Hangul, like
+// every full-width script, takes about twice the width of Latin letters.
+TEST_F(DocumentScriptsTest, PptxValidatorMeasuresTableRowsAndFullWidthText) {
+  const fs::path skill = provision("pptx");
+  node_ok({fixture("make_pptx.mjs").string(), skill.string(), "table.pptx", "--long-table"});
+  auto table = validate(skill, work("table.pptx"));
+  EXPECT_EQ(table.exit_code, 1) << table.stdout_data;
+  EXPECT_NE(table.stdout_data.find("error: ppt/slides/slide3.xml: shape \"Table 0\" (id 4) runs off the slide: its 41 rows "
+                                   "need at least 10.93 in, so its bottom edge is at 12.13 in, the slide is 5.63 in high"),
+            std::string::npos)
+      << table.stdout_data;
+
+  node_ok({fixture("make_pptx.mjs").string(), skill.string(), "hangul.pptx", "--hangul-box"});
+  auto hangul = validate(skill, work("hangul.pptx"));
+  EXPECT_EQ(hangul.exit_code, 0) << hangul.stdout_data;
+  EXPECT_NE(hangul.stdout_data.find("warning: ppt/slides/slide3.xml: text of shape \"Text 2\" (id 4) probably overflows: "
+                                    "about 2.10 in of text in a 1.20 in box"),
+            std::string::npos)
+      << hangul.stdout_data;
+}
+
+// A picture given by its address is refused when the deck is written, with
+// a message, and nothing is fetched: a listener on 127.0.0.1 at that address
+// sees no connection.
+TEST_F(DocumentScriptsTest, PptxEngineFetchesNoRemoteImage) {
+  const fs::path skill = provision("pptx");
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const std::string port = std::to_string(ntohs(addr.sin_port));
+  for (const std::string url : {"https://127.0.0.1:" + port + "/logo.png", "http://127.0.0.1:" + port + "/logo.png"}) {
+    // A fetch would wait for an answer that never comes; the time limit ends it.
+    auto r = run({"timeout", "60", "node", fixture("make_pptx.mjs").string(), skill.string(), "remote.pptx", "--image", url});
+    EXPECT_NE(r.exit_code, 0) << url;
+    EXPECT_NE(r.stderr_data.find("Error: remote image URLs are not fetched: " + url +
+                                 "; download the file first and pass its local path"),
+              std::string::npos)
+        << r.stderr_data;
+    EXPECT_FALSE(fs::exists(work("remote.pptx"))) << url;
+  }
+  const int connection = ::accept(listener, nullptr, nullptr);
+  EXPECT_LT(connection, 0) << "the engine connected to the image's address";
+  if (connection >= 0) ::close(connection);
+  ::close(listener);
+}
+
+namespace {
+
+// Decimal places that a number needs (up to 6), and that a number format
+// shows ("0.00" two, "#,##0" none; "General" shows what the number has).
+int decimals_needed(double v) {
+  for (int d = 0; d < 6; ++d) {
+    const double scaled = v * std::pow(10.0, d);
+    if (std::abs(scaled - std::round(scaled)) < 1e-9) return d;
+  }
+  return 6;
+}
+int decimals_shown(const std::string& format) {
+  if (format == "General") return 6;
+  const std::string first = format.substr(0, format.find(';'));
+  const auto dot = first.find('.');
+  if (dot == std::string::npos) return 0;
+  int n = 0;
+  for (std::size_t i = dot + 1; i < first.size() && (first[i] == '0' || first[i] == '#'); ++i) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Every complete build script the docx and pptx texts show, run as written,
+// gives files that pass the validator and that readers show as intended:
+// body paragraphs in the style Normal, line spacings with their rule (without
+// one, pictures are cut to one line), a contents list that shows entries
+// before any field update, chart labels that show the values' decimals. The
+// examples must between them use each of these.
+TEST_F(DocumentScriptsTest, DocumentedBuildScriptsGiveFilesThatReadersShowRight) {
+  ORVIK_REQUIRE_PEER(missing_readers());
+  for (const std::string row : {"docx", "pptx"}) {
+    const fs::path skill = provision(row);
+    const fs::path dir = work("examples-" + row);
+    fs::create_directories(dir);
+    auto listed = run_in(dir, {"node", fixture("doc_examples.mjs").string(), skill.string()});
+    ASSERT_EQ(listed.exit_code, 0) << listed.stderr_data;
+    std::istringstream lines(listed.stdout_data);
+    int scripts = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const std::string script = line.substr(0, line.find('\t'));
+      auto built = run_in(dir, {"node", script});
+      EXPECT_EQ(built.exit_code, 0) << line << "\n" << built.stderr_data;
+      ++scripts;
+    }
+    EXPECT_GT(scripts, 0) << row;
+
+    int line_spacings = 0, contents = 0, decimal_labels = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() != "." + row) continue;
+      auto checked = validate(skill, entry.path());
+      EXPECT_EQ(checked.exit_code, 0) << entry.path() << "\n" << checked.stdout_data;
+      const auto facts = package_facts(entry.path());
+      if (row == "docx") {
+        EXPECT_FALSE(facts["bodyStyles"].empty()) << facts.dump();
+        for (const auto& style : facts["bodyStyles"]) EXPECT_EQ(style, "Normal") << entry.path() << facts.dump();
+        EXPECT_EQ(facts["lineSpacingsWithoutRule"], 0) << entry.path() << facts.dump();
+        line_spacings += facts["lineSpacings"].get<int>();
+        for (const auto& field : facts["contents"]) {
+          EXPECT_FALSE(field.empty()) << entry.path() << ": a contents list that shows nothing until fields are updated";
+          ++contents;
+        }
+      } else {
+        for (const auto& labels : facts["dataLabels"]) {
+          if (!labels["showValue"].get<bool>()) continue;
+          int needed = 0;
+          for (const auto& v : labels["values"]) needed = std::max(needed, decimals_needed(v.get<double>()));
+          EXPECT_GE(decimals_shown(labels["formatCode"]), needed) << entry.path() << ": " << labels.dump();
+          if (needed > 0) ++decimal_labels;
+        }
+      }
+    }
+    if (row == "docx") {
+      EXPECT_GT(line_spacings, 0) << "no example sets a line spacing";
+      EXPECT_GT(contents, 0) << "no example builds a contents list";
+    } else {
+      EXPECT_GT(decimal_labels, 0) << "no example labels a chart with values that have decimals";
+    }
   }
 }

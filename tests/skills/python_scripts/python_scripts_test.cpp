@@ -15,14 +15,16 @@ class PythonScriptsTest : public BuiltinScriptsTest {
  protected:
   void SetUp() override { ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian package python3")); }
 
-  // Runs one test module with the row's folder in ORVIK_SKILL_DIR and a home
-  // folder of the test's own, so nothing reaches the user's files.
+  // Runs one test module with the row's folder in ORVIK_SKILL_DIR, this
+  // tree's desktop launcher in ORVIK_DESKTOP_CLI and a home folder of the
+  // test's own, so nothing reaches the user's files.
   void run_module(const std::string& row, const std::string& module) {
     const fs::path skill = provision(row);
     const fs::path home = work("home");
     fs::create_directories(home);
     const fs::path tests = fs::path(ORVIK_SOURCE_DIR) / "tests/skills/python_scripts";
     auto r = run({"env", "ORVIK_SKILL_DIR=" + skill.string(), "HOME=" + home.string(), "PYTHONDONTWRITEBYTECODE=1",
+                  "ORVIK_DESKTOP_CLI=" + orvik_test::built_program("desktop-cli/orvik-desktop-cli").string(),
                   "PYTHONPATH=" + tests.string(), "python3", (tests / module).string()});
     EXPECT_EQ(r.exit_code, 0) << r.stdout_data << r.stderr_data;
     EXPECT_NE(r.stderr_data.find("\nOK"), std::string::npos) << r.stderr_data;

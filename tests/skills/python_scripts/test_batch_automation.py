@@ -1,6 +1,8 @@
 """The batch-automation skill's scripts: the CLI wrapper against a stand-in
-`orvik` program that records its command line, and the batch utilities'
-ledger, retries, stop rule and whole-file writes."""
+`orvik` program that records its command line, its check of the tool against
+stand-ins that cannot run steps and against this repository's own desktop
+launcher (ORVIK_DESKTOP_CLI), and the batch utilities' ledger, retries, stop
+rule and whole-file writes."""
 import json
 import os
 import stat
@@ -8,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import textwrap
+import time
 import unittest
 from pathlib import Path
 
@@ -145,6 +148,132 @@ class CliWrapperTest(unittest.TestCase):
         self.assertEqual(len(self.calls()), calls_after_first + 1)  # only the failed item ran again
         entries = batch_utils.Ledger(ledger_path).entries()
         self.assertEqual(entries[str(self.dir / "in" / "c.txt")]["result"], "Tag|c.txt")
+
+
+# Stand-ins for what `--check` may find instead of a working tool.
+LAUNCHER = textwrap.dedent("""\
+    #!/bin/sh
+    # Like the desktop launcher: a version, and no `run` command.
+    if [ "$1" = "--version" ]; then echo "orvik 0.27.1 (desktop-attached)"; exit 0; fi
+    echo "orvik: unsupported desktop-attached command: $1. Use \\`orvik help\\` for available commands" >&2
+    exit 1
+""")
+NOT_SIGNED_IN = textwrap.dedent("""\
+    #!/bin/sh
+    if [ "$1" = "--version" ]; then echo "orvik 9.9.9"; exit 0; fi
+    echo '{"ok": false, "error": "not signed in; open the application and sign in"}'
+    exit 1
+""")
+NO_ANSWER = textwrap.dedent("""\
+    #!/bin/sh
+    echo "orvik 9.9.9"
+    exit 0
+""")
+VERSION_FAILS = "#!/bin/sh\necho 'orvik: cannot load its libraries' >&2\nexit 127\n"
+# Hangs in a child process, after writing that child's pid beside itself.
+HANGS = textwrap.dedent("""\
+    #!/bin/sh
+    if [ "$1" = "--version" ] && [ "$HANG_ON" = "run" ]; then echo "orvik 9.9.9"; exit 0; fi
+    sleep 600 &
+    echo $! > "$(dirname "$0")/child.pid"
+    wait
+""")
+
+
+class CliCheckTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.dir = Path(self.tmp.name)
+        self.saved = {k: os.environ.get(k) for k in ("ORVIK_CLI_BIN", "HANG_ON")}
+        self.version_timeout = orvik_cli.VERSION_TIMEOUT
+
+    def tearDown(self):
+        for k, v in self.saved.items():
+            if v is None:
+                os.environ.pop(k, None)
+            else:
+                os.environ[k] = v
+        orvik_cli.VERSION_TIMEOUT = self.version_timeout
+        self.tmp.cleanup()
+
+    def tool(self, text):
+        path = self.dir / "orvik"
+        path.write_text(text)
+        path.chmod(path.stat().st_mode | stat.S_IEXEC)
+        os.environ["ORVIK_CLI_BIN"] = str(path)
+        return path
+
+    def test_check_runs_one_step_the_way_the_scripts_call_the_tool(self):
+        self.tool(FAKE_CLI.format(python=sys.executable))
+        line = orvik_cli.check_cli()
+        self.assertTrue(line.startswith("OK: "), line)
+        self.assertIn("orvik 9.9.9", line)
+        calls = [json.loads(x) for x in (self.dir / "calls.jsonl").read_text().splitlines()]
+        self.assertEqual(calls[0], ["--version"])
+        self.assertEqual(calls[1][:3], ["run", "--json", "--prompt-file"])
+
+    def test_check_says_what_is_missing(self):
+        cases = [
+            ("a launcher without `run`", LAUNCHER,
+             "(orvik 0.27.1 (desktop-attached)) cannot run AI steps: `run --json --prompt-file FILE`, the command the "
+             "batch scripts use, gave no JSON answer (exit 1: orvik: unsupported desktop-attached command: run."),
+            ("`--version` exits 127", VERSION_FAILS,
+             "--version` failed (exit 127: orvik: cannot load its libraries); the tool is broken"),
+            ("a step that fails", NOT_SIGNED_IN,
+             "runs AI steps, but the test step failed: orvik run failed (exit 1): not signed in"),
+            ("output that is no answer", NO_ANSWER, "cannot run AI steps"),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name):
+                self.tool(text)
+                with self.assertRaises(orvik_cli.CliError) as e:
+                    orvik_cli.check_cli()
+                self.assertIn(message, str(e.exception))
+                r = subprocess.run([sys.executable, str(SKILL / "scripts" / "orvik_cli.py"), "--check"],
+                                   capture_output=True, text=True)
+                self.assertEqual(r.returncode, 1, r.stderr)
+                self.assertEqual(r.stdout, "")
+                self.assertIn("ERROR: ", r.stderr)
+
+    def assert_gone(self, pid):
+        for _ in range(100):
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    if f.read().split(") ")[-1].startswith("Z"):
+                        return  # killed; only its parent's reaping is left
+            except FileNotFoundError:
+                return
+            time.sleep(0.05)
+        self.fail(f"process {pid} of the tool still runs")
+
+    def test_check_stops_a_tool_that_hangs(self):
+        self.tool(HANGS)
+        orvik_cli.VERSION_TIMEOUT = 1
+        started = time.monotonic()
+        with self.assertRaises(orvik_cli.CliError) as e:
+            orvik_cli.check_cli()
+        self.assertIn("--version` did not finish within 1 s", str(e.exception))
+        self.assert_gone(int((self.dir / "child.pid").read_text()))
+
+        os.environ["HANG_ON"] = "run"
+        with self.assertRaises(orvik_cli.CliError) as e:
+            orvik_cli.check_cli(timeout=1)
+        self.assertIn("did not complete a test AI step: orvik run took longer than 1 s", str(e.exception))
+        self.assertTrue(e.exception.retryable)
+        self.assert_gone(int((self.dir / "child.pid").read_text()))
+        self.assertLess(time.monotonic() - started, 30)
+
+    def test_this_repositorys_desktop_launcher_cannot_run_steps(self):
+        launcher = os.environ.get("ORVIK_DESKTOP_CLI")
+        self.assertTrue(launcher and os.access(launcher, os.X_OK),
+                        "ORVIK_DESKTOP_CLI must name the built orvik-desktop-cli (build the tree first)")
+        os.environ["ORVIK_CLI_BIN"] = launcher
+        r = subprocess.run([sys.executable, str(SKILL / "scripts" / "orvik_cli.py"), "--check"],
+                           capture_output=True, text=True, cwd=self.dir)
+        self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+        self.assertNotIn("OK:", r.stdout)
+        self.assertIn("(desktop-attached)) cannot run AI steps", r.stderr)
+        self.assertIn("unsupported desktop-attached command: run", r.stderr)
 
 
 class BatchUtilsTest(unittest.TestCase):

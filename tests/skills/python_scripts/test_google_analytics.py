@@ -3,6 +3,7 @@ command line, the read-only guard, and whole runs against a local server
 that stands in for Google's APIs on 127.0.0.1."""
 import contextlib
 import datetime as dt
+import gzip
 import io
 import json
 import os
@@ -10,6 +11,7 @@ import sys
 import tempfile
 import threading
 import unittest
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, urlsplit
@@ -261,6 +263,27 @@ class RequestBuildingTest(unittest.TestCase):
         for bad in ["abc", "123/../x", "", "properties/"]:
             with self.assertRaises(ga.UsageError):
                 ga.normalise_property(bad)
+
+
+class ReadCappedTest(unittest.TestCase):
+    """An answer of exactly the limit is read whole, as sent or after
+    decompression; one byte more is refused, naming the limit."""
+
+    LIMIT = 1000
+
+    def test_limit_and_one_byte_more(self):
+        encodings = {"": lambda b: b, "gzip": gzip.compress, "deflate": zlib.compress}
+        for encoding, encode in encodings.items():
+            for size in (self.LIMIT, self.LIMIT + 1):
+                body = bytes(i % 251 for i in range(size))
+                with self.subTest(encoding=encoding or "identity", size=size):
+                    stream = io.BytesIO(encode(body))
+                    if size <= self.LIMIT:
+                        self.assertEqual(ga.read_capped(stream, self.LIMIT, encoding), body)
+                    else:
+                        with self.assertRaises(ga.ApiError) as e:
+                            ga.read_capped(stream, self.LIMIT, encoding)
+                        self.assertIn(f"larger than {self.LIMIT} bytes", str(e.exception))
 
 
 class ReadOnlyGuardTest(unittest.TestCase):

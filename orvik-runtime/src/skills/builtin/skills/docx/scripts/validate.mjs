@@ -2,104 +2,35 @@
 // Checks a .docx package without Word:
 //   node validate.mjs FILE.docx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read or the arguments are wrong. Each problem names the part
-// and what is wrong with it, e.g.
+// could not be read (missing, not a regular file, larger than 200 MB, or with
+// parts that expand past 200 MB each or 400 MB together) or the arguments are
+// wrong. Every XML part must be well-formed as readers require: only
+// characters XML allows, every namespace prefix declared. Each problem names
+// the part and what is wrong with it, e.g.
 //   error: word/_rels/document.xml.rels: rId7 points to word/media/image1.png, which is not in the package
 import { readFileSync, realpathSync, statSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { JSZip } from "./docx-engine.mjs";
+import { JSZip, PackageReader } from "./docx-engine.mjs";
 
-const MAX_BYTES = 200 * 1024 * 1024;
+const { UnreadablePackage, readXmlParts, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
+
+const MB = 1024 * 1024;
+const MAX_BYTES = 200 * MB;
+const W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const WP_NS = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 const REL_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const OFFICE_DOC = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+const STRICT_OFFICE_DOC = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
 
-// Well-formedness in one linear pass. Calls onStart(name, attributes) for each
-// element; returns null, or "line N: what is wrong".
-export function scanXml(text, onStart = () => {}) {
-  const fail = (at, msg) => `line ${text.slice(0, at).split("\n").length}: ${msg}`;
-  const badRef = /&(?!(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)/;
-  const nameRe = /[A-Za-z_][\w.:-]*/y;
-  const attrRe = /\s+([A-Za-z_][\w.:-]*)\s*=\s*("[^"<]*"|'[^'<]*')/y;
-  const closeRe = /\s*(\/?)>/y;
-  const endRe = /<\/([A-Za-z_][\w.:-]*)\s*>/y;
-  const decode = (v) =>
-    v.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9]+);/g, (_, e) =>
-      ({ lt: "<", gt: ">", quot: '"', apos: "'", amp: "&" })[e] ??
-      String.fromCodePoint(e[1] === "x" ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10)));
-  const stack = [];
-  let rootSeen = false;
-  let i = text.charCodeAt(0) === 0xfeff ? 1 : 0;
-  while (i < text.length) {
-    const lt = text.indexOf("<", i);
-    const chunk = lt < 0 ? text.slice(i) : text.slice(i, lt);
-    if (!stack.length && chunk.trim()) return fail(i, "text outside the root element");
-    if (badRef.test(chunk)) return fail(i, "a '&' that starts no entity");
-    if (lt < 0) break;
-    const skip = (open, close, what) => {
-      const end = text.indexOf(close, lt + open.length);
-      if (end < 0) return fail(lt, `unclosed ${what}`);
-      i = end + close.length;
-      return null;
-    };
-    let err = null;
-    if (text.startsWith("<!--", lt)) err = skip("<!--", "-->", "comment");
-    else if (text.startsWith("<![CDATA[", lt)) err = stack.length ? skip("<![CDATA[", "]]>", "CDATA section") : fail(lt, "CDATA outside the root element");
-    else if (text.startsWith("<?", lt)) err = skip("<?", "?>", "processing instruction");
-    else if (text.startsWith("<!", lt)) err = fail(lt, "document type declarations are not allowed in a package part");
-    else if (text[lt + 1] === "/") {
-      endRe.lastIndex = lt;
-      const m = endRe.exec(text);
-      if (!m) return fail(lt, "malformed end tag");
-      const open = stack.pop();
-      if (open !== m[1]) return fail(lt, open ? `</${m[1]}> closes <${open}>` : `</${m[1]}> closes nothing`);
-      i = endRe.lastIndex;
-    } else {
-      nameRe.lastIndex = lt + 1;
-      const m = nameRe.exec(text);
-      if (!m) return fail(lt, "a '<' that starts no tag");
-      if (!stack.length && rootSeen) return fail(lt, `a second root element <${m[0]}>`);
-      const attrs = {};
-      let at = nameRe.lastIndex;
-      for (;;) {
-        attrRe.lastIndex = at;
-        const a = attrRe.exec(text);
-        if (!a) break;
-        if (a[1] in attrs) return fail(lt, `<${m[0]}> repeats the attribute ${a[1]}`);
-        const raw = a[2].slice(1, -1);
-        if (badRef.test(raw)) return fail(lt, `<${m[0]}> ${a[1]}: a '&' that starts no entity`);
-        attrs[a[1]] = decode(raw);
-        at = attrRe.lastIndex;
-      }
-      closeRe.lastIndex = at;
-      const c = closeRe.exec(text);
-      if (!c) return fail(lt, `<${m[0]}> is not closed properly`);
-      rootSeen = true;
-      onStart(m[0], attrs, stack.length);
-      if (!c[1]) stack.push(m[0]);
-      i = closeRe.lastIndex;
-    }
-    if (err) return err;
-  }
-  if (stack.length) return fail(text.length, `<${stack[stack.length - 1]}> is never closed`);
-  return rootSeen ? null : "no root element";
-}
+const localName = (name) => name.slice(name.indexOf(":") + 1);
+// The value of the attribute `local` in namespace `uri`, whatever its prefix.
+const attrIn = (attrs, uriOf, uri, local) => {
+  for (const [k, v] of Object.entries(attrs)) if (k.includes(":") && localName(k) === local && uriOf(k) === uri) return v;
+  return undefined;
+};
 
-// "word/_rels/document.xml.rels" -> "word/document.xml"; "_rels/.rels" -> "".
-const sourceOf = (rels) => rels.replace(/(^|\/)_rels\/([^/]*)\.rels$/, "$1$2");
-// The inverse: "word/document.xml" -> "word/_rels/document.xml.rels".
-const relsOf = (part) => part.replace(/([^/]*)$/, "_rels/$1.rels");
-
-export function resolveTarget(relsPath, target) {
-  let path = target.startsWith("/") ? target.slice(1) : sourceOf(relsPath).replace(/[^/]*$/, "") + target;
-  try { path = decodeURIComponent(path); } catch { /* keep it as written */ }
-  const out = [];
-  for (const seg of path.split("/")) {
-    if (seg === "..") out.pop();
-    else if (seg !== "." && seg !== "") out.push(seg);
-  }
-  return out.join("/");
-}
-
+// The report on one package: { errors, warnings, stats }. Throws
+// UnreadablePackage when its parts expand past the limits.
 export async function validateDocx(bytes) {
   const errors = [];
   const warnings = [];
@@ -113,11 +44,9 @@ export async function validateDocx(bytes) {
   const names = Object.keys(zip.files).filter((n) => !zip.files[n].dir);
   stats.parts = names.length;
   const has = new Set(names);
-  const xml = {};
-  for (const name of names.filter((n) => /\.(xml|rels)$/i.test(n))) {
-    xml[name] = await zip.file(name).async("string");
-  }
+  const xml = await readXmlParts(zip, names.filter((n) => /\.(xml|rels)$/i.test(n)), errors);
   const parse = (name, onStart) => {
+    if (xml[name] === undefined) return false; // not text; already reported
     const err = scanXml(xml[name], onStart);
     if (err) errors.push(`${name}: not well-formed XML, ${err}`);
     return !err;
@@ -143,6 +72,7 @@ export async function validateDocx(bytes) {
   // Relationships: unique ids, internal targets that exist.
   const relIds = new Map();
   let mainPart = null;
+  let strict = false;
   if (!has.has("_rels/.rels")) errors.push("_rels/.rels is missing");
   for (const rels of names.filter((n) => n.endsWith(".rels"))) {
     const ids = new Set();
@@ -155,39 +85,41 @@ export async function validateDocx(bytes) {
       const target = resolveTarget(rels, a.Target);
       if (!has.has(target)) errors.push(`${rels}: ${a.Id} points to ${target}, which is not in the package`);
       if (rels === "_rels/.rels" && a.Type === OFFICE_DOC) mainPart = target;
+      if (rels === "_rels/.rels" && a.Type === STRICT_OFFICE_DOC) strict = true;
     });
     relIds.set(sourceOf(rels), ids);
   }
-  if (has.has("_rels/.rels") && !mainPart) errors.push("_rels/.rels: no officeDocument relationship to the main document");
+  if (strict && !mainPart) {
+    errors.push("_rels/.rels: the document is in Strict Open XML, which this skill does not support " +
+                "(see references/existing-files.md)");
+  } else if (has.has("_rels/.rels") && !mainPart) errors.push("_rels/.rels: no officeDocument relationship to the main document");
 
   // Every XML part is well-formed; story parts use only ids their .rels defines.
   for (const name of Object.keys(xml)) {
     if (name === "[Content_Types].xml" || name.endsWith(".rels")) continue;
     const ids = relIds.get(name) ?? new Set();
-    const relPrefixes = new Set();
     let root = null;
+    let body = false;
     const isMain = name === mainPart;
-    parse(name, (el, a, depth) => {
-      if (depth === 0) {
-        root = el;
-        for (const [k, v] of Object.entries(a)) if (k.startsWith("xmlns:") && v === REL_NS) relPrefixes.add(k.slice(6));
-      }
+    parse(name, (el, a, depth, uriOf) => {
       for (const [k, v] of Object.entries(a)) {
-        const colon = k.indexOf(":");
-        if (colon > 0 && relPrefixes.has(k.slice(0, colon)) && !ids.has(v)) {
+        if (k.includes(":") && uriOf(k) === REL_NS && !ids.has(v)) {
           errors.push(`${name}: <${el}> refers to relationship ${v}, which ${relsOf(name)} does not define`);
         }
       }
       if (!isMain) return;
-      if (el === "w:p") stats.paragraphs++;
-      else if (el === "w:tbl") stats.tables++;
-      else if (el === "wp:docPr") {
+      const kind = `${uriOf(el)} ${localName(el)}`;
+      if (depth === 0) root = kind === `${W_NS} document` ? "document" : el;
+      else if (depth === 1 && kind === `${W_NS} body`) body = true;
+      if (kind === `${W_NS} p`) stats.paragraphs++;
+      else if (kind === `${W_NS} tbl`) stats.tables++;
+      else if (kind === `${WP_NS} docPr`) {
         stats.images++;
         if (!a.descr) warnings.push(`${name}: image "${a.name ?? a.id}" has no alternative text (descr)`);
-      } else if (el === "w:pStyle" && /^(Heading|Title)/i.test(a["w:val"] ?? "")) stats.headings++;
+      } else if (kind === `${W_NS} pStyle` && /^(Heading|Title)/i.test(attrIn(a, uriOf, W_NS, "val") ?? "")) stats.headings++;
     });
-    if (isMain && root && root !== "w:document") errors.push(`${name}: the root element is <${root}>, not <w:document>`);
-    if (isMain && !/<w:body[\s>]/.test(xml[name])) errors.push(`${name}: the document has no <w:body>`);
+    if (isMain && root && root !== "document") errors.push(`${name}: the root element is <${root}>, not <w:document>`);
+    if (isMain && root === "document" && !body) errors.push(`${name}: the document has no <w:body>`);
   }
   if (mainPart && !has.has(mainPart)) errors.push(`the main document ${mainPart} is missing`);
   if (mainPart && has.has(mainPart) && stats.paragraphs === 0 && stats.tables === 0) warnings.push("the document body is empty");
@@ -211,7 +143,14 @@ async function main(argv) {
     console.error(`cannot read ${file}: ${e.message}`);
     return 2;
   }
-  const report = await validateDocx(bytes);
+  let report;
+  try {
+    report = await validateDocx(bytes);
+  } catch (e) {
+    if (!(e instanceof UnreadablePackage)) throw e;
+    console.error(`cannot read ${file}: ${e.message}`);
+    return 2;
+  }
   if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
   else {
     for (const e of report.errors) console.log(`error: ${e}`);

@@ -10,13 +10,16 @@
 //   "cell:T1R2C3"      table 1, row 2, column 3 of the document (as inspect.mjs numbers them)
 //   any other key      that literal text wherever it appears ({{date}}, ○○○, ...)
 // Only the text of the matched places changes; every other part is copied
-// byte for byte. Exit status 0 on success, 1 when a key matches nothing (the
+// byte for byte. Characters that XML does not allow are taken out of every
+// text given (a vertical tab or form feed, as pasted from a PDF, becomes a
+// blank; others such as NUL are dropped), with a warning line naming the key
+// or block. Exit status 0 on success, 1 when a key matches nothing (the
 // output is then not written) or the result fails the package check, 2 for
 // unusable arguments or input.
 import { existsSync, readFileSync, realpathSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import {
-  HwpxError, buildHwpx, checkHwpx, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
+  HwpxError, HwpxUnreadable, buildHwpx, checkHwpx, cleanXmlText, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
   paragraphTexts, parseXml, readPackageFile, savePackage, splice, tablesOf,
 } from "./hwpx-lib.mjs";
 
@@ -138,12 +141,15 @@ function applyKey(xml, doc, key, value, tableBase, charId, edits) {
   return replaceLiteral(xml, doc, key.startsWith("text:") ? key.slice(5) : key, value, edits);
 }
 
-function fill(formPath, values) {
+// Characters that XML does not allow are taken out of each value
+// (cleanXmlText), and `warn` is told which key lost which.
+function fill(formPath, values, warn) {
   const pkg = openHwpx(readPackageFile(formPath));
   const charId = findAll(parseXml(pkg.text("Contents/header.xml")).root, "hh:charPr")[0]?.attrs.id ?? "0";
   const counts = Object.fromEntries(Object.keys(values).map((k) => [k, 0]));
   for (const [key, raw] of Object.entries(values)) {
-    const value = raw === null || raw === undefined ? "" : String(raw);
+    const { text: value, changes } = cleanXmlText(raw === null || raw === undefined ? "" : String(raw));
+    if (changes) warn(`${key}: took out characters that XML does not allow: ${changes}`);
     let tableBase = 0;
     for (const name of pkg.sections()) {
       const xml = pkg.text(name);
@@ -184,16 +190,17 @@ function main(argv) {
     console.error(`${output} exists; pass --force to replace it`);
     return 2;
   }
+  const warn = (message) => console.log(`warning: ${message}`);
   let bytes;
   try {
     if (mode === "author") {
       const spec = readJson(first);
       if (!spec || !Array.isArray(spec.blocks)) throw new HwpxError(`${first}: expected an object with a "blocks" array`);
-      bytes = buildHwpx(spec, args["--base"] ? readPackageFile(args["--base"]) : null);
+      bytes = buildHwpx(spec, args["--base"] ? readPackageFile(args["--base"]) : null, warn);
     } else {
       const values = readJson(second);
       if (!values || typeof values !== "object" || Array.isArray(values)) throw new HwpxError(`${second}: expected an object of fill keys and texts`);
-      const result = fill(first, values);
+      const result = fill(first, values, warn);
       const missing = Object.entries(result.counts).filter(([, n]) => n === 0).map(([k]) => k);
       for (const [k, n] of Object.entries(result.counts)) if (n) console.log(`filled ${k} (${n} place${n > 1 ? "s" : ""})`);
       for (const k of missing) console.log(`not found: ${k}`);
@@ -205,7 +212,7 @@ function main(argv) {
     }
   } catch (e) {
     if (!(e instanceof HwpxError)) throw e;
-    console.error(e.message);
+    console.error(e instanceof HwpxUnreadable ? `cannot read the input: ${e.message}` : e.message);
     return 2;
   }
   writeFileSync(resolve(output), bytes);

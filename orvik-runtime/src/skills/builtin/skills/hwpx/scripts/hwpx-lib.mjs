@@ -12,9 +12,14 @@ import { deflateRawSync, inflateRawSync } from "node:zlib";
 export const MIMETYPE = "application/hwp+zip";
 const MAX_FILE = 300 * 1024 * 1024;
 const MAX_PART = 200 * 1024 * 1024;
+// What all entries together may expand to.
+const MAX_TOTAL = 500 * 1024 * 1024;
 const MAX_ENTRIES = 20000;
 
 export class HwpxError extends Error {}
+// A package that cannot be read within the limits above: a small file can
+// hold entries that expand to many gigabytes.
+export class HwpxUnreadable extends HwpxError {}
 
 // ---------------------------------------------------------------- ZIP
 
@@ -40,6 +45,7 @@ export function readZip(buf) {
   if (count === 0xffff || cdOffset === 0xffffffff) throw new HwpxError("ZIP64 packages are not supported");
   if (count > MAX_ENTRIES) throw new HwpxError(`more than ${MAX_ENTRIES} entries`);
   const entries = [];
+  let total = 0;
   let p = cdOffset;
   for (let k = 0; k < count; k++) {
     if (p + 46 > buf.length || buf.readUInt32LE(p) !== 0x02014b50) throw new HwpxError("damaged ZIP central directory");
@@ -56,7 +62,9 @@ export function readZip(buf) {
     const start = local + 30 + buf.readUInt16LE(local + 26) + buf.readUInt16LE(local + 28);
     if (start + e.csize > buf.length) throw new HwpxError(`${e.name}: data runs past the end of the file`);
     if (e.flags & 1) throw new HwpxError(`${e.name}: encrypted entries are not supported`);
-    if (e.usize > MAX_PART) throw new HwpxError(`${e.name}: larger than ${MAX_PART / 1048576} MB`);
+    if (e.usize > MAX_PART) throw new HwpxUnreadable(`${e.name} expands to more than ${MAX_PART / 1048576} MB`);
+    total += e.usize;
+    if (total > MAX_TOTAL) throw new HwpxUnreadable(`the entries expand to more than ${MAX_TOTAL / 1048576} MB together`);
     e.raw = buf.subarray(start, start + e.csize);
     entries.push(e);
   }
@@ -67,7 +75,13 @@ export function entryBytes(e) {
   if (e.data) return e.data;
   if (e.method === 0) return e.raw;
   if (e.method !== 8) throw new HwpxError(`${e.name}: compression method ${e.method} is not supported`);
-  const out = inflateRawSync(e.raw, { maxOutputLength: Math.max(1, e.usize) });
+  let out;
+  try {
+    out = inflateRawSync(e.raw, { maxOutputLength: Math.max(1, e.usize) });
+  } catch (err) {
+    if (err.code === "ERR_BUFFER_TOO_LARGE") throw new HwpxUnreadable(`${e.name} expands past the ${e.usize} bytes its ZIP directory gives`);
+    throw new HwpxError(`${e.name}: damaged compressed data (${err.message})`);
+  }
   if (out.length !== e.usize) throw new HwpxError(`${e.name}: size differs from the directory`);
   return out;
 }
@@ -110,6 +124,32 @@ export function writeZip(entries) {
 
 // ---------------------------------------------------------------- XML
 
+const XML_NS = "http://www.w3.org/XML/1998/namespace";
+const isXmlChar = (c) => c === 0x9 || c === 0xa || c === 0xd || (c >= 0x20 && c <= 0xd7ff) ||
+  (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
+// Characters XML does not allow anywhere: C0 controls but tab, line feed and
+// carriage return; U+FFFE and U+FFFF. (Decoded text holds no lone surrogate.)
+const FORBIDDEN = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/g;
+const AS_BLANK = new Set([0x0b, 0x0c]);
+const codePoint = (c) => `U+${c.toString(16).toUpperCase().padStart(4, "0")}`;
+
+// Text copied from a PDF often holds a vertical tab, a form feed or a NUL,
+// which no reader accepts in XML. Gives the text without them (a vertical tab
+// or form feed, a line or page break in the source, becomes a blank; the
+// others are dropped) and, when anything changed, what: "U+000B x2 (now a
+// blank), U+0000 x1 (dropped)"; else "".
+export function cleanXmlText(text) {
+  const counts = new Map();
+  const cleaned = String(text).replace(FORBIDDEN, (c) => {
+    const code = c.charCodeAt(0);
+    counts.set(code, (counts.get(code) ?? 0) + 1);
+    return AS_BLANK.has(code) ? " " : "";
+  });
+  const changes = [...counts].sort((a, b) => a[0] - b[0])
+    .map(([code, n]) => `${codePoint(code)} x${n} (${AS_BLANK.has(code) ? "now a blank" : "dropped"})`).join(", ");
+  return { text: cleaned, changes };
+}
+
 export const escapeXml = (s) => String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 const unescapeXml = (s) => s.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9]+);/g, (_, e) =>
   ({ lt: "<", gt: ">", quot: '"', apos: "'", amp: "&" })[e] ??
@@ -117,19 +157,37 @@ const unescapeXml = (s) => s.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9
 
 // A tree of elements with offsets into the text: start/end cover the whole
 // element, innerStart/innerEnd its content (equal for an empty element).
-// Throws HwpxError("line N: ...") on malformed markup.
+// Throws HwpxError("line N: ...") on markup that readers refuse: malformed,
+// holding characters that XML does not allow, or using a namespace prefix
+// that is not declared.
 export function parseXml(text) {
   const fail = (at, msg) => { throw new HwpxError(`line ${text.slice(0, at).split("\n").length}: ${msg}`); };
   const badRef = /&(?!(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)/;
+  const badCharRef = (v) => {
+    if (!v.includes("&#")) return null;
+    for (const m of v.matchAll(/&#(x[0-9a-fA-F]+|[0-9]+);/g)) {
+      if (!isXmlChar(m[1][0] === "x" ? parseInt(m[1].slice(1), 16) : parseInt(m[1], 10))) return m[0];
+    }
+    return null;
+  };
+  const forbidden = new RegExp(FORBIDDEN.source).exec(text);
+  if (forbidden) fail(forbidden.index, `a character that XML does not allow (${codePoint(forbidden[0].charCodeAt(0))})`);
   const tagRe = /<([A-Za-z_][\w.:-]*)((?:\s+[A-Za-z_][\w.:-]*\s*=\s*(?:"[^"<]*"|'[^'<]*'))*)\s*(\/?)>/y;
   const attrRe = /([A-Za-z_][\w.:-]*)\s*=\s*(?:"([^"<]*)"|'([^'<]*)')/g;
   const doc = { name: "#document", children: [], start: 0, end: text.length };
+  // Namespaces in scope: prefix -> the URIs bound to it, innermost last; each
+  // open element keeps the prefixes it declared, undone when it closes.
+  const bound = new Map([["xml", [XML_NS]]]);
+  const undeclare = (prefixes) => { for (const p of prefixes) bound.get(p).pop(); };
   const stack = [doc];
   let i = 0;
   while (i < text.length) {
     const lt = text.indexOf("<", i);
     const chunk = lt < 0 ? text.slice(i) : text.slice(i, lt);
     if (badRef.test(chunk)) fail(i, "a '&' that starts no entity");
+    const ref = badCharRef(chunk);
+    if (ref) fail(i, `${ref} refers to a character that XML does not allow`);
+    if (chunk.includes("]]>")) fail(i, "']]>' in text");
     if (stack.length === 1 && chunk.trim() && !(i === 0 && chunk === "\ufeff")) fail(i, "text outside the root element");
     if (lt < 0) break;
     const skipTo = (close, what) => {
@@ -148,6 +206,7 @@ export function parseXml(text) {
       if (!r) fail(lt, "malformed end tag");
       const open = stack.pop();
       if (stack.length === 0 || open.name !== r[1]) fail(lt, stack.length ? `</${r[1]}> closes <${open.name}>` : `</${r[1]}> closes nothing`);
+      undeclare(open.declared);
       open.innerEnd = lt;
       open.end = m.lastIndex;
       i = m.lastIndex;
@@ -163,11 +222,36 @@ export function parseXml(text) {
       const v = a[2] ?? a[3];
       if (a[1] in attrs) fail(lt, `<${t[1]}> repeats the attribute ${a[1]}`);
       if (badRef.test(v)) fail(lt, `<${t[1]}> ${a[1]}: a '&' that starts no entity`);
+      const ref = badCharRef(v);
+      if (ref) fail(lt, `<${t[1]}> ${a[1]}: ${ref} refers to a character that XML does not allow`);
       attrs[a[1]] = unescapeXml(v);
     }
-    const node = { name: t[1], attrs, parent, children: [], start: lt, innerStart: tagRe.lastIndex, innerEnd: tagRe.lastIndex, end: tagRe.lastIndex };
+    // The element's own declarations come into scope for it and its content.
+    const declared = [];
+    for (const k in attrs) {
+      if (k !== "xmlns" && !k.startsWith("xmlns:")) continue;
+      const v = attrs[k];
+      const prefix = k === "xmlns" ? "" : k.slice(6);
+      if (prefix && !v) fail(lt, `<${t[1]}> binds the prefix ${prefix} to an empty namespace`);
+      if (prefix === "xmlns" || (prefix === "xml") !== (v === XML_NS)) fail(lt, `<${t[1]}> rebinds a reserved prefix or namespace (${k})`);
+      if (!bound.has(prefix)) bound.set(prefix, []);
+      bound.get(prefix).push(v);
+      declared.push(prefix);
+    }
+    const resolve = (name) => {
+      const colon = name.indexOf(":");
+      if (colon < 0) return;
+      if (colon === 0 || colon === name.length - 1 || name.indexOf(":", colon + 1) >= 0) fail(lt, `${name} is not a valid qualified name`);
+      if (!bound.get(name.slice(0, colon))?.length) {
+        fail(lt, `the prefix ${name.slice(0, colon)} of ${name === t[1] ? `<${name}>` : `${name} on <${t[1]}>`} is not declared`);
+      }
+    };
+    resolve(t[1]);
+    for (const k in attrs) if (k !== "xmlns" && !k.startsWith("xmlns:")) resolve(k);
+    const node = { name: t[1], attrs, parent, declared, children: [], start: lt, innerStart: tagRe.lastIndex, innerEnd: tagRe.lastIndex, end: tagRe.lastIndex };
     parent.children.push(node);
     if (!t[3]) stack.push(node);
+    else undeclare(declared);
     i = tagRe.lastIndex;
   }
   if (stack.length > 1) fail(text.length, `<${stack[stack.length - 1].name}> is never closed`);
@@ -215,7 +299,14 @@ export function openHwpx(buf) {
   const text = (name) => {
     const e = byName.get(name);
     if (!e) throw new HwpxError(`${name} is missing`);
-    if (e.text === undefined) e.text = entryBytes(e).toString("utf8").replace(/^\ufeff/, "");
+    if (e.text === undefined) {
+      try {
+        e.text = new TextDecoder("utf-8", { fatal: true }).decode(entryBytes(e));
+      } catch (err) {
+        if (err instanceof HwpxError) throw err;
+        throw new HwpxError(`${name}: not well-formed XML, the text is not UTF-8`);
+      }
+    }
     return e.text;
   };
   const setText = (name, value) => { const e = byName.get(name); e.text = value; e.data = Buffer.from(value, "utf8"); };
@@ -283,20 +374,34 @@ export const normalizeLabel = (s) => s.replace(/[\s\u3000:：]+/g, "");
 
 // ---------------------------------------------------------------- check
 
+// The report on one package: { errors, warnings, stats }. Throws
+// HwpxUnreadable when its entries expand past the limits.
 export function checkHwpx(buf) {
   const errors = [];
   const warnings = [];
   const stats = { sections: 0, paragraphs: 0, tables: 0, fields: 0 };
-  let pkg;
-  try { pkg = openHwpx(buf); } catch (e) { return { errors: [e.message], warnings, stats }; }
+  // Damage is reported; a package too large to read is the caller's to handle.
+  const attempt = (fn, onError) => {
+    try { return fn(); } catch (e) {
+      if (e instanceof HwpxUnreadable || !(e instanceof HwpxError)) throw e;
+      onError(e);
+      return undefined;
+    }
+  };
+  const pkg = attempt(() => openHwpx(buf), (e) => errors.push(e.message));
+  if (!pkg) return { errors, warnings, stats };
   const first = pkg.entries[0];
-  if (!first || first.name !== "mimetype" || first.method !== 0 || entryBytes(first).toString() !== MIMETYPE) {
+  const stored = first?.name === "mimetype" && first.method === 0;
+  const mimetype = stored ? attempt(() => entryBytes(first).toString(), (e) => errors.push(e.message)) : undefined;
+  if (mimetype !== MIMETYPE) {
     errors.push(`mimetype must be the first entry, stored uncompressed, reading ${MIMETYPE}`);
   }
   const parsed = new Map();
   for (const e of pkg.entries) {
     if (!/\.(xml|hpf)$/i.test(e.name)) continue;
-    try { parsed.set(e.name, parseXml(pkg.text(e.name))); } catch (err) { errors.push(`${e.name}: not well-formed XML, ${err.message}`); }
+    const text = attempt(() => pkg.text(e.name), (err) => errors.push(err.message));
+    if (text === undefined) continue;
+    attempt(() => parsed.set(e.name, parseXml(text)), (err) => errors.push(`${e.name}: not well-formed XML, ${err.message}`));
   }
   const need = (name) => { if (!pkg.byName.has(name)) errors.push(`${name} is missing`); return parsed.get(name); };
   const container = need("META-INF/container.xml");
@@ -453,9 +558,15 @@ const tText = (s) => escapeXml(s).replace(/\t/g, '<hp:tab width="4000" leader="N
 // Builds an HWPX document from blocks:
 //   { type: "title" | "heading" (level 1-3) | "paragraph" | "bullets" | "table" | "pagebreak", ... }
 // on the page set-up, fonts and styles of `base` (HWPX bytes) or of the
-// built-in A4 skeleton.
-export function buildHwpx(spec, base = null) {
-  const pkg = openHwpx(base ?? skeleton(spec.title));
+// built-in A4 skeleton. Characters that XML does not allow are taken out of
+// the texts (cleanXmlText); `warn` is told which block lost which.
+export function buildHwpx(spec, base = null, warn = () => {}) {
+  const clean = (text, where) => {
+    const { text: cleaned, changes } = cleanXmlText(text);
+    if (changes) warn(`${where}: took out characters that XML does not allow: ${changes}`);
+    return cleaned;
+  };
+  const pkg = openHwpx(base ?? skeleton(spec.title === undefined ? undefined : clean(spec.title, "title")));
   const shapes = shapeMaker(pkg.text("Contents/header.xml"));
   const sectionName = pkg.sections()[0];
   if (!sectionName) throw new HwpxError("the base document has no section");
@@ -490,7 +601,12 @@ export function buildHwpx(spec, base = null) {
   const sizes = { title: 2000, 1: 1600, 2: 1300, 3: 1100 };
   const paragraphs = [];
   let pendingBreak = false;
-  for (const b of spec.blocks ?? []) {
+  for (const [index, block] of (spec.blocks ?? []).entries()) {
+    const where = `block ${index + 1} (${block?.type})`;
+    const b = { ...block };
+    if (b.text !== undefined) b.text = clean(b.text, where);
+    if (Array.isArray(b.items)) b.items = b.items.map((item) => clean(item, where));
+    if (Array.isArray(b.rows)) b.rows = b.rows.map((r) => (Array.isArray(r) ? r.map((c) => clean(c ?? "", where)) : r));
     const opts = { align: b.align, pageBreak: pendingBreak };
     pendingBreak = false;
     if (b.type === "pagebreak") { pendingBreak = true; continue; }

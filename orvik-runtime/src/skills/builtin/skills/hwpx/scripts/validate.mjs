@@ -4,8 +4,12 @@
 // Checks the mimetype entry, container, manifest and spine, that every XML
 // part is well-formed, that tables hold the rows they declare, and that every
 // character, paragraph, style and border reference of the sections is defined
-// in Contents/header.xml. Exit status 0: no errors; 1: errors; 2: unreadable.
-import { HwpxError, checkHwpx, readPackageFile } from "./hwpx-lib.mjs";
+// in Contents/header.xml. XML that readers refuse is an error: malformed,
+// holding characters XML does not allow, or using undeclared namespace
+// prefixes. Exit status 0: no errors; 1: errors; 2: unreadable (missing, not
+// a regular file, larger than 300 MB, or with entries that expand past 200 MB
+// each or 500 MB together).
+import { HwpxError, HwpxUnreadable, checkHwpx, readPackageFile } from "./hwpx-lib.mjs";
 
 const argv = process.argv.slice(2);
 const file = argv.find((a) => !a.startsWith("--"));
@@ -21,7 +25,14 @@ try {
   console.error(e.message);
   process.exit(2);
 }
-const report = checkHwpx(bytes);
+let report;
+try {
+  report = checkHwpx(bytes);
+} catch (e) {
+  if (!(e instanceof HwpxUnreadable)) throw e;
+  console.error(`cannot read ${file}: ${e.message}`);
+  process.exit(2);
+}
 if (argv.includes("--json")) {
   console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
 } else {

@@ -2,121 +2,37 @@
 // Checks a .pptx package and its slide geometry without PowerPoint:
 //   node validate.mjs FILE.pptx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read or the arguments are wrong. Errors are broken packages
-// (missing parts, relationships to nothing, malformed XML, slides the
-// presentation does not list) and shapes that leave the slide; warnings are
+// could not be read (missing, not a regular file, larger than 500 MB, or with
+// parts that expand past 200 MB each or 400 MB together) or the arguments are
+// wrong. Errors are broken packages (missing parts, relationships to nothing,
+// XML that readers refuse: malformed, holding characters XML does not allow,
+// or using undeclared namespace prefixes; slides the presentation does not
+// list) and shapes that leave the slide, tables whose rows need more room
+// than the slide has included; warnings are
 // likely layout faults: text that probably overflows its box, overlapping
 // text boxes, pictures without alternative text, slides without notes.
 import { readFileSync, realpathSync, statSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { JSZip } from "./pptx-engine.mjs";
+import { JSZip, PackageReader } from "./pptx-engine.mjs";
 
-const MAX_BYTES = 500 * 1024 * 1024;
+const { UnreadablePackage, readXmlParts, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
+
+const MB = 1024 * 1024;
+const MAX_BYTES = 500 * MB;
 const REL_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const OFFICE_DOC = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 const EMU_PER_INCH = 914400;
 const TOLERANCE = 12700; // one point: rounding in authoring tools
 const inches = (emu) => (emu / EMU_PER_INCH).toFixed(2);
 
-// Well-formedness in one linear pass. Calls onStart(name, attributes) for each
-// element, onEnd(name) when it closes and, when given, onText(text) for the
-// character data between tags; returns null, or "line N: what is wrong".
-export function scanXml(text, onStart = () => {}, onEnd = () => {}, onText = null) {
-  const fail = (at, msg) => `line ${text.slice(0, at).split("\n").length}: ${msg}`;
-  const badRef = /&(?!(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)/;
-  const nameRe = /[A-Za-z_][\w.:-]*/y;
-  const attrRe = /\s+([A-Za-z_][\w.:-]*)\s*=\s*("[^"<]*"|'[^'<]*')/y;
-  const closeRe = /\s*(\/?)>/y;
-  const endRe = /<\/([A-Za-z_][\w.:-]*)\s*>/y;
-  const decode = (v) =>
-    v.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9]+);/g, (_, e) =>
-      ({ lt: "<", gt: ">", quot: '"', apos: "'", amp: "&" })[e] ??
-      String.fromCodePoint(e[1] === "x" ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10)));
-  const stack = [];
-  let rootSeen = false;
-  let i = text.charCodeAt(0) === 0xfeff ? 1 : 0;
-  while (i < text.length) {
-    const lt = text.indexOf("<", i);
-    const chunk = lt < 0 ? text.slice(i) : text.slice(i, lt);
-    if (!stack.length && chunk.trim()) return fail(i, "text outside the root element");
-    if (badRef.test(chunk)) return fail(i, "a '&' that starts no entity");
-    if (onText && chunk) onText(decode(chunk));
-    if (lt < 0) break;
-    const skip = (open, close, what) => {
-      const end = text.indexOf(close, lt + open.length);
-      if (end < 0) return fail(lt, `unclosed ${what}`);
-      i = end + close.length;
-      return null;
-    };
-    let err = null;
-    if (text.startsWith("<!--", lt)) err = skip("<!--", "-->", "comment");
-    else if (text.startsWith("<![CDATA[", lt)) err = stack.length ? skip("<![CDATA[", "]]>", "CDATA section") : fail(lt, "CDATA outside the root element");
-    else if (text.startsWith("<?", lt)) err = skip("<?", "?>", "processing instruction");
-    else if (text.startsWith("<!", lt)) err = fail(lt, "document type declarations are not allowed in a package part");
-    else if (text[lt + 1] === "/") {
-      endRe.lastIndex = lt;
-      const m = endRe.exec(text);
-      if (!m) return fail(lt, "malformed end tag");
-      const open = stack.pop();
-      if (open !== m[1]) return fail(lt, open ? `</${m[1]}> closes <${open}>` : `</${m[1]}> closes nothing`);
-      onEnd(m[1]);
-      i = endRe.lastIndex;
-    } else {
-      nameRe.lastIndex = lt + 1;
-      const m = nameRe.exec(text);
-      if (!m) return fail(lt, "a '<' that starts no tag");
-      if (!stack.length && rootSeen) return fail(lt, `a second root element <${m[0]}>`);
-      const attrs = {};
-      let at = nameRe.lastIndex;
-      for (;;) {
-        attrRe.lastIndex = at;
-        const a = attrRe.exec(text);
-        if (!a) break;
-        if (a[1] in attrs) return fail(lt, `<${m[0]}> repeats the attribute ${a[1]}`);
-        const raw = a[2].slice(1, -1);
-        if (badRef.test(raw)) return fail(lt, `<${m[0]}> ${a[1]}: a '&' that starts no entity`);
-        attrs[a[1]] = decode(raw);
-        at = attrRe.lastIndex;
-      }
-      closeRe.lastIndex = at;
-      const c = closeRe.exec(text);
-      if (!c) return fail(lt, `<${m[0]}> is not closed properly`);
-      rootSeen = true;
-      onStart(m[0], attrs, stack.length);
-      if (!c[1]) stack.push(m[0]);
-      else onEnd(m[0]);
-      i = closeRe.lastIndex;
-    }
-    if (err) return err;
-  }
-  if (stack.length) return fail(text.length, `<${stack[stack.length - 1]}> is never closed`);
-  return rootSeen ? null : "no root element";
-}
-
-// "word/_rels/document.xml.rels" -> "word/document.xml"; "_rels/.rels" -> "".
-const sourceOf = (rels) => rels.replace(/(^|\/)_rels\/([^/]*)\.rels$/, "$1$2");
-// The inverse: "word/document.xml" -> "word/_rels/document.xml.rels".
-const relsOf = (part) => part.replace(/([^/]*)$/, "_rels/$1.rels");
-
-export function resolveTarget(relsPath, target) {
-  let path = target.startsWith("/") ? target.slice(1) : sourceOf(relsPath).replace(/[^/]*$/, "") + target;
-  try { path = decodeURIComponent(path); } catch { /* keep it as written */ }
-  const out = [];
-  for (const seg of path.split("/")) {
-    if (seg === "..") out.pop();
-    else if (seg !== "." && seg !== "") out.push(seg);
-  }
-  return out.join("/");
-}
-
 // Package-level checks shared by every OOXML part: content types,
 // relationships, well-formedness, relationship ids used by each part.
 async function checkPackage(zip, errors, warnings) {
   const names = Object.keys(zip.files).filter((n) => !zip.files[n].dir);
   const has = new Set(names);
-  const xml = {};
-  for (const name of names.filter((n) => /\.(xml|rels)$/i.test(n))) xml[name] = await zip.file(name).async("string");
+  const xml = await readXmlParts(zip, names.filter((n) => /\.(xml|rels)$/i.test(n)), errors);
   const parse = (name, onStart, onEnd) => {
+    if (xml[name] === undefined) return false; // not text; already reported
     const err = scanXml(xml[name], onStart, onEnd);
     if (err) errors.push(`${name}: not well-formed XML, ${err}`);
     return !err;
@@ -156,12 +72,9 @@ async function checkPackage(zip, errors, warnings) {
   for (const name of Object.keys(xml)) {
     if (name === "[Content_Types].xml" || name.endsWith(".rels")) continue;
     const ids = rels.get(name) ?? new Map();
-    const relPrefixes = new Set();
-    parse(name, (el, a) => {
-      for (const [k, v] of Object.entries(a)) if (k.startsWith("xmlns:") && v === REL_NS) relPrefixes.add(k.slice(6));
+    parse(name, (el, a, depth, uriOf) => {
       for (const [k, v] of Object.entries(a)) {
-        const colon = k.indexOf(":");
-        if (colon > 0 && relPrefixes.has(k.slice(0, colon)) && v && !ids.has(v)) {
+        if (k.includes(":") && uriOf(k) === REL_NS && v && !ids.has(v)) {
           errors.push(`${name}: <${el}> refers to relationship ${v}, which ${relsOf(name)} does not define`);
         }
       }
@@ -170,15 +83,44 @@ async function checkPackage(zip, errors, warnings) {
   return { has, xml, rels, mainPart };
 }
 
-// Rough height of a text body in EMU: characters per line from the box width
-// and the font size, 1.2 line spacing. Good enough to flag clear overflows.
+// Full-width characters (Hangul, kana, CJK ideographs, full-width forms) are
+// about one em wide; other letters average about 0.55 em.
+const FULL_WIDTH = /[\u1100-\u115F\u2E80-\u303E\u3040-\u33FF\u3400-\u4DBF\u4E00-\u9FFF\uA960-\uA97F\uAC00-\uD7FF\uF900-\uFAFF\uFE30-\uFE4F\uFF00-\uFF60\uFFE0-\uFFE6\u{20000}-\u{3FFFD}]/gu;
+function textEms(text) {
+  let chars = 0;
+  for (const _ of text) chars++;
+  const full = text.match(FULL_WIDTH)?.length ?? 0;
+  return full + 0.55 * (chars - full);
+}
+
+// Rough height of a text body in EMU: the text's width in ems against the
+// box width at the font size, 1.2 line spacing. Good enough to flag clear
+// overflows.
 function textHeight(paragraphs, widthEmu) {
   let height = 0;
   for (const p of paragraphs) {
     const size = (p.size || 18) * 12700; // points -> EMU
-    const perLine = Math.max(1, Math.floor(widthEmu / (size * 0.55)));
-    const lines = Math.max(1, Math.ceil(p.chars / perLine));
+    const emsPerLine = Math.max(1, widthEmu / size);
+    const lines = Math.max(1, Math.ceil(p.ems / emsPerLine));
     height += lines * size * 1.2;
+  }
+  return height;
+}
+
+// The least height a table's rows take: each row at least its own height
+// and at least what its tallest cell needs for one line per paragraph or
+// line break at the font size, plus the cell's top and bottom margins. Text
+// that wraps only adds to this, so a table beyond it surely leaves the slide.
+function tableHeight(table) {
+  let height = 0;
+  for (const row of table.rows) {
+    let least = 0;
+    for (const cell of row.cells) {
+      if (cell.merged) continue;
+      const text = cell.paragraphs.reduce((sum, p) => sum + p.lines * (p.size || 18) * 12700, 0);
+      least = Math.max(least, cell.marT + cell.marB + text);
+    }
+    height += Math.max(row.h, least);
   }
   return height;
 }
@@ -189,6 +131,7 @@ function checkSlide(name, xml, slideW, slideH, errors, warnings, stats) {
   let groupDepth = 0;
   let shape = null;
   let inText = false;
+  let table = null; // the table of the current graphic frame, while inside it
   const shapes = [];
   const kinds = new Set(["p:sp", "p:pic", "p:graphicFrame", "p:cxnSp", "p:grpSp"]);
   scanXml(xml, (el, a) => {
@@ -200,6 +143,22 @@ function checkSlide(name, xml, slideW, slideH, errors, warnings, stats) {
       shapes.push(shape);
     }
     if (!shape) return;
+    if (table) {
+      const row = table.rows[table.rows.length - 1];
+      const cell = row?.cells[row.cells.length - 1];
+      const para = cell?.paragraphs[cell.paragraphs.length - 1];
+      const on = (v) => v === "1" || v === "true";
+      if (el === "a:tr") table.rows.push({ h: Number(a.h) || 0, cells: [] });
+      else if (el === "a:tc" && row) {
+        row.cells.push({ merged: on(a.hMerge) || on(a.vMerge) || Number(a.rowSpan) > 1, paragraphs: [], marT: 45720, marB: 45720 });
+      } else if (el === "a:tcPr" && cell) {
+        if (Number(a.marT) >= 0) cell.marT = Number(a.marT);
+        if (Number(a.marB) >= 0) cell.marB = Number(a.marB);
+      } else if (el === "a:p" && cell) cell.paragraphs.push({ lines: 1, size: 0 });
+      else if (el === "a:br" && para) para.lines++;
+      else if ((el === "a:rPr" || el === "a:endParaRPr") && a.sz && para) para.size = Math.max(para.size, Number(a.sz) / 100);
+      return;
+    }
     if (el === "p:cNvPr" && !shape.id) {
       shape.name = a.name ?? "";
       shape.id = a.id ?? "";
@@ -211,21 +170,25 @@ function checkSlide(name, xml, slideW, slideH, errors, warnings, stats) {
     if (el === "a:off" && shape.x === undefined) { shape.x = Number(a.x); shape.y = Number(a.y); }
     if (el === "a:ext" && shape.cx === undefined && shape.x !== undefined) { shape.cx = Number(a.cx); shape.cy = Number(a.cy); }
     if (el === "p:txBody") shape.text = true;
-    if (el === "a:p") shape.paragraphs.push({ chars: 0, size: 0 });
+    if (el === "a:p") shape.paragraphs.push({ ems: 0, size: 0 });
     if (el === "a:t") inText = true;
     if ((el === "a:rPr" || el === "a:endParaRPr") && a.sz && shape.paragraphs.length) {
       const p = shape.paragraphs[shape.paragraphs.length - 1];
       p.size = Math.max(p.size, Number(a.sz) / 100);
     }
-    if (el === "a:tbl") stats.tables++;
+    if (el === "a:tbl") {
+      stats.tables++;
+      table = shape.table = { rows: [] };
+    }
     if (el === "c:chart") stats.charts++;
     if (el === "p:pic") stats.pictures++;
   }, (el) => {
     if (el === "a:t") inText = false;
+    if (el === "a:tbl") table = null;
     if (el === "p:grpSp") groupDepth--;
     if (shape && el === shape.kind && groupDepth === 0) shape = null;
   }, (text) => {
-    if (inText && shape && shape.paragraphs.length) shape.paragraphs[shape.paragraphs.length - 1].chars += text.length;
+    if (inText && shape && !table && shape.paragraphs.length) shape.paragraphs[shape.paragraphs.length - 1].ems += textEms(text);
   });
   for (const s of shapes) {
     if (s.x === undefined || s.cx === undefined) continue; // placeholder: position from the layout
@@ -242,16 +205,20 @@ function checkSlide(name, xml, slideW, slideH, errors, warnings, stats) {
     }
     if (s.y + s.cy > slideH + TOLERANCE) {
       errors.push(`${name}: ${label} runs off the slide: its bottom edge is at ${inches(s.y + s.cy)} in, the slide is ${inches(slideH)} in high`);
+    } else if (s.table && s.y + tableHeight(s.table) > slideH + TOLERANCE) {
+      const need = tableHeight(s.table);
+      errors.push(`${name}: ${label} runs off the slide: its ${s.table.rows.length} rows need at least ${inches(need)} in, ` +
+                  `so its bottom edge is at ${inches(s.y + need)} in, the slide is ${inches(slideH)} in high`);
     }
     if (s.kind !== "p:cxnSp" && (s.cx <= 0 || s.cy <= 0)) warnings.push(`${name}: ${label} has no area`);
     if (s.text && s.cy > 0) {
-      const need = textHeight(s.paragraphs.filter((p) => p.chars > 0), s.cx);
+      const need = textHeight(s.paragraphs.filter((p) => p.ems > 0), s.cx);
       if (need > s.cy * 1.15 && need - s.cy > 12700 * 6) {
         warnings.push(`${name}: text of ${label} probably overflows: about ${inches(need)} in of text in a ${inches(s.cy)} in box`);
       }
     }
   }
-  const boxes = shapes.filter((s) => s.text && s.cx > 0 && s.cy > 0 && s.paragraphs.some((p) => p.chars > 0));
+  const boxes = shapes.filter((s) => s.text && s.cx > 0 && s.cy > 0 && s.paragraphs.some((p) => p.ems > 0));
   for (let i = 0; i < boxes.length; i++) {
     for (let j = i + 1; j < boxes.length; j++) {
       const a = boxes[i];
@@ -345,7 +312,14 @@ async function main(argv) {
     console.error(`cannot read ${file}: ${e.message}`);
     return 2;
   }
-  const report = await validatePptx(bytes);
+  let report;
+  try {
+    report = await validatePptx(bytes);
+  } catch (e) {
+    if (!(e instanceof UnreadablePackage)) throw e;
+    console.error(`cannot read ${file}: ${e.message}`);
+    return 2;
+  }
   if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
   else {
     for (const e of report.errors) console.log(`error: ${e}`);

@@ -1,0 +1,274 @@
+// The docx, pptx and hwpx validators judge packages as the user's readers
+// do: lxml parses every XML part and python-docx opens a Word document, and a
+// validator passes a file exactly when they read it. The cases are files of
+// the skills' own writers and of another producer, broken the way real files
+// break (text pasted from a PDF, a lost namespace declaration, a Strict
+// package), and packages whose parts expand far past what can be read, which
+// every validator refuses with its "cannot read" status. The writers
+// themselves take out of the text they are given what readers refuse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scripts_fixture.h"
+
+namespace fs = std::filesystem;
+using builtin_scripts_test::BuiltinScriptsTest;
+
+namespace {
+
+// One package made from a faithful one by a job of edit_zip.py, and what the
+// validator must say about it.
+struct Case {
+  std::string name;
+  std::string job;      // the fields after OUT, tab-separated; empty: the file as it is
+  int exit_code;        // the validator's
+  std::string message;  // what it prints (on standard error with status 2)
+};
+
+class DocumentReadersTest : public BuiltinScriptsTest {
+ protected:
+  void SetUp() override {
+    ORVIK_REQUIRE_PEER(orvik_test::missing_program("node", "Debian package nodejs"));
+    ORVIK_REQUIRE_PEER(orvik_test::missing_program("python3", "Debian package python3"));
+    ORVIK_REQUIRE_PEER(missing_readers());
+  }
+
+  orvik_runtime::common::ProcessOutput validate(const std::string& row, const fs::path& file) const {
+    return run({"node", (temp_.path() / "skills" / row / "scripts/validate.mjs").string(), file.string()});
+  }
+
+  // Makes every case from `source`, runs the row's validator on it, and for
+  // the cases readers can judge (status 0 or 1) checks that the validator
+  // refuses exactly the files that lxml or python-docx refuse.
+  void expect_agreement(const std::string& row, const fs::path& source, const std::vector<Case>& cases) {
+    const fs::path dir = work("cases-" + source.stem().string());
+    fs::create_directories(dir);
+    std::string jobs;
+    std::vector<fs::path> files;
+    std::vector<fs::path> judged;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      files.push_back(dir / ("case" + std::to_string(i) + source.extension().string()));
+      jobs += files[i].string() + "\t" + (cases[i].job.empty() ? "copy" : cases[i].job) + "\n";
+      if (cases[i].exit_code != 2) judged.push_back(files[i]);
+    }
+    ASSERT_NO_FATAL_FAILURE(edit_zip(source, jobs));
+    const auto verdicts = reader_verdicts(judged);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      auto r = validate(row, files[i]);
+      EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << r.stdout_data << r.stderr_data;
+      const std::string& said = c.exit_code == 2 ? r.stderr_data : r.stdout_data;
+      EXPECT_NE(said.find(c.message), std::string::npos) << c.name << "\n" << said;
+      if (c.exit_code == 2) {
+        EXPECT_TRUE(said.starts_with("cannot read " + files[i].string() + ": ")) << c.name << "\n" << said;
+        continue;
+      }
+      const auto v = verdicts.find(files[i].filename().string());
+      ASSERT_NE(v, verdicts.end()) << c.name;
+      EXPECT_EQ(r.exit_code == 1, readers_refuse(v->second)) << c.name << ": the readers say " << v->second;
+    }
+  }
+};
+
+// Breakages of an XML part that every reader refuses, with the validator's
+// words: something put before `text`, a text of `part` in the faithful file.
+std::vector<Case> broken_text_cases(const std::string& part, const std::string& text) {
+  const std::string at = "replace\t" + part + "\t" + text + "\t";
+  return {
+      {"a vertical tab pasted into text", at + "\\x0b" + text, 1, "a character that XML does not allow (U+000B)"},
+      {"a form feed pasted into text", at + "\\x0c" + text, 1, "a character that XML does not allow (U+000C)"},
+      {"a NUL in text", at + "\\x00" + text, 1, "a character that XML does not allow (U+0000)"},
+      {"a reference to a control character", at + "&#11;" + text, 1, "&#11; refers to a character that XML does not allow"},
+      {"a byte that is not UTF-8", at + "\\xff" + text, 1, part + ": not well-formed XML"},
+  };
+}
+
+std::vector<Case> with(std::vector<Case> cases, const std::vector<Case>& more) {
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
+}  // namespace
+
+TEST_F(DocumentReadersTest, DocxValidatorAgreesWithLxmlAndPythonDocx) {
+  const fs::path skill = provision("docx");
+  node_ok({fixture("make_docx.mjs").string(), skill.string(), "report.docx"});
+  expect_agreement("docx", work("report.docx"),
+                   with(broken_text_cases("word/document.xml", "margin"),
+                        {
+                            {"the engine's document", "", 0, "OK: "},
+                            {"the picture's namespace declaration removed",
+                             "replace\tword/document.xml\t xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                             "wordprocessingDrawing\"\t",
+                             1, "the prefix wp of <wp:"},
+                            {"an element renamed to an undeclared prefix",
+                             "replace\tword/document.xml\t<w:body>\t<zz:body>\t</w:body>\t</zz:body>", 1,
+                             "the prefix zz of <zz:body> is not declared"},
+                            {"an attribute with an undeclared prefix", "replace\tword/styles.xml\tw:val=\tzz:val=", 1,
+                             "word/styles.xml: not well-formed XML, line 1: the prefix zz of zz:val on <w:"},
+                        }));
+
+  // Another producer: python-docx, from its own template.
+  fs::create_directories(work("other"));
+  auto made = run({kReaderPython, "-c",
+                   "import docx,sys\nd=docx.Document()\nd.add_heading('Report',1)\nd.add_paragraph('Body text')\n"
+                   "t=d.add_table(rows=2,cols=2)\nt.cell(0,0).text='Q1'\nd.save(sys.argv[1])",
+                   work("other/python-docx.docx").string()});
+  ASSERT_EQ(made.exit_code, 0) << made.stderr_data;
+  expect_agreement("docx", work("other/python-docx.docx"),
+                   {
+                       {"python-docx's document", "", 0, "OK: "},
+                       // python-docx cannot open Strict Open XML either.
+                       {"the same document in Strict Open XML", "strict", 1,
+                        "error: _rels/.rels: the document is in Strict Open XML, which this skill does not support"},
+                       {"a vertical tab in python-docx's text", "replace\tword/document.xml\tBody text\tBody\\x0btext", 1,
+                        "a character that XML does not allow (U+000B)"},
+                   });
+}
+
+TEST_F(DocumentReadersTest, PptxValidatorAgreesWithLxml) {
+  const fs::path skill = provision("pptx");
+  node_ok({fixture("make_pptx.mjs").string(), skill.string(), "deck.pptx"});
+  // Another producer's serialisation of the same parts.
+  auto again = run({kReaderPython, fixture("read_package.py").string(), "reserialize", work("deck.pptx").string(),
+                    work("lxml.pptx").string()});
+  ASSERT_EQ(again.exit_code, 0) << again.stderr_data;
+  expect_agreement("pptx", work("deck.pptx"),
+                   with(broken_text_cases("ppt/slides/slide2.xml", "Revenue grew"),
+                        {
+                            {"the engine's deck", "", 0, "OK: "},
+                            {"the drawing namespace declaration removed",
+                             "replace\tppt/slides/slide1.xml\t xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                             "main\"\t",
+                             1, "the prefix a of <a:"},
+                            {"an element renamed to an undeclared prefix",
+                             "replace\tppt/slides/slide2.xml\t<a:t>Revenue grew 18%</a:t>\t<zz:t>Revenue grew 18%</zz:t>", 1,
+                             "the prefix zz of <zz:t> is not declared"},
+                        }));
+  expect_agreement("pptx", work("lxml.pptx"), {{"lxml's serialisation of the deck", "", 0, "OK: "}});
+}
+
+TEST_F(DocumentReadersTest, HwpxValidatorAgreesWithLxml) {
+  const fs::path skill = provision("hwpx");
+  node_ok({fixture("make_hwpx_form.mjs").string(), skill.string(), "form.hwpx"});
+  auto again = run({kReaderPython, fixture("read_package.py").string(), "reserialize", work("form.hwpx").string(),
+                    work("lxml.hwpx").string()});
+  ASSERT_EQ(again.exit_code, 0) << again.stderr_data;
+  expect_agreement("hwpx", work("form.hwpx"),
+                   with(broken_text_cases("Contents/section0.xml", "위와 같이"),
+                        {
+                            {"the library's form", "", 0, "OK: "},
+                            {"a text element renamed to an undeclared prefix",
+                             "replace\tContents/section0.xml\t<hp:t>위와 같이 신청합니다.</hp:t>\t<zz:t>위와 같이 신청합니다.</zz:t>",
+                             1, "the prefix zz of <zz:t> is not declared"},
+                            {"the core namespace declaration removed",
+                             "replace\tContents/header.xml\t xmlns:hc=\"http://www.hancom.co.kr/hwpml/2011/core\"\t", 1,
+                             "Contents/header.xml: not well-formed XML, line 1: the prefix hc of <hc:"},
+                        }));
+  expect_agreement("hwpx", work("lxml.hwpx"), {{"lxml's serialisation of the form", "", 0, "OK: "}});
+}
+
+// Parts that expand far past what can be read: a real one of 201 MB from a
+// small file (the issue's kind of file), one whose ZIP directory claims
+// 600 MB, and one that expands past the 100 bytes its directory claims. Each
+// validator refuses to read them, with status 2 and a "cannot read" line,
+// instead of running out of memory.
+TEST_F(DocumentReadersTest, ValidatorsRefuseToReadZipBombs) {
+  struct Row {
+    std::string row;
+    std::string make;
+    std::string file;
+    std::string part;
+  };
+  const Row rows[] = {
+      {"docx", "make_docx.mjs", "report.docx", "word/document.xml"},
+      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml"},
+      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml"},
+  };
+  for (const Row& r : rows) {
+    const fs::path skill = provision(r.row);
+    node_ok({fixture(r.make).string(), skill.string(), r.file});
+    std::vector<Case> cases = {
+        {r.row + ": claims 600 MB", "resize\t" + r.part + "\t629145600", 2, r.part + " expands to more than 200 MB"},
+        {r.row + ": more than its directory claims", "resize\t" + r.part + "\t100", 2,
+         r.part + " expands past the 100 bytes its ZIP directory gives"},
+    };
+    if (r.row == "docx") {
+      cases.push_back({"docx: 201 MB", "bomb\t" + r.part + "\t201", 2, r.part + " expands to more than 200 MB"});
+    }
+    expect_agreement(r.row, work(r.file), cases);
+  }
+}
+
+// Text copied from a PDF holds a vertical tab, a form feed and a NUL. The
+// engines and the hwpx scripts write it as a blank, a blank and nothing, say
+// so on standard error (the hwpx scripts on their report), and the file
+// passes the validator and opens in the readers.
+TEST_F(DocumentReadersTest, WritersTakeOutWhatXmlDoesNotAllow) {
+  const fs::path docx = provision("docx");
+  auto d = run({"node", fixture("make_docx.mjs").string(), docx.string(), "pasted.docx", "--pasted-text"});
+  ASSERT_EQ(d.exit_code, 0) << d.stderr_data;
+  EXPECT_NE(d.stderr_data.find("warning: docx engine: word/document.xml: took out characters that XML does not allow: "
+                               "U+0000 x1 (dropped), U+000B x1 (now a blank), U+000C x1 (now a blank)"),
+            std::string::npos)
+      << d.stderr_data;
+  const auto docx_facts = package_facts(work("pasted.docx"));
+  EXPECT_NE(std::find(docx_facts["paragraphs"].begin(), docx_facts["paragraphs"].end(), "Copied from a PDF."),
+            docx_facts["paragraphs"].end())
+      << docx_facts.dump();
+
+  const fs::path pptx = provision("pptx");
+  auto p = run({"node", fixture("make_pptx.mjs").string(), pptx.string(), "pasted.pptx", "--pasted-text"});
+  ASSERT_EQ(p.exit_code, 0) << p.stderr_data;
+  for (const std::string line :
+       {"warning: pptx engine: ppt/slides/slide3.xml: took out characters that XML does not allow: U+0000 x1 (dropped), "
+        "U+000B x1 (now a blank), U+000C x1 (now a blank)",
+        "warning: pptx engine: ppt/notesSlides/notesSlide3.xml: took out characters that XML does not allow: U+000B x1 "
+        "(now a blank)"}) {
+    EXPECT_NE(p.stderr_data.find(line), std::string::npos) << p.stderr_data;
+  }
+  const auto pptx_facts = package_facts(work("pasted.pptx"));
+  for (const std::string text : {"Copied from a PDF.", "Ask for the decision."}) {
+    EXPECT_NE(std::find(pptx_facts["texts"].begin(), pptx_facts["texts"].end(), text), pptx_facts["texts"].end())
+        << pptx_facts.dump();
+  }
+
+  const fs::path hwpx = provision("hwpx");
+  const std::string author_fill = (hwpx / "scripts/author-fill.mjs").string();
+  node_ok({fixture("make_hwpx_form.mjs").string(), hwpx.string(), "form.hwpx"});
+  orvik_test::write_file(work("values.json"), R"({"cell:성명": "홍\u000b길동\u0000", "{{date}}": "7월\f1일"})");
+  auto fill = run({"node", author_fill, "fill", "form.hwpx", "values.json", "-o", "pasted.hwpx"});
+  EXPECT_EQ(fill.exit_code, 0) << fill.stdout_data << fill.stderr_data;
+  for (const std::string line :
+       {"warning: cell:성명: took out characters that XML does not allow: U+0000 x1 (dropped), U+000B x1 (now a blank)",
+        "warning: {{date}}: took out characters that XML does not allow: U+000C x1 (now a blank)",
+        "OK: wrote pasted.hwpx"}) {
+    EXPECT_NE(fill.stdout_data.find(line), std::string::npos) << fill.stdout_data;
+  }
+  orvik_test::write_file(work("doc.json"),
+                         R"({"title": "보\u000b고", "blocks": [{"type": "paragraph", "text": "Copied\u000bfrom\fa PDF\u0000."},
+                             {"type": "table", "rows": [["a\u0000", 1]]}]})");
+  auto author = run({"node", author_fill, "author", "doc.json", "-o", "authored.hwpx"});
+  EXPECT_EQ(author.exit_code, 0) << author.stdout_data << author.stderr_data;
+  for (const std::string line :
+       {"warning: title: took out characters that XML does not allow: U+000B x1 (now a blank)",
+        "warning: block 1 (paragraph): took out characters that XML does not allow: U+0000 x1 (dropped), U+000B x1 (now "
+        "a blank), U+000C x1 (now a blank)",
+        "warning: block 2 (table): took out characters that XML does not allow: U+0000 x1 (dropped)",
+        "OK: wrote authored.hwpx"}) {
+    EXPECT_NE(author.stdout_data.find(line), std::string::npos) << author.stdout_data;
+  }
+  auto read = run({"node", (hwpx / "scripts/inspect.mjs").string(), "authored.hwpx"});
+  EXPECT_NE(read.stdout_data.find("P1 Copied from a PDF."), std::string::npos) << read.stdout_data;
+
+  const std::vector<fs::path> written = {work("pasted.docx"), work("pasted.pptx"), work("pasted.hwpx"),
+                                         work("authored.hwpx")};
+  const auto verdicts = reader_verdicts(written);
+  for (const fs::path& file : written) {
+    const std::string row = file.extension().string().substr(1);
+    auto v = validate(row, file);
+    EXPECT_EQ(v.exit_code, 0) << file << "\n" << v.stdout_data;
+    EXPECT_FALSE(readers_refuse(verdicts.at(file.filename().string()))) << file << ": " << verdicts.at(file.filename().string());
+  }
+}
