@@ -39,6 +39,61 @@ inline std::string chat_text(std::size_t bytes) {
   return out;
 }
 
+// Korean team chat in which about 46% of the bytes are Hangul, with one
+// planted value every ~400 bytes, in turn an e-mail address, a Korean mobile
+// number, a card number, a resident registration number, a cloud access
+// key, a token, an IPv4 address and a URL.
+inline std::string hangul_chat(std::size_t bytes) {
+  static const char* lines[] = {
+      "[10:02] 민수: 오늘 오후 세 시 회의는 3층 대회의실로 옮겼습니다. 자료는 미리 봐 주세요.\n",
+      "[10:03] Jane: Got it, I'll bring the Q3 numbers and the updated roadmap slides.\n",
+      "[10:04] 지영: 고객사 요청 사항 정리해서 공유 드라이브에 올려 두었어요 ㅎㅎ\n",
+      "[10:05] Tom: The staging deploy is green now, latency back under 200ms. 👍\n",
+      "[10:06] 민수: 점심은 근처 국밥집 어떠세요? 12시 반에 로비에서 만나요~\n",
+      "[10:07] Jane: ok! also pls review PR #4821 before EOD, it blocks the release.\n",
+      "[10:08] 지영: 다음 주 워크숍 장소 후보 세 곳 비교표 만들었습니다. 의견 주세요!\n",
+      "[10:09] Tom: FYI build 20240115 failed on the arm64 runner, retrying now.\n",
+      "[10:11] 지영: 네 알겠습니다. 회의 끝나고 바로 정리해서 다시 말씀드릴게요.\n",
+  };
+  static const char* planted[] = {
+      "[10:10] 민수: 담당자 메일은 minsu.kim@example.co.kr 입니다.\n",
+      "[10:10] 지영: 급하면 010-2345-6789 로 전화 주세요.\n",
+      "[10:10] 민수: 환불 카드번호 4532 0151 1283 0366 확인 부탁해요.\n",
+      "[10:10] 지영: 신청서에 주민번호 900101-1234567 이 적혀 있었어요.\n",
+      "[10:10] Tom: old key AKIAIOSFODNN7EXAMPLE must be rotated today.\n",
+      "[10:10] Tom: token ghp_aB3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5 leaked in the log.\n",
+      "[10:10] Jane: the db host is 10.2.33.41 behind the bastion.\n",
+      "[10:10] 민수: 문서는 https://wiki.example.com/pages/88213 에 있어요.\n",
+  };
+  std::string out;
+  std::mt19937 rng(46);
+  std::size_t since_planted = 0, next_value = 0;
+  while (out.size() < bytes) {
+    if (since_planted >= 300) {  // with the line lengths, one value every ~420 bytes
+      out += planted[next_value++ % std::size(planted)];
+      since_planted = 0;
+    }
+    const char* line = lines[rng() % std::size(lines)];
+    out += line;
+    since_planted += std::char_traits<char>::length(line);
+  }
+  cut_to(out, bytes);
+  return out;
+}
+
+// Share of the bytes of `text` that belong to Hangul syllables.
+inline double hangul_share(std::string_view text) {
+  std::size_t hangul = 0;
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0xEA || b > 0xED) continue;
+    const char32_t c = ((b & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                       (static_cast<unsigned char>(text[i + 2]) & 0x3F);
+    if (c >= 0xAC00 && c <= 0xD7A3) hangul += 3;
+  }
+  return static_cast<double>(hangul) / static_cast<double>(text.size());
+}
+
 // Developer chat as it reaches the model: Korean and English messages
 // between code blocks, configuration files, URLs and log excerpts, with the
 // occasional contact detail, identifier or credential.

@@ -1,7 +1,9 @@
-// Throughput of detect_text per core: on Korean/English chat, and on mixed
-// developer chat that also holds code blocks, configuration files, URLs and
-// logs, under the default policy and with every rule on (the person-name
-// model and one organisation rule included), at 1 KB, 64 KB and 1 MB; and
+// Throughput of detect_text per core: on Korean/English chat, on Korean
+// team chat with one planted value every ~420 bytes (46% of its bytes
+// Hangul), and on mixed developer chat that also holds code blocks,
+// configuration files, URLs and logs, under the default policy and with
+// every rule on (the person-name model and one organisation rule included),
+// at 1 KB, 64 KB and 1 MB; and
 // where the time of one call goes, each detector step alone on 64 KB of the
 // mixed chat. The growth from 1 MB to 2 MB is in detection_ratio_bench.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@ namespace {
 
 using namespace orvik_runtime::privacy;
 using detection_bench::chat_text;
+using detection_bench::hangul_chat;
 using detection_bench::mixed_chat;
 
 PrivacyPolicy all_rules() {
@@ -62,6 +65,18 @@ void BM_ChatAllRules(benchmark::State& state) {
   run(state, chat_text(static_cast<std::size_t>(state.range(0))), all_rules());
 }
 BENCHMARK(BM_ChatAllRules)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+void BM_HangulChatDefault(benchmark::State& state) {
+  const std::string text = hangul_chat(static_cast<std::size_t>(state.range(0)));
+  state.SetLabel("hangul " + std::to_string(static_cast<int>(100 * detection_bench::hangul_share(text) + 0.5)) + "%");
+  run(state, text, PrivacyPolicy{});
+}
+BENCHMARK(BM_HangulChatDefault)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+void BM_HangulChatAllRules(benchmark::State& state) {
+  run(state, hangul_chat(static_cast<std::size_t>(state.range(0))), all_rules());
+}
+BENCHMARK(BM_HangulChatAllRules)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 void BM_MixedChatDefault(benchmark::State& state) {
   run(state, mixed_chat(static_cast<std::size_t>(state.range(0))), PrivacyPolicy{});

@@ -201,28 +201,30 @@ bool compare_results(const DetectorResult& a, const DetectorResult& b) {
 Detections resolve_detections(Detections detections, const PrivacyPolicy& policy) {
   // What the policy says of a rule, looked up once per rule: a text yields
   // many detections of few rules, and detections of one rule come together.
+  // A verdict keeps its own copy of the rule id: the detections it was
+  // first asked for are moved about, and removed, while it is in use.
   struct RuleVerdict {
-    const std::string* id;
+    std::string id;
     bool enabled;
     std::optional<ReplacementAction> action;
   };
   std::vector<RuleVerdict> verdicts;
-  const RuleVerdict* last = nullptr;
+  std::size_t last = 0;  // index of the verdict asked for last
   auto verdict = [&](const std::string& id) -> const RuleVerdict& {
-    if (last != nullptr && *last->id == id) return *last;
-    for (const RuleVerdict& v : verdicts)
-      if (*v.id == id) return *(last = &v);
-    RuleVerdict v{&id, policy.rule_enabled(id), std::nullopt};
+    if (last < verdicts.size() && verdicts[last].id == id) return verdicts[last];
+    for (std::size_t i = 0; i < verdicts.size(); ++i)
+      if (verdicts[i].id == id) return verdicts[last = i];
+    RuleVerdict v{id, policy.rule_enabled(id), std::nullopt};
     if (auto it = policy.rule_actions.find(id); it != policy.rule_actions.end()) v.action = it->second;
-    verdicts.push_back(v);
-    last = nullptr;  // the vector may have moved
+    verdicts.push_back(std::move(v));
+    last = verdicts.size() - 1;
     return verdicts.back();
   };
-  std::erase_if(detections, [&](const DetectorResult& d) { return !verdict(d.rule.id).enabled; });
-  // The ids of `verdicts` point into detections that erase_if may have
-  // moved; the second pass looks the rules up afresh.
-  verdicts.clear();
-  last = nullptr;
+  // A zero-length detection covers nothing, so it filters nothing; left in,
+  // it would win overlaps against the values around its position.
+  std::erase_if(detections, [&](const DetectorResult& d) {
+    return d.end <= d.start || !verdict(d.rule.id).enabled;
+  });
   for (auto& d : detections) {
     if (const auto& v = verdict(d.rule.id); v.action) d.action = *v.action;
     if (over_length(d)) d.action = ReplacementAction::Redact;

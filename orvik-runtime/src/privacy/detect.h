@@ -59,8 +59,10 @@ void push(Detections& out, EntityType entity, std::uint64_t start, std::uint64_t
 // higher priority, higher confidence, longer span, smaller start).
 bool compare_results(const DetectorResult& a, const DetectorResult& b);
 
-// Resolution: drops disabled rules, applies the policy's actions and the
-// length limit, ranks, removes overlaps and sorts by start. O(n log n).
+// Resolution: drops detections of disabled rules and zero-length ones (they
+// cover nothing, and must not push a real value out in the overlap step),
+// applies the policy's actions and the length limit, ranks, removes overlaps
+// and sorts by start. O(n log n).
 Detections resolve_detections(Detections detections, const PrivacyPolicy& policy);
 
 }  // namespace orvik_runtime::privacy

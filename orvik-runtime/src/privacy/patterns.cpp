@@ -322,7 +322,7 @@ constexpr std::string_view kPlainSecretAssignment =
     "              (?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|"
     "password|인증키|인증토큰|토큰)\n"
     "              \\s*[:=]\\s*\n"
-    "              [\"']?[A-Za-z0-9._~+/=@%:_\\-]{6,480}\n"
+    "              [\"']?[A-Za-z0-9._~+/=@%:_\\-][A-Za-z0-9!\\#$%&()*+,./:;<=>?@\\[\\\\\\]^_{|}~-]{5,479}\n"
     "            )\n"
     "            ";
 
@@ -457,17 +457,17 @@ ORVIK_DEFINE_PATTERN(url_secret_re, "url_secret_re",
 
 ORVIK_DEFINE_PATTERN(plain_secret_assignment_re, "plain_secret_assignment_re",
     kPlainSecretAssignment,
-    R"((?i)(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|password|인증키|인증토큰|토큰)\s*[:=]\s*["']?[A-Za-z0-9._~+/=@%:_\-]{6,480}))",
+    R"((?i)(?P<secret>(?:token|access_token|refresh_token|api_key|apikey|secret|client_secret|password|인증키|인증토큰|토큰)\s*[:=]\s*["']?[A-Za-z0-9._~+/=@%:_\-][A-Za-z0-9!#$%&()*+,./:;<=>?@\[\\\]^_{|}~-]{5,479}))",
     false, nullptr, nullptr, &kAssignmentStarts)
 
 ORVIK_DEFINE_PATTERN(contextual_secret_re, "contextual_secret_re",
-    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))",
-    R"((?i)(?:password|passcode|secret|token|비밀번호|암호|인증코드|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80}))",
+    R"((?i)(?:password|passcode|secret|token|(?:비밀번호|암호|인증코드)[은는이가]?|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9!#$%&()*+,./:;<=>?@\[\\\]^_{|}~-]{7,80}))",
+    R"((?i)(?:password|passcode|secret|token|(?:비밀번호|암호|인증코드)[은는이가]?|api[\s_*'"`-]*key)(?:\s+(?:for|to)\s+[^:\n]{0,60})?\s*["'`*_ -]*(?:[:=]|is)?\s*["'`*]*(?P<secret>[A-Za-z0-9][A-Za-z0-9!#$%&()*+,./:;<=>?@\[\\\]^_{|}~-]{7,80}))",
     false, nullptr, nullptr, &kContextualStarts)
 
 ORVIK_DEFINE_PATTERN(access_secret_re, "access_secret_re",
-    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
-    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9._~+/=@%:\-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
+    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9!#$%&()*+,./:;<=>?@\[\\\]^_{|}~-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
+    R"((?i)(?:use|using|utilizza|utilizzare|usa|사용)\s+[^.\n]{0,80}?(?:and|e|y|및)\s+(?P<secret>[A-Za-z0-9][A-Za-z0-9!#$%&()*+,./:;<=>?@\[\\\]^_{|}~-]{7,80})\s+(?:for access|to access|per accedere|for login|to login|로그인|접속))",
     false, nullptr, nullptr, &kAccessStarts)
 
 ORVIK_DEFINE_PATTERN(provider_key_re, "provider_key_re",

@@ -10,18 +10,6 @@ namespace orvik_runtime::privacy {
 
 namespace {
 
-// Zero-length detections (an organisation pattern that can match the empty
-// string) cover no text: filtering passes over them, and they must not keep
-// the passes going as if something were still left to replace.
-DetectOutcome detect_covering(std::string_view text, const PrivacyPolicy& policy) {
-  auto detections = detect_text(text, policy);
-  if (detections) {
-    std::erase_if(*detections, [](const DetectorResult& d) { return d.start == d.end; });
-  }
-  return detections;
-}
-
-
 bool placeholder_inner_byte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -105,7 +93,7 @@ std::expected<FilteredTextBlock, PrivacyPolicyError> converge_filter(FilteredTex
   }
   const uint64_t growth_limit = 2 * static_cast<uint64_t>(block.text.size()) + kLaterPassSlackBytes;
   for (int repetition = 1; repetition < kMaxFilterPasses; ++repetition) {
-    auto detections = detect_covering(block.text, policy);
+    auto detections = detect_text(block.text, policy);
     if (!detections) return std::unexpected(std::move(detections.error()));
     if (detections->empty()) {
       block.converged = true;
@@ -155,7 +143,7 @@ template <NonceSource S>
 std::expected<FilteredTextBlock, PrivacyPolicyError> filter_text_block(std::string_view text,
                                                                        const PrivacyPolicy& policy,
                                                                        S& source) {
-  auto detections = detect_covering(text, policy);
+  auto detections = detect_text(text, policy);
   if (!detections) return std::unexpected(std::move(detections.error()));
   auto block = filter_text_block_from_detections(text, policy, *detections, source);
   if (!block) return block;

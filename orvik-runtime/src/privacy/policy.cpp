@@ -81,11 +81,35 @@ constexpr std::array<std::string_view, kEntityTypeCount> kLabels{
     "MAJOR",         "ORG_NAME",      "USERNAME_HANDLE", "ADDRESS",
     "LOCATION",      "PERSON"};
 
-// Standard JSON string escaping; invalid UTF-8 becomes U+FFFD rather than
-// an exception so that serialisation never fails.
+// Standard JSON string escaping (the quote, the backslash and the control
+// characters; every other byte as it is). Bytes that are not valid UTF-8 are
+// copied unchanged too: JSON cannot hold them, but the form is hashed into
+// cache keys and conversation fingerprints, which must tell apart any two
+// texts. Such a byte is never a quote or a backslash (both are ASCII), so
+// the writing stays one-to-one.
 void append_json_string(std::string& out, std::string_view s) {
-  out += nlohmann::json(std::string(s)).dump(-1, ' ', false,
-                                            nlohmann::json::error_handler_t::replace);
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out += kHex[static_cast<unsigned char>(c) >> 4];
+          out += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
 }
 
 DetectionRule shared_rule(std::string_view id, std::uint64_t max_len, std::uint8_t confidence) {

@@ -65,8 +65,9 @@ struct PrivacyPolicy {
   bool rule_enabled(std::string_view rule_id) const;
 
   // Compact JSON: "version", "enabled_rules", "rule_actions", "org_rules",
-  // "media" in that order. Never fails (invalid UTF-8 in a text is written
-  // as U+FFFD).
+  // "media" in that order. Never fails. Bytes of a text that are not valid
+  // UTF-8 are written as they are (the result is then not JSON), so that
+  // two policies that differ anywhere never share a form.
   std::string to_json() const;
 
   bool operator==(const PrivacyPolicy&) const = default;

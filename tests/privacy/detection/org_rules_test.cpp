@@ -32,6 +32,40 @@ TEST(OrgRules, InvalidPatternFailsTheWholeDetectionWithTheRuleId) {
   }
 }
 
+// A pattern longer than the limit is refused before the engine sees it,
+// with the limit in the error; one at the limit compiles.
+TEST(OrgRules, PatternsOverTheByteLimitAreRefusedBeforeCompiling) {
+  using detectors::org_rules::kMaxOrgPatternBytes;
+  for (std::size_t size : {kMaxOrgPatternBytes + 1, std::size_t{2} << 20}) {
+    auto policy = with_rules({{"org.huge", std::string(size, 'a'), 1, 10, true}});
+    auto r = detect_text("aaa", policy);
+    ASSERT_FALSE(r.has_value()) << size;
+    EXPECT_EQ(r.error().rule_id, "org.huge");
+    EXPECT_EQ(r.error().message, "pattern is " + std::to_string(size) + " bytes, more than the limit of " +
+                                     std::to_string(kMaxOrgPatternBytes) + " bytes");
+  }
+  auto at_limit = with_rules({{"org.limit", std::string(kMaxOrgPatternBytes - 1, 'a') + "b", 1, 10, true}});
+  auto r = detect_text("aaab", at_limit);
+  ASSERT_TRUE(r.has_value()) << r.error().message;
+  EXPECT_TRUE(r->empty());
+}
+
+// A refused pattern enters the cache like a compiled one: the next request
+// under the same policy gets the same error without compiling again.
+TEST(OrgRules, RefusalsAreCached) {
+  auto policy = with_rules({{"org.refused.cached", "(unclosed", 1, 10, true}});
+  std::vector<DetectorResult> out;
+  // A full cache is emptied before the insertion.
+  const std::size_t after = org_pattern_cache_size() >= 512 ? 1 : org_pattern_cache_size() + 1;
+  auto first = detect_org_rules("x", policy, out);
+  ASSERT_FALSE(first.has_value());
+  EXPECT_EQ(org_pattern_cache_size(), after);
+  auto again = detect_org_rules("x", policy, out);
+  ASSERT_FALSE(again.has_value());
+  EXPECT_EQ(again.error().message, first.error().message);
+  EXPECT_EQ(org_pattern_cache_size(), after);
+}
+
 using Spans = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
 Spans org_spans(const char* pattern, std::string_view text) {

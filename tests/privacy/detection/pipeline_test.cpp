@@ -109,6 +109,50 @@ TEST(DetectText, PolicyChoosesRulesAndActions) {
   EXPECT_EQ(detect_text("", p)->size(), 0u);
 }
 
+// Values of enabled rules are found whatever a disabled rule or an empty
+// match of an organisation rule finds around them.
+TEST(DetectText, DisabledRulesAndEmptyMatchesHideNoValue) {
+  auto org = [](const char* id, const char* pattern, std::uint16_t priority, bool reversible) {
+    return OrgRule{id, pattern, priority, 64, reversible};
+  };
+  struct Case {
+    std::string text;
+    PrivacyPolicy policy;
+    std::vector<std::string> found;  // the texts of the detections, in order
+  };
+  PrivacyPolicy emp_without_email = only({"org.emp"});
+  emp_without_email.org_rules = {org("org.emp", "EMP-\\d+", 500, true)};
+  PrivacyPolicy emp_and_phone = only({"org.emp", "builtin.phone"});
+  emp_and_phone.org_rules = emp_without_email.org_rules;
+  PrivacyPolicy empty_rule_first;
+  empty_rule_first.org_rules = {org("org.maybe", "x*", 1000, false)};
+  PrivacyPolicy empty_rule_middle;
+  empty_rule_middle.org_rules = {org("org.maybe", "(?:EMP-\\d+)?", 500, true)};
+  PrivacyPolicy boundary_rule;
+  boundary_rule.org_rules = {org("org.edge", "\\b", 1000, false)};
+  const std::string cards = "카드 4111 1111 1111 1111, 주민 900101-1234568, password: Zq8Lm3Np5Rt7, 010-1234-5678";
+  const std::vector<std::string> card_values = {"4111 1111 1111 1111", "900101-1234568",
+                                                "password: Zq8Lm3Np5Rt7", "010-1234-5678"};
+  const std::vector<Case> cases = {
+      {"kim@corp.co.kr call 010-1234-5678 or 010-8765-4321", only({"builtin.phone"}),
+       {"010-1234-5678", "010-8765-4321"}},
+      {"EMP-111111 and EMP-222222, contact kim@corp.co.kr", emp_without_email, {"EMP-111111", "EMP-222222"}},
+      {"kim@corp.co.kr EMP-1 call 010-1234-5678 a@b.co EMP-2 or 010-8765-4321 c@d.co EMP-3", emp_and_phone,
+       {"EMP-1", "010-1234-5678", "EMP-2", "010-8765-4321", "EMP-3"}},
+      {cards, empty_rule_first, card_values},
+      {cards, empty_rule_middle, card_values},
+      {cards, boundary_rule, card_values},
+      {"메일 kim@corp.co.kr 끝", empty_rule_middle, {"kim@corp.co.kr"}},
+  };
+  for (const auto& c : cases) {
+    auto r = detect_text(c.text, c.policy);
+    ASSERT_TRUE(r) << c.text;
+    std::vector<std::string> found;
+    for (const auto& d : *r) found.push_back(c.text.substr(d.start, d.end - d.start));
+    EXPECT_EQ(found, c.found) << c.text << "\n" << c.policy.to_json();
+  }
+}
+
 TEST(DetectText, InvalidUtf8IsRefusedOnEntry) {
   for (std::string bad : {std::string("a@b.com \xff"), std::string("\xed\xa0\x80"),
                           std::string("010-1234-567\xe2\x80")}) {
@@ -156,7 +200,8 @@ TEST(Resolution, RankingAndOverlaps) {
 }
 
 // The ordered overlap check against the plain quadratic definition, on
-// random detections including zero-length ones.
+// random detections including zero-length ones, which cover nothing and are
+// dropped before the overlap step.
 TEST(Resolution, MatchesTheQuadraticDefinition) {
   std::mt19937 rng(7);
   for (int round = 0; round < 20; ++round) {
@@ -168,6 +213,7 @@ TEST(Resolution, MatchesTheQuadraticDefinition) {
     PrivacyPolicy p;
     auto got = resolve_detections(in, p);
     auto sorted = in;
+    std::erase_if(sorted, [](const auto& d) { return d.end == d.start; });
     std::stable_sort(sorted.begin(), sorted.end(), compare_results);
     for (auto& d : sorted)
       if (d.end - d.start > d.rule.max_match_length) d.action = ReplacementAction::Redact;

@@ -2,8 +2,11 @@
 // readers of the backend's policy.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
+#include "common/utf8.h"
 #include "privacy/policy.h"
 
 namespace {
@@ -86,6 +89,43 @@ TEST(PrivacyPolicy, CompactJsonIsByteExact) {
   EXPECT_EQ(copy, p);
   copy.rule_actions["org.b"] = ReplacementAction::Tokenize;
   EXPECT_NE(copy, p);
+}
+
+// Texts are escaped as standard JSON writers do it (compared with
+// nlohmann's on seeded random UTF-8 texts, control characters included),
+// and bytes that are not UTF-8 are kept as they are, so that no two texts
+// share a form.
+TEST(PrivacyPolicy, CompactJsonKeepsEveryByteOfEveryText) {
+  std::mt19937 rng(7);
+  const std::u32string pool = U"aZ09 \"\\/\b\f\n\r\t\x01\x1f\x7f\u00e9\ud55c\U0001F600\u2028";
+  for (int i = 0; i < 500; ++i) {
+    std::string text;
+    for (int n = static_cast<int>(rng() % 12); n > 0; --n) {
+      const char32_t c = pool[rng() % pool.size()];
+      orvik_runtime::common::append_utf8(text, c);
+    }
+    PrivacyPolicy p;
+    p.version = text;
+    EXPECT_EQ(p.to_json(), R"({"version":)" + nlohmann::json(text).dump() +
+                               R"(,"enabled_rules":[],"rule_actions":{},"org_rules":[],)"
+                               R"("media":{"allowVision":false,"allowAudio":false}})");
+  }
+  // Rule ids, names and versions that differ only in bytes that are not
+  // UTF-8 give different forms.
+  auto with_id = [](std::string id) {
+    PrivacyPolicy p;
+    p.org_rules = {{id, "x", 1, 1, true}};
+    p.enabled_rules = {id};
+    p.rule_actions[id] = ReplacementAction::Redact;
+    return p.to_json();
+  };
+  EXPECT_NE(with_id("custom.\xff"), with_id("custom.\xfe"));
+  EXPECT_NE(with_id("custom.\xff"), with_id("custom.\xef\xbf\xbd"));  // U+FFFD itself
+  EXPECT_NE(with_id("custom.\xc3"), with_id("custom."));
+  PrivacyPolicy v1, v2;
+  v1.version = "1\x80";
+  v2.version = "1\x81";
+  EXPECT_NE(v1.to_json(), v2.to_json());
 }
 
 TEST(PrivacyPolicy, Readers) {

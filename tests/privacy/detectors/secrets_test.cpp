@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "detector_fixtures.h"
+#include "privacy/detect.h"
 
 using namespace orvik_runtime::privacy;
 using detector_fixtures::Found;
@@ -129,7 +130,7 @@ TEST(Secrets, ProseValuesNeedLengthMixAndEntropy) {
   const std::vector<Case> cases = {
       {"my password is Xk9mPq2vL7. Keep it safe", "Xk9mPq2vL7"},
       {"the token is Zq8-Lm4-Rt6- for now", "Zq8-Lm4-Rt6-"},
-      {"비밀번호는 Hn4kW8q2 입니다", ""},  // "는" between key word and value does not fit
+      {"비밀번호는 Hn4kW8q2 입니다", "Hn4kW8q2"},  // a particle after a Korean key word
       {"비밀번호 Hn4kW8q2zz 입니다", "Hn4kW8q2zz"},
       {"the secret is abcdefgh", ""},         // letters only
       {"the secret is a1a1a1a1", ""},         // entropy 1.0
@@ -147,6 +148,40 @@ TEST(Secrets, ProseValuesNeedLengthMixAndEntropy) {
     } else {
       EXPECT_EQ(got, (std::vector<Expected>{{span_of(c.text, c.reported), 900}})) << c.text;
     }
+  }
+}
+
+// A password runs to the next blank or quote, symbols included; sentence
+// punctuation after it stays outside. What the whole pipeline keeps of each
+// text, under the default policy.
+TEST(Secrets, PasswordsAreCoveredWhole) {
+  struct Case {
+    std::string text;
+    std::string resolved;  // the one secret kept; empty: none
+  };
+  const std::vector<Case> cases = {
+      {"password: P@ssw0rd#2024", "password: P@ssw0rd#2024"},
+      {"my password is Tr0ub4dor&3", "Tr0ub4dor&3"},
+      {"비밀번호: qwer!@#$1234", "qwer!@#$1234"},
+      {"DB 접속 비밀번호: Sup3r$ecret!", "Sup3r$ecret!"},
+      {"password: Xk9#mQ2vLp7z", "password: Xk9#mQ2vLp7z"},
+      {"비밀번호는 Qwer1234! 입니다", "Qwer1234!"},
+      {"암호가 Zx9(Lm)3Qp; 나머지는 내일", "Zx9(Lm)3Qp"},
+      {"비밀번호는 \"Qw#er12345\"이고", "Qw#er12345"},
+      {"my password is Tr0ub4dor&3.", "Tr0ub4dor&3"},
+      {"password: P@ssw0rd#2024, then log in", "password: P@ssw0rd#2024"},
+      {"the secret is 9xQ^2*Lp?Zt. Bye", "9xQ^2*Lp?Zt"},
+      {"password: changeme.", ""},       // a placeholder word
+      {"my password is Ab1#cD2", ""},    // seven bytes
+      {"password: ${DB_PASSWORD}", ""},  // a reference, not a value
+  };
+  for (const Case& c : cases) {
+    auto r = detect_text(c.text, PrivacyPolicy{});
+    ASSERT_TRUE(r) << c.text;
+    std::vector<std::string> kept;
+    for (const auto& d : *r) kept.push_back(c.text.substr(d.start, d.end - d.start));
+    EXPECT_EQ(kept, c.resolved.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.resolved})
+        << c.text;
   }
 }
 

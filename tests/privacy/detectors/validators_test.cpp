@@ -79,15 +79,23 @@ TEST(RrnDate, ChecksMonthAndDayOnly) {
   EXPECT_FALSE(kr::valid_rrn_date("90010112345678"));
 }
 
-TEST(TrimSecretCandidate, RemovesPunctuationButKeepsDashUnderscoreAt) {
+TEST(TrimSecretCandidate, RemovesOnlyTrailingSentencePunctuation) {
   namespace s = orvik_runtime::privacy::detectors::secrets;
-  EXPECT_EQ(s::trim_secret_candidate("\"abc123\"."), "abc123");
-  EXPECT_EQ(s::trim_secret_candidate("(x=y);"), "x=y");
-  EXPECT_EQ(s::trim_secret_candidate("-abc_@"), "-abc_@");
-  EXPECT_EQ(s::trim_secret_candidate(" abc "), " abc ");
-  EXPECT_EQ(s::trim_secret_candidate("!\"#$%&'()*+,./:;<=>?[\\]^`{|}~"), "");
-  EXPECT_EQ(s::trim_secret_candidate("키값."), "키값");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"abc123.", "abc123"},
+      {"abc123...", "abc123"},
+      {"abc123,", "abc123"},
+      {"abc123;", "abc123"},
+      {"abc123:", "abc123"},
+      {"Sup3r$ecret!", "Sup3r$ecret!"},
+      {"Qwer1234?", "Qwer1234?"},
+      {"P@ss#2024&*^()", "P@ss#2024&*^()"},
+      {"a.b,c;d:e", "a.b,c;d:e"},
+      {".,;:", ""},
+      {"키값.", "키값"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(s::trim_secret_candidate(in), out) << in;
   // A view into the same text.
-  const std::string_view in = "'value'";
-  EXPECT_EQ(s::trim_secret_candidate(in).data(), in.data() + 1);
+  const std::string_view in = "value.";
+  EXPECT_EQ(s::trim_secret_candidate(in).data(), in.data());
 }

@@ -75,6 +75,10 @@ TEST(SemanticDetector, SpansForRealisticTexts) {
       {"builtin.date_of_birth", "홍길동 «1990.\n01.02» 010-1234-5678"},
       {"builtin.date_of_birth", "홍길동 1990.\n01.02 010-1234-5678 접수"},
       {"builtin.date_of_birth", "홍길동 1990.01.02\n010-1234-5678\n김민지 «1991.03.04» | m@x.co"},
+      // A later date on the second of two joined lines is judged by its own
+      // line, not by the joined pair.
+      {"builtin.date_of_birth", "작성 1990.\n01.02 | 김민지 | «1991.03.04» | 010-1234-5678"},
+      {"builtin.date_of_birth", "연락 010-1234-5678 1990.\n01.02 | 김민지 | 1991.03.04 | 끝"},
       {"builtin.kr_military_unit", "«제3사단»"},
       {"builtin.kr_military_unit", "«해병대» 출신"},
       {"builtin.kr_postal_code", "우편번호 «06236»"},

@@ -210,17 +210,27 @@ TEST(BodyFilter, TextPathBodyFiltersNamedMembersAndGuardsTheRest) {
 }
 
 // A rule that can match the empty string matches everywhere but covers no
-// text: it must neither change the text nor make the guard refuse the body.
+// text: it must neither change the text, nor make the guard refuse the
+// body, nor push a real value out of the overlap step. The rule redacts at
+// priority 1000, so its empty matches outrank every value below on action
+// and priority, the first keys of the ranking that differ.
 TEST(BodyFilter, OrgRuleMatchingTheEmptyStringDoesNotBlockRequests) {
-  auto config = test_config();
-  config.policy.org_rules = {org_rule("org.maybe", "x*")};
-  PrivacyRequestNonce nonce;
-  auto r = prepare_universal_privacy_request(
-      json::parse(R"({"model":"m","notes":"plain words","messages":[{"content":"mail a@example.com"}]})"),
-      config.policy, nonce, config, "/r", "s");
-  ASSERT_TRUE(r) << r.error().rule_id << ": " << r.error().message;
-  EXPECT_EQ(r->body_bytes.find("a@example.com"), std::string::npos);
-  EXPECT_NE(r->body_bytes.find("plain words"), std::string::npos);
+  const std::vector<std::string> values = {"4111 1111 1111 1111", "900101-1234568", "Zq8Lm3Np5Rt7",
+                                           "010-1234-5678", "a@example.com"};
+  for (const char* pattern : {"x*", "(?:EMP-\\d+)?", "\\b"}) {
+    auto config = test_config();
+    OrgRule rule = org_rule("org.maybe", pattern, /*reversible=*/false);
+    rule.priority = 1000;
+    config.policy.org_rules = {rule};
+    PrivacyRequestNonce nonce;
+    const std::string content = "카드 " + values[0] + ", 주민 " + values[1] + ", password: " + values[2] +
+                                ", " + values[3] + ", mail " + values[4];
+    json body = {{"model", "m"}, {"notes", "plain words"}, {"messages", json::array({{{"content", content}}})}};
+    auto r = prepare_universal_privacy_request(body, config.policy, nonce, config, "/r", "s");
+    ASSERT_TRUE(r) << pattern << " " << r.error().rule_id << ": " << r.error().message;
+    for (const auto& v : values) EXPECT_EQ(r->body_bytes.find(v), std::string::npos) << pattern << " " << v;
+    EXPECT_NE(r->body_bytes.find("plain words"), std::string::npos) << pattern;
+  }
 }
 
 namespace {

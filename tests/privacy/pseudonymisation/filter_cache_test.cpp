@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers.h"
+#include "privacy/conversation_mint.h"
 #include "privacy/filter_cache.h"
 #include "privacy/universal_generation/config.h"
 
@@ -35,6 +36,34 @@ TEST(FilterCacheKey, SaltedAndSensitiveToPolicyAndText) {
   PrivacyPolicy r;
   r.version = "1\"";
   EXPECT_NE(cache_key(kSalt, p, "x"), cache_key(kSalt, r, "x"));
+}
+
+// Policies built by a caller may hold texts that are not UTF-8. Two that
+// differ only there get different keys and fingerprints: the second is not
+// served the first's detections, and its receipt counts its own rule.
+TEST(FilterCache, PoliciesDifferingInBytesThatAreNotUtf8NeverShareAnEntry) {
+  PrivacyPolicy ff;
+  ff.version = "v";
+  ff.org_rules = {org_rule("custom.\xff", "Falcon")};
+  PrivacyPolicy fe = ff;
+  fe.org_rules = {org_rule("custom.\xfe", "Falcon")};
+  EXPECT_NE(ff.to_json(), fe.to_json());
+  EXPECT_NE(cache_key(kSalt, ff, "fly Falcon"), cache_key(kSalt, fe, "fly Falcon"));
+  universal_generation::UniversalPrivacyConfig a;
+  a.organization_id = "org";
+  a.policy = ff;
+  auto b = a;
+  b.policy = fe;
+  EXPECT_NE(policy_fingerprint(a), policy_fingerprint(b));
+
+  PrivacyFilterCache cache(limits(4, 10'000), kSalt);
+  for (const auto* policy : {&ff, &fe}) {
+    PrivacyRequestNonce nonce("ABCDEFGHIJKL");
+    auto block = cache.filter_text_block("fly Falcon", *policy, nonce);
+    ASSERT_TRUE(block) << block.error().message;
+    EXPECT_EQ(block->receipt.counts, (std::map<std::string, uint64_t>{{policy->org_rules[0].id, 1}}));
+  }
+  EXPECT_EQ(cache.with_inner([](auto& inner) { return inner.entry_count(); }), 2u);
 }
 
 TEST(FilterCacheInner, TimeToLiveBoundaryIsStillAHit) {

@@ -78,6 +78,26 @@ TEST(Guard, TableOfBodies) {
   }
 }
 
+// Keys are often file paths, and a local user name in one does not make the
+// guard refuse the body; any other value in a key does, under the same
+// policy (which runs the user-name rule).
+TEST(Guard, KeysThatAreLocalPathsPass) {
+  PrivacyPolicy policy;
+  policy.enabled_rules = {"builtin.local_username", "builtin.email"};
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"/home/alice/notes.txt":"seen"})", true},
+      {R"({"files":{"/Users/alice/a.md":{"size":1}}})", true},
+      {R"({"C:\\Users\\alice\\a.md":"x"})", true},
+      {R"({"/home/alice/zed@example.com":"seen"})", false},
+  };
+  for (const auto& [body, passes] : cases) {
+    auto r = inspect_unfiltered_string(json::parse(body), policy, "$");
+    EXPECT_EQ(r.has_value(), passes) << body;
+  }
+  // The user name alone, as a text value, is refused: the exemption is for keys.
+  EXPECT_FALSE(inspect_unfiltered_string(json::parse(R"({"k":"/home/alice/notes.txt"})"), policy, "$"));
+}
+
 TEST(Guard, Base64PayloadThreshold) {
   EXPECT_FALSE(base64_like(base64_text(124)));
   EXPECT_FALSE(base64_like(base64_text(127)));

@@ -146,6 +146,20 @@ TEST(ConversationRegistry, SixtyFifthConversationEvictsTheLeastRecentlyUsed) {
   EXPECT_TRUE(first_content(*again).ends_with("B]"));
 }
 
+// Use, not arrival, decides which conversation leaves: the first one, used
+// again before the 65th arrives, stays, and the second one leaves.
+TEST(ConversationRegistry, ConversationUsedAgainIsNotEvicted) {
+  Registry registry;
+  MintHandle first = registry.conversation_mint("c0", 1);
+  for (int i = 1; i < 64; ++i) registry.conversation_mint("c" + std::to_string(i), 1);
+  EXPECT_EQ(registry.conversation_mint("c0", 1), first);
+  registry.conversation_mint("c64", 1);
+  EXPECT_EQ(registry.size(), 64u);
+  EXPECT_TRUE(registry.contains("c0"));
+  EXPECT_FALSE(registry.contains("c1"));
+  EXPECT_EQ(registry.conversation_mint("c0", 1), first);
+}
+
 TEST(ConversationRegistry, ReplacedMintStaysValidForItsHolder) {
   Registry registry(2);
   MintHandle held = registry.conversation_mint("a", 1);

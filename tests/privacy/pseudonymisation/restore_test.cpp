@@ -129,6 +129,24 @@ TEST(Restore, GrowthIsCappedAtTwiceOneLevelOfReplacement) {
   EXPECT_EQ(restored, restore_once(restore_once(answer, {p}, map), {p}, map));
 }
 
+// A value that quotes its own placeholder twice after 100 KB of text: one
+// more level of replacement makes the result about three times one level,
+// between the cap of twice one level and four times it, far above the
+// slack. The cap leaves one level; a looser one would let the second in.
+TEST(Restore, GrowthBetweenTwiceAndFourTimesOneLevelIsRefused) {
+  // The filter's bracketed form, and the plain form of any other key.
+  for (const std::string p : {"[ORVIK_EMAIL_TAAAAAAAAAAAAB]", "<[ORVIK_EMAIL_TAB]>"}) {
+    const std::string value = std::string(100 * 1024, 'v') + p + p;
+    const RestoreMap map = {{p, value}};
+    const std::string answer = "see " + p;
+    const std::string one_level = restore_once(answer, {p}, map);
+    const std::string two_levels = restore_once(one_level, {p}, map);
+    ASSERT_GT(two_levels.size(), 2 * one_level.size() + kRestoreSlackBytes) << p;
+    ASSERT_LT(two_levels.size(), 4 * one_level.size()) << p;
+    EXPECT_EQ(restore_display_text(answer, map), one_level) << p;
+  }
+}
+
 TEST(Restore, OneLevelBeyondTheCeilingRestoresFromTheStart) {
   const std::string p = "[ORVIK_SECRET_TAAAAAAAAAAAAB]";
   const RestoreMap map = {{p, std::string(1 << 20, 's')}};

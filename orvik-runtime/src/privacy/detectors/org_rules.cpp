@@ -12,11 +12,14 @@ namespace {
 
 constexpr std::size_t kCacheCapacity = 512;
 
+// A refused pattern is cached with its error text, so that a policy with a
+// bad rule costs one compilation, not one per request.
 using CompiledPtr = std::shared_ptr<const UnicodeRegex>;
+using Compiled = Result<CompiledPtr>;
 
 struct Cache {
   std::mutex mutex;
-  std::map<std::string, CompiledPtr> entries;
+  std::map<std::string, Compiled> entries;
 };
 
 Cache& cache() {
@@ -24,7 +27,19 @@ Cache& cache() {
   return *c;
 }
 
-Result<CompiledPtr> lookup_or_compile(const OrgRule& rule) {
+Compiled compile(const std::string& pattern) {
+  auto compiled = UnicodeRegex::compile(pattern);
+  if (!compiled) return fail(std::move(compiled.error()));
+  return std::make_shared<const UnicodeRegex>(std::move(*compiled));
+}
+
+Compiled lookup_or_compile(const OrgRule& rule) {
+  // Refused before the engine sees it (and before the cache, whose keys
+  // hold the pattern): compiling a pattern of megabytes takes seconds and a
+  // gigabyte, and an allocation failure inside the engine cannot be caught.
+  if (rule.pattern.size() > kMaxOrgPatternBytes)
+    return fail("pattern is " + std::to_string(rule.pattern.size()) +
+                " bytes, more than the limit of " + std::to_string(kMaxOrgPatternBytes) + " bytes");
   // Identifier, NUL, pattern, with the identifier's length in front: both
   // texts may themselves hold NUL, and ("a\0b", "c") must not share an entry
   // with ("a", "b\0c").
@@ -37,13 +52,11 @@ Result<CompiledPtr> lookup_or_compile(const OrgRule& rule) {
     std::lock_guard lock(cache().mutex);
     if (auto it = cache().entries.find(key); it != cache().entries.end()) return it->second;
   }
-  auto compiled = UnicodeRegex::compile(rule.pattern);
-  if (!compiled) return fail(std::move(compiled.error()));
-  auto shared = std::make_shared<const UnicodeRegex>(std::move(*compiled));
+  Compiled compiled = compile(rule.pattern);
   std::lock_guard lock(cache().mutex);
   if (cache().entries.size() >= kCacheCapacity) cache().entries.clear();
-  cache().entries.insert_or_assign(std::move(key), shared);
-  return shared;
+  cache().entries.insert_or_assign(std::move(key), compiled);
+  return compiled;
 }
 
 }  // namespace

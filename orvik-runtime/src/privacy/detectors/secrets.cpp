@@ -158,13 +158,16 @@ void assignment_pass(std::string_view text, const Presence& may,
   const std::size_t group = secret_group(re);
   may.each_match(text, kPlainAssignment, re, [&](const BoundaryMatch& m) {
     const Span s = secret_or_whole(group, m);
-    const std::string_view assignment = slice(text, s);
+    std::string_view assignment = slice(text, s);
     const std::size_t sep = assignment.find_first_of("=:");
     if (sep != std::string_view::npos) {
-      const std::string_view value = strip_quotes(common::trim(assignment.substr(sep + 1)));
-      if (validators::looks_like_placeholder_secret(value)) return;
+      // A sentence may go on right after the value.
+      const std::string_view after = trim_secret_candidate(assignment.substr(sep + 1));
+      const std::string_view value = strip_quotes(common::trim(after));
+      if (value.empty() || validators::looks_like_placeholder_secret(value)) return;
+      assignment = assignment.substr(0, sep + 1 + after.size());
     }
-    report(results, s.start, s.end, kShaped);
+    report(results, s.start, s.start + assignment.size(), kShaped);
   });
 }
 
@@ -181,8 +184,7 @@ void prose_pass(std::string_view text, const Presence& may,
       const std::string_view value = slice(text, s);
       const std::string_view candidate = trim_secret_candidate(value);
       if (!prose_candidate_is_secret(candidate)) return;
-      const std::size_t offset = value.find(candidate);
-      report(results, s.start + offset, s.start + offset + candidate.size(), kShaped);
+      report(results, s.start, s.start + candidate.size(), kShaped);
     });
   }
 }
@@ -220,24 +222,12 @@ void high_entropy_pass(std::string_view text, const Presence& may,
   });
 }
 
-bool is_trimmed_punctuation(char c) {
-  switch (c) {
-    case '!': case '"': case '#': case '$': case '%': case '&': case '\'':
-    case '(': case ')': case '*': case '+': case ',': case '.': case '/':
-    case ':': case ';': case '<': case '=': case '>': case '?': case '[':
-    case '\\': case ']': case '^': case '`': case '{': case '|': case '}':
-    case '~':
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_sentence_punctuation(char c) { return c == '.' || c == ',' || c == ';' || c == ':'; }
 
 }  // namespace
 
 std::string_view trim_secret_candidate(std::string_view value) {
-  while (!value.empty() && is_trimmed_punctuation(value.front())) value.remove_prefix(1);
-  while (!value.empty() && is_trimmed_punctuation(value.back())) value.remove_suffix(1);
+  while (!value.empty() && is_sentence_punctuation(value.back())) value.remove_suffix(1);
   return value;
 }
 

@@ -21,9 +21,10 @@ namespace orvik_runtime::privacy::detectors::secrets {
 // which must be valid UTF-8; spans are byte offsets into `text`.
 void detect_secrets(std::string_view text, std::vector<DetectorResult>& results);
 
-// `value` without the ASCII punctuation that quoting and prose leave around
-// a value ("-", "_" and "@" are kept; white space and non-ASCII are never
-// removed). The result is a view into `value`.
+// `value` without the sentence punctuation that prose leaves after it (".",
+// ",", ";" and ":" at the end). Every other character stays: symbols such as
+// "!", "#", "$", "&", "?" and brackets are part of a password, at its end
+// too. The result is a view into `value`.
 std::string_view trim_secret_candidate(std::string_view value);
 
 }  // namespace orvik_runtime::privacy::detectors::secrets

@@ -5,18 +5,26 @@
 //! does it; searches take time linear in the text. Two things are added:
 //!
 //! - Searches that resume inside a text. This version of the crate judges
-//!   look-behind assertions (`\b`, `\B`, multi-line `^`) at the position
-//!   where a search starts as if the text began there. A search from a
-//!   later position therefore runs a copy of the pattern that first consumes
-//!   the one character before that position, over the text from that
-//!   character on: the assertions are then judged inside the search, where
-//!   the engine sees the real preceding character, and the end of the text
-//!   is the real end.
+//!   look-behind assertions (`\b`, `\B`, `^`) at the position where a search
+//!   starts as if the text began there. A pattern with such an assertion is
+//!   therefore kept in a resumed form that first consumes one character: a
+//!   search from a later position runs it over the text from the character
+//!   before that position, so the assertions are judged inside the search,
+//!   where the engine sees the real preceding character, and the end of the
+//!   text is the real end. A search from the start runs it over the text
+//!   behind a line feed, which every look-behind assertion judges as the
+//!   start of a text, except `\A` (and `^` without multi-line mode): a
+//!   pattern with one of those keeps the pattern itself too, for searches
+//!   from the start, unless every match of it starts there. A pattern
+//!   without look-behind assertions is searched over the rest of the text
+//!   as it is. So most rules hold one compiled regex, the size the crate
+//!   gives the pattern.
 //! - A quick refusal for patterns with Unicode word boundaries. The crate's
 //!   fast automaton gives up on such patterns at the first non-ASCII byte and
-//!   the rest of the search runs on the slower simulation. The same pattern
-//!   with its word boundaries left out matches wherever the pattern does
-//!   (and elsewhere too); it has no word boundary, runs on the fast
+//!   the rest of the search runs on the slower simulation. A wider pattern
+//!   (no word boundaries or start anchors, large classes widened to any
+//!   character) matches
+//!   wherever the pattern does (and elsewhere too); it runs on the fast
 //!   automaton, and when it finds nothing in the rest of the text, neither
 //!   can the pattern.
 use regex::{Regex, RegexBuilder};
@@ -36,16 +44,27 @@ const NEST_LIMIT: u32 = 250;
 const DERIVED_NEST_LIMIT: u32 = NEST_LIMIT + 2;
 const DFA_CACHE: usize = 8 * (1 << 20);
 
-/// A pattern and the copy that resumes after a consumed character.
-struct Pair {
-    from_start: Regex,
-    resumed: Regex,
+/// How a pattern is kept, by the assertions it has (see the file comment).
+enum Form {
+    /// No assertion looks before a position: searched over the rest of the
+    /// text.
+    Plain(Regex),
+    /// Every match starts at the start of the text: only a search from the
+    /// start can find one.
+    AnchoredStart(Regex),
+    /// Look-behind assertions only of kinds that a line feed satisfies as
+    /// the start of a text does: the resumed form alone.
+    Resumed(Regex),
+    /// An assertion of the start of the text: the pattern for searches from
+    /// the start, the resumed form for the others.
+    Both { from_start: Regex, resumed: Regex },
 }
 
 pub struct DialectRegex {
-    pattern: Pair,
-    /// The pattern without its word boundaries, when it has Unicode ones.
-    presence: Option<Pair>,
+    form: Form,
+    /// A wider pattern (see `relaxed`), when the pattern has Unicode word
+    /// boundaries.
+    presence: Option<Regex>,
     names: Vec<Option<String>>,
 }
 
@@ -87,40 +106,71 @@ fn resumed_text(pattern: &str, ast: &Ast) -> String {
     format!("(?s:.)(?:{}{})", pattern, end)
 }
 
-/// Whether the pattern turns Unicode mode off anywhere (`-u` in a flag
-/// group), and whether it has a word boundary (`\b` or `\B`).
-fn syntax_facts(ast: &Ast) -> (bool, bool) {
-    struct Facts {
-        ascii_mode: bool,
-        boundaries: bool,
+/// What the syntax alone tells of a pattern.
+struct Facts {
+    /// Unicode mode is turned off somewhere (`-u` in a flag group).
+    ascii_mode: bool,
+    /// A word boundary (`\b` or `\B`).
+    boundaries: bool,
+    /// A start anchor (`^` or `\A`).
+    start_anchors: bool,
+}
+
+fn turns_unicode_off(flags: &ast::Flags) -> bool {
+    flags.flag_state(ast::Flag::Unicode) == Some(false)
+}
+
+impl ast::Visitor for Facts {
+    type Output = Facts;
+    type Err = ();
+    fn finish(self) -> Result<Facts, ()> {
+        Ok(self)
     }
-    fn turns_unicode_off(flags: &ast::Flags) -> bool {
-        flags.flag_state(ast::Flag::Unicode) == Some(false)
-    }
-    impl ast::Visitor for Facts {
-        type Output = (bool, bool);
-        type Err = ();
-        fn finish(self) -> Result<(bool, bool), ()> {
-            Ok((self.ascii_mode, self.boundaries))
-        }
-        fn visit_pre(&mut self, node: &Ast) -> Result<(), ()> {
-            match node {
-                Ast::Flags(set) => self.ascii_mode |= turns_unicode_off(&set.flags),
-                Ast::Group(ast::Group { kind: ast::GroupKind::NonCapturing(flags), .. }) => {
-                    self.ascii_mode |= turns_unicode_off(flags)
+    fn visit_pre(&mut self, node: &Ast) -> Result<(), ()> {
+        match node {
+            Ast::Flags(set) => self.ascii_mode |= turns_unicode_off(&set.flags),
+            Ast::Group(ast::Group { kind: ast::GroupKind::NonCapturing(flags), .. }) => {
+                self.ascii_mode |= turns_unicode_off(flags)
+            }
+            Ast::Assertion(a) => match a.kind {
+                ast::AssertionKind::WordBoundary | ast::AssertionKind::NotWordBoundary => {
+                    self.boundaries = true
                 }
-                Ast::Assertion(a) => {
-                    self.boundaries |= matches!(
-                        a.kind,
-                        ast::AssertionKind::WordBoundary | ast::AssertionKind::NotWordBoundary
-                    )
+                ast::AssertionKind::StartLine | ast::AssertionKind::StartText => {
+                    self.start_anchors = true
                 }
                 _ => {}
-            }
+            },
+            _ => {}
+        }
+        Ok(())
+    }
+}
+
+fn syntax_facts(ast: &Ast) -> Facts {
+    let unknown = Facts { ascii_mode: true, boundaries: true, start_anchors: true };
+    ast::visit(ast, Facts { ascii_mode: false, boundaries: false, start_anchors: false })
+        .unwrap_or(unknown)
+}
+
+/// Whether the pattern asserts the start of the text (`\A`, or `^` outside
+/// multi-line mode), which no character before a position can stand for.
+fn has_text_start_anchor(hir: &Hir) -> bool {
+    struct Finder;
+    impl hir::Visitor for Finder {
+        type Output = ();
+        type Err = ();
+        fn finish(self) -> Result<(), ()> {
             Ok(())
         }
+        fn visit_pre(&mut self, hir: &Hir) -> Result<(), ()> {
+            match hir.kind() {
+                HirKind::Anchor(hir::Anchor::StartText) => Err(()),
+                _ => Ok(()),
+            }
+        }
     }
-    ast::visit(ast, Facts { ascii_mode: false, boundaries: false }).unwrap_or((true, true))
+    hir::visit(hir, Finder).is_err()
 }
 
 fn has_unicode_word_boundary(hir: &Hir) -> bool {
@@ -142,46 +192,50 @@ fn has_unicode_word_boundary(hir: &Hir) -> bool {
     hir::visit(hir, Finder).is_err()
 }
 
-/// The pattern text with every word boundary (`\b`, `\B`) replaced by an
-/// empty group, which keeps a repetition applied to it well formed.
-fn without_word_boundaries(pattern: &str, ast: &Ast) -> String {
-    struct Collector(Vec<(usize, usize)>);
-    impl ast::Visitor for Collector {
-        type Output = Vec<(usize, usize)>;
-        type Err = ();
-        fn finish(self) -> Result<Self::Output, ()> {
-            Ok(self.0)
-        }
-        fn visit_pre(&mut self, node: &Ast) -> Result<(), ()> {
-            if let Ast::Assertion(a) = node {
-                if matches!(
-                    a.kind,
-                    ast::AssertionKind::WordBoundary | ast::AssertionKind::NotWordBoundary
-                ) {
-                    self.0.push((a.span.start.offset, a.span.end.offset));
-                }
-            }
-            Ok(())
-        }
+/// Unicode classes with more ranges than this are widened to any character
+/// in the quick-refusal pattern.
+const SMALL_CLASS: usize = 8;
+
+/// A pattern that matches wherever `hir` does, and elsewhere too, and that
+/// the fast automaton runs on any text: word boundaries and start anchors
+/// left out, large Unicode classes widened to any character, groups not
+/// capturing.
+/// Its automaton is small (a quick refusal should not double the memory of
+/// a rule), and it still refuses every text that lacks the pattern's
+/// literal parts, which is where most rules are selective.
+fn relaxed(hir: &Hir) -> Hir {
+    match hir.kind() {
+        // The wider pattern is searched over the rest of the text, where an
+        // assertion about the character before its start would be judged
+        // as at the start of a text: none is kept.
+        HirKind::WordBoundary(_)
+        | HirKind::Anchor(hir::Anchor::StartLine)
+        | HirKind::Anchor(hir::Anchor::StartText) => Hir::empty(),
+        HirKind::Class(hir::Class::Unicode(class)) if class.ranges().len() > SMALL_CLASS => Hir::any(false),
+        // In a group of its own: a word boundary left out prints as nothing,
+        // and its repetition would otherwise apply to what stands before it.
+        HirKind::Repetition(rep) => Hir::repetition(hir::Repetition {
+            kind: rep.kind.clone(),
+            greedy: rep.greedy,
+            hir: Box::new(Hir::group(hir::Group {
+                kind: hir::GroupKind::NonCapturing,
+                hir: Box::new(relaxed(&rep.hir)),
+            })),
+        }),
+        HirKind::Group(group) => Hir::group(hir::Group {
+            kind: hir::GroupKind::NonCapturing,
+            hir: Box::new(relaxed(&group.hir)),
+        }),
+        HirKind::Concat(items) => Hir::concat(items.iter().map(relaxed).collect()),
+        HirKind::Alternation(items) => Hir::alternation(items.iter().map(relaxed).collect()),
+        _ => hir.clone(),
     }
-    let mut spans = ast::visit(ast, Collector(Vec::new())).unwrap_or_default();
-    spans.sort_unstable();
-    let mut out = String::with_capacity(pattern.len() + 4 * spans.len());
-    let mut copied = 0;
-    for (start, end) in spans {
-        out.push_str(&pattern[copied..start]);
-        out.push_str("(?:)");
-        copied = end;
-    }
-    out.push_str(&pattern[copied..]);
-    out
 }
 
-fn pair(pattern: &str, ast: &Ast) -> Option<Pair> {
-    Some(Pair {
-        from_start: build(pattern, DERIVED_SIZE_LIMIT, DERIVED_NEST_LIMIT).ok()?,
-        resumed: build(&resumed_text(pattern, ast), DERIVED_SIZE_LIMIT, DERIVED_NEST_LIMIT).ok()?,
-    })
+fn relaxed_text(hir: &Hir) -> Option<String> {
+    let mut text = String::new();
+    hir::print::Printer::new().print(&relaxed(hir), &mut text).ok()?;
+    Some(text)
 }
 
 fn compile(pattern: &str) -> Result<DialectRegex, String> {
@@ -196,8 +250,8 @@ fn compile(pattern: &str) -> Result<DialectRegex, String> {
     // Translating the pattern again (case folding of large classes is most
     // of the cost of a compilation) is needed only for what the syntax
     // alone does not settle.
-    let (ascii_mode, boundaries) = syntax_facts(&ast);
-    let hir = if ascii_mode || boundaries {
+    let facts = syntax_facts(&ast);
+    let hir = if facts.ascii_mode || facts.boundaries || facts.start_anchors {
         Some(
             regex_syntax::ParserBuilder::new()
                 .nest_limit(NEST_LIMIT)
@@ -220,39 +274,86 @@ fn compile(pattern: &str) -> Result<DialectRegex, String> {
             pattern
         ));
     }
-    let resumed = build(&resumed_text(pattern, &ast), DERIVED_SIZE_LIMIT, DERIVED_NEST_LIMIT)
-        .map_err(|e| internal(&format!("its resumed form failed: {}", e)))?;
+    let names = from_start.capture_names().map(|n| n.map(str::to_owned)).collect();
+    let form = if !facts.boundaries && !facts.start_anchors {
+        Form::Plain(from_start)
+    } else if hir.as_ref().map_or(false, Hir::is_anchored_start) {
+        Form::AnchoredStart(from_start)
+    } else {
+        // The resumed form has the pattern's groups, numbered and named alike.
+        let resumed = build(&resumed_text(pattern, &ast), DERIVED_SIZE_LIMIT, DERIVED_NEST_LIMIT)
+            .map_err(|e| internal(&format!("its resumed form failed: {}", e)))?;
+        if hir.as_ref().map_or(true, has_text_start_anchor) {
+            Form::Both { from_start, resumed }
+        } else {
+            Form::Resumed(resumed)
+        }
+    };
     // Without the quick refusal the pattern is still matched exactly, only
     // more slowly; a derived pattern that cannot be built is left out.
-    let presence = if hir.as_ref().map_or(false, has_unicode_word_boundary) {
-        let relaxed = without_word_boundaries(pattern, &ast);
-        ast::parse::ParserBuilder::new()
-            .nest_limit(DERIVED_NEST_LIMIT)
-            .build()
-            .parse(&relaxed)
-            .ok()
-            .and_then(|relaxed_ast| pair(&relaxed, &relaxed_ast))
-    } else {
-        None
+    let presence = match &hir {
+        Some(h) if has_unicode_word_boundary(h) => relaxed_text(h)
+            .and_then(|text| build(&text, DERIVED_SIZE_LIMIT, DERIVED_NEST_LIMIT).ok()),
+        _ => None,
     };
-    let names = from_start.capture_names().map(|n| n.map(str::to_owned)).collect();
-    Ok(DialectRegex { pattern: Pair { from_start, resumed }, presence, names })
+    Ok(DialectRegex { form, presence, names })
 }
 
 fn char_len_at(text: &str, pos: usize) -> usize {
     text[pos..].chars().next().map_or(0, char::len_utf8)
 }
 
-impl Pair {
-    /// The text to search for a search from `pos`, its offset in `text`,
-    /// and the regex to run over it.
-    fn at<'a>(&'a self, text: &'a str, pos: usize) -> (&'a Regex, &'a str, usize) {
-        if pos == 0 {
-            (&self.from_start, text, 0)
-        } else {
-            let before = text[..pos].chars().next_back().map_or(0, char::len_utf8);
-            (&self.resumed, &text[pos - before..], pos - before)
+thread_local! {
+    /// A line feed and the text, for searches from the start in the resumed
+    /// form; kept per thread so that each search need not allocate it anew.
+    static BEHIND_LINE_FEED: std::cell::RefCell<String> = std::cell::RefCell::new(String::new());
+}
+
+/// One search of a compiled form: the regex, the text it runs over, how a
+/// position in that text maps back (add, then subtract), and whether the
+/// match begins with a consumed character.
+struct Search<'a> {
+    re: &'a Regex,
+    hay: &'a str,
+    add: usize,
+    sub: usize,
+    consumed: bool,
+}
+
+impl Search<'_> {
+    /// First match into `slots` (start and end of each group, usize::MAX
+    /// where a group did not take part).
+    fn run(&self, slots: &mut [usize]) -> bool {
+        let map = |i: usize| i + self.add - self.sub;
+        // The resumed form's match begins with the consumed character.
+        let skip = |start: usize| if self.consumed { char_len_at(self.hay, start) } else { 0 };
+        for s in slots.iter_mut() {
+            *s = usize::MAX;
         }
+        if slots.len() <= 2 {
+            let m = match self.re.find(self.hay) {
+                Some(m) => m,
+                None => return false,
+            };
+            if slots.len() == 2 {
+                slots[0] = map(m.start() + skip(m.start()));
+                slots[1] = map(m.end());
+            }
+            return true;
+        }
+        let mut locations = self.re.capture_locations();
+        let m = match self.re.captures_read(&mut locations, self.hay) {
+            Some(m) => m,
+            None => return false,
+        };
+        for g in 0..locations.len().min(slots.len() / 2) {
+            if let Some((s, e)) = locations.get(g) {
+                slots[2 * g] = map(s);
+                slots[2 * g + 1] = map(e);
+            }
+        }
+        slots[0] = map(m.start() + skip(m.start()));
+        true
     }
 }
 
@@ -261,41 +362,36 @@ impl DialectRegex {
     /// group, usize::MAX where a group did not take part).
     fn find(&self, text: &str, pos: usize, slots: &mut [usize]) -> bool {
         if let Some(presence) = &self.presence {
-            let (re, hay, _) = presence.at(text, pos);
-            if !re.is_match(hay) {
+            if !presence.is_match(&text[pos..]) {
                 return false;
             }
         }
-        let (re, hay, offset) = self.pattern.at(text, pos);
-        // The resumed form's match begins with the consumed character.
-        let skip = |start: usize| if pos == 0 { 0 } else { char_len_at(hay, start) };
-        for s in slots.iter_mut() {
-            *s = usize::MAX;
-        }
-        if slots.len() <= 2 {
-            let m = match re.find(hay) {
-                Some(m) => m,
-                None => return false,
-            };
-            if slots.len() == 2 {
-                slots[0] = offset + m.start() + skip(m.start());
-                slots[1] = offset + m.end();
+        let before = text[..pos].chars().next_back().map_or(0, char::len_utf8);
+        let behind = |re| Search { re, hay: &text[pos - before..], add: pos - before, sub: 0, consumed: true };
+        match &self.form {
+            Form::Plain(re) => Search { re, hay: &text[pos..], add: pos, sub: 0, consumed: false }.run(slots),
+            Form::AnchoredStart(_) if pos > 0 => {
+                slots.iter_mut().for_each(|s| *s = usize::MAX);
+                false
             }
-            return true;
-        }
-        let mut locations = re.capture_locations();
-        let m = match re.captures_read(&mut locations, hay) {
-            Some(m) => m,
-            None => return false,
-        };
-        for g in 0..locations.len().min(slots.len() / 2) {
-            if let Some((s, e)) = locations.get(g) {
-                slots[2 * g] = offset + s;
-                slots[2 * g + 1] = offset + e;
+            Form::AnchoredStart(re) => Search { re, hay: text, add: 0, sub: 0, consumed: false }.run(slots),
+            Form::Both { from_start, .. } if pos == 0 => {
+                Search { re: from_start, hay: text, add: 0, sub: 0, consumed: false }.run(slots)
             }
+            Form::Resumed(re) if pos == 0 => BEHIND_LINE_FEED.with(|cell| {
+                let mut hay = cell.borrow_mut();
+                hay.clear();
+                hay.push('\n');
+                hay.push_str(text);
+                let found = Search { re, hay: &hay, add: 0, sub: 1, consumed: true }.run(slots);
+                // A large text is not kept after its search.
+                if hay.capacity() > (1 << 22) {
+                    *hay = String::new();
+                }
+                found
+            }),
+            Form::Resumed(re) | Form::Both { resumed: re, .. } => behind(re).run(slots),
         }
-        slots[0] = offset + m.start() + skip(m.start());
-        true
     }
 }
 

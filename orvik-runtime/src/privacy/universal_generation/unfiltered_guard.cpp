@@ -42,11 +42,6 @@ bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
   return false;
 }
 
-// A zero-length detection (an organisation pattern that can match the empty
-// string) covers no text: the filter passes over it, so it must not make the
-// guard refuse a body either.
-bool covers_text(const DetectorResult& d) { return d.end > d.start; }
-
 // One walk over a body. The display path ("$.a[0]") and the JSON Pointer
 // ("/a/0") of the current place live in two buffers that each step extends
 // and then cuts back, so no level copies the path of the level above.
@@ -110,7 +105,7 @@ class Guard {
       auto key_hits = detect_text(key, policy_);
       if (!key_hits) return std::unexpected(std::move(key_hits.error()));
       for (const auto& d : *key_hits) {
-        if (covers_text(d) && d.entity != EntityType::LocalUsername) return unfiltered_text(path_ + ".<key>");
+        if (d.entity != EntityType::LocalUsername) return unfiltered_text(path_ + ".<key>");
       }
 
       const std::string lower = common::ascii_lower(key);
@@ -190,9 +185,7 @@ class Guard {
     }
     auto detections = detect_text(text, policy_);
     if (!detections) return std::unexpected(std::move(detections.error()));
-    for (const auto& d : *detections) {
-      if (covers_text(d)) return unfiltered_text(path_);
-    }
+    if (!detections->empty()) return unfiltered_text(path_);
     return {};
   }
 
