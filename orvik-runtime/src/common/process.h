@@ -34,7 +34,7 @@ struct ProcessSpec {
 struct ProcessOutput {
   int exit_code = -1;    // -1 when killed by a signal
   int term_signal = 0;   // the signal that ended it, or 0
-  bool timed_out = false;  // ended by the spec's timeout
+  bool timed_out = false;  // ended by `timeout`
   std::string stdout_data;
   std::string stderr_data;
 };
