@@ -109,9 +109,9 @@ TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {
 }
 
 TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
-  // A yearly schedule, so that its next occurrence never comes before the
+  // Due once in 2099, so that its next occurrence never comes before the
   // retry and the back-off is what gets recorded.
-  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 *"});
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
   orvik_test::ScriptedAnswer down;
   down.status = 500;
   down.body = "upstream down";
@@ -171,11 +171,15 @@ struct UnusableRow {
   std::string title;     // the title of the session made for the attempt
 };
 
+void PrintTo(const UnusableRow& c, std::ostream* os) { *os << c.name; }
+
 class UnusableSchedule : public Dispatch, public ::testing::WithParamInterface<UnusableRow> {};
 
 TEST_P(UnusableSchedule, FailsItsScheduleAloneAndTheOthersRun) {
   const UnusableRow& c = GetParam();
-  seed_schedules(3, "Digest");
+  // Due once in 2099: the next occurrence never comes within the first
+  // back-off, so the failure is always counted and a back-off set.
+  seed({"--root", ws().string(), "--schedules", "3", "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
   const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
   cli("UPDATE schedule_definitions SET " + c.set + " WHERE id = '" + bad + "';");
 
@@ -213,6 +217,68 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableRow{"NameStoredAsABlob", "name = x'41'", "Invalid column type Blob at index: 2, name: name",
                     "typeof(name)", "blob", "Scheduled task"}),
     [](const ::testing::TestParamInfo<UnusableRow>& info) { return info.param.name; });
+
+// A schedule whose expression or time zone another client broke runs, but
+// cannot be moved on afterwards: it is released with no next run and the
+// error, and the schedules after it in the same dispatch still run.
+struct UnschedulableRow {
+  std::string name;
+  std::string set;    // SET clause of the other client's UPDATE
+  std::string error;  // what evaluating the schedule gives
+};
+
+void PrintTo(const UnschedulableRow& c, std::ostream* os) { *os << c.name; }
+
+class UnschedulableAfterItsRun : public Dispatch, public ::testing::WithParamInterface<UnschedulableRow> {};
+
+TEST_P(UnschedulableAfterItsRun, IsThatScheduleOnlyAndTheOthersRun) {
+  const UnschedulableRow& c = GetParam();
+  seed_schedules(3, "Digest");
+  const std::string bad = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  cli("UPDATE schedule_definitions SET " + c.set + " WHERE id = '" + bad + "';");
+
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + bad + ":" + c.error}));
+  EXPECT_EQ(result["runIds"].size(), 3u);
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), (std::vector<std::string>{"completed", "completed", "completed"}));
+  EXPECT_EQ(rows("SELECT enabled, next_run_at, lease_owner, last_error FROM schedule_definitions WHERE id = '" + bad + "'"),
+            std::vector<std::string>{"1|NULL|NULL|" + c.error});
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NULL AND last_error IS NULL "
+                 "AND next_run_at > strftime('%Y-%m-%dT%H:%M:%SZ', 'now')"),
+            std::vector<std::string>{"2"});
+  // Nothing is due any more, and nothing is held.
+  const json again = dispatch_once();
+  EXPECT_EQ(again["schedulesDispatched"], 0) << last_stderr_;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worker, UnschedulableAfterItsRun,
+    ::testing::Values(UnschedulableRow{"ExpressionBroken", "cron_expr = 'garbage'",
+                                       "Invalid cron expression: expected 6 or 7 fields (seconds first), found 1"},
+                      UnschedulableRow{"ZoneBroken", "timezone = 'Seoul'", "Use an IANA timezone, e.g. Asia/Seoul."}),
+    [](const ::testing::TestParamInfo<UnschedulableRow>& info) { return info.param.name; });
+
+// Another client deletes a schedule while its goal runs: its outcome has
+// nowhere to go, which is that schedule's error only.
+TEST_F(Dispatch, AScheduleDeletedDuringItsRunIsThatScheduleOnly) {
+  seed_schedules(3, "Digest");
+  const std::string gone = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"),
+                       [&] { cli("DELETE FROM schedule_definitions WHERE id = '" + gone + "';"); });
+
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 3) << last_stderr_;
+  ASSERT_EQ(result["errors"].size(), 2u) << result.dump();
+  EXPECT_EQ(result["errors"][0].get<std::string>().rfind("schedule:" + gone + ":", 0), 0u) << result.dump();
+  EXPECT_EQ(result["errors"][1], "schedule:" + gone + ":Query returned no rows");
+  EXPECT_EQ(result["runIds"].size(), 3u);
+  EXPECT_EQ(rows("SELECT status FROM agent_runs ORDER BY created_at"),
+            (std::vector<std::string>{"failed", "completed", "completed"}));
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NULL AND last_error IS NULL"),
+            std::vector<std::string>{"2"});
+}
 
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");

@@ -285,6 +285,16 @@ Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& sch
   return st->run();
 }
 
+Result<bool> schedule_lease_held(sqlite::Database& db, std::string_view schedule_id,
+                                 std::string_view lease_owner) {
+  auto st = db.prepare("SELECT 1 FROM schedule_definitions WHERE id = ?1 AND lease_owner = ?2");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind_all(std::string(schedule_id), std::string(lease_owner)); !b) {
+    return std::unexpected(b.error());
+  }
+  return st->step();
+}
+
 std::string schedule_execution_goal(const ScheduleDefinition& schedule) {
   const std::string_view prompt = common::trim(schedule.prompt);
   if (!prompt.empty()) return std::string(prompt);

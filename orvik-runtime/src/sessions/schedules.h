@@ -117,6 +117,12 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
 // to another owner is left alone and is not an error.
 Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule);
 
+// Whether `lease_owner` still holds the lease of the schedule `schedule_id`.
+// False once the lease was released, passed to another owner, or the row
+// deleted.
+Result<bool> schedule_lease_held(sqlite::Database& db, std::string_view schedule_id,
+                                 std::string_view lease_owner);
+
 // The goal of the scheduled run: the trimmed prompt when not empty; else
 // "Run scheduled skill: {trimmed skill}" when a non-blank skill is named;
 // else "Run scheduled task".

@@ -87,6 +87,22 @@ Result<void> record_stopped(sessions::Connection& db, const sessions::DueSchedul
   return {};
 }
 
+// Checks the step that moves a schedule on after its run. The schedule's own
+// data can keep its outcome from being recorded as usual: an expression or
+// zone that no longer computes (the schedule is then released with no next
+// run and that error as its `last_error`), or a row that another client
+// deleted meanwhile. That is this schedule's failure, listed with the
+// others, and the dispatch goes on. Only while the lease is still held has
+// the store itself failed, which ends the dispatch.
+Result<void> check_moved_on(sessions::Connection& db, const sessions::DueSchedule& leased,
+                            const Result<void>& moved, ipc::DispatchDueData& data) {
+  if (moved) return {};
+  auto held = sessions::schedule_lease_held(db, leased.definition.id, leased.lease_owner);
+  if (!held || *held) return fail(moved.error());
+  data.errors.push_back("schedule:" + leased.definition.id + ":" + moved.error());
+  return {};
+}
+
 // Records the outcome of one schedule's run on its schedule run and its
 // schedule (which releases the lease) and in the result. After a stop, a run
 // that did not complete leaves its schedule as it was (record_stopped).
@@ -114,13 +130,10 @@ Result<void> record_outcome(const std::string& root, const sessions::DueSchedule
         !r) {
       return fail(r.error());
     }
-    if (auto r = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner,
-                                                 error);
-        !r) {
-      return fail(r.error());
-    }
-    progress.recorded = true;
     data.errors.push_back("schedule:" + schedule.id + ":" + error);
+    const auto moved = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner, error);
+    if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
+    progress.recorded = true;
     return {};
   }
   if (outcome->status == headless::RunStatus::Completed) {
@@ -129,11 +142,10 @@ Result<void> record_outcome(const std::string& root, const sessions::DueSchedule
         !r) {
       return fail(r.error());
     }
-    if (auto r = sessions::mark_schedule_success(*db, schedule, ended_at, leased.lease_owner); !r) {
-      return fail(r.error());
-    }
-    progress.recorded = true;
     data.run_ids.push_back(outcome->run_id);
+    const auto moved = sessions::mark_schedule_success(*db, schedule, ended_at, leased.lease_owner);
+    if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
+    progress.recorded = true;
     return {};
   }
   const std::string error = outcome->error.value_or("automation failed");
@@ -142,13 +154,11 @@ Result<void> record_outcome(const std::string& root, const sessions::DueSchedule
       !r) {
     return fail(r.error());
   }
-  if (auto r = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner, error);
-      !r) {
-    return fail(r.error());
-  }
-  progress.recorded = true;
   data.errors.push_back("schedule:" + schedule.id + ":" + error);
   data.run_ids.push_back(outcome->run_id);
+  const auto moved = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner, error);
+  if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
+  progress.recorded = true;
   return {};
 }
 
@@ -209,9 +219,9 @@ Result<void> record_escaped(const std::string& root, const sessions::DueSchedule
   return record_outcome(root, leased, *progress.schedule_run_id, fail(error), data, cancel, progress);
 }
 
-// Gives the leases of the schedules that a stopped dispatch did not reach
-// back at once, instead of after 120 seconds. A failure leaves a lease to
-// run out on its own.
+// Gives the leases of the schedules that a stopped or failed dispatch did not
+// reach back at once, instead of after 120 seconds. A failure leaves a lease
+// to run out on its own.
 void release_leases(const std::string& root, std::span<const sessions::DueSchedule> schedules) {
   if (schedules.empty()) return;
   auto db = sessions::open_session_db(root);
@@ -252,7 +262,12 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
     if (escaped) {
       r = record_escaped(root_path, leased[i], progress, common::internal_error_text(escaped), data, cancel);
     }
-    if (!r) return fail(r.error());
+    if (!r) {
+      // The store failed: the schedules not yet started are due again at
+      // once rather than when their leases end.
+      release_leases(root_path, std::span(leased).subspan(i + 1));
+      return fail(r.error());
+    }
     ++handled;
   }
   data.schedules_dispatched = handled;

@@ -17,15 +17,19 @@ using orvik_runtime::fail;
 inline constexpr int64_t kDispatchLimit = 4;
 
 // Returns the counts, run ids and per-schedule errors; a store failure ends
-// the dispatch with the store's text (what was written stays written, and the
-// schedules not yet handled keep their leases until they run out). A root
-// that is empty or holds a NUL character is refused before anything else.
+// the dispatch with the store's text (what was written stays written, the
+// schedule in hand keeps its lease until it runs out, and the schedules not
+// yet started get theirs back at once). A root that is empty or holds a NUL
+// character is refused before anything else.
 //
 // A schedule whose row holds a value of the wrong type (the conversion text,
 // such as "Invalid column type Blob at index: 2, name: name") or texts that
 // are not valid UTF-8, and an exception that escapes the handling of a
 // schedule ("INTERNAL_ERROR: {}"), end as a failed schedule run with the
 // schedule's failure recorded and its lease released; the dispatch goes on.
+// So does a schedule whose expression or time zone cannot be evaluated after
+// its run (it is released with no next run, the error listed after its run's
+// outcome), or whose row another client deleted meanwhile.
 //
 // Cancelling `cancel` (a stop) cancels the run in progress: the run ends
 // "cancelled", its schedule run "failed" with the run's text, and its
