@@ -88,16 +88,25 @@ void BM_MixedChatAllRules(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedChatAllRules)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
+// A detector step as the pipeline runs it: with the values that only a
+// second look finds (inside rejected matches, glued to Hangul).
+template <auto Detector>
+void with_recovered(std::string_view text, Detections& out) {
+  Detections recovered;
+  Detector(text, out, &recovered);
+  benchmark::DoNotOptimize(recovered);
+}
+
 // Each detector step alone, with every rule on.
 using Step = void (*)(std::string_view, Detections&);
 const std::pair<const char*, Step> kSteps[] = {
     {"emails", detectors::contact::detect_emails},
-    {"phones", detectors::contact::detect_phones},
-    {"secrets", detectors::secrets::detect_secrets},
-    {"cards", detectors::payment::detect_credit_cards},
-    {"kr_rrn_frn", detectors::kr_ids::detect_kr_rrn_and_frn},
-    {"kr_brn", detectors::kr_ids::detect_kr_brn},
-    {"kr_contextual", detectors::kr_ids::detect_kr_contextual_ids},
+    {"phones", with_recovered<detectors::contact::detect_phones>},
+    {"secrets", with_recovered<detectors::secrets::detect_secrets>},
+    {"cards", with_recovered<detectors::payment::detect_credit_cards>},
+    {"kr_rrn_frn", with_recovered<detectors::kr_ids::detect_kr_rrn_and_frn>},
+    {"kr_brn", with_recovered<detectors::kr_ids::detect_kr_brn>},
+    {"kr_contextual", with_recovered<detectors::kr_ids::detect_kr_contextual_ids>},
     {"paths", detectors::paths::detect_local_usernames},
     {"lexicon_scan",
      [](std::string_view text, Detections&) {

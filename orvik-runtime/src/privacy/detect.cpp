@@ -56,13 +56,17 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   // attribute, affiliation, address and name steps can match at all.
   const PresenceScope presence(text, patterns_semantic::presence_set);
   Detections found;
+  // Numbers and keys that the ordinary scans miss: inside a match they
+  // reject, or glued to a Hangul syllable. They only add to what the
+  // ordinary detections cover (see add_recovered).
+  Detections recovered;
   detectors::contact::detect_emails(text, found);
-  detectors::contact::detect_phones(text, found);
-  detectors::secrets::detect_secrets(text, found);
-  detectors::payment::detect_credit_cards(text, found);
-  detectors::kr_ids::detect_kr_rrn_and_frn(text, found);
-  detectors::kr_ids::detect_kr_brn(text, found);
-  detectors::kr_ids::detect_kr_contextual_ids(text, found);
+  detectors::contact::detect_phones(text, found, &recovered);
+  detectors::secrets::detect_secrets(text, found, &recovered);
+  detectors::payment::detect_credit_cards(text, found, &recovered);
+  detectors::kr_ids::detect_kr_rrn_and_frn(text, found, &recovered);
+  detectors::kr_ids::detect_kr_brn(text, found, &recovered);
+  detectors::kr_ids::detect_kr_contextual_ids(text, found, &recovered);
   detectors::paths::detect_local_usernames(text, found);
   // Word lists, attributes, affiliations, addresses and person names: each
   // step checks the rules it serves. The word-list scan runs only when one
@@ -76,7 +80,7 @@ DetectOutcome run_steps(std::string_view text, const PrivacyPolicy& policy) {
   detectors::person_ml::detect_person_ml(text, policy, found);
   if (auto r = detectors::org_rules::detect_org_rules(text, policy, found); !r)
     return std::unexpected(std::move(r.error()));
-  return resolve_detections(std::move(found), policy);
+  return add_recovered(resolve_detections(std::move(found), policy), std::move(recovered), policy);
 }
 
 std::unexpected<PrivacyPolicyError> invalid_utf8(std::string_view text) {
@@ -275,10 +279,115 @@ Detections resolve_detections(Detections detections, const PrivacyPolicy& policy
   }
   // By start; equal starts keep their ranking order, as a stable sort would.
   std::sort(kept_order.begin(), kept_order.end());
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> secret_spans;
+  for (const DetectorResult& d : detections)
+    if (d.rule.id == kSecretRuleId) secret_spans.emplace_back(d.start, d.end);
   Detections kept;
+  std::vector<std::uint32_t> kept_ranks;
   kept.reserve(kept_order.size());
-  for (const auto& [start, rank] : kept_order) kept.push_back(std::move(detections[order[rank].index]));
-  return kept;
+  kept_ranks.reserve(kept_order.size());
+  for (const auto& [start, rank] : kept_order) {
+    kept.push_back(std::move(detections[order[rank].index]));
+    kept_ranks.push_back(rank);
+  }
+  return join_overlapping_secrets(std::move(kept), kept_ranks, std::move(secret_spans));
+}
+
+namespace {
+
+// The index range [first, last) of the detections of `kept` (sorted by
+// start, free of overlaps, so their ends grow too) that overlap [start, end).
+std::pair<std::size_t, std::size_t> overlapping(const Detections& kept, std::uint64_t start,
+                                                std::uint64_t end) {
+  const auto first = std::partition_point(kept.begin(), kept.end(),
+                                          [&](const DetectorResult& d) { return d.end <= start; });
+  auto last = first;
+  while (last != kept.end() && last->start < end) ++last;
+  return {static_cast<std::size_t>(first - kept.begin()),
+          static_cast<std::size_t>(last - kept.begin())};
+}
+
+}  // namespace
+
+Detections join_overlapping_secrets(Detections kept, const std::vector<std::uint32_t>& kept_ranks,
+                                    std::vector<std::pair<std::uint64_t, std::uint64_t>> stretches) {
+  // The stretches that overlapping secret candidates cover together.
+  if (stretches.size() < 2) return kept;
+  std::sort(stretches.begin(), stretches.end());
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> joined;
+  for (const auto& [start, end] : stretches) {
+    if (!joined.empty() && start < joined.back().second)
+      joined.back().second = std::max(joined.back().second, end);
+    else
+      joined.emplace_back(start, end);
+  }
+  Detections out;
+  out.reserve(kept.size());
+  std::size_t next = 0;  // first detection of `kept` not yet in `out`
+  for (const auto& [start, end] : joined) {
+    const auto [first, last] = overlapping(kept, start, end);
+    if (first == last) continue;
+    bool only_secrets = true;
+    std::size_t best = first;
+    for (std::size_t i = first; i < last; ++i) {
+      only_secrets = only_secrets && kept[i].rule.id == kSecretRuleId;
+      if (kept_ranks[i] < kept_ranks[best]) best = i;
+    }
+    // Where another rule's detection stands in the stretch, joining would
+    // take bytes from it: the secrets stay as they are.
+    if (!only_secrets) continue;
+    while (next < first) out.push_back(std::move(kept[next++]));
+    DetectorResult whole = std::move(kept[best]);
+    whole.start = start;
+    whole.end = end;
+    if (over_length(whole)) whole.action = ReplacementAction::Redact;
+    out.push_back(std::move(whole));
+    next = last;
+  }
+  while (next < kept.size()) out.push_back(std::move(kept[next++]));
+  return out;
+}
+
+Detections add_recovered(Detections kept, Detections recovered, const PrivacyPolicy& policy) {
+  if (recovered.empty()) return kept;
+  // A recovered value may only add: it stays out where it would cut into an
+  // ordinary detection of another rule.
+  std::erase_if(recovered, [&](const DetectorResult& r) {
+    const auto [first, last] = overlapping(kept, r.start, r.end);
+    for (std::size_t i = first; i < last; ++i)
+      if (kept[i].rule.id != r.rule.id) return true;
+    return false;
+  });
+  Detections added = resolve_detections(std::move(recovered), policy);
+  if (added.empty()) return kept;
+  // Both lists are free of overlaps, and where an added detection overlaps
+  // kept ones they are of its rule: each stretch that they cover together
+  // becomes one detection ("1234-5678" of a number glued to the word before
+  // it grows into the whole number). It keeps the ordinary detection's rank
+  // and action, and is redacted when it grows past its rule's length.
+  Detections merged;
+  std::vector<bool> holds_kept;  // per entry of `merged`
+  merged.reserve(kept.size() + added.size());
+  std::size_t k = 0, a = 0;
+  while (k < kept.size() || a < added.size()) {
+    const bool from_kept = a == added.size() || (k < kept.size() && kept[k].start <= added[a].start);
+    DetectorResult next = from_kept ? std::move(kept[k++]) : std::move(added[a++]);
+    if (merged.empty() || next.start >= merged.back().end) {
+      merged.push_back(std::move(next));
+      holds_kept.push_back(from_kept);
+      continue;
+    }
+    DetectorResult& stretch = merged.back();
+    const std::uint64_t start = stretch.start, end = std::max(stretch.end, next.end);
+    if (from_kept && !holds_kept.back()) {
+      stretch = std::move(next);
+      holds_kept.back() = true;
+    }
+    stretch.start = start;
+    stretch.end = end;
+    if (over_length(stretch)) stretch.action = ReplacementAction::Redact;
+  }
+  return merged;
 }
 
 DetectOutcome run_detectors(std::string_view text, const PrivacyPolicy& policy) {

@@ -15,6 +15,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "privacy/policy.h"
@@ -62,7 +63,36 @@ bool compare_results(const DetectorResult& a, const DetectorResult& b);
 // Resolution: drops detections of disabled rules and zero-length ones (they
 // cover nothing, and must not push a real value out in the overlap step),
 // applies the policy's actions and the length limit, ranks, removes overlaps
-// and sorts by start. O(n log n).
+// and sorts by start. Last, overlapping secrets are joined (see
+// join_overlapping_secrets). O(n log n).
 Detections resolve_detections(Detections detections, const PrivacyPolicy& policy);
+
+// The rule of every secret and credential detector.
+inline constexpr std::string_view kSecretRuleId = "builtin.secret";
+
+// Several secret detectors report parts of one credential ("token: eyJ..."
+// as an assignment, as a high-entropy value that stops at the first dot, and
+// as a whole token); the overlap step keeps only the best-ranked part. Here
+// every stretch that overlapping `secret_spans` (the spans of all enabled
+// secret candidates, non-empty) cover together becomes one detection, with
+// the rank and action of the best-ranked secret of `kept` in it
+// (`kept_ranks[i]` is the rank of `kept[i]`, lower is better), unless a
+// detection of another rule stands in the stretch; then its detections stay
+// as they are. So the bytes covered only grow. A joined detection longer
+// than its rule allows is redacted, as in the resolution. `kept` is sorted
+// by start and free of overlaps; so is the result.
+Detections join_overlapping_secrets(Detections kept, const std::vector<std::uint32_t>& kept_ranks,
+                                    std::vector<std::pair<std::uint64_t, std::uint64_t>> secret_spans);
+
+// Adds to the resolved `kept` the detections that the ordinary scans miss
+// (`recovered`: values inside a rejected numeric match, or glued to a Hangul
+// syllable). A recovered detection counts only where every ordinary
+// detection it overlaps is of its own rule; those left are resolved among
+// themselves. Where one overlaps ordinary detections, the stretch they cover
+// together becomes one detection with the ordinary one's rank and action
+// (redacted when longer than its rule allows). So the ordinary detections
+// stay, or grow into the whole value, and nothing they cover is given up.
+// The result is sorted by start and free of overlaps.
+Detections add_recovered(Detections kept, Detections recovered, const PrivacyPolicy& policy);
 
 }  // namespace orvik_runtime::privacy

@@ -194,15 +194,37 @@ bool BoundaryPattern::find_within(std::string_view text, std::size_t pos, std::s
   return false;
 }
 
-bool BoundaryPattern::end_at_boundary(std::string_view text, BoundaryMatch& match) const {
+namespace {
+
+// The ASCII characters of keys, tokens and numbers that a Korean particle
+// is glued to.
+bool is_ascii_word(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// An ASCII letter, digit or "_" before `pos` and a Hangul syllable at it.
+bool glued_before_hangul(std::string_view text, std::size_t pos) {
+  return pos > 0 && pos < text.size() && is_ascii_word(text[pos - 1]) &&
+         is_hangul_syllable(char_at(text, pos));
+}
+
+}  // namespace
+
+bool BoundaryPattern::end_at_boundary(std::string_view text, BoundaryMatch& match,
+                                      bool hangul_glue, bool* glued) const {
+  if (glued != nullptr) *glued = false;
   if (boundary_after_ == nullptr) return true;
+  auto allowed_end = [&](std::size_t end) {
+    return is_word_boundary(text, end) || (hangul_glue && glued_before_hangul(text, end));
+  };
   // Give characters back from the end until the end is a word boundary.
   const Span whole = match.span();
   const std::string_view matched = text.substr(whole.start, whole.size());
   const std::size_t shortest = whole.start + boundary_after_(matched);
   std::size_t end = whole.end;
-  while (end > shortest && !is_word_boundary(text, end)) end = prev_boundary(text, end);
-  if (end < shortest || !is_word_boundary(text, end)) return false;
+  while (end > shortest && !allowed_end(end)) end = prev_boundary(text, end);
+  if (end < shortest || !allowed_end(end)) return false;
+  if (glued != nullptr) *glued = !is_word_boundary(text, end);
   if (end != whole.end) {
     const int groups = engines_->body_groups;
     std::array<re2::StringPiece, kMaxPieces> pieces;
@@ -222,6 +244,40 @@ bool BoundaryPattern::match_at(std::string_view text, std::size_t start,
   // The leading boundary as the searches read it: the start of the text or
   // a non-word character before the match.
   if (boundary_before_ && start > 0 && is_word_char(char_before(text, start))) return false;
+  return body_match_at(text, start, match) && end_at_boundary(text, match);
+}
+
+bool BoundaryPattern::match_glued_at(std::string_view text, std::size_t start,
+                                     BoundaryMatch& match, bool& glued) const {
+  glued = false;
+  if (start > text.size()) return false;
+  bool glued_start = false;
+  if (boundary_before_ && start > 0 && is_word_char(char_before(text, start))) {
+    if (start == text.size() || !is_ascii_word(text[start]) ||
+        !is_hangul_syllable(char_before(text, start)))
+      return false;
+    glued_start = true;
+  }
+  bool glued_end = false;
+  if (!body_match_at(text, start, match) || !end_at_boundary(text, match, true, &glued_end))
+    return false;
+  glued = glued_start || glued_end;
+  return true;
+}
+
+bool BoundaryPattern::find_in_run(std::string_view text, std::size_t pos,
+                                  BoundaryMatch& match) const {
+  std::size_t limit = text.size();
+  if (runs_ != nullptr) {
+    const Span run = runs_->next(text, pos);
+    if (!run.matched() || run.start != pos) return false;
+    limit = run.end;
+  }
+  return find_within(text, pos, limit, match);
+}
+
+bool BoundaryPattern::body_match_at(std::string_view text, std::size_t start,
+                                    BoundaryMatch& match) const {
   const int groups = engines_->body_groups;
   std::array<re2::StringPiece, kMaxPieces> pieces;
   const re2::StringPiece subject(text.data(), text.size());
@@ -231,7 +287,7 @@ bool BoundaryPattern::match_at(std::string_view text, std::size_t start,
   match.groups_.assign(static_cast<std::size_t>(groups) + 1, Span{});
   for (int g = 0; g <= groups; ++g)
     match.groups_[static_cast<std::size_t>(g)] = span_of(text, pieces[static_cast<std::size_t>(g)]);
-  return end_at_boundary(text, match);
+  return true;
 }
 
 std::size_t BoundaryPattern::count(std::string_view text) const {

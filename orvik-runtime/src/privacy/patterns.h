@@ -176,6 +176,36 @@ class BoundaryPattern {
   // Number of matches in the whole text.
   std::size_t count(std::string_view text) const;
 
+  // First match starting at or after `pos` that lies inside the run of the
+  // pattern's characters (see RunFilter) that begins at `pos`; false when
+  // there is none. Without a run filter the whole rest of the text counts.
+  // Used to look again inside a match that a detector rejected.
+  bool find_in_run(std::string_view text, std::size_t pos, BoundaryMatch& match) const;
+
+  // The match beginning at `start`, as `match_at` finds it, except that a
+  // Hangul syllable next to an ASCII letter, digit or "_" also counts as a word
+  // boundary on either side (Korean writers glue particles to numbers and
+  // keys: "키는AIza...", "...를"). `glued` tells whether the match needed
+  // such a boundary, that is whether `match_at` could differ from it.
+  bool match_glued_at(std::string_view text, std::size_t start, BoundaryMatch& match,
+                      bool& glued) const;
+
+  // Calls `fn(const BoundaryMatch&)` for every match that begins right after
+  // a Hangul syllable and needed that syllable as its leading boundary, for
+  // a pattern with a leading boundary and a run filter: such a match starts
+  // where a run of the pattern's characters starts.
+  template <class Fn>
+  void for_each_glued_run_start(std::string_view text, Fn&& fn) const {
+    if (runs_ == nullptr || !boundary_before_) return;
+    BoundaryMatch m;
+    for (Span run = runs_->next(text, 0); run.matched(); run = runs_->next(text, run.end)) {
+      if (!is_hangul_syllable(char_before(text, run.start))) continue;
+      bool glued = false;
+      if (match_glued_at(text, run.start, m, glued) && glued)
+        fn(static_cast<const BoundaryMatch&>(m));
+    }
+  }
+
   // RE2 text that matches somewhere in a text whenever this pattern has a
   // match there (the trailing boundary is left out).
   const std::string& presence_text() const { return presence_; }
@@ -189,8 +219,14 @@ class BoundaryPattern {
   bool find_within(std::string_view text, std::size_t pos, std::size_t limit,
                    BoundaryMatch& match) const;
   // Moves the end of `match` back to the nearest word boundary the pattern
-  // allows when it ends with one; false when there is none.
-  bool end_at_boundary(std::string_view text, BoundaryMatch& match) const;
+  // allows when it ends with one; false when there is none. With
+  // `hangul_glue`, an ASCII letter or digit before a Hangul syllable is a
+  // boundary too, and `glued` tells whether the end needed it.
+  bool end_at_boundary(std::string_view text, BoundaryMatch& match, bool hangul_glue = false,
+                       bool* glued = nullptr) const;
+  // The match that begins at `start`, with the leading boundary already
+  // checked by the caller.
+  bool body_match_at(std::string_view text, std::size_t start, BoundaryMatch& match) const;
 
   std::string dialect_;
   const RunFilter* runs_ = nullptr;

@@ -82,7 +82,8 @@ TEST(PhoneDetector, SpansOnKoreanAndEnglishTexts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(spans_of(contact::detect_phones, c.text), c.want);
+    EXPECT_EQ(spans_of([](std::string_view t, auto& o) { contact::detect_phones(t, o); }, c.text),
+              c.want);
   }
 }
 

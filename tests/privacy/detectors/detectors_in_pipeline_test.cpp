@@ -61,9 +61,11 @@ TEST(DetectorsInPipeline, CardResidentAndCorporateNumbers) {
 TEST(DetectorsInPipeline, OneSecretKeptForAnAssignmentSeenByThreePasses) {
   const std::string value = std::string("Qw7Er") + "Ty9Ui" + "Op3As" + "Df5Gh" + "Jk2L";
   const std::string text = "config: api_key = " + value + "\n";
-  // Passes 2, 3 and 5 report overlapping spans; the longest of the top
-  // priority (950, the value) wins over the 900 assignment span.
-  EXPECT_EQ(run(text), (std::vector<Seen>{{"SECRET", span_of(text, value), kRedact}}));
+  // Passes 2, 3 and 5 report overlapping spans (the assignment "api_key =
+  // value" and the value): they become one detection over all of them, with
+  // the rank of the best of them (950, the value's).
+  EXPECT_EQ(run(text),
+            (std::vector<Seen>{{"SECRET", span_of(text, "api_key = " + value), kRedact}}));
 }
 
 TEST(DetectorsInPipeline, LookAlikeDigitsAreNormalisedAndMappedBack) {

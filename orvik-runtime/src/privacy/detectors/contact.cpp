@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "privacy/detect.h"
 #include "privacy/detectors/context.h"
+#include "privacy/detectors/number_cut_outs.h"
 
 namespace orvik_runtime::privacy::detectors::contact {
 namespace {
@@ -154,46 +156,185 @@ void detect_emails(std::string_view text, std::vector<DetectorResult>& out) {
 
 namespace {
 
-// The checks that decide whether one match of the telephone pattern is a
-// telephone number.
-void handle_phone(std::string_view text, Span span, std::vector<DetectorResult>& out) {
-  std::size_t s = span.start, e = span.end;
-  std::string_view m = text.substr(s, e - s);
+// Three-digit area codes; "02" and the mobile prefix "010" are tested apart.
+constexpr std::array kThreeDigitAreaCodes{"031"sv, "032"sv, "033"sv, "041"sv, "042"sv, "043"sv,
+                                          "044"sv, "051"sv, "052"sv, "053"sv, "054"sv, "055"sv,
+                                          "061"sv, "062"sv, "063"sv, "064"sv};
+
+// How a candidate may be accepted.
+enum class PhoneEvidence {
+  // Any of the ordinary reasons, context words included.
+  ShapeOrContext,
+  // Its shape alone. A candidate cut out of a longer rejected match stands
+  // next to other digits, where context words do not tell which number they
+  // are about.
+  ShapeAlone,
+};
+
+bool is_area_code(std::string_view group) {
+  if (group == "02" || group == "010") return true;
+  for (std::string_view code : kThreeDigitAreaCodes)
+    if (group == code) return true;
+  return false;
+}
+
+// The runs of ASCII digits of a match, in order ("02", "1234", "5678" of
+// "(02) 1234-5678").
+std::vector<std::string_view> digit_groups(std::string_view m) {
+  std::vector<std::string_view> groups;
+  for (std::size_t i = 0; i < m.size();) {
+    if (!is_ascii_digit(m[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < m.size() && is_ascii_digit(m[i])) ++i;
+    groups.push_back(m.substr(start, i - start));
+  }
+  return groups;
+}
+
+// The shapes in which Korean telephone numbers are written: a mobile number
+// "010-1234-5678" or "01012345678", a service number "1588-1234", and an
+// area code with its two groups "02-123-4567", "(031) 1234-5678".
+bool has_telephone_grouping(std::string_view m) {
+  const std::vector<std::string_view> g = digit_groups(m);
+  const auto size_in = [](std::string_view group, std::size_t lo, std::size_t hi) {
+    return group.size() >= lo && group.size() <= hi;
+  };
+  if (g.size() == 1) return g[0].size() == 11 && g[0].starts_with("010");
+  if (g.size() == 2)
+    return g[0].size() == 4 && size_in(g[1], 4, 4) &&
+           (g[0].starts_with("15") || g[0].starts_with("16") || g[0].starts_with("18"));
+  return g.size() == 3 && is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
+}
+
+// The checks that decide whether the span [s, e) of a match of the
+// telephone pattern is a telephone number.
+bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
+  const std::size_t s = span.start, e = span.end;
+  const std::string_view m = text.substr(s, e - s);
   std::string d;
   for (char c : m)
     if (is_ascii_digit(c)) d += c;
-  std::size_t n = d.size();
-  if (n < 8 || n > 15) return;
-  if (looks_like_date(m)) return;
-  if (looks_like_ipv4(m)) return;
-  if (inside_canonical_uuid(text, s, e)) return;
+  const std::size_t n = d.size();
+  if (n < 8 || n > 15) return false;
+  // Digits among other digits: only a number written in its usual groups
+  // counts ("05-15 010-1234", a date's tail and half a number, has the
+  // digits of an area code but not its groups). Tested first: it is cheap,
+  // and most such candidates fail it.
+  const bool plus = m.starts_with('+');
+  if (evidence == PhoneEvidence::ShapeAlone && !plus &&
+      !((korean_phone_candidate(d, n) || (n == 11 && d.starts_with("010")) || n == 8) &&
+        has_telephone_grouping(m)))
+    return false;
+  if (looks_like_date(m)) return false;
+  if (looks_like_ipv4(m)) return false;
+  if (inside_canonical_uuid(text, s, e)) return false;
   // Both windows are lower-cased once per match (into buffers kept by the
   // thread) and searched for every word list that applies.
   thread_local std::string near, following_lowered;
   to_lower_unicode_into(near_window(text, s), near);
-  if (window_contains_any(near, kNonPhoneWords)) return;
-  bool accept = false;
-  if (m.starts_with('+')) {
-    accept = n >= 10;
-  } else {
-    std::optional<bool> following;
-    auto has_following = [&] {
-      if (!following) {
-        to_lower_unicode_into(following_window(text, e), following_lowered);
-        following = window_contains_any(following_lowered, kFollowingWords);
-      }
-      return *following;
-    };
-    bool candidate = korean_phone_candidate(d, n);
-    accept = (n == 11 && d.starts_with("010")) ||
-             (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
-              contains_any(m, " -")) ||
-             window_contains_any(near, kPhoneWords) ||
-             (contains_any(m, " -.") && (has_following() || candidate)) ||
-             (n == 8 && window_contains_any(near, kMainNumberWords)) ||
-             (candidate && has_following());
-  }
-  if (accept) push(out, EntityType::Phone, s, e, ReplacementAction::Tokenize, phone_rule());
+  if (window_contains_any(near, kNonPhoneWords)) return false;
+  if (plus) return n >= 10;
+  if (evidence == PhoneEvidence::ShapeAlone) return true;  // its shape was tested above
+  const bool candidate = korean_phone_candidate(d, n);
+  std::optional<bool> following;
+  auto has_following = [&] {
+    if (!following) {
+      to_lower_unicode_into(following_window(text, e), following_lowered);
+      following = window_contains_any(following_lowered, kFollowingWords);
+    }
+    return *following;
+  };
+  return (n == 11 && d.starts_with("010")) ||
+         (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
+          contains_any(m, " -")) ||
+         window_contains_any(near, kPhoneWords) ||
+         (contains_any(m, " -.") && (has_following() || candidate)) ||
+         (n == 8 && window_contains_any(near, kMainNumberWords)) || (candidate && has_following());
+}
+
+void push_phone(Span span, std::vector<DetectorResult>& out) {
+  push(out, EntityType::Phone, span.start, span.end, ReplacementAction::Tokenize, phone_rule());
+}
+
+// The telephone pattern's leading alternatives without their word boundary:
+// the match that starts right after a Hangul syllable glued to a number
+// ("연락처는010-1234-5678").
+const UnicodeRegex& glued_phone_pattern() {
+  static const UnicodeRegex re = UnicodeRegex::builtin(R"(\d[\d .()/-]{6,24}\d|\d{8,11})");
+  return re;
+}
+
+constexpr std::string_view kPhoneSeparators = " .()/-";
+
+std::size_t digits_from(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && is_ascii_digit(text[end])) ++end;
+  return end - pos;
+}
+
+std::size_t digits_before(std::string_view text, std::size_t pos) {
+  std::size_t start = pos;
+  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+  return pos - start;
+}
+
+// A cut-out that goes on a row of equal groups: the group next to it is as
+// long as its own first or last group and joined to it by the same separator
+// as its own groups ("1823 3723" of "4818 8291 1823 3723", the last half of
+// a card). A number set off from its neighbours ("30 010-1234-5678",
+// "010-1234-5678 010-2345-6789") does not.
+bool continues_a_row_of_groups(std::string_view text, Span m) {
+  const std::string_view value = text.substr(m.start, m.size());
+  const std::size_t first_len = digits_from(value, 0);
+  const std::size_t last_len = digits_before(value, value.size());
+  if (first_len == 0 || first_len == value.size() || last_len == 0) return false;
+  const char first_separator = value[first_len];
+  const char last_separator = value[value.size() - last_len - 1];
+  const bool before = m.start >= 2 && text[m.start - 1] == first_separator &&
+                      digits_before(text, m.start - 1) == first_len;
+  const bool after = m.end + 1 < text.size() && text[m.end] == last_separator &&
+                     digits_from(text, m.end + 1) == last_len;
+  return before || after;
+}
+
+// Telephone numbers inside a match of the run that the checks rejected,
+// judged by their shape alone. `run_text` is the text cut at the run's end.
+void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
+                    std::vector<DetectorResult>& recovered) {
+  const UnicodeRegex& re = phone_pattern();
+  RegexMatch match;
+  cut_outs::look_inside_rejected(
+      text, rejected, kPhoneSeparators,
+      [&](std::size_t pos, Span& m) {
+        if (!re.find_at(run_text, pos, match)) return false;
+        m = match.span();
+        return true;
+      },
+      [&](Span m) {
+        if (!is_phone(text, m, PhoneEvidence::ShapeAlone) || continues_a_row_of_groups(text, m))
+          return false;
+        push_phone(m, recovered);
+        return true;
+      });
+}
+
+// The number glued to a Hangul syllable at the start of `run`, judged as an
+// ordinary match, and the numbers inside it when it is rejected.
+void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered) {
+  if (!is_hangul_syllable(char_before(text, run.start)) || !is_ascii_digit(text[run.start]))
+    return;
+  const std::string_view run_text = text.substr(0, run.end);
+  RegexMatch match;
+  if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
+  const Span m = match.span();
+  if (m.start != run.start) return;
+  if (is_phone(text, m, PhoneEvidence::ShapeOrContext))
+    push_phone(m, recovered);
+  else
+    recover_inside(text, run_text, m, recovered);
 }
 
 }  // namespace
@@ -216,8 +357,20 @@ std::vector<Span> phone_matches(std::string_view text) {
   return found;
 }
 
-void detect_phones(std::string_view text, std::vector<DetectorResult>& out) {
-  for (const Span span : phone_matches(text)) handle_phone(text, span, out);
+void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
+                   std::vector<DetectorResult>* recovered) {
+  const UnicodeRegex& re = phone_pattern();
+  for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
+    const std::string_view run_text = text.substr(0, run.end);
+    for (RegexMatches it(re, run_text, run.start); it.next();) {
+      const Span m = it.match().span();
+      if (is_phone(text, m, PhoneEvidence::ShapeOrContext))
+        push_phone(m, out);
+      else if (recovered != nullptr)
+        recover_inside(text, run_text, m, *recovered);
+    }
+    if (recovered != nullptr) recover_glued(text, run, *recovered);
+  }
 }
 
 }  // namespace orvik_runtime::privacy::detectors::contact

@@ -38,6 +38,13 @@ std::vector<Span> phone_matches(std::string_view text);
 void detect_emails(std::string_view text, std::vector<DetectorResult>& out);
 
 // Telephone numbers, tuned for Korean numbers and Korean/English context.
-void detect_phones(std::string_view text, std::vector<DetectorResult>& out);
+// With `recovered`, the numbers that the ordinary scan misses are appended
+// there: those inside a match it rejects (a list marker, an age, a date or a
+// second number written next to one; see number_cut_outs.h), accepted by
+// their shape alone, and a number glued to a Hangul syllable before it
+// ("연락처는010-1234-5678"). The pipeline keeps a recovered number only where
+// it overlaps no ordinary detection (see detect.h).
+void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
+                   std::vector<DetectorResult>* recovered = nullptr);
 
 }  // namespace orvik_runtime::privacy::detectors::contact

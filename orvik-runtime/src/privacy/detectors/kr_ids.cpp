@@ -5,6 +5,7 @@
 #include <string>
 
 #include "privacy/detectors/context.h"
+#include "privacy/detectors/number_cut_outs.h"
 #include "privacy/patterns.h"
 #include "privacy/validators.h"
 
@@ -161,14 +162,48 @@ void regional_driver_licences(std::string_view text, std::vector<DetectorResult>
   });
 }
 
-void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::kr_bank_account_re().for_each(text, [&](const BoundaryMatch& m) {
+bool is_grouped_bank_account(std::string_view text, Span s) {
+  const std::size_t n = ascii_digits(slice(text, s)).size();
+  if (n < 11 || n > 14) return false;
+  if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
+  return !inside_canonical_uuid(text, s.start, s.end);
+}
+
+// A grouped account cut out of a longer rejected run ("우리은행
+// 7244-402-478427 30만원", an account followed by a telephone number): at
+// least the pattern's three groups, one kind of separator between them, and
+// the ordinary checks.
+bool is_bank_account_cut_out(std::string_view text, Span s) {
+  const std::string_view value = slice(text, s);
+  const auto groups = 1 + std::count_if(value.begin(), value.end(),
+                                        [](char c) { return c == ' ' || c == '-'; });
+  return groups >= 3 && cut_outs::uniform_separators(value, " -") &&
+         is_grouped_bank_account(text, s);
+}
+
+void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& results,
+                           std::vector<DetectorResult>* recovered) {
+  const auto& re = patterns::kr_bank_account_re();
+  re.for_each(text, [&](const BoundaryMatch& m) {
     const Span s = m.span();
-    const std::size_t n = ascii_digits(slice(text, s)).size();
-    if (n < 11 || n > 14) return;
-    if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return;
-    if (inside_canonical_uuid(text, s.start, s.end)) return;
-    report(results, kBankAccount, s);
+    if (is_grouped_bank_account(text, s)) {
+      report(results, kBankAccount, s);
+      return;
+    }
+    if (recovered == nullptr) return;
+    BoundaryMatch inner;
+    cut_outs::look_inside_rejected(
+        text, s, " -",
+        [&](std::size_t pos, Span& found) {
+          if (!re.find_in_run(text, pos, inner)) return false;
+          found = inner.span();
+          return true;
+        },
+        [&](Span candidate) {
+          if (!is_bank_account_cut_out(text, candidate)) return false;
+          report(*recovered, kBankAccount, candidate);
+          return true;
+        });
   });
 }
 
@@ -186,16 +221,34 @@ void bare_bank_accounts(std::string_view text, std::vector<DetectorResult>& resu
   });
 }
 
-void customs_codes(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::kr_pccc_re().for_each(text, [&](const BoundaryMatch& m) {
-    if (near_before(text, m.span(), kCustomsWords)) report(results, kPccc, m.span());
-  });
+// Runs a judge over every match of `re` (into `results`; skipped when
+// `may_match` is false) and, with `recovered`, over every match glued to a
+// Hangul syllable before it (into `recovered`).
+template <class Judge>
+void each_match_and_glued(const patterns::BoundaryPattern& re, std::string_view text,
+                          bool may_match, std::vector<DetectorResult>& results,
+                          std::vector<DetectorResult>* recovered, Judge&& judge) {
+  if (may_match) re.for_each(text, [&](const BoundaryMatch& m) { judge(m.span(), results); });
+  if (recovered == nullptr) return;
+  re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) { judge(m.span(), *recovered); });
 }
 
-void corporate_numbers(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::kr_corporate_registration_re().for_each(text, [&](const BoundaryMatch& m) {
-    if (near_before(text, m.span(), kCorporateWords)) report(results, kCorporate, m.span());
-  });
+void customs_codes(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
+                   std::vector<DetectorResult>* recovered) {
+  each_match_and_glued(patterns::kr_pccc_re(), text, may_match, results, recovered,
+                       [&](Span s, std::vector<DetectorResult>& out) {
+                         if (near_before(text, s, kCustomsWords)) report(out, kPccc, s);
+                       });
+}
+
+void corporate_numbers(std::string_view text, bool may_match,
+                       std::vector<DetectorResult>& results,
+                       std::vector<DetectorResult>* recovered) {
+  each_match_and_glued(patterns::kr_corporate_registration_re(), text, may_match, results,
+                       recovered,
+                       [&](Span s, std::vector<DetectorResult>& out) {
+                         if (near_before(text, s, kCorporateWords)) report(out, kCorporate, s);
+                       });
 }
 
 bool contains_any(std::string_view s, std::string_view chars) {
@@ -241,37 +294,47 @@ void detect_kr_frn(std::string_view text, std::vector<DetectorResult>& results) 
   patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) { judge_frn(text, m.span(), results); });
 }
 
-void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results) {
+void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results,
+                           std::vector<DetectorResult>* recovered) {
   std::vector<DetectorResult> foreign;
   patterns::rrn_re().for_each(text, [&](const BoundaryMatch& m) {
     judge_rrn(text, m.span(), results);
     judge_frn(text, m.span(), foreign);
   });
   for (auto& r : foreign) results.push_back(std::move(r));
-}
-
-void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::brn_re().for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.span();
-    const std::string_view matched = slice(text, s);
-    const std::string digits = ascii_digits(matched);
-    if (digits.size() != 10 || !validators::valid_brn_checksum(digits)) return;
-    if (!contains_any(matched, "-") && !near_before(text, s, kBusinessWords)) return;
-    if (inside_canonical_uuid(text, s.start, s.end)) return;
-    report(results, kBrn, s);
+  if (recovered == nullptr) return;
+  patterns::rrn_re().for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
+    judge_rrn(text, m.span(), *recovered);
+    judge_frn(text, m.span(), *recovered);
   });
 }
 
-void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results) {
+void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results,
+                   std::vector<DetectorResult>* recovered) {
+  each_match_and_glued(
+      patterns::brn_re(), text, true, results, recovered, [&](Span s, std::vector<DetectorResult>& out) {
+        const std::string_view matched = slice(text, s);
+        const std::string digits = ascii_digits(matched);
+        if (digits.size() != 10 || !validators::valid_brn_checksum(digits)) return;
+        if (!contains_any(matched, "-") && !near_before(text, s, kBusinessWords)) return;
+        if (inside_canonical_uuid(text, s.start, s.end)) return;
+        report(out, kBrn, s);
+      });
+}
+
+void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results,
+                              std::vector<DetectorResult>* recovered) {
   // One combined pass first: most texts hold none of these shapes.
   const std::vector<bool> may = patterns::contextual_id_family().may_match(text);
   if (may[0]) passports(text, results);
   if (may[1]) driver_licences(text, results);
   if (may[2]) regional_driver_licences(text, results);
-  if (may[3]) grouped_bank_accounts(text, results);
+  if (may[3]) grouped_bank_accounts(text, results, recovered);
   if (may[4]) bare_bank_accounts(text, results);
-  if (may[5]) customs_codes(text, results);
-  if (may[6]) corporate_numbers(text, results);
+  // A code glued to a Hangul syllable is not a match of the plain pattern,
+  // which the combined pass stands for: the glued search runs all the same.
+  customs_codes(text, may[5], results, recovered);
+  corporate_numbers(text, may[6], results, recovered);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::kr_ids

@@ -25,12 +25,22 @@ void detect_kr_frn(std::string_view text, std::vector<DetectorResult>& results);
 // Both of the above from one search of their shared pattern: the resident
 // numbers are appended first, then the foreigner numbers, as by the two
 // calls in turn.
-void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results);
+//
+// With `recovered`, the functions below also append there the numbers that
+// the ordinary scan misses, judged by the same checks: a number glued to a
+// Hangul syllable before it ("주민번호는900101-1234567"), and for grouped
+// bank accounts the account inside a rejected run ("우리은행 7244-402-478427
+// 30만원"; see number_cut_outs.h). The pipeline keeps a recovered number only
+// where it overlaps no ordinary detection (see detect.h).
+void detect_kr_rrn_and_frn(std::string_view text, std::vector<DetectorResult>& results,
+                           std::vector<DetectorResult>* recovered = nullptr);
 // Business registration numbers ("builtin.kr_brn", KR_BRN).
-void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results);
+void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results,
+                   std::vector<DetectorResult>* recovered = nullptr);
 // Passports, driver licences, bank accounts, customs clearance codes and
 // corporate registration numbers, which need their context to count.
-void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results);
+void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>& results,
+                              std::vector<DetectorResult>* recovered = nullptr);
 
 // True when `digits` is 13 bytes whose 3rd-4th characters read as a month
 // 1-12 and 5th-6th as a day 1-31 (not checked against the month's length).

@@ -1,10 +1,12 @@
 #include "privacy/detectors/payment.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
 #include "common/utf8.h"
 #include "privacy/detectors/context.h"
+#include "privacy/detectors/number_cut_outs.h"
 #include "privacy/patterns.h"
 #include "privacy/validators.h"
 
@@ -12,6 +14,7 @@ namespace orvik_runtime::privacy::detectors::payment {
 namespace {
 
 using namespace detectors::context;
+using cut_outs::ascii_digits;
 
 // Already in lower case: the window is lower-cased before the search.
 constexpr std::string_view kCardWords[] = {
@@ -20,14 +23,6 @@ constexpr std::string_view kCardWords[] = {
 constexpr std::string_view kTrailingCardWords[] = {"카드", "결제"};
 
 constexpr std::size_t kCardWindow = 64;
-
-std::string ascii_digits(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c >= '0' && c <= '9') out.push_back(c);
-  }
-  return out;
-}
 
 bool card_word_before(std::string_view text, std::size_t start) {
   std::size_t from = start < kCardWindow ? 0 : start - kCardWindow;
@@ -43,7 +38,12 @@ bool is_separator(char c) { return c == ' ' || c == '-'; }
 
 }  // namespace
 
-bool has_card_grouping(std::string_view match) {
+namespace {
+
+// The groups of a match split at blanks and hyphens (trailing ones ignored)
+// when they have the lengths of a card grouping: 4, 4, 4, 4 or 4, 6 and 4 or
+// 5, ASCII digits only; empty otherwise.
+std::vector<std::string_view> card_length_groups(std::string_view match) {
   while (!match.empty() && is_separator(match.back())) match.remove_suffix(1);
   std::vector<std::string_view> groups;
   std::size_t begin = 0;
@@ -55,7 +55,7 @@ bool has_card_grouping(std::string_view match) {
   }
   for (std::string_view g : groups) {
     for (char c : g) {
-      if (c < '0' || c > '9') return false;
+      if (c < '0' || c > '9') return {};
     }
   }
   const bool four_by_four = groups.size() == 4 && groups[0].size() == 4 &&
@@ -64,7 +64,15 @@ bool has_card_grouping(std::string_view match) {
   const bool four_six_rest = groups.size() == 3 && groups[0].size() == 4 &&
                              groups[1].size() == 6 &&
                              (groups[2].size() == 4 || groups[2].size() == 5);
-  if (!four_by_four && !four_six_rest) return false;
+  if (!four_by_four && !four_six_rest) return {};
+  return groups;
+}
+
+}  // namespace
+
+bool has_card_grouping(std::string_view match) {
+  const std::vector<std::string_view> groups = card_length_groups(match);
+  if (groups.empty()) return false;
   for (std::size_t i = 0; i < groups.size(); ++i) {
     for (std::size_t j = i + 1; j < groups.size(); ++j) {
       if (groups[i] == groups[j]) return false;
@@ -83,36 +91,93 @@ bool has_card_grouping(std::string_view match) {
   return !counting;
 }
 
-void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::card_re().for_each(text, [&](const patterns::BoundaryMatch& m) {
-    const std::size_t start = m.span().start;
-    const std::size_t end = m.span().end;
-    const std::string_view matched = text.substr(start, end - start);
-    const std::string digits = ascii_digits(matched);
-    const std::size_t n = digits.size();
-    if (n < 13 || n > 19) return;
-    std::size_t trimmed_end = end;
-    while (trimmed_end > start && is_separator(text[trimmed_end - 1])) --trimmed_end;
-    if (!digit_boundaries_are_safe(text, start, end)) return;
-    if (inside_canonical_uuid(text, start, trimmed_end)) return;
-    bool accepted = validators::passes_luhn(digits) || has_card_grouping(matched);
+namespace {
+
+void report_card(std::size_t start, std::size_t end, std::vector<DetectorResult>& results) {
+  DetectorResult r;
+  r.rule.id = "builtin.credit_card";
+  r.rule.max_match_length = 32;
+  r.rule.priority = 900;
+  r.rule.reversible = false;
+  r.rule.source = RuleSource::Builtin;
+  r.rule.confidence = 90;
+  r.start = start;
+  r.end = end;
+  r.action = ReplacementAction::Redact;
+  r.entity = EntityType::CreditCard;
+  results.push_back(std::move(r));
+}
+
+// How a candidate may be accepted.
+enum class CardEvidence {
+  // The Luhn check, a card grouping or card words.
+  Any,
+  // The Luhn check, and the digits written in one group or in the group
+  // lengths of a card with one kind of separator. A candidate cut out of a
+  // longer rejected run stands among other figures, where a grouping alone
+  // ("1200 3400 5600 7800" in a row of a table) or card words say little.
+  LuhnAndShape,
+};
+
+// Judges the span [start, end) of a match of the card pattern; reports it
+// (without a trailing blank or hyphen) and returns true when it is a card.
+bool judge_card(std::string_view text, Span span, CardEvidence evidence,
+                std::vector<DetectorResult>& results) {
+  const std::size_t start = span.start;
+  const std::size_t end = span.end;
+  const std::string_view matched = text.substr(start, end - start);
+  const std::string digits = ascii_digits(matched);
+  const std::size_t n = digits.size();
+  if (n < 13 || n > 19) return false;
+  std::size_t trimmed_end = end;
+  while (trimmed_end > start && is_separator(text[trimmed_end - 1])) --trimmed_end;
+  if (!digit_boundaries_are_safe(text, start, end)) return false;
+  if (inside_canonical_uuid(text, start, trimmed_end)) return false;
+  bool accepted = false;
+  if (evidence == CardEvidence::LuhnAndShape) {
+    const std::string_view value = text.substr(start, trimmed_end - start);
+    const bool one_group = value.find_first_of(" -") == std::string_view::npos;
+    accepted = validators::passes_luhn(digits) &&
+               (one_group ||
+                (!card_length_groups(value).empty() && cut_outs::uniform_separators(value, " -")));
+  } else {
+    accepted = validators::passes_luhn(digits) || has_card_grouping(matched);
     if (!accepted && n >= 15) {
       accepted = card_word_before(text, start) ||
                  has_following_context(text, end, kTrailingCardWords);
     }
-    if (!accepted) return;
-    DetectorResult r;
-    r.rule.id = "builtin.credit_card";
-    r.rule.max_match_length = 32;
-    r.rule.priority = 900;
-    r.rule.reversible = false;
-    r.rule.source = RuleSource::Builtin;
-    r.rule.confidence = 90;
-    r.start = start;
-    r.end = trimmed_end;
-    r.action = ReplacementAction::Redact;
-    r.entity = EntityType::CreditCard;
-    results.push_back(std::move(r));
+  }
+  if (accepted) report_card(start, trimmed_end, results);
+  return accepted;
+}
+
+}  // namespace
+
+void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& results,
+                         std::vector<DetectorResult>* recovered) {
+  const patterns::BoundaryPattern& re = patterns::card_re();
+  re.for_each(text, [&](const patterns::BoundaryMatch& m) {
+    const bool accepted = judge_card(text, m.span(), CardEvidence::Any, results);
+    if (recovered == nullptr) return;
+    // A match may begin with the last digit of a key or a word ("...q0
+    // 4111..."); the card then loses its overlap with the key. Such a match
+    // is looked into even when accepted.
+    const char before = m.span().start > 0 ? text[m.span().start - 1] : ' ';
+    const bool inside_word = std::isalpha(static_cast<unsigned char>(before)) || before == '_';
+    if (accepted && !inside_word) return;
+    // Two cards on one line, a card and its security code, an age before
+    // a card: look for a card inside the rejected run.
+    patterns::BoundaryMatch inner;
+    cut_outs::look_inside_rejected(
+        text, m.span(), " -",
+        [&](std::size_t pos, Span& found) {
+          if (!re.find_in_run(text, pos, inner)) return false;
+          found = inner.span();
+          return true;
+        },
+        [&](Span candidate) {
+          return judge_card(text, candidate, CardEvidence::LuhnAndShape, *recovered);
+        });
   });
 }
 

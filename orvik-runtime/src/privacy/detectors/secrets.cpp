@@ -134,7 +134,33 @@ struct Presence {
     else
       re.for_each_starting_at(text, starts.starts[m], fn);
   }
+
+  // Calls `fn(Span)` for every match of `re` (a member with leading words
+  // that never folds case) that needs a Hangul syllable glued to it as a
+  // boundary, at any place where one of its words stands: "키는AIza...",
+  // "ghp_...를". The plain pattern has no match there, so the combined pass
+  // does not stand for these.
+  template <class Fn>
+  void each_glued_match(std::string_view text, Member m, const BoundaryPattern& re,
+                        Fn&& fn) const {
+    BoundaryMatch match;
+    for (std::size_t start : starts.starts[m]) {
+      bool glued = false;
+      if (re.match_glued_at(text, start, match, glued) && glued)
+        fn(secret_or_whole(secret_group(re), match));
+    }
+  }
 };
+
+// Tokens and provider keys glued to a Hangul syllable, reported as their
+// passes report them.
+void glued_token_and_key_pass(std::string_view text, const Presence& may,
+                              std::vector<DetectorResult>& recovered) {
+  may.each_glued_match(text, kJwt, patterns::jwt_re(),
+                       [&](Span s) { report(recovered, s.start, s.end, kShaped); });
+  may.each_glued_match(text, kProviderKey, patterns::provider_key_re(),
+                       [&](Span s) { report(recovered, s.start, s.end, kCertain); });
+}
 
 void header_token_and_url_pass(std::string_view text, const Presence& may,
                                std::vector<DetectorResult>& results) {
@@ -231,7 +257,8 @@ std::string_view trim_secret_candidate(std::string_view value) {
   return value;
 }
 
-void detect_secrets(std::string_view text, std::vector<DetectorResult>& results) {
+void detect_secrets(std::string_view text, std::vector<DetectorResult>& results,
+                    std::vector<DetectorResult>* recovered) {
   Presence may;
   may.may = patterns::secret_family().may_match(text);
   may.starts = patterns::secret_starts().find(text);
@@ -240,6 +267,7 @@ void detect_secrets(std::string_view text, std::vector<DetectorResult>& results)
   prose_pass(text, may, results);
   provider_database_and_key_pass(text, may, results);
   high_entropy_pass(text, may, results);
+  if (recovered != nullptr) glued_token_and_key_pass(text, may, *recovered);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::secrets

@@ -18,8 +18,12 @@
 namespace orvik_runtime::privacy::detectors::secrets {
 
 // Appends SECRET detections ("builtin.secret", action Redact) for `text`,
-// which must be valid UTF-8; spans are byte offsets into `text`.
-void detect_secrets(std::string_view text, std::vector<DetectorResult>& results);
+// which must be valid UTF-8; spans are byte offsets into `text`. With
+// `recovered`, the JSON Web Tokens and provider keys that the ordinary scan
+// misses because a Hangul syllable is glued to them ("키는AIza...",
+// "ghp_...를") are appended there, with the rank of their passes.
+void detect_secrets(std::string_view text, std::vector<DetectorResult>& results,
+                    std::vector<DetectorResult>* recovered = nullptr);
 
 // `value` without the sentence punctuation that prose leaves after it (".",
 // ",", ";" and ":" at the end). Every other character stays: symbols such as

@@ -1,0 +1,65 @@
+// Values inside a digit run that a numeric detector rejected as a whole.
+//
+// People write numbers next to other numbers: a list marker or an age
+// before a telephone number, two cards on one line, an amount after an
+// account. The numeric patterns then take the neighbour into their match,
+// which has too many digits or no usual shape, and the detector rejects it.
+// Only for such a rejected match, the detectors look again inside it: first
+// at the match's prefixes that end before one of its separators, longest
+// first, and otherwise at the matches that start at its next digit group.
+// Each candidate (a cut-out) is judged by the detector's own checks, and
+// every cut-out found is one that the ordinary scan did not report.
+//
+// The work is bounded by the rejected match: prefixes end inside it, and the
+// matches looked at start inside it, so a text costs time linear in its
+// length. Pure functions of a valid UTF-8 text; none fails.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "privacy/unicode_regex.h"
+
+namespace orvik_runtime::privacy::detectors::cut_outs {
+
+// The ends of the prefixes of `match` that stop right before one of
+// `separators` inside it and end with an ASCII digit, longest first.
+std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
+                                     std::string_view separators);
+
+// Start of the first ASCII digit group of `match` after its first one, or
+// the match's end when it has only one.
+std::size_t next_digit_group(std::string_view text, Span match);
+
+// The ASCII digits of `s`, in order.
+std::string ascii_digits(std::string_view s);
+
+// Every separator between the digits of `s` (ignoring a leading "+" or "(")
+// is the same character, or there is none.
+bool uniform_separators(std::string_view s, std::string_view separators);
+
+// Looks inside `rejected` and the matches that follow it up to its end.
+//   find(pos, Span& m):  the next match of the pattern at or after `pos`
+//                        within the run of `rejected`; false when none.
+//   accept(Span m):      judges a candidate; true when it reported it.
+// A candidate accepted ends the look there; the look goes on after it.
+template <class Find, class Accept>
+void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
+                          Find&& find, Accept&& accept) {
+  // The longest acceptable prefix of a rejected match, or where the next
+  // match may start when it has none.
+  auto after_rejected = [&](Span m) {
+    for (std::size_t end : prefix_ends(text, m, separators))
+      if (accept(Span{m.start, end})) return end;
+    return next_digit_group(text, m);
+  };
+  const std::size_t stop = rejected.end;
+  std::size_t pos = after_rejected(rejected);
+  Span m;
+  while (pos < stop && find(pos, m) && m.start < stop) {
+    pos = accept(m) ? m.end : after_rejected(m);
+  }
+}
+
+}  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -1,0 +1,419 @@
+// Values written as people write them: next to other numbers (a list marker,
+// an age, a time, a date, an amount, a second value), glued to Korean
+// particles, and credentials that several secret detectors report in parts.
+// Under the default policy every such value is found whole, through
+// detect_text and through the text filter; numbers that are no values stay
+// clean, and what the detectors reject on purpose stays rejected.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "privacy/detect.h"
+#include "privacy/detectors/contact.h"
+#include "privacy/detectors/kr_ids.h"
+#include "privacy/detectors/payment.h"
+#include "privacy/detectors/secrets.h"
+#include "privacy/pipeline.h"
+#include "privacy/restore.h"
+#include "privacy/universal_generation/config.h"
+
+namespace {
+
+using namespace orvik_runtime::privacy;
+
+const PrivacyPolicy kDefault;  // no rule list: the default rule set
+
+// Luhn check digit appended to `body`.
+std::string with_luhn(const std::string& body) {
+  int sum = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    int d = body[body.size() - 1 - i] - '0';
+    if (i % 2 == 0) d = d * 2 > 9 ? d * 2 - 9 : d * 2;
+    sum += d;
+  }
+  return body + static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// Resident registration number "YYMMDD-SXXXXXC" with its check digit.
+std::string resident_number(const std::string& twelve) {
+  static constexpr int kWeights[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
+  int sum = 0;
+  for (int i = 0; i < 12; ++i) sum += (twelve[static_cast<std::size_t>(i)] - '0') * kWeights[i];
+  return twelve.substr(0, 6) + "-" + twelve.substr(6) + static_cast<char>('0' + (11 - sum % 11) % 10);
+}
+
+// Business registration number "XXX-XX-XXXXC" with its check digit.
+std::string business_number(const std::string& nine) {
+  static constexpr int kWeights[] = {1, 3, 7, 1, 3, 7, 1, 3};
+  int sum = 0;
+  for (int i = 0; i < 8; ++i) sum += (nine[static_cast<std::size_t>(i)] - '0') * kWeights[i];
+  const int q = (nine[8] - '0') * 5;
+  sum += q / 10 + q % 10;
+  const int check = (10 - sum % 10) % 10;
+  return nine.substr(0, 3) + "-" + nine.substr(3, 2) + "-" + nine.substr(5) + static_cast<char>('0' + check);
+}
+
+std::string grouped(const std::string& digits) {
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i % 4 == 0) out += ' ';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string random_chars(std::mt19937& rng, std::size_t n, std::string_view alphabet) {
+  std::string out;
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (std::size_t i = 0; i < n; ++i) out += alphabet[pick(rng)];
+  return out;
+}
+
+constexpr std::string_view kAlnum = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kUrlSafe =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// Characters of the URL-safe alphabet, the last one a word character: the
+// patterns of keys and tokens end at a word boundary, so a value that ends
+// with "-" is found without it wherever it stands.
+std::string url_safe_chars(std::mt19937& rng, std::size_t n) {
+  return random_chars(rng, n - 1, kUrlSafe) + random_chars(rng, 1, "_0123456789abcdefXYZ");
+}
+
+// Keys and tokens are put together at run time from their parts.
+std::string repo_token(std::mt19937& rng) { return std::string("gh") + "p_" + random_chars(rng, 36, kAlnum); }
+std::string cloud_key(std::mt19937& rng) { return std::string("AI") + "za" + url_safe_chars(rng, 35); }
+std::string payments_key(std::mt19937& rng) {
+  return std::string("sk") + "_live_" + random_chars(rng, 30, kAlnum);
+}
+std::string repo_host_token(std::mt19937& rng) { return std::string("gl") + "pat-" + random_chars(rng, 20, kAlnum); }
+std::string chat_bot_token(std::mt19937& rng) {
+  return std::string("xo") + "xb-" + random_chars(rng, 12, "0123456789") + "-" +
+         random_chars(rng, 12, "0123456789") + "-" + random_chars(rng, 24, kAlnum);
+}
+std::string web_token(std::mt19937& rng) {
+  return std::string("eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9") + "." + "eyJ" + random_chars(rng, 40, kUrlSafe) +
+         "." + url_safe_chars(rng, 43);
+}
+
+struct Found {
+  bool whole = false;  // one detection covers the value
+  bool exact = false;  // one detection is exactly the value
+};
+
+Found find_value(const Detections& detections, std::size_t start, std::size_t end) {
+  Found f;
+  for (const auto& d : detections) {
+    if (d.start <= start && d.end >= end) f.whole = true;
+    if (d.start == start && d.end == end) f.exact = true;
+  }
+  return f;
+}
+
+std::string describe(const std::string& text, const Detections& detections) {
+  std::string out = "[" + text + "] ->";
+  for (const auto& d : detections)
+    out += " " + d.rule.id + "(" + text.substr(d.start, d.end - d.start) + ")";
+  return out;
+}
+
+struct Row {
+  std::string text;
+  std::vector<std::string> values;  // each found exactly, as one detection
+};
+
+// Every value of the row is one detection of detect_text, and the text
+// filter leaves none of it in the text it sends.
+void expect_found(const Row& row) {
+  SCOPED_TRACE(row.text);
+  const auto detections = detect_text(row.text, kDefault);
+  ASSERT_TRUE(detections);
+  std::size_t from = 0;
+  for (const std::string& value : row.values) {
+    const std::size_t at = row.text.find(value, from);
+    ASSERT_NE(at, std::string::npos) << value;
+    from = at + value.size();
+    EXPECT_TRUE(find_value(*detections, at, at + value.size()).exact)
+        << value << " in " << describe(row.text, *detections);
+  }
+  universal_generation::PrivacyRequestNonce nonce;
+  const auto block = filter_text_block(row.text, kDefault, nonce);
+  ASSERT_TRUE(block);
+  for (const std::string& value : row.values)
+    EXPECT_EQ(block->text.find(value), std::string::npos) << block->text;
+  EXPECT_EQ(block->text.find("[ORVIK_["), std::string::npos) << block->text;
+}
+
+TEST(ValuesNextToNumbers, TelephoneNumbersAreFoundWhole) {
+  const Row rows[] = {
+      {"1. 010-1234-5678", {"010-1234-5678"}},
+      {"1) 010-1234-5678", {"010-1234-5678"}},
+      {"age 30 010-1234-5678", {"010-1234-5678"}},
+      {"김민지 30 010-1234-5678", {"010-1234-5678"}},
+      {"10:30 010-1234-5678", {"010-1234-5678"}},
+      {"2024-05-15 010-1234-5678", {"010-1234-5678"}},
+      {"2024.05.15 010-1234-5678", {"010-1234-5678"}},
+      {"EMP-111111 010-1234-5678", {"010-1234-5678"}},
+      {"010-1234-5678 010-2345-6789", {"010-1234-5678", "010-2345-6789"}},
+      {"010-1234-5678 / 010-2345-6789", {"010-1234-5678", "010-2345-6789"}},
+      {"1. 010-1234-5678 2. 010-2345-6789 3. 010-3456-7890",
+       {"010-1234-5678", "010-2345-6789", "010-3456-7890"}},
+      {"010-1234-5678 30만원", {"010-1234-5678"}},
+      {"1588-1234 010-1234-5678", {"1588-1234", "010-1234-5678"}},
+      {"3 02-123-4567", {"02-123-4567"}},
+      {"연락처는010-1234-5678", {"010-1234-5678"}},
+      {"전화010-1234-5678", {"010-1234-5678"}},
+      {"번호는01012345678입니다", {"01012345678"}},
+      // Fifteen digits are the most a number has; with "+" it needs no
+      // other reason.
+      {"+1 234 567 8901 2345", {"+1 234 567 8901 2345"}},
+  };
+  for (const Row& row : rows) expect_found(row);
+  // Sixteen digits are no one number (its first eleven may be one).
+  const std::string sixteen = "+1 234 567 8901 23456";
+  const auto detections = detect_text(sixteen, kDefault);
+  ASSERT_TRUE(detections);
+  EXPECT_FALSE(find_value(*detections, 0, sixteen.size()).whole) << describe(sixteen, *detections);
+}
+
+TEST(ValuesNextToNumbers, CardsAndAccountsAreFoundWhole) {
+  const std::string a = with_luhn("453201511283036");
+  const std::string b = with_luhn("550000000000000");
+  const std::string nineteen = with_luhn("622126000000000000");
+  ASSERT_EQ(nineteen.size(), 19u);
+  const Row rows[] = {
+      {grouped(a) + " " + grouped(b), {grouped(a), grouped(b)}},
+      {a + " " + b, {a, b}},
+      {grouped(a) + " 123", {grouped(a)}},
+      {"30 " + grouped(a), {grouped(a)}},
+      {"수량 3 " + grouped(a), {grouped(a)}},
+      {"2024-05-15 " + grouped(a), {grouped(a)}},
+      {grouped(a) + " 010-1234-5678", {grouped(a), "010-1234-5678"}},
+      {a + " 010-1234-5678", {a, "010-1234-5678"}},
+      // The key's last digit is taken into the card's match, which loses to
+      // the key; the card is found again on its own.
+      {std::string("gh") + "p_abcdefghijklmnopqrstuvwxyz0123456789 " + a,
+       {std::string("gh") + "p_abcdefghijklmnopqrstuvwxyz0123456789", a}},
+      // Nineteen digits are the most a card has.
+      {"결제 " + nineteen, {nineteen}},
+      {"우리은행 7244-402-478427 30만원", {"7244-402-478427"}},
+      {"신한은행 384-221525-80330 010-7005-5535", {"384-221525-80330", "010-7005-5535"}},
+  };
+  for (const Row& row : rows) expect_found(row);
+}
+
+TEST(ValuesGluedToParticles, KeysAndNumbersAreFoundWhole) {
+  std::mt19937 rng(20261214);
+  const std::string repo = repo_token(rng), cloud = cloud_key(rng), pay = payments_key(rng),
+                    host = repo_host_token(rng), bot = chat_bot_token(rng), jwt = web_token(rng);
+  const std::string rrn = resident_number("900101123456");
+  const std::string brn = business_number("123456789");
+  const Row rows[] = {
+      {"이 키 " + repo + "를 써", {repo}},
+      {"API 키는 " + cloud + "입니다", {cloud}},
+      {"키는" + cloud + "입니다", {cloud}},
+      {pay + "으로 결제 테스트", {pay}},
+      {"토큰은 " + host + "이야", {host}},
+      {"봇 토큰 " + bot + "를 넣어", {bot}},
+      {"토큰은" + jwt + "이고", {jwt}},
+      {"주민번호는" + rrn, {rrn}},
+      {"등록번호은" + brn + " 입니다", {brn}},
+      {"통관번호는P123412341234", {"P123412341234"}},
+      {"법인번호는110111-1234567", {"110111-1234567"}},
+  };
+  for (const Row& row : rows) expect_found(row);
+}
+
+TEST(ValuesNextToNumbers, WhatIsRejectedOnPurposeStaysRejected) {
+  const std::string twenty = with_luhn("6221260000000000000");
+  ASSERT_EQ(twenty.size(), 20u);
+  const struct {
+    std::string text;
+    const char* rule;
+  } rows[] = {
+      {"ticket 010-1234-5678", "builtin.phone"},
+      {"ticket 12 010-1234-5678", "builtin.phone"},
+      {"주문번호 2024-05-15 010-1234-5678", "builtin.phone"},
+      {"7244-402-478427 30만원", "builtin.kr_bank_account"},
+      // The last half of a card is no service number.
+      {"4818 8291 1823 3723", "builtin.phone"},
+      {"1588-1234-5678", "builtin.phone"},
+      {twenty, "builtin.credit_card"},
+      {"password=......", "builtin.secret"},
+      {"token=.........", "builtin.secret"},
+  };
+  for (const auto& row : rows) {
+    const auto detections = detect_text(row.text, kDefault);
+    ASSERT_TRUE(detections);
+    for (const auto& d : *detections) EXPECT_NE(d.rule.id, row.rule) << describe(row.text, *detections);
+  }
+}
+
+TEST(SecretsReportedInParts, BecomeOneDetectionThatRestores) {
+  std::mt19937 rng(7);
+  const std::string jwt = web_token(rng);
+  PrivacyPolicy tokenize_secrets;
+  tokenize_secrets.rule_actions["builtin.secret"] = ReplacementAction::Tokenize;
+  for (const std::string& text : {"token: " + jwt, "{\"token\": \"" + jwt + "\"}", "API_TOKEN=" + jwt,
+                                  "export ACCESS_TOKEN=" + jwt + "\n"}) {
+    SCOPED_TRACE(text);
+    const auto detections = detect_text(text, kDefault);
+    ASSERT_TRUE(detections);
+    const std::size_t at = text.find(jwt);
+    std::size_t secrets = 0;
+    for (const auto& d : *detections) secrets += d.rule.id == "builtin.secret" ? 1 : 0;
+    EXPECT_EQ(secrets, 1u) << describe(text, *detections);
+    EXPECT_TRUE(find_value(*detections, at, at + jwt.size()).whole) << describe(text, *detections);
+
+    universal_generation::PrivacyRequestNonce nonce;
+    const auto block = filter_text_block(text, tokenize_secrets, nonce);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->restore_map.size(), 1u) << block->text;
+    EXPECT_EQ(block->text.find("[ORVIK_["), std::string::npos) << block->text;
+    for (const std::string_view part : {jwt.substr(10, 20), jwt.substr(40, 30), jwt.substr(jwt.size() - 30)})
+      EXPECT_EQ(block->text.find(part), std::string::npos) << block->text;
+    EXPECT_EQ(restore_display_text(block->text, block->restore_map), text);
+  }
+}
+
+TEST(SecretsReportedInParts, JoiningNeverTakesBytesFromAnotherRule) {
+  // Secret candidates that overlap each other and an address: the address
+  // stays, and the secrets keep their own spans.
+  auto secret = [](std::uint64_t start, std::uint64_t end, std::uint16_t priority) {
+    DetectorResult d;
+    d.rule = DetectionRule{"builtin.secret", 512, priority, false, RuleSource::Builtin, 95};
+    d.start = start;
+    d.end = end;
+    d.action = ReplacementAction::Redact;
+    d.entity = EntityType::Secret;
+    return d;
+  };
+  DetectorResult email;
+  email.rule = DetectionRule{"builtin.email", 254, 500, true, RuleSource::Builtin, 90};
+  email.start = 20;
+  email.end = 40;
+  email.action = ReplacementAction::Tokenize;
+  email.entity = EntityType::Email;
+  const auto apart = resolve_detections({secret(0, 10, 950), secret(5, 30, 900), email}, kDefault);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_EQ(std::make_pair(apart[0].start, apart[0].end), std::make_pair(std::uint64_t{0}, std::uint64_t{10}));
+  EXPECT_EQ(apart[1].rule.id, "builtin.email");
+  // Without the address the two become one, with the best one's rank.
+  const auto joined = resolve_detections({secret(0, 10, 950), secret(5, 30, 900), secret(30, 35, 900)}, kDefault);
+  ASSERT_EQ(joined.size(), 2u);  // touching is not overlapping
+  EXPECT_EQ(std::make_pair(joined[0].start, joined[0].end), std::make_pair(std::uint64_t{0}, std::uint64_t{30}));
+  EXPECT_EQ(joined[0].rule.priority, 950);
+  EXPECT_EQ(std::make_pair(joined[1].start, joined[1].end), std::make_pair(std::uint64_t{30}, std::uint64_t{35}));
+  // Joined past the rule's length the detection is redacted.
+  PrivacyPolicy tokenize_secrets;
+  tokenize_secrets.rule_actions["builtin.secret"] = ReplacementAction::Tokenize;
+  const auto long_one = resolve_detections({secret(0, 400, 950), secret(300, 700, 900)}, tokenize_secrets);
+  ASSERT_EQ(long_one.size(), 1u);
+  EXPECT_EQ(long_one[0].end, 700u);
+  EXPECT_EQ(long_one[0].action, ReplacementAction::Redact);
+}
+
+// Valid values of every kind that needs no context word, with ordinary
+// neighbours on either side, are found whole.
+TEST(ValuesNextToNumbers, PropertyEveryValueIsFoundWholeBesideOrdinaryNeighbours) {
+  std::mt19937 rng(1214);
+  auto digits = [&](std::size_t n) { return random_chars(rng, n, "0123456789"); };
+  auto value_of_kind = [&](int kind) -> std::string {
+    switch (kind) {
+      case 0: return "010-" + digits(4) + "-" + digits(4);
+      case 1: return grouped(with_luhn("4" + digits(14)));
+      case 2: return with_luhn("5" + digits(14));
+      case 3: {
+        const int month = std::uniform_int_distribution<int>(1, 12)(rng);
+        const int day = std::uniform_int_distribution<int>(1, 28)(rng);
+        char birth[16];
+        std::snprintf(birth, sizeof birth, "%02d%02d%02d", std::uniform_int_distribution<int>(0, 99)(rng), month,
+                      day);
+        return resident_number(std::string(birth) + std::to_string(std::uniform_int_distribution<int>(1, 4)(rng)) +
+                               digits(5));
+      }
+      case 4: return repo_token(rng);
+      case 5: return cloud_key(rng);
+      default: return web_token(rng);
+    }
+  };
+  constexpr int kKinds = 7;
+  const std::vector<std::string> left_words = {"1. ", "2) ", "- ", "30 ", "김민지 30 ", "age 30 ", "10:30 ",
+                                               "2024-05-15 ", "2024.05.15 ", "30,000원 ", "수량 3 ", "는", "은",
+                                               "이 ", "키는 ", ""};
+  const std::vector<std::string> right_words = {" 30만원", " 30,000원", " 10:30", " 2024-05-15", "를", "은",
+                                                "으로", "입니다", "이야", " 30", " 123", ", 감사합니다", ""};
+  for (int i = 0; i < 3000; ++i) {
+    const int kind = i % kKinds;
+    const std::string value = value_of_kind(kind);
+    std::string left = left_words[rng() % left_words.size()];
+    std::string right = right_words[rng() % right_words.size()];
+    // Sometimes the neighbour is another value, of the same or another kind.
+    if (rng() % 4 == 0) left = value_of_kind(static_cast<int>(rng() % kKinds)) + " ";
+    if (rng() % 4 == 0) right = " " + value_of_kind(rng() % 2 == 0 ? kind : static_cast<int>(rng() % kKinds));
+    const std::string text = left + value + right;
+    const auto detections = detect_text(text, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(find_value(*detections, left.size(), left.size() + value.size()).whole)
+        << value << " in " << describe(text, *detections);
+  }
+}
+
+// What the numeric and key detectors find only by a second look: inside the
+// matches they reject, or past a Korean particle.
+Detections second_look(std::string_view text) {
+  namespace d = detectors;
+  Detections ordinary, recovered;
+  d::contact::detect_phones(text, ordinary, &recovered);
+  d::secrets::detect_secrets(text, ordinary, &recovered);
+  d::payment::detect_credit_cards(text, ordinary, &recovered);
+  d::kr_ids::detect_kr_rrn_and_frn(text, ordinary, &recovered);
+  d::kr_ids::detect_kr_brn(text, ordinary, &recovered);
+  d::kr_ids::detect_kr_contextual_ids(text, ordinary, &recovered);
+  return recovered;
+}
+
+// Text full of numbers that are no personal values: the second look finds
+// nothing in it, so it gets no more detections than the ordinary scans give.
+TEST(ValuesNextToNumbers, PropertyNumberRichTextStaysClean) {
+  std::mt19937 rng(20261214);
+  auto n = [&](int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+  auto two = [&](int lo, int hi) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", std::uniform_int_distribution<int>(lo, hi)(rng));
+    return std::string(b);
+  };
+  const std::vector<std::function<std::string()>> pieces = {
+      [&] { return "20" + two(10, 29) + "-" + two(1, 12) + "-" + two(1, 28); },
+      [&] { return "20" + two(10, 29) + "." + two(1, 12) + "." + two(1, 28); },
+      [&] { return two(0, 23) + ":" + two(0, 59); },
+      [&] { return two(0, 23) + ":" + two(0, 59) + ":" + two(0, 59); },
+      [&] { return n(1, 999) + "," + two(0, 99) + "0원"; },
+      [&] { return n(1, 99) + "만원"; },
+      [&] { return "$" + n(1, 9) + "," + n(100, 999) + "." + two(0, 99); },
+      [&] { return "v" + n(0, 9) + "." + n(0, 20) + "." + n(0, 30); },
+      [&] { return n(0, 9) + "." + n(0, 20) + "." + n(0, 30) + "-rc." + n(1, 9); },
+      [&] { return n(0, 100) + "점"; },
+      [&] { return n(0, 9) + "-" + n(0, 9); },
+      [&] { return n(0, 100) + "/100"; },
+      [&] { return "| " + n(1990, 2030) + " | " + n(1, 9) + "," + n(100, 999) + " | " + n(0, 99) + "% |"; },
+      [&] { return "주문번호 " + n(100000, 999999) + n(10000, 99999); },
+      [&] { return "ticket #" + n(1000, 99999); },
+      [&] { return "3." + n(1, 9) + " " + n(10, 99) + "세"; },
+      [&] { return n(1, 12) + "월 " + n(1, 28) + "일"; },
+      [&] { return "page " + n(1, 300) + " of " + n(300, 900); },
+  };
+  for (int i = 0; i < 2000; ++i) {
+    std::string text;
+    const int count = 2 + static_cast<int>(rng() % 4);
+    for (int k = 0; k < count; ++k) text += (k ? " " : "") + pieces[rng() % pieces.size()]();
+    const Detections found = second_look(text);
+    EXPECT_TRUE(found.empty()) << describe(text, found);
+  }
+}
+
+}  // namespace
