@@ -202,6 +202,8 @@ TEST(ValuesNextToNumbers, CardsAndAccountsAreFoundWhole) {
       {"결제 " + nineteen, {nineteen}},
       {"우리은행 7244-402-478427 30만원", {"7244-402-478427"}},
       {"신한은행 384-221525-80330 010-7005-5535", {"384-221525-80330", "010-7005-5535"}},
+      // A number joined to the next by another separator is no account.
+      {"신한은행 지점 전화 02-1234-5678 010-1234-5678", {"02-1234-5678", "010-1234-5678"}},
   };
   for (const Row& row : rows) expect_found(row);
 }
@@ -239,6 +241,8 @@ TEST(ValuesNextToNumbers, WhatIsRejectedOnPurposeStaysRejected) {
       {"ticket 12 010-1234-5678", "builtin.phone"},
       {"주문번호 2024-05-15 010-1234-5678", "builtin.phone"},
       {"7244-402-478427 30만원", "builtin.kr_bank_account"},
+      // An account has at least three groups.
+      {"우리은행 123456-12345 6789", "builtin.kr_bank_account"},
       // The last half of a card is no service number.
       {"4818 8291 1823 3723", "builtin.phone"},
       {"1588-1234-5678", "builtin.phone"},
@@ -315,6 +319,39 @@ TEST(SecretsReportedInParts, JoiningNeverTakesBytesFromAnotherRule) {
   ASSERT_EQ(long_one.size(), 1u);
   EXPECT_EQ(long_one[0].end, 700u);
   EXPECT_EQ(long_one[0].action, ReplacementAction::Redact);
+}
+
+TEST(RecoveredValues, OnlyAddToWhatTheOrdinaryDetectionsCover) {
+  auto make = [](const char* rule, std::uint64_t start, std::uint64_t end, std::uint64_t max_length = 32) {
+    DetectorResult d;
+    d.rule = DetectionRule{rule, max_length, 500, true, RuleSource::Builtin, 85};
+    d.start = start;
+    d.end = end;
+    d.action = ReplacementAction::Tokenize;
+    d.entity = std::string_view(rule) == "builtin.phone" ? EntityType::Phone : EntityType::Email;
+    return d;
+  };
+  const Detections kept = {make("builtin.email", 0, 10), make("builtin.phone", 20, 29)};
+  const Detections recovered = {
+      make("builtin.phone", 5, 15),    // cuts into the address: left out
+      make("builtin.phone", 16, 29),   // holds the ordinary number: they become one
+      make("builtin.phone", 40, 53),   // overlaps nothing: added
+  };
+  const Detections out = add_recovered(kept, recovered, kDefault);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(std::make_pair(out[0].start, out[0].end), std::make_pair(std::uint64_t{0}, std::uint64_t{10}));
+  EXPECT_EQ(out[0].rule.id, "builtin.email");
+  EXPECT_EQ(std::make_pair(out[1].start, out[1].end), std::make_pair(std::uint64_t{16}, std::uint64_t{29}));
+  EXPECT_EQ(std::make_pair(out[2].start, out[2].end), std::make_pair(std::uint64_t{40}, std::uint64_t{53}));
+  // A join longer than the rule allows is redacted; the ordinary
+  // detection's rank stays.
+  Detections strong = {make("builtin.phone", 0, 20)};
+  strong[0].rule.priority = 700;
+  const Detections joined = add_recovered(strong, {make("builtin.phone", 10, 40)}, kDefault);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].end, 40u);
+  EXPECT_EQ(joined[0].rule.priority, 700);
+  EXPECT_EQ(joined[0].action, ReplacementAction::Redact);
 }
 
 // Valid values of every kind that needs no context word, with ordinary

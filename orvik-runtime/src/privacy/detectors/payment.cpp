@@ -113,7 +113,7 @@ enum class CardEvidence {
   // The Luhn check, a card grouping or card words.
   Any,
   // The Luhn check, and the digits written in one group or in the group
-  // lengths of a card with one kind of separator. A candidate cut out of a
+  // lengths of a card. A candidate cut out of a
   // longer rejected run stands among other figures, where a grouping alone
   // ("1200 3400 5600 7800" in a row of a table) or card words say little.
   LuhnAndShape,
@@ -137,9 +137,7 @@ bool judge_card(std::string_view text, Span span, CardEvidence evidence,
   if (evidence == CardEvidence::LuhnAndShape) {
     const std::string_view value = text.substr(start, trimmed_end - start);
     const bool one_group = value.find_first_of(" -") == std::string_view::npos;
-    accepted = validators::passes_luhn(digits) &&
-               (one_group ||
-                (!card_length_groups(value).empty() && cut_outs::uniform_separators(value, " -")));
+    accepted = validators::passes_luhn(digits) && (one_group || !card_length_groups(value).empty());
   } else {
     accepted = validators::passes_luhn(digits) || has_card_grouping(matched);
     if (!accepted && n >= 15) {
