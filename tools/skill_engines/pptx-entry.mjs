@@ -3,7 +3,7 @@
 // written through this JSZip, the engine's own included, is cleaned of
 // characters that XML does not allow (see xml-text.mjs); the texts that the
 // library writes into XML as they are (the company and revision of the
-// document properties, font faces, shape names, language tags) are escaped
+// document properties, and every font face) are escaped
 // while the deck is written; and a deck that names a remote image is refused
 // when it is written: the engine reads only local files and data it is
 // given, and never fetches a URL.
@@ -34,9 +34,8 @@ function refuseRemoteMedia(deck) {
 const escapeXml = (s) =>
   s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;").replace(/'/g, "&apos;");
 // Options whose text the library puts into XML without escaping it: every
-// font face (of text, tables, charts, the slide number and the theme), a
-// shape's name and a text's language tag.
-const RAW_OPTION = /^(\w*FontFace|objectName|lang)$/i;
+// font face (of text, tables, charts, the slide number and the theme).
+const RAW_OPTION = /FontFace$/i;
 
 // Escapes the texts the library writes raw, in the deck's own objects, and
 // gives the function that puts them back. The walk keeps a stack of its

@@ -386,3 +386,30 @@ TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
     EXPECT_NE(report["unreadable"].get<std::string>().find("fails its CRC-32 check"), std::string::npos) << report.dump();
   }
 }
+
+// Document properties, font faces and shape names that hold every character
+// XML escapes ("AT&T" as a company) come back from lxml as they were given,
+// and the packages pass the validators.
+TEST_F(DocumentReadersTest, EnginesEscapeDocumentPropertiesAndFontFaces) {
+  const std::string text = "AT&T <Labs> \"quoted\" 'single' & more";
+  const fs::path docx = provision("docx");
+  const fs::path pptx = provision("pptx");
+  node_ok({fixture("make_props.mjs").string(), docx.string(), pptx.string(), text, "props.docx", "props.pptx"});
+  for (const std::string file : {"props.pptx", "props.docx"}) {
+    SCOPED_TRACE(file);
+    auto r = run({kReaderPython, fixture("read_package.py").string(), "props", work(file).string()});
+    ASSERT_EQ(r.exit_code, 0) << r.stderr_data;
+    const auto props = nlohmann::json::parse(r.stdout_data, nullptr, false);
+    ASSERT_TRUE(props.is_object()) << r.stdout_data;
+    std::vector<std::string> keys = {"title", "subject", "creator", "lastModifiedBy"};
+    if (file == "props.pptx") keys.insert(keys.end(), {"Company", "revision"});
+    for (const std::string& key : keys) EXPECT_EQ(props.value(key, ""), text) << key << ": " << props.dump();
+    const auto& faces = props["typefaces"];
+    EXPECT_GE(std::count(faces.begin(), faces.end(), text), file == "props.pptx" ? 5 : 4) << faces.dump();
+    if (file == "props.pptx") {
+      EXPECT_NE(std::find(props["names"].begin(), props["names"].end(), text), props["names"].end()) << props["names"].dump();
+    }
+    auto v = validate(fs::path(file).extension().string().substr(1), work(file));
+    EXPECT_EQ(v.exit_code, 0) << v.stdout_data << v.stderr_data;
+  }
+}

@@ -3844,8 +3844,8 @@ c&&await Cd(g,i(g),!1);return{names:a,has:r,xml:l,contentTypeOf:h,overrides:o}}v
 "/"))i===".."?r.pop():i!=="."&&i!==""&&r.push(i);return r.join("/")}Gf(Fd.default,"pptx engine");var _v=/^https?:\/\//i;function Lv(e){let t=new Set;for(let a of[...e.slides,...e.slideLayouts,e.masterSlide])for(let r of a?._relsMedia??
 [])r.type!=="online"&&!r.data&&typeof r.path=="string"&&_v.test(r.path)&&t.add(r.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
 ", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Dv=e=>e.replace(/&/g,"&amp;").replace(/</g,
-"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Bv=/^(\w*FontFace|objectName|lang)$/i;function Fv(e){let t=[],a=(s,l)=>{let A=s[l];typeof A==
-"string"&&(t.push([s,l,A]),s[l]=Dv(A))};a(e,"_company"),a(e,"_revision");let r=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){
-let s=i.pop();if(!(!s||typeof s!="object"||r.has(s)||ArrayBuffer.isView(s))){r.add(s);for(let l of Object.keys(s))l==="_presLayout"||l==="_setSlideNum"||(Bv.test(
-l)?a(s,l):s[l]&&typeof s[l]=="object"&&i.push(s[l]))}}return()=>{for(let[s,l,A]of t.reverse())s[l]=A}}var ps=class extends Bi{constructor(...t){super(...t);let a=this.
-exportPresentation;this.exportPresentation=async r=>{Lv(this);let i=Fv(this);try{return await a(r)}finally{i()}}}};var ay=ps;var export_JSZip=Fd.default;export{export_JSZip as JSZip,Bd as PackageReader,ps as PptxGenJS,ay as default};
+"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Bv=/FontFace$/i;function Fv(e){let t=[],a=(s,l)=>{let A=s[l];typeof A=="string"&&(t.push(
+[s,l,A]),s[l]=Dv(A))};a(e,"_company"),a(e,"_revision");let r=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let s=i.pop();if(!(!s||
+typeof s!="object"||r.has(s)||ArrayBuffer.isView(s))){r.add(s);for(let l of Object.keys(s))l==="_presLayout"||l==="_setSlideNum"||(Bv.test(l)?a(s,l):s[l]&&typeof s[l]==
+"object"&&i.push(s[l]))}}return()=>{for(let[s,l,A]of t.reverse())s[l]=A}}var ps=class extends Bi{constructor(...t){super(...t);let a=this.exportPresentation;this.
+exportPresentation=async r=>{Lv(this);let i=Fv(this);try{return await a(r)}finally{i()}}}};var ay=ps;var export_JSZip=Fd.default;export{export_JSZip as JSZip,Bd as PackageReader,ps as PptxGenJS,ay as default};
