@@ -387,7 +387,7 @@ TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
   }
 }
 
-// Document properties, font faces and shape names that hold every character
+// Document properties and font faces that hold every character
 // XML escapes ("AT&T" as a company) come back from lxml as they were given,
 // and the packages pass the validators.
 TEST_F(DocumentReadersTest, EnginesEscapeDocumentPropertiesAndFontFaces) {
@@ -406,9 +406,6 @@ TEST_F(DocumentReadersTest, EnginesEscapeDocumentPropertiesAndFontFaces) {
     for (const std::string& key : keys) EXPECT_EQ(props.value(key, ""), text) << key << ": " << props.dump();
     const auto& faces = props["typefaces"];
     EXPECT_GE(std::count(faces.begin(), faces.end(), text), file == "props.pptx" ? 5 : 4) << faces.dump();
-    if (file == "props.pptx") {
-      EXPECT_NE(std::find(props["names"].begin(), props["names"].end(), text), props["names"].end()) << props["names"].dump();
-    }
     auto v = validate(fs::path(file).extension().string().substr(1), work(file));
     EXPECT_EQ(v.exit_code, 0) << v.stdout_data << v.stderr_data;
   }

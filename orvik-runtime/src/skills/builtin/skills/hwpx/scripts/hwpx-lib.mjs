@@ -4,7 +4,7 @@
 // the document model that inspect and fill use, the package check, a builder
 // for new documents, and the way to the HWP engine for binary .hwp files.
 // Needs Node's own modules and xml-reader.mjs, the XML parser the skill
-// carries (built by tools/skill_engines/build.sh).
+// carries (a single-file build of the saxes package).
 import { existsSync, readFileSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
