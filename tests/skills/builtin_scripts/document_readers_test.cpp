@@ -288,6 +288,7 @@ struct Part {
   std::string part;        // the XML part that is broken
   std::string tag;         // a start tag without attributes in it, e.g. "w:body"
   std::string root_close;  // its root's end tag
+  int tag_level;           // the elements from the root down to `tag`, both counted
 };
 
 // One case for each way a part can be read wrongly: XML that readers refuse
@@ -302,9 +303,14 @@ std::vector<Case> reader_cases(const Part& p) {
   const auto after_root = [&](const std::string& text) { return in + p.root_close + "\t" + p.root_close + text; };
   std::string many;
   for (int i = 0; i < 20000; ++i) many += " a" + std::to_string(i) + "=\"\"";
-  std::string deep;
-  for (int i = 0; i < 5000; ++i) deep += "<x>";
-  for (int i = 0; i < 5000; ++i) deep += "</x>";
+  const auto nested = [](int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += "<x>";
+    for (int i = 0; i < levels; ++i) out += "</x>";
+    return out;
+  };
+  // lxml reads a root and 256 levels below it.
+  const int last_level = 257 - p.tag_level;
   const std::string bad = p.part + ": not well-formed XML, line ";
   return {
       {"a line feed before the declaration", in + "<?xml\t\\n<?xml", 1, "an XML declaration must be at the start"},
@@ -330,7 +336,10 @@ std::vector<Case> reader_cases(const Part& p) {
        "duplicate attribute: {urn:x}a"},
       {"a prefix bound to the xmlns namespace", with_attributes("xmlns:p1=\"http://www.w3.org/2000/xmlns/\""), 1,
        "may not assign a prefix"},
-      {"5,000 nested levels", inside(deep), 1, "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+      {"5,000 nested levels", inside(nested(5000)), 1, "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+      {"one level past what lxml reads", inside(nested(last_level + 1)), 1,
+       "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+      {"as deep as lxml reads", inside(nested(last_level)), 0, "OK: "},
       {"an element named outside ASCII", inside("<\\xeb\\x8d\\xb0\\xec\\x9d\\xb4\\xed\\x84\\xb0/>"), 0, "OK: "},
       {"attributes named outside ASCII and like an object's own",
        with_attributes("\\xc3\\xa9=\"1\" constructor=\"1\" toString=\"2\" hasOwnProperty=\"3\" __proto__=\"4\""), 0, "OK: "},
@@ -350,9 +359,9 @@ std::vector<Case> reader_cases(const Part& p) {
 // every verdict is a report or one "cannot read" line, never a crash.
 TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
   const Part parts[] = {
-      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", "w:body", "</w:document>"},
-      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "p:spTree", "</p:sld>"},
-      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "hp:linesegarray", "</hs:sec>"},
+      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", "w:body", "</w:document>", 2},
+      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "p:spTree", "</p:sld>", 3},
+      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "hp:linesegarray", "</hs:sec>", 3},
   };
   for (const Part& p : parts) {
     SCOPED_TRACE(p.row);
