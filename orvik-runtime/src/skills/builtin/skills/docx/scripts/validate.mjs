@@ -2,9 +2,10 @@
 // Checks a .docx package without Word:
 //   node validate.mjs FILE.docx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (missing, not a regular file, larger than 200 MB, or with
-// parts that expand past 200 MB each or 400 MB together) or the arguments are
-// wrong. Every XML part must be well-formed as readers require: only
+// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
+// missing, not a regular file, larger than 200 MB, or with
+// XML parts that expand past 200 MB each or 400 MB together, or all parts
+// past 1024 MB) or the arguments are wrong; with --json, a report says so. Every XML part must be well-formed as readers require: only
 // characters XML allows, every namespace prefix declared. Each problem names
 // the part and what is wrong with it, e.g.
 //   error: word/_rels/document.xml.rels: rId7 points to word/media/image1.png, which is not in the package

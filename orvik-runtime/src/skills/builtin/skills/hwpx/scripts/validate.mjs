@@ -7,8 +7,9 @@
 // in Contents/header.xml. XML that readers refuse is an error: malformed,
 // holding characters XML does not allow, or using undeclared namespace
 // prefixes. Exit status 0: no errors; 1: errors; 2: unreadable (missing, not
-// a regular file, larger than 300 MB, or with entries that expand past 200 MB
-// each or 500 MB together).
+// a regular file, larger than 300 MB, with entries that expand past 200 MB
+// each or 500 MB together, or with damaged entries: data that does not
+// inflate or fails its CRC-32 check); with --json, a report that says so.
 import { HwpxError, checkHwpx, readPackageFile } from "./hwpx-lib.mjs";
 
 const argv = process.argv.slice(2);
