@@ -5,7 +5,8 @@
 // could not be read (damaged ZIP data, a part that fails its CRC-32 check,
 // missing, not a regular file, larger than 500 MB, or with
 // XML parts that expand past 200 MB each or 400 MB together, or all parts
-// past 1024 MB) or the arguments are wrong; with --json, a report says so. Errors are broken packages (missing parts, relationships to nothing,
+// past 1024 MB) or the arguments are wrong; with --json, a report says so.
+// Errors are broken packages (missing parts, relationships to nothing,
 // XML that readers refuse: malformed, holding characters XML does not allow,
 // or using undeclared namespace prefixes; slides the presentation does not
 // list) and shapes that leave the slide, tables whose rows need more room
