@@ -1,5 +1,6 @@
 // The XML readers of the docx and pptx validators and of the hwpx library
-// take time in proportion to their input, hostile input included: compare
+// take time in proportion to their input, hostile input included (deep
+// nesting, one tag with very many attributes): compare
 // each reader's time at 2 MB with its time at 1 MB. Node runs each read; the
 // reported time is the read alone, without starting Node or loading the
 // module.
@@ -46,3 +47,7 @@ BENCHMARK_CAPTURE(BM_OfficeValidatorScan, declarations, "declarations")->Arg(1)-
 BENCHMARK_CAPTURE(BM_OfficeValidatorScan, paragraphs, "paragraphs")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(BM_HwpxParse, declarations, "declarations")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(BM_HwpxParse, paragraphs, "paragraphs")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_OfficeValidatorScan, nesting, "nesting")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_OfficeValidatorScan, attributes, "attributes")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_HwpxParse, nesting, "nesting")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_HwpxParse, attributes, "attributes")->Arg(1)->Arg(2)->UseManualTime()->Iterations(3);

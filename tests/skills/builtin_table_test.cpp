@@ -42,7 +42,7 @@ const std::vector<ExpectedRow>& expected_rows() {
       {"docx", {"docx-engine.mjs", "validate.mjs"}, {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
       {"pptx", {"pptx-engine.mjs", "validate.mjs"}, {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
       {"hwpx",
-       {"hwpx-lib.mjs", "inspect.mjs", "validate.mjs", "author-fill.mjs"},
+       {"hwpx-lib.mjs", "xml-reader.mjs", "inspect.mjs", "validate.mjs", "author-fill.mjs"},
        {"authoring.md", "templates.md", "existing-files.md"}},
       {"html", {"validate.mjs"}, {"design.md", "themes.md", "dashboard.md", "report.md", "slides.md"}},
       {"video-compose",
@@ -193,7 +193,8 @@ fs::path source_row(const std::string& name) {
 }
 
 // Library bundles whose text is third-party code, not instructions.
-bool is_engine(std::string_view file) { return file.ends_with("-engine.mjs"); }
+// Single-file builds of npm packages, whose texts are the packages' own.
+bool is_bundle(std::string_view file) { return file.ends_with("-engine.mjs") || file == "xml-reader.mjs"; }
 
 }  // namespace
 
@@ -312,7 +313,7 @@ TEST(BuiltinSkillFiles, TextsNameOnlyTheirRowsScripts) {
     std::vector<std::pair<std::string, std::string_view>> texts = {{"SKILL.md", row.skill_md}};
     for (const auto& f : row.references) texts.emplace_back("references/" + std::string(f.name), f.text);
     for (const auto& f : row.scripts) {
-      if (!is_engine(f.name)) texts.emplace_back("scripts/" + std::string(f.name), f.text);
+      if (!is_bundle(f.name)) texts.emplace_back("scripts/" + std::string(f.name), f.text);
     }
     for (const auto& [file, text] : texts) {
       for (const std::string& token : path_tokens(text)) {

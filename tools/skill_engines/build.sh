@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Rebuilds the two document engines that the docx and pptx skills carry:
+# Rebuilds the two document engines that the docx and pptx skills carry, and
+# the XML reader that the hwpx skill carries (the engines hold it too):
 #   tools/skill_engines/build.sh
 # Installs the packages pinned by package-lock.json from the npm registry into
 # a temporary folder (`npm ci`: exact versions, integrity-checked), bundles
-# each engine with the pinned esbuild, and writes it into its skill's scripts
+# each with the pinned esbuild, and writes it into its skill's scripts
 # folder with the licence notice of every package it holds at the top. The
 # same lock file gives the same bytes, so a rebuild that changes nothing
 # leaves `git status` clean.
@@ -19,7 +20,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cp "$here"/package.json "$here"/package-lock.json "$here"/bundle.mjs "$here"/*-entry.mjs "$here"/xml-text.mjs "$here"/package-reader.mjs \
-   "$here"/inlined-packages.txt "$work"/
+   "$here"/xml-reader.mjs "$here"/inlined-packages.txt "$work"/
+cp -r "$here"/notices "$work"/
 cd "$work"
 npm ci --ignore-scripts --no-audit --no-fund
 
@@ -34,6 +36,8 @@ grep -v '^#' inlined-packages.txt | while read -r spec; do
 done
 
 node bundle.mjs docx-entry.mjs "$out/docx/scripts/docx-engine.mjs" \
-  "docx engine: docx 9.7.1 and jszip 3.10.1 in one ES module" licences
+  "docx engine: docx 9.7.1, jszip 3.10.1 and saxes 6.0.0 in one ES module" licences
 node bundle.mjs pptx-entry.mjs "$out/pptx/scripts/pptx-engine.mjs" \
-  "pptx engine: pptxgenjs 4.0.1 and jszip 3.10.1 in one ES module" licences
+  "pptx engine: pptxgenjs 4.0.1, jszip 3.10.1 and saxes 6.0.0 in one ES module" licences
+node bundle.mjs xml-reader.mjs "$out/hwpx/scripts/xml-reader.mjs" \
+  "XML reader: saxes 6.0.0 in one ES module" licences

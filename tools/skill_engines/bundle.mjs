@@ -1,4 +1,4 @@
-// Bundles one engine entry into a single ES module with esbuild and puts the
+// Bundles one entry into a single ES module with esbuild and puts the
 // licence notice of every package that went into it at the top:
 //   node bundle.mjs <entry.mjs> <output.mjs> <title> <licence folder>
 // Runs in a folder where `npm ci` has installed the pinned packages. A
@@ -66,8 +66,11 @@ for (const input of Object.keys(result.metafile.inputs)) {
 }
 for (const [name, dir] of inlined) packages.set(dir, name);
 
-// A package without a licence file states it in its README's licence section.
+// A package without a licence file states it in its README's licence section,
+// or else its notice is in notices/<name>.txt (see notices/README.md).
 function readmeLicence(dir, name) {
+  const kept = path.join("notices", `${name}.txt`);
+  if (existsSync(kept)) return readFileSync(kept, "utf8");
   const readme = ["README.md", "readme.md", "Readme.md"].map((f) => path.join(dir, f)).find((f) => existsSync(f));
   const lines = readme ? readFileSync(readme, "utf8").split(/\r?\n/) : [];
   const start = lines.findIndex((l) => /^#+\s*licen[cs]e\b/i.test(l));
@@ -88,11 +91,14 @@ for (const [dir, name] of [...packages].sort((a, b) => (a[1] < b[1] ? -1 : a[1] 
   notices.push(`${name} ${meta.version} (${meta.license}${how})\n\n${text}`);
 }
 
+const jszip = installed.has("jszip")
+  ? ` * npm packages below, at the versions shown. JSZip is used under the MIT licence\n` +
+    ` * (it is offered under MIT or GPL-3.0). The licence notices of every package\n`
+  : ` * npm packages below, at the versions shown. The licence notices of every package\n`;
 const header =
   `/*! ${title}\n` +
   ` * A single-file build made by tools/skill_engines/build.sh with esbuild from the\n` +
-  ` * npm packages below, at the versions shown. JSZip is used under the MIT licence\n` +
-  ` * (it is offered under MIT or GPL-3.0). The licence notices of every package\n` +
+  jszip +
   ` * in this file follow.\n *\n` +
   notices
     .join("\n\n----------------------------------------------------------------\n\n")

@@ -24,6 +24,7 @@ struct Case {
   std::string job;      // the fields after OUT, tab-separated; empty: the file as it is
   int exit_code;        // the validator's
   std::string message;  // what it prints (on standard error with status 2)
+  bool judged = true;   // whether the readers must agree (not for parts past the limits, which readers may read)
 };
 
 class DocumentReadersTest : public BuiltinScriptsTest {
@@ -50,7 +51,7 @@ class DocumentReadersTest : public BuiltinScriptsTest {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       files.push_back(dir / ("case" + std::to_string(i) + source.extension().string()));
       jobs += files[i].string() + "\t" + (cases[i].job.empty() ? "copy" : cases[i].job) + "\n";
-      if (cases[i].exit_code != 2) judged.push_back(files[i]);
+      if (cases[i].judged) judged.push_back(files[i]);
     }
     ASSERT_NO_FATAL_FAILURE(edit_zip(source, jobs));
     const auto verdicts = reader_verdicts(judged);
@@ -60,13 +61,19 @@ class DocumentReadersTest : public BuiltinScriptsTest {
       EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << r.stdout_data << r.stderr_data;
       const std::string& said = c.exit_code == 2 ? r.stderr_data : r.stdout_data;
       EXPECT_NE(said.find(c.message), std::string::npos) << c.name << "\n" << said;
+      // A verdict, never a crash: the last line is OK:/FAILED:, or the one "cannot read" line.
+      EXPECT_EQ(r.stderr_data.find("    at "), std::string::npos) << c.name << "\n" << r.stderr_data;
       if (c.exit_code == 2) {
         EXPECT_TRUE(said.starts_with("cannot read " + files[i].string() + ": ")) << c.name << "\n" << said;
-        continue;
+      } else {
+        EXPECT_TRUE(r.stdout_data.find("\nOK: ") != std::string::npos || r.stdout_data.starts_with("OK: ") ||
+                    r.stdout_data.find("FAILED: ") != std::string::npos)
+            << c.name << "\n" << r.stdout_data;
       }
+      if (!c.judged) continue;
       const auto v = verdicts.find(files[i].filename().string());
       ASSERT_NE(v, verdicts.end()) << c.name;
-      EXPECT_EQ(r.exit_code == 1, readers_refuse(v->second)) << c.name << ": the readers say " << v->second;
+      EXPECT_EQ(r.exit_code != 0, readers_refuse(v->second)) << c.name << ": the readers say " << v->second;
     }
   }
 };
@@ -190,12 +197,12 @@ TEST_F(DocumentReadersTest, ValidatorsRefuseToReadZipBombs) {
     const fs::path skill = provision(r.row);
     node_ok({fixture(r.make).string(), skill.string(), r.file});
     std::vector<Case> cases = {
-        {r.row + ": claims 600 MB", "resize\t" + r.part + "\t629145600", 2, r.part + " expands to more than 200 MB"},
+        {r.row + ": claims 600 MB", "resize\t" + r.part + "\t629145600", 2, r.part + " expands to more than 200 MB", false},
         {r.row + ": more than its directory claims", "resize\t" + r.part + "\t100", 2,
-         r.part + " expands past the 100 bytes its ZIP directory gives"},
+         r.part + " expands past the 100 bytes its ZIP directory gives", false},
     };
     if (r.row == "docx") {
-      cases.push_back({"docx: 201 MB", "bomb\t" + r.part + "\t201", 2, r.part + " expands to more than 200 MB"});
+      cases.push_back({"docx: 201 MB", "bomb\t" + r.part + "\t201", 2, r.part + " expands to more than 200 MB", false});
     }
     expect_agreement(r.row, work(r.file), cases);
   }
@@ -270,5 +277,145 @@ TEST_F(DocumentReadersTest, WritersTakeOutWhatXmlDoesNotAllow) {
     auto v = validate(row, file);
     EXPECT_EQ(v.exit_code, 0) << file << "\n" << v.stdout_data;
     EXPECT_FALSE(readers_refuse(verdicts.at(file.filename().string()))) << file << ": " << verdicts.at(file.filename().string());
+  }
+}
+
+namespace {
+
+// Where the reader cases go in one row's faithful file.
+struct Part {
+  std::string row, make, file;
+  std::string part;        // the XML part that is broken
+  std::string tag;         // a start tag without attributes in it, e.g. "w:body"
+  std::string root_close;  // its root's end tag
+  int tag_level;           // the elements from the root down to `tag`, both counted
+};
+
+// One case for each way a part can be read wrongly: XML that readers refuse
+// (declaration, encoding, blanks outside XML's four, comments, processing
+// instructions, namespaces, nesting), XML they read (names outside ASCII,
+// attribute names that an object already has), and ZIP data that is damaged.
+std::vector<Case> reader_cases(const Part& p) {
+  const std::string in = "replace\t" + p.part + "\t";
+  const std::string open = "<" + p.tag + ">";
+  const auto with_attributes = [&](const std::string& attrs) { return in + open + "\t<" + p.tag + " " + attrs + ">"; };
+  const auto inside = [&](const std::string& markup) { return in + open + "\t" + open + markup; };
+  const auto after_root = [&](const std::string& text) { return in + p.root_close + "\t" + p.root_close + text; };
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += " a" + std::to_string(i) + "=\"\"";
+  const auto nested = [](int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += "<x>";
+    for (int i = 0; i < levels; ++i) out += "</x>";
+    return out;
+  };
+  // lxml reads a root and 256 levels below it.
+  const int last_level = 257 - p.tag_level;
+  const std::string bad = p.part + ": not well-formed XML, line ";
+  return {
+      {"a line feed before the declaration", in + "<?xml\t\\n<?xml", 1, "an XML declaration must be at the start"},
+      {"a template literal's indent before the declaration", in + "<?xml\t\\n    <?xml", 1, "an XML declaration must be at the start"},
+      {"the declaration twice", in + "?>\t?><?xml version=\"1.0\"?>", 1, "an XML declaration must be at the start"},
+      {"version 2.0", in + "version=\"1.0\"\tversion=\"2.0\"", 1, "version number must match"},
+      {"standalone maybe", in + "standalone=\"yes\"\tstandalone=\"maybe\"", 1, "standalone value must match"},
+      {"no version", in + "<?xml version=\"1.0\" \t<?xml ", 1, bad + "1:"},
+      {"a UTF-16 label on UTF-8 bytes", in + "encoding=\"UTF-8\"\tencoding=\"UTF-16\"", 1,
+       "the declaration names the encoding UTF-16, but its bytes are UTF-8"},
+      {"an unknown encoding", in + "encoding=\"UTF-8\"\tencoding=\"klingon\"", 1, "a package part must be UTF-8 or UTF-16"},
+      {"US-ASCII with other characters", in + "encoding=\"UTF-8\"\tencoding=\"US-ASCII\"\t" + open + "\t" + open + "<!-- \\xc3\\xa9 -->",
+       1, "the declaration names the encoding US-ASCII, but holds other characters"},
+      {"a no-break space before the root", in + "?>\t?>\\xc2\\xa0", 1, "text data outside of root node"},
+      {"a byte order mark before the root", in + "?>\t?>\\xef\\xbb\\xbf", 1, "text data outside of root node"},
+      {"a second byte order mark", in + "<?xml\t\\xef\\xbb\\xbf\\xef\\xbb\\xbf<?xml", 1, "text data outside of root node"},
+      {"an ideographic space between attributes", with_attributes("a=\"1\"\\xe3\\x80\\x80b=\"2\""), 1, bad},
+      {"a line separator after the root", after_root("\\xe2\\x80\\xa8"), 1, "text data outside of root node"},
+      {"CDATA after the root", after_root("<![CDATA[x]]>"), 1, "text data outside of root node"},
+      {"'--' in a comment", inside("<!-- a -- b -->"), 1, "malformed comment"},
+      {"a processing instruction without a target", inside("<? x?>"), 1, "processing instruction without a target"},
+      {"one attribute through two prefixes", with_attributes("xmlns:p1=\"urn:x\" xmlns:p2=\"urn:x\" p1:a=\"1\" p2:a=\"2\""), 1,
+       "duplicate attribute: {urn:x}a"},
+      {"a prefix bound to the xmlns namespace", with_attributes("xmlns:p1=\"http://www.w3.org/2000/xmlns/\""), 1,
+       "may not assign a prefix"},
+      {"5,000 nested levels", inside(nested(5000)), 1, "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+      {"one level past what lxml reads", inside(nested(last_level + 1)), 1,
+       "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+      {"as deep as lxml reads", inside(nested(last_level)), 0, "OK: "},
+      {"an element named outside ASCII", inside("<\\xeb\\x8d\\xb0\\xec\\x9d\\xb4\\xed\\x84\\xb0/>"), 0, "OK: "},
+      {"attributes named outside ASCII and like an object's own",
+       with_attributes("\\xc3\\xa9=\"1\" constructor=\"1\" toString=\"2\" hasOwnProperty=\"3\" __proto__=\"4\""), 0, "OK: "},
+      {"20,000 attributes on one tag", with_attributes(many.substr(1)), 0, "OK: "},
+      {"a stored part with a wrong CRC-32", "crc\t" + p.part + "\tstored", 2, p.part + " fails its CRC-32 check"},
+      {"a deflated part with a wrong CRC-32", "crc\t" + p.part + "\tdeflated", 2, p.part + " fails its CRC-32 check"},
+      {"deflated data marked stored", "stored-flag\t" + p.part, 2, p.part + " fails its CRC-32 check"},
+      // Readers go by the data and its CRC-32, not by the size the directory claims.
+      {"a part shorter than its directory's size", "resize\t" + p.part + "\t10000000", 0, "OK: "},
+  };
+}
+
+}  // namespace
+
+// Small files of every kind that readers judge differently from a hand-made
+// reader: each validator says what zipfile, lxml and python-docx say, and
+// every verdict is a report or one "cannot read" line, never a crash.
+TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
+  const Part parts[] = {
+      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", "w:body", "</w:document>", 2},
+      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "p:spTree", "</p:sld>", 3},
+      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "hp:linesegarray", "</hs:sec>", 3},
+  };
+  for (const Part& p : parts) {
+    SCOPED_TRACE(p.row);
+    const fs::path skill = provision(p.row);
+    node_ok({fixture(p.make).string(), skill.string(), p.file});
+    std::vector<Case> cases = reader_cases(p);
+    if (p.row == "docx") {
+      // The main part is read like every other part, and must be a Word document.
+      const std::string main_type = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+      cases.insert(cases.end(), {
+          {"the main part typed application/xml", "replace\t[Content_Types].xml\t" + main_type + "\tapplication/xml", 1,
+           "the main document word/document.xml has the content type application/xml"},
+          {"a broken main part not named .xml", "rename\tword/document.xml\tword/document.bin\t<w:body>\t<w:body><zz:x/>", 1,
+           "word/document.bin: not well-formed XML, line 1: the prefix zz of <zz:x> is not declared"},
+          {"the main document relationship to [Content_Types].xml",
+           "replace\t_rels/.rels\tTarget=\"word/document.xml\"\tTarget=\"[Content_Types].xml\"", 1,
+           "the main document [Content_Types].xml has the content type application/xml"},
+      });
+    }
+    expect_agreement(p.row, work(p.file), cases);
+
+    // With --json the report is JSON whatever happened, "cannot read" included.
+    const fs::path broken = work("cases-" + fs::path(p.file).stem().string()) /
+                            ("case" + std::to_string(cases.size() - 1 - (p.row == "docx" ? 3 : 0) - 1) +
+                             fs::path(p.file).extension().string());
+    auto r = run({"node", (skill / "scripts/validate.mjs").string(), broken.string(), "--json"});
+    EXPECT_EQ(r.exit_code, 2) << r.stdout_data << r.stderr_data;
+    const auto report = nlohmann::json::parse(r.stdout_data, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << r.stdout_data;
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_NE(report["unreadable"].get<std::string>().find("fails its CRC-32 check"), std::string::npos) << report.dump();
+  }
+}
+
+// Document properties and font faces that hold every character
+// XML escapes ("AT&T" as a company) come back from lxml as they were given,
+// and the packages pass the validators.
+TEST_F(DocumentReadersTest, EnginesEscapeDocumentPropertiesAndFontFaces) {
+  const std::string text = "AT&T <Labs> \"quoted\" 'single' & more";
+  const fs::path docx = provision("docx");
+  const fs::path pptx = provision("pptx");
+  node_ok({fixture("make_props.mjs").string(), docx.string(), pptx.string(), text, "props.docx", "props.pptx"});
+  for (const std::string file : {"props.pptx", "props.docx"}) {
+    SCOPED_TRACE(file);
+    auto r = run({kReaderPython, fixture("read_package.py").string(), "props", work(file).string()});
+    ASSERT_EQ(r.exit_code, 0) << r.stderr_data;
+    const auto props = nlohmann::json::parse(r.stdout_data, nullptr, false);
+    ASSERT_TRUE(props.is_object()) << r.stdout_data;
+    std::vector<std::string> keys = {"title", "subject", "creator", "lastModifiedBy"};
+    if (file == "props.pptx") keys.insert(keys.end(), {"Company", "revision"});
+    for (const std::string& key : keys) EXPECT_EQ(props.value(key, ""), text) << key << ": " << props.dump();
+    const auto& faces = props["typefaces"];
+    EXPECT_GE(std::count(faces.begin(), faces.end(), text), file == "props.pptx" ? 5 : 4) << faces.dump();
+    auto v = validate(fs::path(file).extension().string().substr(1), work(file));
+    EXPECT_EQ(v.exit_code, 0) << v.stdout_data << v.stderr_data;
   }
 }

@@ -2,9 +2,10 @@
 // Checks a .docx package without Word:
 //   node validate.mjs FILE.docx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (missing, not a regular file, larger than 200 MB, or with
-// parts that expand past 200 MB each or 400 MB together) or the arguments are
-// wrong. Every XML part must be well-formed as readers require: only
+// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
+// missing, not a regular file, larger than 200 MB, or with
+// XML parts that expand past 200 MB each or 400 MB together, or all parts
+// past 1024 MB) or the arguments are wrong; with --json, a report says so. Every XML part must be well-formed as readers require: only
 // characters XML allows, every namespace prefix declared. Each problem names
 // the part and what is wrong with it, e.g.
 //   error: word/_rels/document.xml.rels: rId7 points to word/media/image1.png, which is not in the package
@@ -12,7 +13,7 @@ import { readFileSync, realpathSync, statSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { JSZip, PackageReader } from "./docx-engine.mjs";
 
-const { UnreadablePackage, readXmlParts, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
+const { UnreadablePackage, readPackage, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
 
 const MB = 1024 * 1024;
 const MAX_BYTES = 200 * MB;
@@ -21,6 +22,8 @@ const WP_NS = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDr
 const REL_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const OFFICE_DOC = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 const STRICT_OFFICE_DOC = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
+// The content type of a Word document's main part, the only one python-docx opens.
+const MAIN_TYPE = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 
 const localName = (name) => name.slice(name.indexOf(":") + 1);
 // The value of the attribute `local` in namespace `uri`, whatever its prefix.
@@ -41,30 +44,14 @@ export async function validateDocx(bytes) {
   } catch (e) {
     return { errors: [`not a ZIP package (${e.message})`], warnings, stats };
   }
-  const names = Object.keys(zip.files).filter((n) => !zip.files[n].dir);
+  const { names, has, xml, contentTypeOf, overrides } = await readPackage(zip, errors);
   stats.parts = names.length;
-  const has = new Set(names);
-  const xml = await readXmlParts(zip, names.filter((n) => /\.(xml|rels)$/i.test(n)), errors);
   const parse = (name, onStart) => {
     if (xml[name] === undefined) return false; // not text; already reported
     const err = scanXml(xml[name], onStart);
     if (err) errors.push(`${name}: not well-formed XML, ${err}`);
     return !err;
   };
-
-  // Content types: every part needs one, every override needs its part.
-  const defaults = new Set();
-  const overrides = new Map();
-  if (!has.has("[Content_Types].xml")) errors.push("[Content_Types].xml is missing");
-  else parse("[Content_Types].xml", (el, a) => {
-    if (el === "Default" && a.Extension) defaults.add(a.Extension.toLowerCase());
-    if (el === "Override" && a.PartName) overrides.set(a.PartName.replace(/^\//, ""), a.ContentType);
-  });
-  for (const name of names) {
-    if (name === "[Content_Types].xml") continue;
-    const ext = name.includes(".") ? name.slice(name.lastIndexOf(".") + 1).toLowerCase() : "";
-    if (!overrides.has(name) && !defaults.has(ext)) errors.push(`${name}: no content type declared for this part`);
-  }
   for (const part of overrides.keys()) {
     if (!has.has(part)) warnings.push(`[Content_Types].xml names /${part}, which is not in the package`);
   }
@@ -122,7 +109,10 @@ export async function validateDocx(bytes) {
     if (isMain && root === "document" && !body) errors.push(`${name}: the document has no <w:body>`);
   }
   if (mainPart && !has.has(mainPart)) errors.push(`the main document ${mainPart} is missing`);
-  if (mainPart && has.has(mainPart) && stats.paragraphs === 0 && stats.tables === 0) warnings.push("the document body is empty");
+  else if (mainPart && contentTypeOf(mainPart) !== MAIN_TYPE) {
+    errors.push(`the main document ${mainPart} has the content type ${contentTypeOf(mainPart) ?? "(none)"}, not ${MAIN_TYPE}`);
+  }
+  if (mainPart && has.has(mainPart) && !errors.length && stats.paragraphs === 0 && stats.tables === 0) warnings.push("the document body is empty");
   return { errors, warnings, stats };
 }
 
@@ -133,6 +123,13 @@ async function main(argv) {
     console.error("usage: node validate.mjs FILE.docx [--json]");
     return 2;
   }
+  // Anything that stops the reading (the file, the ZIP data, a limit) is
+  // "cannot read", status 2, and with --json also a report that says so.
+  const unreadable = (why) => {
+    console.error(`cannot read ${file}: ${why}`);
+    if (json) console.log(JSON.stringify({ file, ok: false, unreadable: why }, null, 2));
+    return 2;
+  };
   let bytes;
   try {
     const st = statSync(file);
@@ -140,16 +137,13 @@ async function main(argv) {
     if (st.size > MAX_BYTES) throw new Error(`larger than ${MAX_BYTES / 1024 / 1024} MB`);
     bytes = readFileSync(file);
   } catch (e) {
-    console.error(`cannot read ${file}: ${e.message}`);
-    return 2;
+    return unreadable(e.message);
   }
   let report;
   try {
     report = await validateDocx(bytes);
   } catch (e) {
-    if (!(e instanceof UnreadablePackage)) throw e;
-    console.error(`cannot read ${file}: ${e.message}`);
-    return 2;
+    return unreadable(e instanceof UnreadablePackage ? e.message : `${e.message ?? e}`);
   }
   if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
   else {

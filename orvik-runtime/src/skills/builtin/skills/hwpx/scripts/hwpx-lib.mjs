@@ -3,11 +3,13 @@
 // keeps every element's position so that edits change only what they must,
 // the document model that inspect and fill use, the package check, a builder
 // for new documents, and the way to the HWP engine for binary .hwp files.
-// Needs only Node's own modules.
+// Needs Node's own modules and xml-reader.mjs, the XML parser the skill
+// carries (a single-file build of the saxes package).
 import { existsSync, readFileSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
+import { XmlError, decodeXml, readXml } from "./xml-reader.mjs";
 
 export const MIMETYPE = "application/hwp+zip";
 const MAX_FILE = 300 * 1024 * 1024;
@@ -17,8 +19,9 @@ const MAX_TOTAL = 500 * 1024 * 1024;
 const MAX_ENTRIES = 20000;
 
 export class HwpxError extends Error {}
-// A package that cannot be read within the limits above: a small file can
-// hold entries that expand to many gigabytes.
+// A package that cannot be read: within the limits above (a small file can
+// hold entries that expand to many gigabytes), or at all (data that does not
+// inflate, a CRC-32 that differs from the ZIP directory's).
 export class HwpxUnreadable extends HwpxError {}
 
 // ---------------------------------------------------------------- ZIP
@@ -71,18 +74,22 @@ export function readZip(buf) {
   return entries;
 }
 
+// The entry's bytes, checked against the CRC-32 of the directory; past the
+// size the directory gives, they are not read.
 export function entryBytes(e) {
   if (e.data) return e.data;
-  if (e.method === 0) return e.raw;
-  if (e.method !== 8) throw new HwpxError(`${e.name}: compression method ${e.method} is not supported`);
   let out;
-  try {
-    out = inflateRawSync(e.raw, { maxOutputLength: Math.max(1, e.usize) });
-  } catch (err) {
-    if (err.code === "ERR_BUFFER_TOO_LARGE") throw new HwpxUnreadable(`${e.name} expands past the ${e.usize} bytes its ZIP directory gives`);
-    throw new HwpxError(`${e.name}: damaged compressed data (${err.message})`);
+  if (e.method === 0) out = e.raw;
+  else if (e.method !== 8) throw new HwpxError(`${e.name}: compression method ${e.method} is not supported`);
+  else {
+    try {
+      out = inflateRawSync(e.raw, { maxOutputLength: Math.max(1, e.usize) });
+    } catch (err) {
+      if (err.code === "ERR_BUFFER_TOO_LARGE") throw new HwpxUnreadable(`${e.name} expands past the ${e.usize} bytes its ZIP directory gives`);
+      throw new HwpxUnreadable(`${e.name}: damaged compressed data (${err.message})`);
+    }
   }
-  if (out.length !== e.usize) throw new HwpxError(`${e.name}: size differs from the directory`);
+  if (crc32(out) !== e.crc) throw new HwpxUnreadable(`${e.name} fails its CRC-32 check: the data is damaged`);
   return out;
 }
 
@@ -124,9 +131,6 @@ export function writeZip(entries) {
 
 // ---------------------------------------------------------------- XML
 
-const XML_NS = "http://www.w3.org/XML/1998/namespace";
-const isXmlChar = (c) => c === 0x9 || c === 0xa || c === 0xd || (c >= 0x20 && c <= 0xd7ff) ||
-  (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
 // Characters XML does not allow anywhere: C0 controls but tab, line feed and
 // carriage return; U+FFFE and U+FFFF. (Decoded text holds no lone surrogate.)
 const FORBIDDEN = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/g;
@@ -157,115 +161,47 @@ const unescapeXml = (s) => s.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9
 
 // A tree of elements with offsets into the text: start/end cover the whole
 // element, innerStart/innerEnd its content (equal for an empty element).
-// Throws HwpxError("line N: ...") on markup that readers refuse: malformed,
-// holding characters that XML does not allow, or using a namespace prefix
-// that is not declared.
+// Throws HwpxError("line N: ...") on markup that readers refuse (see
+// xml-reader.mjs).
 export function parseXml(text) {
-  const fail = (at, msg) => { throw new HwpxError(`line ${text.slice(0, at).split("\n").length}: ${msg}`); };
-  const badRef = /&(?!(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)/;
-  const badCharRef = (v) => {
-    if (!v.includes("&#")) return null;
-    for (const m of v.matchAll(/&#(x[0-9a-fA-F]+|[0-9]+);/g)) {
-      if (!isXmlChar(m[1][0] === "x" ? parseInt(m[1].slice(1), 16) : parseInt(m[1], 10))) return m[0];
-    }
-    return null;
-  };
-  const forbidden = new RegExp(FORBIDDEN.source).exec(text);
-  if (forbidden) fail(forbidden.index, `a character that XML does not allow (${codePoint(forbidden[0].charCodeAt(0))})`);
-  const tagRe = /<([A-Za-z_][\w.:-]*)((?:\s+[A-Za-z_][\w.:-]*\s*=\s*(?:"[^"<]*"|'[^'<]*'))*)\s*(\/?)>/y;
-  const attrRe = /([A-Za-z_][\w.:-]*)\s*=\s*(?:"([^"<]*)"|'([^'<]*)')/g;
   const doc = { name: "#document", children: [], start: 0, end: text.length };
-  // Namespaces in scope: prefix -> the URIs bound to it, innermost last; each
-  // open element keeps the prefixes it declared, undone when it closes.
-  const bound = new Map([["xml", [XML_NS]]]);
-  const undeclare = (prefixes) => { for (const p of prefixes) bound.get(p).pop(); };
   const stack = [doc];
-  let i = 0;
-  while (i < text.length) {
-    const lt = text.indexOf("<", i);
-    const chunk = lt < 0 ? text.slice(i) : text.slice(i, lt);
-    if (badRef.test(chunk)) fail(i, "a '&' that starts no entity");
-    const ref = badCharRef(chunk);
-    if (ref) fail(i, `${ref} refers to a character that XML does not allow`);
-    if (chunk.includes("]]>")) fail(i, "']]>' in text");
-    if (stack.length === 1 && chunk.trim() && !(i === 0 && chunk === "\ufeff")) fail(i, "text outside the root element");
-    if (lt < 0) break;
-    const skipTo = (close, what) => {
-      const e = text.indexOf(close, lt);
-      if (e < 0) fail(lt, `unclosed ${what}`);
-      return e + close.length;
-    };
-    if (text.startsWith("<!--", lt)) { i = skipTo("-->", "comment"); continue; }
-    if (text.startsWith("<![CDATA[", lt)) { i = skipTo("]]>", "CDATA section"); continue; }
-    if (text.startsWith("<?", lt)) { i = skipTo("?>", "processing instruction"); continue; }
-    if (text.startsWith("<!", lt)) fail(lt, "document type declarations are not allowed");
-    if (text[lt + 1] === "/") {
-      const m = /<\/([A-Za-z_][\w.:-]*)\s*>/y;
-      m.lastIndex = lt;
-      const r = m.exec(text);
-      if (!r) fail(lt, "malformed end tag");
-      const open = stack.pop();
-      if (stack.length === 0 || open.name !== r[1]) fail(lt, stack.length ? `</${r[1]}> closes <${open.name}>` : `</${r[1]}> closes nothing`);
-      undeclare(open.declared);
-      open.innerEnd = lt;
-      open.end = m.lastIndex;
-      i = m.lastIndex;
-      continue;
-    }
-    tagRe.lastIndex = lt;
-    const t = tagRe.exec(text);
-    if (!t) fail(lt, "malformed start tag");
-    const parent = stack[stack.length - 1];
-    if (parent === doc && doc.children.length) fail(lt, `a second root element <${t[1]}>`);
-    const attrs = {};
-    for (const a of t[2].matchAll(attrRe)) {
-      const v = a[2] ?? a[3];
-      if (a[1] in attrs) fail(lt, `<${t[1]}> repeats the attribute ${a[1]}`);
-      if (badRef.test(v)) fail(lt, `<${t[1]}> ${a[1]}: a '&' that starts no entity`);
-      const ref = badCharRef(v);
-      if (ref) fail(lt, `<${t[1]}> ${a[1]}: ${ref} refers to a character that XML does not allow`);
-      attrs[a[1]] = unescapeXml(v);
-    }
-    // The element's own declarations come into scope for it and its content.
-    const declared = [];
-    for (const k in attrs) {
-      if (k !== "xmlns" && !k.startsWith("xmlns:")) continue;
-      const v = attrs[k];
-      const prefix = k === "xmlns" ? "" : k.slice(6);
-      if (prefix && !v) fail(lt, `<${t[1]}> binds the prefix ${prefix} to an empty namespace`);
-      if (prefix === "xmlns" || (prefix === "xml") !== (v === XML_NS)) fail(lt, `<${t[1]}> rebinds a reserved prefix or namespace (${k})`);
-      if (!bound.has(prefix)) bound.set(prefix, []);
-      bound.get(prefix).push(v);
-      declared.push(prefix);
-    }
-    const resolve = (name) => {
-      const colon = name.indexOf(":");
-      if (colon < 0) return;
-      if (colon === 0 || colon === name.length - 1 || name.indexOf(":", colon + 1) >= 0) fail(lt, `${name} is not a valid qualified name`);
-      if (!bound.get(name.slice(0, colon))?.length) {
-        fail(lt, `the prefix ${name.slice(0, colon)} of ${name === t[1] ? `<${name}>` : `${name} on <${t[1]}>`} is not declared`);
-      }
-    };
-    resolve(t[1]);
-    for (const k in attrs) if (k !== "xmlns" && !k.startsWith("xmlns:")) resolve(k);
-    const node = { name: t[1], attrs, parent, declared, children: [], start: lt, innerStart: tagRe.lastIndex, innerEnd: tagRe.lastIndex, end: tagRe.lastIndex };
-    parent.children.push(node);
-    if (!t[3]) stack.push(node);
-    else undeclare(declared);
-    i = tagRe.lastIndex;
+  try {
+    readXml(text, {
+      onStart(name, attrs, depth, uriOf, at) {
+        const parent = stack[stack.length - 1];
+        const node = { name, attrs, parent, children: [], start: at.start, innerStart: at.innerStart, innerEnd: at.innerEnd, end: at.end };
+        parent.children.push(node);
+        stack.push(node);
+      },
+      onEnd(name, at) {
+        const node = stack.pop();
+        node.innerEnd = at.innerEnd;
+        node.end = at.end;
+      },
+    });
+  } catch (e) {
+    if (e instanceof XmlError) throw new HwpxError(e.message);
+    throw e;
   }
-  if (stack.length > 1) fail(text.length, `<${stack[stack.length - 1].name}> is never closed`);
-  if (!doc.children.length) throw new HwpxError("no root element");
   doc.root = doc.children[0];
   return doc;
 }
 
 // Elements below `node` in document order; `stop(el)` keeps a walk out of an
-// element's content (the element itself is still given).
+// element's content (the element itself is still given). The walk keeps a
+// stack of its own: a tree of any depth cannot exhaust the call stack.
 export function* walk(node, stop = () => false) {
-  for (const c of node.children) {
+  const stack = [{ children: node.children, next: 0 }];
+  while (stack.length) {
+    const level = stack[stack.length - 1];
+    if (level.next === level.children.length) {
+      stack.pop();
+      continue;
+    }
+    const c = level.children[level.next++];
     yield c;
-    if (!stop(c)) yield* walk(c, stop);
+    if (c.children.length && !stop(c)) stack.push({ children: c.children, next: 0 });
   }
 }
 export const find = (node, name, stop) => { for (const e of walk(node, stop)) if (e.name === name) return e; return null; };
@@ -301,10 +237,10 @@ export function openHwpx(buf) {
     if (!e) throw new HwpxError(`${name} is missing`);
     if (e.text === undefined) {
       try {
-        e.text = new TextDecoder("utf-8", { fatal: true }).decode(entryBytes(e));
+        e.text = decodeXml(entryBytes(e));
       } catch (err) {
-        if (err instanceof HwpxError) throw err;
-        throw new HwpxError(`${name}: not well-formed XML, the text is not UTF-8`);
+        if (!(err instanceof XmlError)) throw err;
+        throw new HwpxError(`${name}: not well-formed XML, ${err.message}`);
       }
     }
     return e.text;
@@ -397,12 +333,14 @@ export function checkHwpx(buf) {
     errors.push(`mimetype must be the first entry, stored uncompressed, reading ${MIMETYPE}`);
   }
   const parsed = new Map();
-  for (const e of pkg.entries) {
-    if (!/\.(xml|hpf)$/i.test(e.name)) continue;
-    const text = attempt(() => pkg.text(e.name), (err) => errors.push(err.message));
-    if (text === undefined) continue;
-    attempt(() => parsed.set(e.name, parseXml(text)), (err) => errors.push(`${e.name}: not well-formed XML, ${err.message}`));
-  }
+  const parse = (name) => {
+    if (parsed.has(name)) return;
+    parsed.set(name, undefined);
+    const text = attempt(() => pkg.text(name), (err) => errors.push(err.message));
+    if (text === undefined) return;
+    attempt(() => parsed.set(name, parseXml(text)), (err) => errors.push(`${name}: not well-formed XML, ${err.message}`));
+  };
+  for (const e of pkg.entries) if (/\.(xml|hpf)$/i.test(e.name)) parse(e.name);
   const need = (name) => { if (!pkg.byName.has(name)) errors.push(`${name} is missing`); return parsed.get(name); };
   const container = need("META-INF/container.xml");
   const root = container && find(container, "ocf:rootfile");
@@ -426,8 +364,11 @@ export function checkHwpx(buf) {
   const sections = pkg.sections();
   if (!sections.length) errors.push("the package has no section (Contents/section0.xml)");
   for (const name of sections) {
+    // A section the spine names is read whatever its name.
+    if (!pkg.byName.has(name)) { errors.push(`${name} is missing`); continue; }
+    parse(name);
     const doc = parsed.get(name);
-    if (!doc) { if (!pkg.byName.has(name)) errors.push(`${name} is missing`); continue; }
+    if (!doc) continue;
     stats.sections++;
     const reported = new Set();
     for (const el of walk(doc.root)) {

@@ -2,9 +2,11 @@
 // Checks a .pptx package and its slide geometry without PowerPoint:
 //   node validate.mjs FILE.pptx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (missing, not a regular file, larger than 500 MB, or with
-// parts that expand past 200 MB each or 400 MB together) or the arguments are
-// wrong. Errors are broken packages (missing parts, relationships to nothing,
+// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
+// missing, not a regular file, larger than 500 MB, or with
+// XML parts that expand past 200 MB each or 400 MB together, or all parts
+// past 1024 MB) or the arguments are wrong; with --json, a report says so.
+// Errors are broken packages (missing parts, relationships to nothing,
 // XML that readers refuse: malformed, holding characters XML does not allow,
 // or using undeclared namespace prefixes; slides the presentation does not
 // list) and shapes that leave the slide, tables whose rows need more room
@@ -15,12 +17,15 @@ import { readFileSync, realpathSync, statSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { JSZip, PackageReader } from "./pptx-engine.mjs";
 
-const { UnreadablePackage, readXmlParts, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
+const { UnreadablePackage, readPackage, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
 
 const MB = 1024 * 1024;
 const MAX_BYTES = 500 * MB;
 const REL_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const OFFICE_DOC = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+// The content types of a presentation's main part: a deck, a show or a
+// template, with or without macros.
+const MAIN_TYPE = /^application\/vnd\.(openxmlformats-officedocument\.presentationml\.(presentation|slideshow|template)|ms-powerpoint\.(presentation|slideshow|template)\.macroEnabled)\.main\+xml$/;
 const EMU_PER_INCH = 914400;
 const TOLERANCE = 12700; // one point: rounding in authoring tools
 const inches = (emu) => (emu / EMU_PER_INCH).toFixed(2);
@@ -28,27 +33,13 @@ const inches = (emu) => (emu / EMU_PER_INCH).toFixed(2);
 // Package-level checks shared by every OOXML part: content types,
 // relationships, well-formedness, relationship ids used by each part.
 async function checkPackage(zip, errors, warnings) {
-  const names = Object.keys(zip.files).filter((n) => !zip.files[n].dir);
-  const has = new Set(names);
-  const xml = await readXmlParts(zip, names.filter((n) => /\.(xml|rels)$/i.test(n)), errors);
+  const { names, has, xml, contentTypeOf } = await readPackage(zip, errors);
   const parse = (name, onStart, onEnd) => {
     if (xml[name] === undefined) return false; // not text; already reported
     const err = scanXml(xml[name], onStart, onEnd);
     if (err) errors.push(`${name}: not well-formed XML, ${err}`);
     return !err;
   };
-  const defaults = new Set();
-  const overrides = new Map();
-  if (!has.has("[Content_Types].xml")) errors.push("[Content_Types].xml is missing");
-  else parse("[Content_Types].xml", (el, a) => {
-    if (el === "Default" && a.Extension) defaults.add(a.Extension.toLowerCase());
-    if (el === "Override" && a.PartName) overrides.set(a.PartName.replace(/^\//, ""), a.ContentType);
-  });
-  for (const name of names) {
-    if (name === "[Content_Types].xml") continue;
-    const ext = name.includes(".") ? name.slice(name.lastIndexOf(".") + 1).toLowerCase() : "";
-    if (!overrides.has(name) && !defaults.has(ext)) errors.push(`${name}: no content type declared for this part`);
-  }
   // An override naming a part that is absent is harmless (the engine writes
   // one per slide master it might have used), so it is not reported.
   const rels = new Map(); // source part -> Map(id -> {type, target, external})
@@ -79,6 +70,10 @@ async function checkPackage(zip, errors, warnings) {
         }
       }
     });
+  }
+  if (mainPart && has.has(mainPart) && !MAIN_TYPE.test(contentTypeOf(mainPart) ?? "")) {
+    errors.push(`the presentation part ${mainPart} has the content type ${contentTypeOf(mainPart) ?? "(none)"}, not a presentation's`);
+    mainPart = null;
   }
   return { has, xml, rels, mainPart };
 }
@@ -252,14 +247,14 @@ export async function validatePptx(bytes) {
     return { errors: [`not a ZIP package (${e.message})`], warnings, stats };
   }
   const { has, xml, rels, mainPart } = await checkPackage(zip, errors, warnings);
-  if (!mainPart || !has.has(mainPart)) {
-    if (mainPart) errors.push(`the presentation part ${mainPart} is missing`);
+  if (!mainPart || !has.has(mainPart) || xml[mainPart] === undefined) {
+    if (mainPart && !has.has(mainPart)) errors.push(`the presentation part ${mainPart} is missing`);
     return { errors, warnings, stats };
   }
   let slideW = 0;
   let slideH = 0;
   const slideIds = [];
-  const err = scanXml(xml[mainPart] ?? "", (el, a) => {
+  const err = scanXml(xml[mainPart], (el, a) => {
     if (el === "p:sldSz") { slideW = Number(a.cx); slideH = Number(a.cy); }
     if (el === "p:sldId") slideIds.push(a["r:id"]);
   });
@@ -302,6 +297,13 @@ async function main(argv) {
     console.error("usage: node validate.mjs FILE.pptx [--json]");
     return 2;
   }
+  // Anything that stops the reading (the file, the ZIP data, a limit) is
+  // "cannot read", status 2, and with --json also a report that says so.
+  const unreadable = (why) => {
+    console.error(`cannot read ${file}: ${why}`);
+    if (json) console.log(JSON.stringify({ file, ok: false, unreadable: why }, null, 2));
+    return 2;
+  };
   let bytes;
   try {
     const st = statSync(file);
@@ -309,16 +311,13 @@ async function main(argv) {
     if (st.size > MAX_BYTES) throw new Error(`larger than ${MAX_BYTES / 1024 / 1024} MB`);
     bytes = readFileSync(file);
   } catch (e) {
-    console.error(`cannot read ${file}: ${e.message}`);
-    return 2;
+    return unreadable(e.message);
   }
   let report;
   try {
     report = await validatePptx(bytes);
   } catch (e) {
-    if (!(e instanceof UnreadablePackage)) throw e;
-    console.error(`cannot read ${file}: ${e.message}`);
-    return 2;
+    return unreadable(e instanceof UnreadablePackage ? e.message : `${e.message ?? e}`);
   }
   if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
   else {
