@@ -280,6 +280,35 @@ TEST_F(Dispatch, AScheduleDeletedDuringItsRunIsThatScheduleOnly) {
             std::vector<std::string>{"2"});
 }
 
+// Another client deletes a leased schedule while an earlier one runs: the
+// deleted one is skipped with its error, nothing of it is written, and the
+// run that did happen is reported.
+TEST_F(Dispatch, AScheduleDeletedBeforeItsTurnIsSkippedAndTheOthersAreReported) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(3, "Digest");
+  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 3u);
+  orvik_test::ScriptedAnswer answer;
+  answer.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
+  backend_.push_answer(orvik_test::kGenerationPath, answer,
+                       [&] { cli("DELETE FROM schedule_definitions WHERE id = '" + ids[1] + "';"); });
+
+  const json result = dispatch_once();
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["schedulesDispatched"], 2) << result.dump();
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + ids[1] + ":The schedule was deleted before its turn"}));
+  ASSERT_EQ(result["runIds"].size(), 2u) << result.dump();
+  EXPECT_EQ(rows("SELECT schedule_id, status FROM schedule_runs ORDER BY rowid"),
+            (std::vector<std::string>{ids[0] + "|completed", ids[2] + "|completed"}));
+  // One session for each run, none for the deleted schedule.
+  EXPECT_EQ(rows("SELECT count(*) FROM sessions WHERE kind = 'schedule_run'"), std::vector<std::string>{"2"});
+  EXPECT_EQ(rows("SELECT count(*) FROM sessions s WHERE kind = 'schedule_run'"
+                 " AND NOT EXISTS (SELECT 1 FROM agent_runs r WHERE r.session_id = s.id)"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NULL AND last_run_at IS NOT NULL"),
+            std::vector<std::string>{"2"});
+}
+
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
   orvik_test::ScriptedAnswer slow;
