@@ -98,13 +98,16 @@ TEST_F(AgentRuns, EventsAreNumberedPerRunAndTouchTheRun) {
 TEST_F(AgentRuns, AfterAnotherClientDeletesAnEventTheNextTakesTheHighestNumberPlusOne) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   const std::string id = run();
-  for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(sessions::insert_agent_event(*db_, id, "x", json::object(), "2024-01-01T00:00:01Z"), i);
-  }
+  // The number an event got, or the store's error.
+  const auto append = [&](const char* type) {
+    auto seq = sessions::insert_agent_event(*db_, id, type, json::object(), "2024-01-01T00:00:01Z");
+    return seq ? std::to_string(*seq) : seq.error();
+  };
+  for (const char* n : {"1", "2", "3"}) EXPECT_EQ(append("x"), n);
   cli("DELETE FROM agent_events WHERE run_id = " + q(id) + " AND seq = 2;");
-  EXPECT_EQ(sessions::insert_agent_event(*db_, id, "after.middle", json::object(), "2024-01-01T00:00:02Z"), 4);
+  EXPECT_EQ(append("after.middle"), "4");
   cli("DELETE FROM agent_events WHERE run_id = " + q(id) + " AND seq IN (1, 3);");
-  EXPECT_EQ(sessions::insert_agent_event(*db_, id, "after.first", json::object(), "2024-01-01T00:00:03Z"), 5);
+  EXPECT_EQ(append("after.first"), "5");
   EXPECT_EQ(cli("SELECT seq, type FROM agent_events WHERE run_id = " + q(id) + " ORDER BY seq;"),
             "4|after.middle\n5|after.first\n");
 }
