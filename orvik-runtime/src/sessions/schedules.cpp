@@ -135,12 +135,6 @@ std::string quoted_identifier(std::string_view name) {
   return out;
 }
 
-// The columns that a lease writes; every other column is part of the row as
-// leased.
-bool written_by_lease(std::string_view column) {
-  return column == "lease_owner" || column == "lease_until" || column == "updated_at";
-}
-
 }  // namespace
 
 Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row) {
@@ -220,7 +214,8 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
     std::vector<std::pair<std::string, StoredValue>> leased_row;
     for (int col = 0; col < lease->column_count(); ++col) {
       std::string name = lease->column_name(col);
-      if (written_by_lease(name)) continue;
+      // The release compares `updated_at` with the lease's own time.
+      if (name == "updated_at") continue;
       leased_row.emplace_back(std::move(name), stored_value(*lease, col));
     }
     if (auto r = lease->run(); !r) return std::unexpected(r.error());

@@ -72,9 +72,8 @@ struct DueSchedule {
   std::string lease_owner;
   // The "now" of the lease, which it wrote into `updated_at`.
   std::string leased_at;
-  // The row as the lease left it: every column but the three that the lease
-  // wrote (`lease_owner`, `lease_until`, `updated_at`), by name, each value
-  // with its storage class. Times have whole seconds, so an edit in the
+  // The row as the lease left it: every column but `updated_at` (which
+  // holds `leased_at`), by name, each value with its storage class. Times have whole seconds, so an edit in the
   // second of the lease leaves `updated_at` as the lease wrote it; only
   // these values tell that the row changed since.
   std::vector<std::pair<std::string, StoredValue>> leased_row;
@@ -128,9 +127,8 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
 // counting a run: the row is again exactly as it was selected (its
 // `updated_at` too, unless someone changed the row since the lease: any
 // column that differs from `leased_row`, or an `updated_at` that is no
-// longer the lease's own), so the
-// schedule is due again at once with its failure count, back-off and next
-// run untouched. Used when a dispatch is stopped: for the run that the stop
+// longer the lease's own), so the schedule is due again at once with its
+// failure count, back-off and next run untouched. Used when a dispatch is stopped: for the run that the stop
 // cancelled and for the schedules not yet started. A lease that has passed
 // to another owner is left alone and is not an error.
 Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule);

@@ -296,6 +296,7 @@ TEST_F(ScheduleStore, AnEditInTheSecondOfTheLeaseKeepsItsChangeTime) {
       {"notify", "notify = 'none'"},
       {"errors-cleared", "failure_count = 0, last_error = NULL"},
       {"same-bytes-other-type", "name = CAST(name AS BLOB)"},
+      {"lease-extended", "lease_until = '2025-01-02T10:05:00Z'"},
   };
   for (const Case& c : cases) insert(row(c.id));
   cli(workspace(), "UPDATE schedule_definitions SET failure_count = 1, last_error = 'earlier' WHERE id = 'errors-cleared';");
