@@ -93,6 +93,25 @@ TEST_F(AgentRuns, EventsAreNumberedPerRunAndTouchTheRun) {
   EXPECT_NE(bad.error().find("invalid UTF-8"), std::string::npos) << bad.error();
 }
 
+// Another client deletes events of the run: the numbers still in use are
+// not a count, so the next event takes the highest number plus one.
+TEST_F(AgentRuns, AfterAnotherClientDeletesAnEventTheNextTakesTheHighestNumberPlusOne) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string id = run();
+  // The number an event got, or the store's error.
+  const auto append = [&](const char* type) {
+    auto seq = sessions::insert_agent_event(*db_, id, type, json::object(), "2024-01-01T00:00:01Z");
+    return seq ? std::to_string(*seq) : seq.error();
+  };
+  for (const char* n : {"1", "2", "3"}) EXPECT_EQ(append("x"), n);
+  cli("DELETE FROM agent_events WHERE run_id = " + q(id) + " AND seq = 2;");
+  EXPECT_EQ(append("after.middle"), "4");
+  cli("DELETE FROM agent_events WHERE run_id = " + q(id) + " AND seq IN (1, 3);");
+  EXPECT_EQ(append("after.first"), "5");
+  EXPECT_EQ(cli("SELECT seq, type FROM agent_events WHERE run_id = " + q(id) + " ORDER BY seq;"),
+            "4|after.middle\n5|after.first\n");
+}
+
 TEST_F(AgentRuns, LoadingReadsStoredValuesLeniently) {
   EXPECT_EQ(sessions::load_agent_run(*db_, "missing").error(), "Run not found");
   const std::string id = run();

@@ -280,6 +280,54 @@ TEST_F(Dispatch, AScheduleDeletedDuringItsRunIsThatScheduleOnly) {
             std::vector<std::string>{"2"});
 }
 
+// Another client deletes a leased schedule, or takes its lease, while an
+// earlier one runs: that schedule is skipped with its error, nothing of it
+// is written, and the runs that did happen are reported.
+struct GoneBeforeItsTurn {
+  const char* name;
+  const char* sql;  // on the second schedule, `%s` for its id
+  const char* error;
+};
+
+class ScheduleGoneBeforeItsTurn : public Dispatch, public ::testing::WithParamInterface<GoneBeforeItsTurn> {};
+
+TEST_P(ScheduleGoneBeforeItsTurn, IsSkippedAndTheOthersAreReported) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const GoneBeforeItsTurn& c = GetParam();
+  seed_schedules(3, "Digest");
+  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 3u);
+  std::string sql = c.sql;
+  sql.replace(sql.find("%s"), 2, ids[1]);
+  orvik_test::ScriptedAnswer answer;
+  answer.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
+  backend_.push_answer(orvik_test::kGenerationPath, answer, [this, sql] { cli(sql); });
+
+  const json result = dispatch_once();
+  ASSERT_TRUE(result.is_object()) << last_stderr_;
+  EXPECT_EQ(result["schedulesDispatched"], 2) << result.dump();
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + ids[1] + ":" + c.error}));
+  ASSERT_EQ(result["runIds"].size(), 2u) << result.dump();
+  EXPECT_EQ(rows("SELECT schedule_id, status FROM schedule_runs ORDER BY rowid"),
+            (std::vector<std::string>{ids[0] + "|completed", ids[2] + "|completed"}));
+  // One session for each run, none for the skipped schedule.
+  EXPECT_EQ(rows("SELECT count(*) FROM sessions WHERE kind = 'schedule_run'"), std::vector<std::string>{"2"});
+  EXPECT_EQ(rows("SELECT count(*) FROM sessions s WHERE kind = 'schedule_run'"
+                 " AND NOT EXISTS (SELECT 1 FROM agent_runs r WHERE r.session_id = s.id)"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NULL AND last_run_at IS NOT NULL"),
+            std::vector<std::string>{"2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worker, ScheduleGoneBeforeItsTurn,
+    ::testing::Values(GoneBeforeItsTurn{"Deleted", "DELETE FROM schedule_definitions WHERE id = '%s';",
+                                        "The schedule was deleted before its turn"},
+                      GoneBeforeItsTurn{"LeaseTaken",
+                                        "UPDATE schedule_definitions SET lease_owner = 'other:1' WHERE id = '%s';",
+                                        "The schedule's lease passed to another owner before its turn"}),
+    [](const ::testing::TestParamInfo<GoneBeforeItsTurn>& info) { return info.param.name; });
+
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
   orvik_test::ScriptedAnswer slow;

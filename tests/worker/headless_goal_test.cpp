@@ -13,6 +13,7 @@
 #include "sessions/session_core.h"
 #include "sessions/store.h"
 #include "sessions/workflow.h"
+#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -128,6 +129,46 @@ TEST_F(Finalize, ACompletedRunWithoutAnAnswerSaysAutomationCompleted) {
     auto stored = sessions::load_agent_run(*db, run->id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->run.status, "completed") << c.name;
+  }
+}
+
+// Another client refuses the closing event (here with a trigger, as any
+// client of the file could add): the run's end is not recorded at all, so
+// no run ever shows a final status without its closing event.
+TEST_F(Finalize, ARefusedClosingEventLeavesTheRunUnfinished) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const auto refused = orvik_test::run(
+      {"sqlite3", "-batch", sessions::session_db_path(dir_.path()).string()},
+      "CREATE TRIGGER refuse_closing_event BEFORE INSERT ON agent_events WHEN NEW.type = 'agent.run.finished'"
+      " BEGIN SELECT RAISE(ABORT, 'closing events are refused here'); END;");
+  ASSERT_EQ(refused.exit_code, 0) << refused.stderr_data;
+  struct Case {
+    const char* name;
+    std::function<orvik_runtime::Result<hg::HeadlessGoalRes>(const std::string&)> finish;
+  };
+  const Case cases[] = {
+      {"completed", [&](const std::string& id) { return hg::finalize_run(req_, id, "m", orvik_runtime::Result<uint64_t>(1)); }},
+      {"failed", [&](const std::string& id) { return hg::finalize_failure(req_, id, "boom", std::string("m")); }},
+      {"cancelled", [&](const std::string& id) { return hg::finalize_failure(req_, id, "CANCELED", std::nullopt); }},
+  };
+  for (const Case& c : cases) {
+    auto run = hg::create_run_and_seed_messages(req_);
+    ASSERT_TRUE(run) << run.error();
+    auto res = c.finish(run->id);
+    ASSERT_FALSE(res) << c.name;
+    EXPECT_EQ(res.error(), "closing events are refused here") << c.name;
+    auto db = sessions::open_session_db(dir_.path());
+    ASSERT_TRUE(db);
+    auto stored = sessions::load_agent_run(*db, run->id);
+    ASSERT_TRUE(stored) << stored.error();
+    EXPECT_EQ(stored->run.status, "running") << c.name;
+    EXPECT_FALSE(stored->run.ended_at) << c.name;
+    EXPECT_FALSE(stored->run.last_error) << c.name;
+    for (const auto& e : stored->events) EXPECT_NE(e.event_type, "agent.run.finished") << c.name;
+    // The next case needs a session without a live run.
+    auto session = sessions::create_session_with_kind(*db, "t", "schedule_run");
+    ASSERT_TRUE(session);
+    req_.session_id = session->id;
   }
 }
 

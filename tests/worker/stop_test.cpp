@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/worker/stop_signals.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -44,6 +47,17 @@ bool wait_until(Ready ready) {
   for (int i = 0; i < 1500; ++i) {
     if (ready()) return true;
     std::this_thread::sleep_for(milliseconds(20));
+  }
+  return false;
+}
+
+// Whether the process `pid` has a thread named `name`.
+bool has_thread(int pid, std::string_view name) {
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", ec)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string text;
+    if (std::getline(comm, text) && text == name) return true;
   }
   return false;
 }
@@ -155,6 +169,55 @@ INSTANTIATE_TEST_SUITE_P(Worker, StopDuringAModelCall,
                            return std::string(info.param.signal == SIGTERM ? "Sigterm" : "Sigint") + "Seed" +
                                   std::to_string(info.param.seed);
                          });
+
+// The stop comes once the answer's head is in: the answer is then read to
+// its end and the run completes, and a completed run counts as one: its
+// schedule moves on as after any success. The schedules not yet started
+// are left as they were.
+TEST_F(Stop, AStopAfterTheAnswersHeadKeepsTheCompletedRun) {
+  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
+  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 2u);
+  const std::string second = ".mode quote\nSELECT * FROM schedule_definitions WHERE id = '" + ids[1] + "';";
+  const std::string before = cli(second);
+
+  auto worker = start_serve();
+  const int pid = worker->pid();
+  // The worker's stop thread ends once it has taken the stop in, so the
+  // body goes out only after the run was told to stop.
+  // (The backend's thread shares only values and this flag with the test.)
+  auto stop_taken_in = std::make_shared<std::atomic<bool>>(false);
+  orvik_test::ScriptedAnswer answer;
+  answer.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
+  backend_.push_answer(orvik_test::kGenerationPath, answer, [pid, stop_taken_in] {
+    const char* name = orvik_lib::engine::worker::kStopThreadName;
+    if (!wait_until([&] { return has_thread(pid, name); })) return;
+    ::kill(pid, SIGTERM);
+    *stop_taken_in = wait_until([&] { return !has_thread(pid, name); });
+  });
+  ASSERT_TRUE(worker->write(dispatch_request("d1").dump() + "\n"));
+  const auto line = worker->read_line(seconds(60));
+  ASSERT_TRUE(line) << worker->stderr_text();
+  ASSERT_TRUE(*stop_taken_in) << worker->stderr_text();
+  const json reply = json::parse(*line);
+  const auto status = worker->wait(seconds(30));
+  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker->stderr_text();
+
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  EXPECT_EQ(reply["ok"], true);
+  EXPECT_EQ(reply["data"]["schedulesDispatched"], 1);
+  EXPECT_EQ(reply["data"]["runIds"], json::array({run_id}));
+  EXPECT_EQ(reply["data"]["errors"], json::array());
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT schedule_id, status, error_message, run_id FROM schedule_runs"),
+            std::vector<std::string>{ids[0] + "|completed|NULL|" + run_id});
+  // The finished goal is not due again: its schedule moved to its next run.
+  EXPECT_EQ(rows("SELECT failure_count, last_error, last_run_at IS NOT NULL, next_run_at > last_run_at"
+                 " FROM schedule_definitions WHERE id = '" + ids[0] + "'"),
+            std::vector<std::string>{"0|NULL|1|1"});
+  EXPECT_EQ(cli(second), before);
+  expect_nothing_left_running();
+}
 
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {
   auto worker = start_serve();

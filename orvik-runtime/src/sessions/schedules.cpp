@@ -98,15 +98,8 @@ ScheduleDefinition read_schedule_columns(const sqlite::Statement& row) {
   return d;
 }
 
-// One value as SQLite stored it, so that the lease can compare the row with
-// exactly what was selected, whatever the value's type.
-struct StoredValue {
-  int type = SQLITE_NULL;
-  std::string bytes;  // text or BLOB
-  int64_t integer = 0;
-  double real = 0;
-};
-
+// The lease compares the row with the values as they were selected, and
+// the release with the row as the lease left it, each value with its type.
 StoredValue stored_value(const sqlite::Statement& row, int col) {
   StoredValue v;
   v.type = row.column_type(col);
@@ -128,6 +121,18 @@ Result<void> bind_stored(sqlite::Statement& st, int index, const StoredValue& v)
     case SQLITE_BLOB: return st.bind_blob(index, v.bytes);
     default: return st.bind(index, std::nullopt);
   }
+}
+
+// A column name as an SQL identifier; the names come from the file, where
+// another client may have added columns of its own.
+std::string quoted_identifier(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    out.push_back(c);
+    if (c == '"') out.push_back('"');
+  }
+  out.push_back('"');
+  return out;
 }
 
 }  // namespace
@@ -184,7 +189,8 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
       "AND (backoff_until IS NULL OR backoff_until <= ?3) "
       "AND name = ?5 AND prompt = ?6 AND COALESCE(skill_name, '') = ?7 AND model = ?8 "
       "AND reasoning_effort IS ?9 AND cron_expr IS ?10 AND run_at IS ?11 "
-      "AND timezone = ?12 AND next_run_at IS ?13 AND updated_at = ?14");
+      "AND timezone = ?12 AND next_run_at IS ?13 AND updated_at = ?14 "
+      "RETURNING *");
   if (!lease) return std::unexpected(lease.error());
 
   std::vector<DueSchedule> out;
@@ -199,10 +205,22 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
         return std::unexpected(b.error());
       }
     }
-    if (auto r = lease->run(); !r) return std::unexpected(r.error());
+    // The returned row is the row as leased, taken in the same statement,
+    // so no other client can change it in between.
+    auto leased = lease->step();
+    if (!leased) return std::unexpected(leased.error());
     // Another worker, or an edit, got there first: not an error.
-    if (db.changes() != 1) continue;
-    out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), std::move(row.unreadable)});
+    if (!*leased) continue;
+    std::vector<std::pair<std::string, StoredValue>> leased_row;
+    for (int col = 0; col < lease->column_count(); ++col) {
+      std::string name = lease->column_name(col);
+      // The release compares `updated_at` with the lease's own time.
+      if (name == "updated_at") continue;
+      leased_row.emplace_back(std::move(name), stored_value(*lease, col));
+    }
+    if (auto r = lease->run(); !r) return std::unexpected(r.error());
+    out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), std::move(leased_row),
+                   std::move(row.unreadable)});
   }
   return out;
 }
@@ -270,11 +288,17 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
 }
 
 Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule) {
-  // The lease wrote its own time into `updated_at`; while that is still
-  // there, nobody changed the row since, and the selected value goes back.
+  // The selected `updated_at` goes back only while the row is still as the
+  // lease left it: the lease's own time in `updated_at`, and every other
+  // column as the lease returned it. The time alone cannot tell: it has
+  // whole seconds, and an edit in the second of the lease writes the same.
+  std::string unchanged = "updated_at = ?1";
+  for (size_t i = 0; i < schedule.leased_row.size(); ++i) {
+    unchanged += " AND " + quoted_identifier(schedule.leased_row[i].first) + " IS ?" + std::to_string(5 + i);
+  }
   auto st = db.prepare(
       "UPDATE schedule_definitions SET lease_owner = NULL, lease_until = NULL, "
-      "updated_at = CASE WHEN updated_at = ?1 THEN ?2 ELSE updated_at END "
+      "updated_at = CASE WHEN " + unchanged + " THEN ?2 ELSE updated_at END "
       "WHERE id = ?3 AND lease_owner = ?4");
   if (!st) return std::unexpected(st.error());
   if (auto b = st->bind_all(schedule.leased_at, schedule.definition.updated_at, schedule.definition.id,
@@ -282,17 +306,30 @@ Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& sch
       !b) {
     return b;
   }
+  for (size_t i = 0; i < schedule.leased_row.size(); ++i) {
+    if (auto b = bind_stored(*st, static_cast<int>(5 + i), schedule.leased_row[i].second); !b) return b;
+  }
   return st->run();
 }
 
-Result<bool> schedule_lease_held(sqlite::Database& db, std::string_view schedule_id,
-                                 std::string_view lease_owner) {
-  auto st = db.prepare("SELECT 1 FROM schedule_definitions WHERE id = ?1 AND lease_owner = ?2");
+Result<LeaseState> schedule_lease_state(sqlite::Database& db, std::string_view schedule_id,
+                                        std::string_view lease_owner) {
+  auto st = db.prepare("SELECT lease_owner IS ?2 FROM schedule_definitions WHERE id = ?1");
   if (!st) return std::unexpected(st.error());
   if (auto b = st->bind_all(std::string(schedule_id), std::string(lease_owner)); !b) {
     return std::unexpected(b.error());
   }
-  return st->step();
+  auto row = st->step();
+  if (!row) return std::unexpected(row.error());
+  if (!*row) return LeaseState::Deleted;
+  return st->column_int64(0) == 1 ? LeaseState::Held : LeaseState::NotHeld;
+}
+
+Result<bool> schedule_lease_held(sqlite::Database& db, std::string_view schedule_id,
+                                 std::string_view lease_owner) {
+  auto state = schedule_lease_state(db, schedule_id, lease_owner);
+  if (!state) return std::unexpected(state.error());
+  return *state == LeaseState::Held;
 }
 
 std::string schedule_execution_goal(const ScheduleDefinition& schedule) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/result.h"
@@ -55,6 +56,15 @@ struct ScheduleDefinition {
   std::string updated_at;
 };
 
+// One value as SQLite stored it: its storage class (SQLITE_INTEGER,
+// SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL) and its content.
+struct StoredValue {
+  int type = 5;  // SQLITE_NULL
+  std::string bytes;  // text or BLOB
+  int64_t integer = 0;
+  double real = 0;
+};
+
 // A leased schedule and the lease owner text under which it was leased; the
 // owner text must be passed back to mark_schedule_success/_failure.
 struct DueSchedule {
@@ -62,6 +72,11 @@ struct DueSchedule {
   std::string lease_owner;
   // The "now" of the lease, which it wrote into `updated_at`.
   std::string leased_at;
+  // The row as the lease left it: every column but `updated_at` (which
+  // holds `leased_at`), by name, each value with its storage class. Times have whole seconds, so an edit in the
+  // second of the lease leaves `updated_at` as the lease wrote it; only
+  // these values tell that the row changed since.
+  std::vector<std::pair<std::string, StoredValue>> leased_row;
   // Set when another client stored a value of the wrong type in the row
   // (for example a BLOB name): the conversion text, such as "Invalid column
   // type Blob at index: 2, name: name". The row is leased all the same, so
@@ -110,12 +125,24 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
 
 // Gives up a lease that the schedule's owner text still holds without
 // counting a run: the row is again exactly as it was selected (its
-// `updated_at` too, unless someone changed the row since the lease), so the
-// schedule is due again at once with its failure count, back-off and next
-// run untouched. Used when a dispatch is stopped: for the run that the stop
+// `updated_at` too, unless someone changed the row since the lease: any
+// column that differs from `leased_row`, or an `updated_at` that is no
+// longer the lease's own), so the schedule is due again at once with its
+// failure count, back-off and next run untouched. Used when a dispatch is stopped: for the run that the stop
 // cancelled and for the schedules not yet started. A lease that has passed
 // to another owner is left alone and is not an error.
 Result<void> release_schedule_lease(sqlite::Database& db, const DueSchedule& schedule);
+
+// Where the lease of a schedule stands for one owner text.
+enum class LeaseState {
+  Held,      // the owner text still holds it
+  NotHeld,   // released, or passed to another owner
+  Deleted,   // no schedule has this id any more
+};
+
+// Where the lease of the schedule `schedule_id` stands for `lease_owner`.
+Result<LeaseState> schedule_lease_state(sqlite::Database& db, std::string_view schedule_id,
+                                        std::string_view lease_owner);
 
 // Whether `lease_owner` still holds the lease of the schedule `schedule_id`.
 // False once the lease was released, passed to another owner, or the row

@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 
+#include "common/sqlite.h"
 #include "common/text.h"
 #include "common/time.h"
 #include "common/utf8.h"
@@ -71,6 +72,9 @@ std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased
 struct Progress {
   std::optional<std::string> schedule_run_id;
   bool recorded = false;
+  // Set when the schedule was gone, or its lease lost, before its turn:
+  // nothing of it was run or written.
+  bool skipped = false;
 };
 
 // Records a run that a stop ended before it completed: the schedule run
@@ -171,8 +175,24 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
   const std::optional<std::string> not_run = reason_not_to_run(leased);
   std::string session_id;
   {
+    // Another client may delete a schedule while an earlier one runs. The
+    // lease is checked, and the session and the schedule run are written,
+    // in one write transaction, so that the row cannot go in between: a
+    // schedule that is gone leaves neither behind.
     auto db = sessions::open_session_db(root);
     if (!db) return fail(db.error());
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    auto lease = sessions::schedule_lease_state(*db, schedule.id, leased.lease_owner);
+    if (!lease) return fail(lease.error());
+    if (*lease != sessions::LeaseState::Held) {
+      progress.skipped = true;
+      data.errors.push_back("schedule:" + schedule.id + ":" +
+                            (*lease == sessions::LeaseState::Deleted
+                                 ? "The schedule was deleted before its turn"
+                                 : "The schedule's lease passed to another owner before its turn"));
+      return {};
+    }
     // A name that may not be text is not copied into the title.
     const bool name_is_text = !leased.unreadable && common::is_valid_utf8(schedule.name);
     const std::string_view name = name_is_text ? common::trim(schedule.name) : std::string_view();
@@ -180,14 +200,10 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
         name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
     auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
     if (!session) return fail(session.error());
-    session_id = session->id;
-  }
-  {
-    const std::string started_at = common::now_utc_seconds();
-    auto db = sessions::open_session_db(root);
-    if (!db) return fail(db.error());
-    auto started = sessions::start_schedule_run(*db, schedule.id, started_at);
+    auto started = sessions::start_schedule_run(*db, schedule.id, common::now_utc_seconds());
     if (!started) return fail(started.error());
+    if (auto r = tx->commit(); !r) return fail(r.error());
+    session_id = session->id;
     progress.schedule_run_id = std::move(*started);
   }
 
@@ -268,7 +284,7 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
       release_leases(root_path, std::span(leased).subspan(i + 1));
       return fail(r.error());
     }
-    ++handled;
+    if (!progress.skipped) ++handled;
   }
   data.schedules_dispatched = handled;
   data.file_triggers_dispatched = 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/process.h"
+#include "platform/thread_name.h"
 
 namespace orvik_lib::engine::worker {
 namespace {
@@ -52,6 +53,9 @@ orvik_runtime::Result<StopSignals*> StopSignals::install() {
 }
 
 void StopSignals::wait_for_signal() {
+  // The name shows the thread in process listings; it ends once a stop has
+  // been taken in (the token cancelled and the children told to stop).
+  orvik_runtime::platform::name_this_thread(kStopThreadName);
   const sigset_t set = stop_set();
   int signal = 0;
   while (::sigwait(&set, &signal) != 0) {

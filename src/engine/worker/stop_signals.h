@@ -22,6 +22,10 @@
 
 namespace orvik_lib::engine::worker {
 
+// The name of the thread that waits for the stop signals. It ends once a
+// stop has been taken in: token() is then cancelled.
+inline constexpr const char* kStopThreadName = "orvik-stop";
+
 class StopSignals {
  public:
   // Call once, first thing in main, before any other thread exists.

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/random.h"
 #include "helpers.h"
 #include "privacy/conversation_mint.h"
 #include "privacy/restore.h"
@@ -127,23 +126,36 @@ TEST(ConversationRegistry, GuardFailureResetsTheMint) {
 }
 
 TEST(ConversationRegistry, SixtyFifthConversationEvictsTheLeastRecentlyUsed) {
-  // The process-wide registry, with keys no other test uses.
+  // A registry of the process-wide one's size, of this test alone, and fixed
+  // keys: the outcome depends on nothing but the order of the requests (a
+  // random key could itself look like a sensitive value to the guard).
+  Registry registry;
   const auto shape = PrivacyBodyShape::universal_generation();
   const auto config = test_config();
-  const std::string run = orvik_runtime::common::new_uuid_v4();
-  auto first = shape.filter(request(run + "-0", "a@example.com"), config, "/r", "s");
-  ASSERT_TRUE(first);
-  for (int i = 1; i < 64; ++i) ASSERT_TRUE(shape.filter(request(run + "-" + std::to_string(i), "x"), config, "/r", "s"));
-  EXPECT_TRUE(registry().contains(run + "-0"));
-  EXPECT_EQ(registry().size(), 64u);
-  ASSERT_TRUE(shape.filter(request(run + "-64", "x"), config, "/r", "s"));
-  EXPECT_EQ(registry().size(), 64u);
-  EXPECT_FALSE(registry().contains(run + "-0"));
-  EXPECT_TRUE(registry().contains(run + "-1"));
-  auto again = shape.filter(request(run + "-0", "a@example.com"), config, "/r", "s");
+  const auto filter = [&](const std::string& key, const std::string& text) {
+    return shape.filter_with(registry, request(key, text), config, "/r", "s");
+  };
+  auto first = filter("conv-0", "a@example.com");
+  ASSERT_TRUE(first) << first.error().message;
+  for (int i = 1; i < 64; ++i) {
+    auto r = filter("conv-" + std::to_string(i), "x");
+    ASSERT_TRUE(r) << r.error().message;
+  }
+  EXPECT_TRUE(registry.contains("conv-0"));
+  EXPECT_EQ(registry.size(), kConversationCapacity);
+  ASSERT_TRUE(filter("conv-64", "x"));
+  EXPECT_EQ(registry.size(), kConversationCapacity);
+  EXPECT_FALSE(registry.contains("conv-0"));
+  EXPECT_TRUE(registry.contains("conv-1"));
+  auto again = filter("conv-0", "a@example.com");
   ASSERT_TRUE(again);
   EXPECT_NE(first_content(*again), first_content(*first));
   EXPECT_TRUE(first_content(*again).ends_with("B]"));
+
+  // Requests filtered without a registry of their own use the process-wide
+  // one.
+  ASSERT_TRUE(shape.filter(request("conv-process-wide", "x"), config, "/r", "s"));
+  EXPECT_TRUE(orvik_runtime::privacy::registry().contains("conv-process-wide"));
 }
 
 // Use, not arrival, decides which conversation leaves: the first one, used

@@ -272,6 +272,58 @@ TEST_F(ScheduleStore, ReleasingALeaseLeavesTheRowAsItWasSelected) {
   EXPECT_EQ(ids, (std::set<std::string>{"recurring", "once", "edited"}));
 }
 
+// The desktop application edits a leased schedule in the very second of the
+// lease, so its `updated_at` is the lease's own time; the release must see
+// the edit all the same and keep that time, whichever column it changed.
+TEST_F(ScheduleStore, AnEditInTheSecondOfTheLeaseKeepsItsChangeTime) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  struct Case {
+    const char* id;
+    const char* edit;  // the SET clause, besides `updated_at`
+  };
+  const Case cases[] = {
+      {"prompt", "prompt = 'new prompt'"},
+      {"name", "name = 'renamed'"},
+      {"goal", "goal = 'new goal'"},
+      {"disabled", "enabled = 0"},
+      {"cron", "cron_expr = '0 30 9 * * *'"},
+      {"one-time", "cron_expr = NULL, run_at = '2025-01-03T09:00:00Z'"},
+      {"next-run", "next_run_at = '2025-01-02T09:00:01Z'"},
+      {"zone", "timezone = 'Asia/Seoul'"},
+      {"model", "model = 'other-model'"},
+      {"effort", "reasoning_effort = 'high'"},
+      {"skill", "skill_name = 'weekly-digest'"},
+      {"notify", "notify = 'none'"},
+      {"errors-cleared", "failure_count = 0, last_error = NULL"},
+      {"same-bytes-other-type", "name = CAST(name AS BLOB)"},
+      {"lease-extended", "lease_until = '2025-01-02T10:05:00Z'"},
+  };
+  for (const Case& c : cases) insert(row(c.id));
+  cli(workspace(), "UPDATE schedule_definitions SET failure_count = 1, last_error = 'earlier' WHERE id = 'errors-cleared';");
+  insert(row("untouched"));
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 100);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  ASSERT_EQ(due->size(), std::size(cases) + 1);
+  std::string edits;
+  for (const Case& c : cases) {
+    edits += std::string("UPDATE schedule_definitions SET ") + c.edit + ", updated_at = '" + kNow +
+             "' WHERE id = '" + c.id + "';";
+  }
+  // What the release should leave: the edited rows without their leases.
+  edits += "CREATE TABLE expected_rows AS SELECT * FROM schedule_definitions WHERE id <> 'untouched';"
+           "UPDATE expected_rows SET lease_owner = NULL, lease_until = NULL;";
+  cli(workspace(), edits);
+  for (const DueSchedule& d : *due) {
+    ASSERT_TRUE(release_schedule_lease(db(), d)) << d.definition.id;
+  }
+  for (const Case& c : cases) EXPECT_EQ(read(c.id).updated_at, kNow) << c.id;
+  // Each edit is kept as written, every value with its type; the schedule
+  // that nobody touched has its own time back.
+  EXPECT_EQ(cli(workspace(), "SELECT * FROM schedule_definitions WHERE id <> 'untouched' ORDER BY id;"),
+            cli(workspace(), "SELECT * FROM expected_rows ORDER BY id;"));
+  EXPECT_EQ(read("untouched").updated_at, "2025-01-01T00:00:00Z");
+}
+
 TEST_F(ScheduleStore, ScheduleRunsAreStartedAndCompleted) {
   insert(row("s"));
   auto run = start_schedule_run(db(), "s", kNow);
