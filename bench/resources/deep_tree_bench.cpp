@@ -87,15 +87,13 @@ void BM_CatalogRemovesDeepSkillFolder(benchmark::State& state) {
   remove_below(dir.parent_path(), dir.filename().string());
 }
 
-BENCHMARK(BM_FixAbsoluteSymlinks)
-    ->RangeMultiplier(2)
-    ->Range(2000, 16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_CatalogRemovesDeepSkillFolder)
-    ->RangeMultiplier(2)
-    ->Range(2000, 16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+// Depths N, 2N, 4N, 8N, and a fit of time against N.
+void depths(benchmark::internal::Benchmark* b) {
+  for (int depth : {2000, 4000, 8000, 16000}) b->Arg(depth);
+  b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_FixAbsoluteSymlinks)->Apply(depths);
+BENCHMARK(BM_CatalogRemovesDeepSkillFolder)->Apply(depths);
 
 }  // namespace

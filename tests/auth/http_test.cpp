@@ -562,8 +562,9 @@ TEST(HttpClient, RedirectBodiesCountAgainstTheBodyCap) {
     res.set_content(gzip(std::string(std::stoul(req.matches[1]), 'g')), "text/plain");
   });
   srv.start();
-  // No total time-out: only the cap can end the endless body.
-  auto c = client(std::nullopt);
+  // A total time-out far beyond what the cases need, so that a client that
+  // reads the endless body fails here instead of hanging.
+  auto c = client(60s);
   const std::string over = "redirect body is larger than 100000 bytes";
   struct Case {
     std::string path;

@@ -27,6 +27,22 @@ namespace {
 
 const std::string kNodeMissing = "Node.js runtime is not installed. Install it from Runtime settings first.";
 
+// Points the installs at stand-ins below `dir`: `dir`/bin first on PATH
+// (for a python3 the test writes there), no configured Python, and a Node
+// runtime at the returned folder with node and npx (the test writes npm).
+// Makes `dir`/project for npm to run in.
+fs::path use_stand_in_installers(const fs::path& dir) {
+  const fs::path node = dir / "node";
+  make_script(node / "bin/node", "echo v20.0.0\n");
+  make_script(node / "bin/npx", "exit 0\n");
+  fs::create_directories(dir / "project");
+  orvik_runtime::common::env::set("PATH", (dir / "bin").string() + ":/usr/bin:/bin");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
+  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
+  return node;
+}
+
 TEST(Dependencies, NormalizeAndCount) {
   EXPECT_EQ(rt::normalize_packages({"  requests==2.0 ", "", " \t", "six", "six"}),
             (std::vector<std::string>{"requests==2.0", "six", "six"}));
@@ -228,17 +244,10 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
   // both wait for ever.
   const std::string hang = "sleep 600 &\necho $! >> '" + pids.string() + "'\necho $$ >> '" + pids.string() +
                            "'\nsleep 600\n";
+  const fs::path node = use_stand_in_installers(tmp.path());
   make_script(tmp / "bin/python3", hang);
-  const fs::path node = tmp / "node";
-  make_script(node / "bin/node", "echo v20.0.0\n");
   make_script(node / "bin/npm", hang);
-  make_script(node / "bin/npx", "exit 0\n");
   write_file(tmp / "req.txt", "six\n");
-  fs::create_directories(tmp / "project");
-  orvik_runtime::common::env::set("PATH", (tmp / "bin").string() + ":/usr/bin:/bin");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
-  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
 
   const std::string stopped = "did not finish within 1 second and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
   struct Case {
@@ -287,14 +296,7 @@ TEST(Dependencies, AnInstallThatEndedIsNotHeldUpByAHelperHoldingItsOutput) {
   runtime_test::EnvGuard guard;
   TempDir tmp;
   const fs::path pids = tmp / "pids";
-  const fs::path node = tmp / "node";
-  make_script(node / "bin/node", "echo v20.0.0\n");
-  make_script(node / "bin/npx", "exit 0\n");
-  fs::create_directories(tmp / "project");
-  orvik_runtime::common::env::set("PATH", (tmp / "bin").string() + ":/usr/bin:/bin");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
-  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
+  const fs::path node = use_stand_in_installers(tmp.path());
   auto stand_in = [&](int status) {
     return "setsid sleep 120 &\necho $! >> '" + pids.string() + "'\necho 'ERROR: broken build' >&2\nexit " +
            std::to_string(status) + "\n";
