@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge.h"
+#include "common/standard_descriptors.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ std::optional<std::string> deliver(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard output must not become
+  // a file of the application's that the report is then written into.
+  if (!orvik_runtime::common::occupy_closed_standard_descriptors()) return 1;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   // The output is collected first and written with every write checked: a

@@ -536,6 +536,102 @@ TEST(HttpClient, BodyCapBoundary) {
   }
 }
 
+// A redirect's own body is not kept, but it is held to the answer's cap: a
+// 302 whose body never ends fails at the cap instead of being read for as
+// long as the server sends, and one within the cap is followed.
+TEST(HttpClient, RedirectBodiesCountAgainstTheBodyCap) {
+  constexpr size_t kLimit = 100000;
+  orvik_test::Loopback<> srv;
+  srv.server().Get("/file", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("payload", "application/octet-stream");
+  });
+  srv.server().Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/file", 302);
+    res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+      const std::string piece(65536, 'r');
+      return sink.is_writable() && sink.write(piece.data(), piece.size());
+    });
+  });
+  srv.server().Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_redirect("/file", 307);
+    res.set_content(std::string(std::stoul(req.matches[1]), 'r'), "text/plain");
+  });
+  srv.server().Get(R"(/gzip/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_redirect("/file", 302);
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(gzip(std::string(std::stoul(req.matches[1]), 'g')), "text/plain");
+  });
+  srv.start();
+  // A total time-out far beyond what the cases need, so that a client that
+  // reads the endless body fails here instead of hanging.
+  auto c = client(60s);
+  const std::string over = "redirect body is larger than 100000 bytes";
+  struct Case {
+    std::string path;
+    int redirect_status;
+    std::string error;  // empty: followed
+  };
+  const Case cases[] = {
+      {"/endless", 302, over},
+      {"/sized/" + std::to_string(kLimit), 307, ""},
+      {"/sized/" + std::to_string(kLimit + 1), 307, over},
+      {"/gzip/" + std::to_string(kLimit), 302, ""},
+      {"/gzip/" + std::to_string(50 * kLimit), 302, over},
+  };
+  for (const auto& [path, redirect_status, error] : cases) {
+    SCOPED_TRACE(path);
+    http::Request req("GET", srv.url() + path);
+    req.max_body_bytes = kLimit;
+    req.max_redirects = 2;
+    auto r = c.send(req);
+    if (error.empty()) {
+      ASSERT_TRUE(r) << r.error().message;
+      EXPECT_EQ(r->status, 200);
+      EXPECT_EQ(r->body, "payload");
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error().kind, http::ErrorKind::Body);
+      EXPECT_EQ(r.error().status, redirect_status);
+      EXPECT_EQ(r.error().message, error);
+    }
+  }
+}
+
+// The stall watch, fed made-up times every 10 ms as bytes arrive on a
+// schedule: a transfer that keeps up with the limit never stalls however
+// long it runs, because the window restarts each time the limit's bytes
+// have arrived; one that falls behind stalls when its window ends.
+TEST(HttpClient, StallWatchRestartsItsWindowAsBytesArrive) {
+  using namespace std::chrono;
+  const http::StallLimit limit{16384, 1000ms};  // 16 KiB a second
+  struct Case {
+    const char* name;
+    milliseconds every;  // one piece arrives at each multiple of this
+    uint64_t piece;
+    std::optional<milliseconds> stalls_at;
+  };
+  const Case cases[] = {
+      {"8 KiB every 40 ms", 40ms, 8192, std::nullopt},
+      {"16 KiB every second", 1000ms, 16384, std::nullopt},
+      {"a byte short every second", 1000ms, 16383, 1000ms},
+      {"8 KiB every 600 ms", 600ms, 8192, 1000ms},
+      {"nothing", 30000ms, 0, 1000ms},
+      {"20000 bytes at 500 ms, then nothing", 500ms, 20000, 1500ms},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const http::StallWatch::TimePoint start{};
+    http::StallWatch watch(limit, start);
+    std::optional<milliseconds> stalled_at;
+    for (milliseconds t{0}; t <= 20000ms && !stalled_at; t += 10ms) {
+      uint64_t pieces = static_cast<uint64_t>(t / c.every);
+      if (std::string_view(c.name).ends_with("then nothing")) pieces = std::min<uint64_t>(pieces, 1);
+      if (watch.stalled(pieces * c.piece, start + t)) stalled_at = t;
+    }
+    EXPECT_EQ(stalled_at, c.stalls_at);
+  }
+}
+
 // A redirect from https down to http is refused.
 TEST(HttpClient, RefusesRedirectsFromHttpsToHttp) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("openssl", "Debian package openssl"));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -111,4 +112,52 @@ TEST(ProcessDeathTest, StoppingEndsEveryChildWithWhatItStartedAndRefusesNewOnes)
     std::exit(0);
   };
   EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
+}
+
+// A child that ends while a process it started in a session of its own
+// (setsid, as a build step starts a helper) still holds its output: the
+// child's own end and exit status count. What is left is read for the grace
+// period, then reading stops and the output says it was cut; with or
+// without a time-out, nothing waits for the helper.
+TEST(Process, AChildThatEndedIsNotHeldUpByAHelperThatKeepsItsOutput) {
+  struct Case {
+    const char* name;
+    std::optional<std::chrono::milliseconds> timeout;
+    const char* script;
+    int exit_code;
+    bool cut;
+  };
+  // The helper sleeps 60 seconds: a runner that waits for it takes that
+  // long and then finds nothing cut.
+  const Case cases[] = {
+      {"limited, success", std::chrono::seconds(30),
+       "setsid sleep 60 & echo $!; echo out; echo err >&2; exit 0", 0, true},
+      {"unlimited, failure", std::nullopt, "setsid sleep 60 & echo $!; echo out; echo err >&2; exit 7", 7, true},
+      {"helper on standard error only", std::nullopt,
+       "setsid sleep 60 >/dev/null & echo $!; echo out; echo err >&2; exit 3", 3, true},
+      {"helper with its own output", std::nullopt,
+       "setsid sleep 60 >/dev/null 2>&1 & echo $!; echo out; echo err >&2; exit 0", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessSpec spec;
+    spec.argv = {"sh", "-c", c.script};
+    spec.timeout = c.timeout;
+    const auto started = std::chrono::steady_clock::now();
+    auto r = run_process(spec);
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(r) << r.error();
+    const size_t line_end = r->stdout_data.find('\n');
+    ASSERT_NE(line_end, std::string::npos) << r->stdout_data;
+    const pid_t helper = static_cast<pid_t>(std::stol(r->stdout_data.substr(0, line_end)));
+    const bool helper_was_running = ::kill(helper, SIGKILL) == 0;
+    EXPECT_EQ(r->exit_code, c.exit_code);
+    EXPECT_FALSE(r->timed_out);
+    EXPECT_EQ(r->output_cut, c.cut);
+    EXPECT_EQ(r->stdout_data.substr(line_end + 1), "out\n");
+    EXPECT_EQ(r->stderr_data, "err\n");
+    // The helper was still there: it was not waited for.
+    EXPECT_TRUE(helper_was_running);
+    EXPECT_LT(took, std::chrono::seconds(60));
+  }
 }

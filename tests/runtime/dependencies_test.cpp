@@ -1,6 +1,7 @@
 #include "runtime/dependencies.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <functional>
@@ -25,6 +26,22 @@ using runtime_test::make_script;
 namespace {
 
 const std::string kNodeMissing = "Node.js runtime is not installed. Install it from Runtime settings first.";
+
+// Points the installs at stand-ins below `dir`: `dir`/bin first on PATH
+// (for a python3 the test writes there), no configured Python, and a Node
+// runtime at the returned folder with node and npx (the test writes npm).
+// Makes `dir`/project for npm to run in.
+fs::path use_stand_in_installers(const fs::path& dir) {
+  const fs::path node = dir / "node";
+  make_script(node / "bin/node", "echo v20.0.0\n");
+  make_script(node / "bin/npx", "exit 0\n");
+  fs::create_directories(dir / "project");
+  orvik_runtime::common::env::set("PATH", (dir / "bin").string() + ":/usr/bin:/bin");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
+  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
+  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
+  return node;
+}
 
 TEST(Dependencies, NormalizeAndCount) {
   EXPECT_EQ(rt::normalize_packages({"  requests==2.0 ", "", " \t", "six", "six"}),
@@ -227,17 +244,10 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
   // both wait for ever.
   const std::string hang = "sleep 600 &\necho $! >> '" + pids.string() + "'\necho $$ >> '" + pids.string() +
                            "'\nsleep 600\n";
+  const fs::path node = use_stand_in_installers(tmp.path());
   make_script(tmp / "bin/python3", hang);
-  const fs::path node = tmp / "node";
-  make_script(node / "bin/node", "echo v20.0.0\n");
   make_script(node / "bin/npm", hang);
-  make_script(node / "bin/npx", "exit 0\n");
   write_file(tmp / "req.txt", "six\n");
-  fs::create_directories(tmp / "project");
-  orvik_runtime::common::env::set("PATH", (tmp / "bin").string() + ":/usr/bin:/bin");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_BIN");
-  orvik_runtime::common::env::unset("ORVIK_PYTHON_VENV");
-  orvik_runtime::common::env::set("ORVIK_NODE_RUNTIME_ROOT", node.string());
 
   const std::string stopped = "did not finish within 1 second and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
   struct Case {
@@ -277,6 +287,55 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
   }
 }
 
+// A pip or npm that ends while a helper it started in a session of its own
+// (a build step's `setsid ... &`) still holds its output is judged by its
+// own exit status once the output grace has passed, not reported as a
+// time-out; the failure text says the output was cut. The largest limit
+// (far beyond any install) is a limit like any other, not an instant stop.
+TEST(Dependencies, AnInstallThatEndedIsNotHeldUpByAHelperHoldingItsOutput) {
+  runtime_test::EnvGuard guard;
+  TempDir tmp;
+  const fs::path pids = tmp / "pids";
+  const fs::path node = use_stand_in_installers(tmp.path());
+  auto stand_in = [&](int status) {
+    return "setsid sleep 120 &\necho $! >> '" + pids.string() + "'\necho 'ERROR: broken build' >&2\nexit " +
+           std::to_string(status) + "\n";
+  };
+  const std::string cut = " (output cut 2 seconds after the install ended: a process it started still held it open)";
+  EXPECT_EQ(rt::output_cut_note(), cut);
+  struct Case {
+    const char* name;
+    const char* limit;
+    int status;
+    bool pip;
+    std::string want;  // empty: success
+  };
+  const Case cases[] = {
+      {"pip succeeds", "20", 0, true, ""},
+      {"pip fails", "20", 1, true, "pip install failed: ERROR: broken build" + cut},
+      {"npm succeeds", "20", 0, false, ""},
+      {"npm fails", "20", 2, false, "npm install failed: ERROR: broken build" + cut},
+      {"pip succeeds under the largest limit", "10000000000", 0, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedVar limit("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S", c.limit);
+    fs::remove(pids);
+    make_script(tmp / "bin/python3", stand_in(c.status));
+    make_script(node / "bin/npm", stand_in(c.status));
+    auto r = c.pip ? rt::install_pip_packages({"six"}).get() : rt::install_npm_packages(tmp / "project", {"a"}, {}).get();
+    const std::vector<int> helpers = orvik_test::pids_in_file(pids);
+    for (int pid : helpers) ::kill(pid, SIGKILL);
+    EXPECT_EQ(helpers.size(), 1u);
+    if (c.want.empty()) {
+      EXPECT_TRUE(r) << r.error();
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error(), c.want);
+    }
+  }
+}
+
 TEST(Dependencies, InstallLimitFromTheEnvironment) {
   runtime_test::EnvGuard guard;
   struct Case {
@@ -285,6 +344,9 @@ TEST(Dependencies, InstallLimitFromTheEnvironment) {
   } cases[] = {
       {std::nullopt, 1200}, {"", 1200}, {"abc", 1200}, {"0", 1200}, {"-5", 1200}, {"1.5", 1200},
       {" 30 ", 30},         {"7200", 7200},
+      // A year and a day at most: more would overflow the deadline.
+      {"31622400", 31622400}, {"31622401", 31622400}, {"10000000000", 31622400}, {"999999999999", 31622400},
+      {"1000000000000", 1200},
   };
   for (const auto& c : cases) {
     ScopedVar limit("ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S", c.value);

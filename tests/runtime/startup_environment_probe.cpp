@@ -1,5 +1,7 @@
-// startup_environment_probe: seals the worker's secrets as orvik-agentd does
-// at start-up, then prints one JSON line: the strings of its own
+// startup_environment_probe [NAME=value...]: sets each argument in its own
+// environment after launch (as start-up code may, before the seal), seals
+// the worker's secrets as orvik-agentd does at start-up, then prints one
+// JSON line: the strings of its own
 // /proc/self/environ (the bytes any process of the same user can read), the
 // size of that block, and what getenv, the environment snapshot and
 // worker_secret answer for the secret variables.
@@ -14,7 +16,14 @@
 #include "common/env.h"
 #include "platform/startup_environment.h"
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string entry = argv[i];
+    const size_t eq = entry.find('=');
+    if (eq == std::string::npos || ::setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1) != 0) {
+      return 2;
+    }
+  }
   orvik_runtime::platform::seal_worker_secrets();
   namespace env = orvik_runtime::common::env;
   std::ifstream in("/proc/self/environ", std::ios::binary);

@@ -24,9 +24,10 @@ using nlohmann::json;
 constexpr const char* kMachineVar = "ORVIK_MACHINE_SECRET";
 constexpr const char* kReceiptVar = "ORVIK_PRIVACY_RECEIPT_SECRET";
 
-json probe(const std::vector<std::string>& env) {
-  orvik_test::BackgroundProgram p(
-      {orvik_test::built_program("tests/runtime/startup_environment_probe").string()}, env);
+json probe(const std::vector<std::string>& env, const std::vector<std::string>& set_after_launch = {}) {
+  std::vector<std::string> argv = {orvik_test::built_program("tests/runtime/startup_environment_probe").string()};
+  argv.insert(argv.end(), set_after_launch.begin(), set_after_launch.end());
+  orvik_test::BackgroundProgram p(argv, env);
   auto line = p.read_line(std::chrono::seconds(30));
   EXPECT_TRUE(line) << p.stderr_text();
   EXPECT_EQ(p.wait(std::chrono::seconds(30)), 0);
@@ -39,6 +40,7 @@ TEST(StartupEnvironment, SealingLeavesNothingOfTheSecretsInTheStartupBlock) {
     std::vector<std::string> env;
     std::vector<std::string> kept;  // the entries other processes still see, in order
     json machine, receipt;          // what the probe's worker_secret answers
+    std::vector<std::string> set_after_launch = {};  // setenv before the seal
   };
   const std::vector<Case> cases = {
       {"secrets among others, one given twice",
@@ -50,10 +52,24 @@ TEST(StartupEnvironment, SealingLeavesNothingOfTheSecretsInTheStartupBlock) {
       {"secrets first and last",
        {"ORVIK_PRIVACY_RECEIPT_SECRET=r", "B=2", "ORVIK_MACHINE_SECRET="}, {"B=2"}, "", "r"},
       {"no secrets", {"A=1", "B=2"}, {"A=1", "B=2"}, nullptr, nullptr},
+      // Set after launch: their bytes are the C library's, not the start-up
+      // block's, and only leaving the environment removes them.
+      {"secrets set after launch",
+       {"A=1"},
+       {"A=1"},
+       "machine two",
+       "receipt",
+       {"ORVIK_MACHINE_SECRET=machine two", "ORVIK_PRIVACY_RECEIPT_SECRET=receipt"}},
+      {"one replaced after launch",
+       {"ORVIK_MACHINE_SECRET=machine one", "B=2"},
+       {"B=2"},
+       "machine two",
+       nullptr,
+       {"ORVIK_MACHINE_SECRET=machine two"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const json out = probe(c.env);
+    const json out = probe(c.env, c.set_after_launch);
     ASSERT_TRUE(out.is_object());
     size_t size = 0;
     for (const auto& e : c.env) size += e.size() + 1;

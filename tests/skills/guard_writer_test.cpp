@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "skills/markdown_preview.h"
 #include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
+#include "support/deep_tree.h"
 
 namespace sk = orvik_runtime::skills;
 namespace fs = std::filesystem;
@@ -104,6 +106,73 @@ TEST_F(SkillsTest, WriterChangesOnlyTheCatalog) {
   EXPECT_TRUE(W::remove_catalog_dir_if_exists(root() / "missing", "missing"));
   ASSERT_TRUE(W::remove_catalog_dir_if_exists(root() / "a", "folder a"));
   EXPECT_FALSE(fs::exists(root() / "a"));
+}
+
+// A path part holding a NUL byte would reach the system as the text before
+// it: "..\0" as "..", out of the skill and the catalog. Every writer
+// function refuses such a target and changes nothing anywhere.
+TEST_F(SkillsTest, WriterRefusesPathsHoldingANul) {
+  using W = sk::SkillCatalogWriter;
+  using namespace std::string_literals;
+  orvik_test::write_file(root() / "skill" / "SKILL.md", "keep");
+  orvik_test::write_file(home_ / "keep.txt", "home");
+  const std::string before = orvik_test::tree_snapshot(temp_.path());
+  const std::vector<fs::path> targets = {
+      root() / "skill" / "..\0"s / "..\0"s / "..\0"s / "escaped.txt",
+      root() / "skill" / "..\0"s,
+      root() / "skill" / "SKILL.md\0"s,
+      root() / "..\0"s / "..\0"s,
+      root() / "new\0"s / "f.txt",
+  };
+  for (const fs::path& target : targets) {
+    SCOPED_TRACE(target.native().size());
+    EXPECT_EQ(W::write_catalog_text_file(target, "x", "the file").error(), "Failed to write the file: Invalid argument");
+    EXPECT_EQ(W::create_catalog_dir(target, "the folder").error(), "Failed to create the folder: Invalid argument");
+    EXPECT_EQ(W::remove_catalog_dir_if_exists(target, "the folder").error(),
+              "Failed to remove the folder: Invalid argument");
+    EXPECT_EQ(guard(target), kOutside);
+  }
+  EXPECT_EQ(orvik_test::tree_snapshot(temp_.path()), before);
+}
+
+// A link that climbs out of the catalog root and comes straight back in
+// ("../skills/real" in a root named "skills") points inside the catalog:
+// the writer follows it there. One that climbs out and goes elsewhere, or
+// names the root through any other way, is refused.
+TEST_F(SkillsTest, WriterFollowsALinkThatLeavesTheRootAndComesBackIn) {
+  using W = sk::SkillCatalogWriter;
+  fs::create_directories(root() / "real");
+  fs::create_directories(home_ / ".orvik" / "elsewhere");
+  fs::create_directory_symlink("../skills/real", root() / "mylink");
+  fs::create_directory_symlink("../../.orvik/skills/real", root() / "twice");
+  fs::create_directory_symlink("../skills/../skills/real", root() / "winding");
+  fs::create_directory_symlink("../elsewhere", root() / "outlink");
+  ASSERT_TRUE(W::write_catalog_text_file(root() / "mylink" / "SKILL.md", "one", "skill file"));
+  EXPECT_EQ(orvik_test::read_file(root() / "real" / "SKILL.md"), "one");
+  ASSERT_TRUE(W::write_catalog_text_file(root() / "twice" / "SKILL.md", "two", "skill file"));
+  EXPECT_EQ(orvik_test::read_file(root() / "real" / "SKILL.md"), "two");
+  ASSERT_TRUE(W::create_catalog_dir(root() / "winding" / "sub" / "deeper", "sub"));
+  EXPECT_TRUE(fs::is_directory(root() / "real" / "sub" / "deeper"));
+  ASSERT_TRUE(W::remove_catalog_dir_if_exists(root() / "mylink" / "sub", "sub"));
+  EXPECT_FALSE(fs::exists(root() / "real" / "sub"));
+  EXPECT_TRUE(fs::is_symlink(root() / "mylink"));
+
+  EXPECT_EQ(W::write_catalog_text_file(root() / "outlink" / "f.txt", "x", "out").error(), kReadOnly);
+  EXPECT_FALSE(fs::exists(home_ / ".orvik" / "elsewhere" / "f.txt"));
+}
+
+// Removing a skill folder thousands of levels deep removes all of it.
+TEST_F(SkillsTest, WriterRemovesADeepTreeWhole) {
+  constexpr int kDepth = 3000;
+  orvik_test::make_deep_chain(root() / "deep", "d", kDepth, [](int fd, int) {
+    const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+  });
+  EXPECT_EQ(orvik_test::visit_deep_chain(root() / "deep", "d", [](int, int) {}), kDepth);
+  ASSERT_TRUE(sk::SkillCatalogWriter::remove_catalog_dir_if_exists(root() / "deep", "deep"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root() / "deep")));
+  EXPECT_TRUE(fs::is_directory(root()));
 }
 
 #if defined(__linux__)

@@ -162,8 +162,25 @@ def closed_stdout():
     assert err.startswith(b"[orvik-agentd] ") and err.count(b"\n") == 1, err
 
 
+def closed_standard_descriptors():
+    """Started with some of descriptors 0, 1 and 2 closed (as a launcher may
+    start it), the worker reads a closed input as end of input and ends
+    with 0, never reading a pipe of its own."""
+    for closed in ([0], [0, 2], [0, 1], [0, 1, 2]):
+        proc = subprocess.Popen([AGENTD, "serve"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, preexec_fn=lambda: [os.close(fd) for fd in closed])
+        try:
+            out, err = proc.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+            raise AssertionError(f"serve with {closed} closed did not end")
+        assert proc.returncode == 0, (closed, proc.returncode, err)
+        assert out == b"" and err == b"", (closed, out, err)
+
+
 SCENARIOS = {f.__name__: f for f in [health, bad_lines, hostile_input, failed_dispatch_keeps_data,
-                                      invalid_utf8_ends_loop, closed_stdout]}
+                                      invalid_utf8_ends_loop, closed_stdout, closed_standard_descriptors]}
 
 if __name__ == "__main__":
     SCENARIOS[sys.argv[2]]()

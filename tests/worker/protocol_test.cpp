@@ -24,7 +24,7 @@ TEST_P(Protocol, Scenario) {
 INSTANTIATE_TEST_SUITE_P(Worker, Protocol,
                          ::testing::Values("health", "bad_lines", "hostile_input",
                                            "failed_dispatch_keeps_data", "invalid_utf8_ends_loop",
-                                           "closed_stdout"));
+                                           "closed_stdout", "closed_standard_descriptors"));
 
 TEST(CommandLine, CommandsAndOptions) {
   orvik_test::TempDir home;

@@ -69,11 +69,13 @@ std::expected<std::string, FileReadError> read_opened(int fd, std::uintmax_t max
 // writer; it does not change reads of a regular file.
 std::expected<std::string, FileReadError> read_bounded_file(const std::filesystem::path& path,
                                                             std::uintmax_t max_bytes) {
+  if (path.native().find('\0') != std::string::npos) return os_failure(EINVAL);
   return read_opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), max_bytes);
 }
 
 std::expected<std::string, FileReadError> read_bounded_file_at(int dir_fd, const std::string& name,
                                                                std::uintmax_t max_bytes) {
+  if (name.find('\0') != std::string::npos) return os_failure(EINVAL);
   return read_opened(::openat(dir_fd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW),
                      max_bytes);
 }

@@ -9,6 +9,8 @@
 // - Never holds more than `max_bytes` (plus one read buffer) in memory: a
 //   larger file, or one that grows past the limit while it is read, fails
 //   with "file is larger than N bytes".
+// - A path or name holding a NUL byte fails with "Invalid argument": the
+//   system would open only what comes before the NUL.
 // - Other failures carry the system's error number and text.
 #pragma once
 

@@ -34,7 +34,7 @@ struct Transfer {
   Response response;
   bool head_done = false;  // the final (non-1xx) header block has ended
   std::optional<size_t> max_body;
-  size_t body_bytes = 0;  // decoded bytes of the final answer so far
+  size_t body_bytes = 0;  // decoded body bytes of this answer so far
   uint64_t received = 0;  // head and body bytes of every answer so far
   const std::function<bool(std::string_view)>* sink = nullptr;
   const std::function<void(const Response&)>* on_head = nullptr;
@@ -127,13 +127,16 @@ size_t on_body(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
   const size_t len = size * count;
   t->received += len;
-  if (t->redirecting) return len;  // a redirect's own body is not wanted
   try {
     if (t->max_body && len > *t->max_body - std::min(t->body_bytes, *t->max_body)) {
-      set_failure(t, "response body is larger than " + std::to_string(*t->max_body) + " bytes");
+      set_failure(t, std::string(t->redirecting ? "redirect" : "response") + " body is larger than " +
+                         std::to_string(*t->max_body) + " bytes");
       return 0;
     }
     t->body_bytes += len;
+    // A redirect's own body is not wanted, yet counted: a server cannot
+    // keep the client reading one without end.
+    if (t->redirecting) return len;
     if (t->sink && *t->sink) {
       if (!(*t->sink)(std::string_view(data, len))) {
         set_failure(t, "the response body was not accepted by its reader");
@@ -176,6 +179,15 @@ std::string stall_text(const StallLimit& stall) {
 }
 
 }  // namespace
+
+bool StallWatch::stalled(uint64_t received, TimePoint now) {
+  if (received - mark_bytes_ >= limit_.min_bytes) {
+    mark_bytes_ = received;
+    mark_time_ = now;
+    return false;
+  }
+  return now - mark_time_ >= limit_.window;
+}
 
 bool is_valid_header_value(std::string_view value) {
   for (unsigned char c : value) {
@@ -378,10 +390,8 @@ std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, cons
   };
   bool cancelled = false;
   bool stalled = false;
-  // The stall watch: the window restarts each time `min_bytes` more bytes
-  // have arrived; a window that ends before they have is a stall.
-  uint64_t mark_bytes = 0;
-  auto mark_time = std::chrono::steady_clock::now();
+  std::optional<StallWatch> stall_watch;
+  if (options.stall) stall_watch.emplace(*options.stall, std::chrono::steady_clock::now());
   int running = 1;
   while (running) {
     if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
@@ -390,15 +400,9 @@ std::expected<ExchangeResult, Error> exchange(const ClientOptions& options, cons
       cancelled = true;
       break;
     }
-    if (options.stall) {
-      const auto now = std::chrono::steady_clock::now();
-      if (transfer.received - mark_bytes >= options.stall->min_bytes) {
-        mark_bytes = transfer.received;
-        mark_time = now;
-      } else if (now - mark_time >= options.stall->window) {
-        stalled = true;
-        break;
-      }
+    if (stall_watch && stall_watch->stalled(transfer.received, std::chrono::steady_clock::now())) {
+      stalled = true;
+      break;
     }
     curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
   }

@@ -72,6 +72,8 @@ struct Request {
   std::optional<std::chrono::milliseconds> timeout;
   // Answers whose decoded body is larger fail with a `Body` error
   // ("response body is larger than N bytes"), whether or not a sink is set.
+  // The body of a redirect that is followed is not kept, but is held to the
+  // same limit ("redirect body is larger than N bytes").
   std::optional<size_t> max_body_bytes;
   // 0: a redirect is returned as the answer. N > 0: follows up to N
   // redirects (301, 302, 303, 307, 308 with a Location); one more, or one
@@ -141,6 +143,24 @@ struct Error {
 struct StallLimit {
   uint64_t min_bytes = 0;
   std::chrono::milliseconds window{0};
+};
+
+// The stall watch of one transfer: the window restarts each time
+// `min_bytes` more bytes have arrived since it last did, and a window that
+// ends before they have is a stall. The client feeds it the steady clock;
+// anything else may feed it other times.
+class StallWatch {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  StallWatch(StallLimit limit, TimePoint start) : limit_(limit), mark_time_(start) {}
+  // `received`: the bytes that have arrived in all by `now` (never fewer
+  // than at the call before). True when the transfer has stalled.
+  bool stalled(uint64_t received, TimePoint now);
+
+ private:
+  StallLimit limit_;
+  uint64_t mark_bytes_ = 0;
+  TimePoint mark_time_;
 };
 
 struct ClientOptions {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/random.h"
 
@@ -24,10 +25,14 @@ std::string os_text(int err) { return std::error_code(err, std::generic_category
 
 std::unexpected<std::string> os_failure(int err) { return std::unexpected(os_text(err)); }
 
-// One name of this folder: not empty, not "." or "..", no '/'.
+bool holds_nul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// One name of this folder: not empty, not "." or "..", no '/', no NUL.
 bool is_plain_name(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos && !holds_nul(name);
 }
+
+constexpr std::string_view kMovedDuringWalk = "a folder was moved while it was walked";
 
 struct Fd {
   int fd = -1;
@@ -49,38 +54,47 @@ Result<void> write_all(int fd, std::string_view bytes) {
 }
 
 // The names of a relative path, "." and empty names dropped; nothing for an
-// absolute path or one with "..".
+// absolute path, one with "..", or a name holding a NUL.
 std::optional<std::vector<std::string>> plain_names(const fs::path& relative) {
   if (relative.is_absolute() || relative.has_root_path()) return std::nullopt;
   std::vector<std::string> names;
   for (const fs::path& part : relative) {
     const std::string name = part.native();
     if (name.empty() || name == ".") continue;
-    if (name == "..") return std::nullopt;
+    if (name == ".." || holds_nul(name)) return std::nullopt;
     names.push_back(name);
   }
   return names;
 }
 
-// Removes everything inside the opened folder `dir`, never following a link.
-Result<void> empty_folder(const OpenedFolder& dir) {
-  auto names = dir.list();
-  if (!names) return fail(names.error());
-  for (const std::string& name : *names) {
-    if (auto r = dir.remove_tree(name); !r) return r;
-  }
-  return {};
-}
-
 }  // namespace
 
+// Places form chains that end at an anchor; a chain is as long as the
+// folders a walk went down. It is let go one place at a time: the default
+// destruction would recurse once per place.
+struct OpenedFolder::Place {
+  mutable std::shared_ptr<const Place> above;  // nothing for the anchor
+  fs::path names;                              // the anchor's path, or the names below `above`
+
+  Place(std::shared_ptr<const Place> above_, fs::path names_) : above(std::move(above_)), names(std::move(names_)) {}
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() {
+    std::shared_ptr<const Place> next = std::move(above);
+    // Held by no one else: its own `above` is taken before it goes, so its
+    // destruction has nothing left to recurse into.
+    while (next && next.use_count() == 1) next = std::exchange(next->above, nullptr);
+  }
+};
+
 Result<OpenedFolder> OpenedFolder::open(const fs::path& path) {
+  if (holds_nul(path.native())) return os_failure(EINVAL);
   const int fd = ::open(path.empty() ? "." : path.c_str(), kFolderFlags);
   if (fd < 0) return os_failure(errno);
-  return OpenedFolder(fd, path);
+  return OpenedFolder(fd, std::make_shared<const Place>(nullptr, path));
 }
 
-OpenedFolder::OpenedFolder(OpenedFolder&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+OpenedFolder::OpenedFolder(OpenedFolder&& other) noexcept : fd_(other.fd_), place_(std::move(other.place_)) {
   other.fd_ = -1;
 }
 
@@ -88,7 +102,7 @@ OpenedFolder& OpenedFolder::operator=(OpenedFolder&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
-    path_ = std::move(other.path_);
+    place_ = std::move(other.place_);
     other.fd_ = -1;
   }
   return *this;
@@ -98,40 +112,67 @@ OpenedFolder::~OpenedFolder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+fs::path OpenedFolder::path() const {
+  std::vector<const Place*> chain;
+  for (const Place* p = place_.get(); p != nullptr; p = p->above.get()) chain.push_back(p);
+  fs::path out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) out /= (*it)->names;
+  return out;
+}
+
 Result<OpenedFolder> OpenedFolder::open_child(const std::string& name) const {
   if (!is_plain_name(name)) return os_failure(EINVAL);
   const int fd = ::openat(fd_, name.c_str(), kFolderFlags | O_NOFOLLOW);
   if (fd < 0) return os_failure(errno);
-  return OpenedFolder(fd, path_ / name);
+  return OpenedFolder(fd, std::make_shared<const Place>(place_, name));
 }
 
 Result<OpenedFolder> OpenedFolder::reopen() const {
   const int fd = ::openat(fd_, ".", kFolderFlags);
   if (fd < 0) return os_failure(errno);
-  return OpenedFolder(fd, path_);
+  return OpenedFolder(fd, place_);
 }
+
+namespace {
+
+// The folder reached by `names`, one name at a time from `start`, none of
+// them followed if a link; each missing one made first when `create`.
+Result<int> open_names(int start, const std::vector<std::string>& names, bool create) {
+  Fd current{::openat(start, ".", kFolderFlags)};
+  if (current.fd < 0) return os_failure(errno);
+  for (const std::string& name : names) {
+    if (create && ::mkdirat(current.fd, name.c_str(), 0777) != 0 && errno != EEXIST) return os_failure(errno);
+    Fd next{::openat(current.fd, name.c_str(), kFolderFlags | O_NOFOLLOW)};
+    if (next.fd < 0) return os_failure(errno);
+    std::swap(current.fd, next.fd);
+  }
+  return std::exchange(current.fd, -1);
+}
+
+fs::path joined(const std::vector<std::string>& names) {
+  fs::path out;
+  for (const std::string& name : names) out /= name;
+  return out;
+}
+
+}  // namespace
 
 Result<OpenedFolder> OpenedFolder::open_below(const fs::path& relative) const {
   auto names = plain_names(relative);
   if (!names) return os_failure(EINVAL);
-  auto current = reopen();
-  for (const std::string& name : *names) {
-    if (!current) break;
-    current = current->open_child(name);
-  }
-  return current;
+  auto fd = open_names(fd_, *names, false);
+  if (!fd) return fail(fd.error());
+  if (names->empty()) return OpenedFolder(*fd, place_);
+  return OpenedFolder(*fd, std::make_shared<const Place>(place_, joined(*names)));
 }
 
 Result<OpenedFolder> OpenedFolder::create_below(const fs::path& relative) const {
   auto names = plain_names(relative);
   if (!names) return os_failure(EINVAL);
-  auto current = reopen();
-  for (const std::string& name : *names) {
-    if (!current) break;
-    if (::mkdirat(current->fd_, name.c_str(), 0777) != 0 && errno != EEXIST) return os_failure(errno);
-    current = current->open_child(name);
-  }
-  return current;
+  auto fd = open_names(fd_, *names, true);
+  if (!fd) return fail(fd.error());
+  if (names->empty()) return OpenedFolder(*fd, place_);
+  return OpenedFolder(*fd, std::make_shared<const Place>(place_, joined(*names)));
 }
 
 EntryKind OpenedFolder::kind_of(const std::string& name) const {
@@ -252,7 +293,7 @@ Result<void> OpenedFolder::make_folder(const std::string& name) const {
 }
 
 Result<void> OpenedFolder::make_symlink(const std::string& name, const std::string& target) const {
-  if (!is_plain_name(name)) return os_failure(EINVAL);
+  if (!is_plain_name(name) || holds_nul(target)) return os_failure(EINVAL);
   if (::symlinkat(target.c_str(), fd_, name.c_str()) != 0) return os_failure(errno);
   return {};
 }
@@ -274,13 +315,85 @@ Result<void> OpenedFolder::remove_tree(const std::string& name) const {
       // reaching the link's target.
       auto folder = open_child(name);
       if (!folder) return fail(folder.error());
-      if (auto r = empty_folder(*folder); !r) return r;
+      WalkVisitor remove;
+      remove.on_entry = [](const OpenedFolder& dir, const std::string& entry, EntryKind) -> Result<void> {
+        if (::unlinkat(dir.fd_, entry.c_str(), 0) != 0 && errno != ENOENT) return os_failure(errno);
+        return {};
+      };
+      remove.on_folder_done = [](const OpenedFolder& dir, const std::string& entry) -> Result<void> {
+        if (::unlinkat(dir.fd_, entry.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) return os_failure(errno);
+        return {};
+      };
+      if (auto r = folder->walk_below(remove); !r) return r;
       if (::unlinkat(fd_, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) return os_failure(errno);
       return {};
     }
     default:
       if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) return os_failure(errno);
       return {};
+  }
+}
+
+Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
+  // One folder on the way down: its names (listed on entry), the next one to
+  // visit, and its identity, to recognise it when coming back up.
+  struct Level {
+    std::vector<std::string> names;
+    size_t next = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  auto level_of = [](const OpenedFolder& folder) -> Result<Level> {
+    struct stat st {};
+    if (::fstat(folder.fd_, &st) != 0) return os_failure(errno);
+    auto names = folder.list();
+    if (!names) return fail(names.error());
+    return Level{std::move(*names), 0, st.st_dev, st.st_ino};
+  };
+
+  auto here = reopen();
+  if (!here) return fail(here.error());
+  auto first = level_of(*here);
+  if (!first) return fail(first.error());
+  std::vector<Level> levels;
+  levels.push_back(std::move(*first));
+  for (;;) {
+    Level& top = levels.back();
+    if (top.next < top.names.size()) {
+      const std::string& name = top.names[top.next++];
+      const EntryKind kind = here->kind_of(name);
+      if (kind == EntryKind::None) continue;  // gone since the listing
+      if (kind != EntryKind::Folder) {
+        if (visitor.on_entry) {
+          if (auto r = visitor.on_entry(*here, name, kind); !r) return r;
+        }
+        continue;
+      }
+      auto child = here->open_child(name);
+      auto level = child ? level_of(*child) : Result<Level>(std::unexpected(child.error()));
+      if (!level) {
+        if (visitor.skip_unreadable) continue;
+        return fail(level.error());
+      }
+      levels.push_back(std::move(*level));
+      here = std::move(*child);
+      continue;
+    }
+    if (levels.size() == 1) return {};
+    levels.pop_back();
+    // Back up through "..", which must be the folder the walk came down
+    // from: a folder moved elsewhere meanwhile has another parent.
+    const int up_fd = ::openat(here->fd_, "..", kFolderFlags | O_NOFOLLOW);
+    if (up_fd < 0) return os_failure(errno);
+    OpenedFolder parent(up_fd, here->place_->above);
+    struct stat st {};
+    if (::fstat(parent.fd_, &st) != 0) return os_failure(errno);
+    const Level& up = levels.back();
+    if (st.st_dev != up.device || st.st_ino != up.inode) return fail(std::string(kMovedDuringWalk));
+    here = std::move(parent);
+    if (visitor.on_folder_done) {
+      if (auto r = visitor.on_folder_done(*here, up.names[up.next - 1]); !r) return r;
+    }
   }
 }
 

@@ -11,6 +11,13 @@
 //   link standing there is never followed: a file operation on it fails
 //   with the system's "Too many levels of symbolic links", the removals take
 //   the link itself away.
+// - A name, path or link target holding a NUL byte is refused with "Invalid
+//   argument" by every function: the system would read it only up to the
+//   NUL ("..\0" would be ".."), so no check made on the whole text would
+//   hold for what is used.
+// - Walks over a tree (walk_below, remove_tree) hold one folder below the
+//   start open at a time, and their time and memory grow with the number
+//   of entries, however deep the tree.
 // - Only `open` follows links, in the path the caller names as the anchor.
 // - Failures are the operating system's error text ("No such file or
 //   directory", "Not a directory", ...).
@@ -19,6 +26,8 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,20 +85,46 @@ class OpenedFolder {
   Result<void> make_symlink(const std::string& name, const std::string& target) const;
   // Removes the file or link `name`.
   Result<void> remove_entry(const std::string& name) const;
-  // Removes `name` with everything below it; nothing there is ok.
+  // Removes `name` with everything below it; nothing there is ok. A folder
+  // there is emptied by walk_below.
   Result<void> remove_tree(const std::string& name) const;
+
+  // What walk_below does with what it meets. Each callback is given the
+  // opened folder that holds the entry and the entry's name there.
+  struct WalkVisitor {
+    // Each entry that is not a real folder (a link, a file, anything else).
+    std::function<Result<void>(const OpenedFolder& folder, const std::string& name, EntryKind kind)> on_entry;
+    // Each real folder, once everything below it has been visited.
+    std::function<Result<void>(const OpenedFolder& folder, const std::string& name)> on_folder_done;
+    // A folder that cannot be opened or listed is passed over instead of
+    // ending the walk.
+    bool skip_unreadable = false;
+  };
+  // Visits everything below this folder, depth first, never following a
+  // link. A folder is listed when the walk enters it. Going back up, the
+  // walk opens ".." and checks that it is the very folder it came from: a
+  // folder moved elsewhere meanwhile ends the walk with "a folder was moved
+  // while it was walked". A callback's failure ends the walk with that
+  // failure; so does a folder that cannot be opened or listed (the system's
+  // error text) unless `skip_unreadable`.
+  Result<void> walk_below(const WalkVisitor& visitor) const;
 
   // The path this folder was reached by, for messages and derived paths; the
   // folder itself is the descriptor, whatever happened to the path since.
-  const std::filesystem::path& path() const { return path_; }
+  // Built when asked for: opening a folder below another costs its own name
+  // only, not a copy of the whole path.
+  std::filesystem::path path() const;
   int fd() const { return fd_; }
 
  private:
-  OpenedFolder(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  // Where a folder was reached: the anchor's path, or names below another
+  // place.
+  struct Place;
+  OpenedFolder(int fd, std::shared_ptr<const Place> place) : fd_(fd), place_(std::move(place)) {}
   Result<OpenedFolder> open_child(const std::string& name) const;
 
   int fd_ = -1;
-  std::filesystem::path path_;
+  std::shared_ptr<const Place> place_;
 };
 
 }  // namespace orvik_runtime::common

@@ -161,25 +161,43 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   using Clock = std::chrono::steady_clock;
   const bool bounded = spec.timeout.has_value();
   const Clock::time_point deadline = bounded ? Clock::now() + *spec.timeout : Clock::time_point::max();
-  constexpr auto kDrainAfterKill = std::chrono::seconds(2);
-  Clock::time_point drain_until{};
+  // While the child runs, its end is looked for this often: the pipes alone
+  // do not tell it, since what it started may hold them open.
+  constexpr auto kEndCheckInterval = std::chrono::milliseconds(50);
+  bool child_ended = false;
+  // Once the child has ended or was killed: when reading stops.
+  std::optional<Clock::time_point> stop_reading_at;
+  auto child_has_ended = [&] {
+    siginfo_t info{};
+    // Not reaped here (WNOWAIT): see Children.
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) == 0) return info.si_pid != 0;
+    return errno != EINTR;  // it cannot be waited for: there is nothing left to wait for
+  };
   char buf[65536];
   while (out.fds[0] >= 0 || err.fds[0] >= 0 || in.fds[1] >= 0) {
-    int wait_ms = -1;
-    if (bounded) {
-      const auto now = Clock::now();
-      if (!result.timed_out && now >= deadline) {
-        // The whole group: what the child started goes with it.
-        ::killpg(pid, SIGKILL);
-        result.timed_out = true;
-        drain_until = now + kDrainAfterKill;
-        in.close_end(1);
-      }
-      const auto until = result.timed_out ? drain_until : deadline;
-      if (result.timed_out && now >= until) break;
-      wait_ms = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(std::max(until - now, Clock::duration::zero())).count());
+    const auto now = Clock::now();
+    if (bounded && !result.timed_out && now >= deadline) {
+      // The whole group: what the child started goes with it.
+      ::killpg(pid, SIGKILL);
+      result.timed_out = true;
+      in.close_end(1);
+      if (!stop_reading_at) stop_reading_at = now + kOutputGraceAfterExit;
     }
+    if (!child_ended && child_has_ended()) {
+      child_ended = true;
+      in.close_end(1);
+      if (!stop_reading_at) stop_reading_at = now + kOutputGraceAfterExit;
+    }
+    if (stop_reading_at && now >= *stop_reading_at) {
+      // A process that left the child's group still holds the output open.
+      result.output_cut = out.fds[0] >= 0 || err.fds[0] >= 0;
+      break;
+    }
+    if (out.fds[0] < 0 && err.fds[0] < 0 && in.fds[1] < 0) break;
+    auto wake = stop_reading_at ? *stop_reading_at : deadline;
+    if (!child_ended) wake = std::min(wake, now + kEndCheckInterval);
+    const int wait_ms = static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(wake - now, Clock::duration::zero())).count());
     pollfd pfds[3];
     int n = 0;
     int idx_out = -1, idx_err = -1, idx_in = -1;
@@ -212,6 +230,11 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
       if (written >= spec.stdin_data.size()) in.close_end(1);
     }
   }
+  // Output no longer read: a writer that still holds it gets EPIPE or
+  // SIGPIPE, not a pipe that fills up for ever.
+  out.close_end(0);
+  err.close_end(0);
+  in.close_end(1);
 
   timespec no_wait{0, 0};
   while (sigtimedwait(&pipe_set, nullptr, &no_wait) > 0) {
@@ -221,13 +244,11 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   // Wait for the end without reaping, leave the list, then reap (see
   // Children).
   siginfo_t info{};
-  if (bounded && !result.timed_out) {
+  if (bounded && !result.timed_out && !child_ended) {
     // A child may close its output and still go on: the limit holds for its
     // end too.
     for (;;) {
-      info = siginfo_t{};
-      const int rc_wait = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
-      if ((rc_wait == 0 && info.si_pid != 0) || (rc_wait < 0 && errno != EINTR)) break;
+      if (child_has_ended()) break;
       if (Clock::now() >= deadline) {
         ::killpg(pid, SIGKILL);
         result.timed_out = true;

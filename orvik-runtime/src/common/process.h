@@ -31,17 +31,28 @@ struct ProcessSpec {
   std::optional<std::chrono::milliseconds> timeout;
 };
 
+// How long output is still read once the child itself has ended (or was
+// ended by its timeout). A process it started in the background (a build
+// step's helper put in a session of its own with setsid) may hold the
+// output pipes open for ever; the child's own end decides, not theirs.
+inline constexpr std::chrono::milliseconds kOutputGraceAfterExit{2000};
+
 struct ProcessOutput {
   int exit_code = -1;    // -1 when killed by a signal
   int term_signal = 0;   // the signal that ended it, or 0
   bool timed_out = false;  // ended by `timeout`
+  // The output was still open kOutputGraceAfterExit after the child ended,
+  // and what came later was not read.
+  bool output_cut = false;
   std::string stdout_data;
   std::string stderr_data;
 };
 
-// Runs the child to its end, or until its timeout. After a timeout, output
-// still arriving is read for up to two more seconds (a grandchild that left
-// the group may hold the pipes open). Fails only when it cannot be started (the text
+// Runs the child to its end, or until its timeout, and gives its own exit
+// status. Once it has ended (or was killed at the timeout), output still
+// arriving is read for up to kOutputGraceAfterExit more (a process it started
+// that left its group may hold the pipes open); then reading stops and
+// `output_cut` says so. Fails only when it cannot be started (the text
 // names the program and the operating system's reason, or "the worker is
 // stopping" after stop_child_processes()).
 Result<ProcessOutput> run_process(const ProcessSpec& spec);

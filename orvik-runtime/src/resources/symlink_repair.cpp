@@ -16,28 +16,16 @@ using common::OpenedFolder;
 
 namespace {
 
-// Calls `on_link` for each link of `folder` and then walks its real
-// subfolders, one open folder per level. Entries that cannot be read are
-// skipped.
+// Calls `on_link` for each link below `folder`, walking only real folders.
+// Folders that cannot be read are skipped.
 void walk_links(const OpenedFolder& folder, const std::function<void(const OpenedFolder&, const std::string&)>& on_link) {
-  auto names = folder.list();
-  if (!names) return;
-  std::vector<std::string> subfolders;
-  for (const std::string& name : *names) {
-    switch (folder.kind_of(name)) {
-      case EntryKind::Link:
-        on_link(folder, name);
-        break;
-      case EntryKind::Folder:
-        subfolders.push_back(name);
-        break;
-      default:
-        break;
-    }
-  }
-  for (const std::string& name : subfolders) {
-    if (auto sub = folder.open_below(name)) walk_links(*sub, on_link);
-  }
+  OpenedFolder::WalkVisitor visitor;
+  visitor.skip_unreadable = true;
+  visitor.on_entry = [&](const OpenedFolder& dir, const std::string& name, EntryKind kind) -> Result<void> {
+    if (kind == EntryKind::Link) on_link(dir, name);
+    return {};
+  };
+  (void)folder.walk_below(visitor);
 }
 
 std::optional<OpenedFolder> open_real_folder(const fs::path& folder) {
@@ -49,7 +37,6 @@ std::optional<OpenedFolder> open_real_folder(const fs::path& folder) {
 }
 
 void repair_link(const OpenedFolder& dir, const std::string& name) {
-  const fs::path link = dir.path() / name;
   auto stored = dir.read_link(name);
   if (!stored) return;
   const fs::path target(*stored);
@@ -62,11 +49,11 @@ void repair_link(const OpenedFolder& dir, const std::string& name) {
   if (component == name) return;  // the candidate would be the link itself
   if (dir.kind_of(component) == EntryKind::None) return;
   if (auto r = dir.remove_entry(name); !r) {
-    std::cerr << "[resource-packs] Failed to remove broken symlink " << link.string() << ": " << r.error() << "\n";
+    std::cerr << "[resource-packs] Failed to remove broken symlink " << (dir.path() / name).string() << ": " << r.error() << "\n";
     return;
   }
   if (auto r = dir.make_symlink(name, component); !r) {
-    std::cerr << "[resource-packs] Failed to create fixed symlink " << link.string() << " -> " << component << ": "
+    std::cerr << "[resource-packs] Failed to create fixed symlink " << (dir.path() / name).string() << " -> " << component << ": "
               << r.error() << "\n";
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iostream>
 
 #include "common/child_env.h"
 #include "common/env.h"
@@ -49,9 +50,12 @@ std::future<Result<T>> run_install(common::ProcessSpec spec, std::string prefix,
         if (reason.starts_with(start_prefix)) reason = reason.substr(start_prefix.size());
         return fail(prefix + reason);
       }
+      const std::string cut = out->output_cut ? output_cut_note() : std::string();
       if (out->exit_code != 0) {
-        return fail(prefix + std::string(common::trim(common::lossy_utf8(out->stderr_data))));
+        return fail(prefix + std::string(common::trim(common::lossy_utf8(out->stderr_data))) + cut);
       }
+      // A success has no note of its own: the worker's log tells it.
+      if (!cut.empty()) std::cerr << "[skills] " << spec.argv[0] << " succeeded" << cut << "\n";
       return on_success;
     } catch (const std::exception& e) {
       return fail(e.what());
@@ -133,6 +137,13 @@ std::string install_timeout_reason(std::chrono::seconds limit) {
   const auto n = limit.count();
   return "did not finish within " + std::to_string(n) + (n == 1 ? " second" : " seconds") +
          " and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)";
+}
+
+std::string output_cut_note() {
+  const auto ms = common::kOutputGraceAfterExit.count();
+  const std::string grace = ms % 1000 == 0 ? std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds")
+                                           : std::to_string(ms) + " ms";
+  return " (output cut " + grace + " after the install ended: a process it started still held it open)";
 }
 
 jr::Read<NpmInstallOptions> read_npm_install_options(const jr::Value& v) {

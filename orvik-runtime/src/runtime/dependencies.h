@@ -68,6 +68,12 @@ std::chrono::seconds dependency_install_timeout();
 // within 1200 seconds and was stopped (ORVIK_DEPENDENCY_INSTALL_TIMEOUT_S)".
 std::string install_timeout_reason(std::chrono::seconds limit);
 
+// Added to an install's outcome when its output was cut
+// (common::ProcessOutput::output_cut): " (output cut 2 seconds after the
+// install ended: a process it started still held it open)". The install's
+// own exit status decides the outcome all the same.
+std::string output_cut_note();
+
 // Installs; each future gives the number installed (or counted) or the
 // error text ("pip install failed: ...", "npm install failed: ...").
 std::future<Result<size_t>> install_pip_packages(const std::vector<std::string>& packages);

@@ -77,6 +77,11 @@ class CatalogWalk {
       if (!opened) return os_error(opened.error());
       CatalogWalk walk(roots);
       walk.folders_.push_back(std::move(*opened));
+      std::error_code ec;
+      const fs::path physical = fs::canonical(root, ec);
+      if (!ec) {
+        for (const fs::path& part : physical.relative_path()) walk.root_names_.push_back(part.native());
+      }
       walk.pending_ = names_of(normalize_path_lexically(target).lexically_relative(normalize_path_lexically(root)));
       return walk;
     }
@@ -93,6 +98,8 @@ class CatalogWalk {
       pending_.pop_front();
       if (auto r = step_into(name, create_missing); !r) return r;
     }
+    // The names left led back to the catalog root: the target is a folder.
+    if (pending_.empty()) return os_error(EISDIR);
     return {};
   }
 
@@ -133,7 +140,7 @@ class CatalogWalk {
   Walked<void> step_into(const std::string& name, bool create_missing) {
     if (name == ".") return {};
     if (name == "..") {
-      if (folders_.size() <= 1) return refused();  // above the catalog root
+      if (folders_.size() <= 1) return back_into_root();
       folders_.pop_back();
       return {};
     }
@@ -164,6 +171,26 @@ class CatalogWalk {
     }
   }
 
+  // A ".." at the catalog root leaves the catalog. The walk stays inside
+  // only when the names that follow lead straight back down to the root
+  // (a link "../skills/real" in the root, for a root named "skills"): as
+  // many of the root's own names as there were "..", read from the root's
+  // path without links, so that each names a real folder and not a link.
+  // Anything else leads outside and is refused.
+  Walked<void> back_into_root() {
+    size_t up = 1;  // the ".." already taken
+    while (!pending_.empty() && pending_.front() == "..") {
+      pending_.pop_front();
+      ++up;
+    }
+    if (up > root_names_.size() || pending_.size() < up) return refused();
+    for (size_t i = root_names_.size() - up; i < root_names_.size(); ++i) {
+      if (pending_.front() != root_names_[i]) return refused();
+      pending_.pop_front();
+    }
+    return {};
+  }
+
   // Puts the names of the link's target in front of the names still to walk:
   // a relative target from the link's folder, an absolute one from the
   // catalog root that holds it.
@@ -190,12 +217,19 @@ class CatalogWalk {
   }
 
   std::vector<fs::path> roots_;
+  // The names of the opened root's path with every link resolved; empty
+  // when it could not be found.
+  std::vector<std::string> root_names_;
   std::vector<OpenedFolder> folders_;  // the catalog root first, then each folder walked into
   std::deque<std::string> pending_;
   int hops_ = 0;
 };
 
-Result<void> check_target(const fs::path& target) {
+// A target holding a NUL byte is refused before anything else: the system
+// would use only the text before the NUL ("..\0" as ".."), and no check on
+// the whole text would hold for that.
+Result<void> check_target(const fs::path& target, std::string_view verb, std::string_view label) {
+  if (target.native().find('\0') != std::string::npos) return fail(failed(verb, label, std::strerror(EINVAL)));
   auto root = ensure_skills_dir();
   if (!root) return fail(root.error());
   return ensure_catalog_target_stays_inside(target);
@@ -211,7 +245,7 @@ std::unexpected<std::string> report(const WalkError& e, std::string_view verb, s
 }  // namespace
 
 Result<void> SkillCatalogWriter::create_catalog_dir(const fs::path& dir, std::string_view label) {
-  auto ok = check_target(dir);
+  auto ok = check_target(dir, "create", label);
   if (!ok) return ok;
   auto walk = CatalogWalk::start(dir);
   if (!walk) return report(walk.error(), "create", label);
@@ -221,7 +255,7 @@ Result<void> SkillCatalogWriter::create_catalog_dir(const fs::path& dir, std::st
 
 Result<void> SkillCatalogWriter::write_catalog_text_file(const fs::path& file, std::string_view text,
                                                          std::string_view label) {
-  auto ok = check_target(file);
+  auto ok = check_target(file, "write", label);
   if (!ok) return ok;
   auto walk = CatalogWalk::start(file);
   if (!walk) return report(walk.error(), "write", label);
@@ -242,7 +276,7 @@ Result<void> SkillCatalogWriter::write_catalog_text_file(const fs::path& file, s
 }
 
 Result<void> SkillCatalogWriter::remove_catalog_dir_if_exists(const fs::path& dir, std::string_view label) {
-  auto ok = check_target(dir);
+  auto ok = check_target(dir, "remove", label);
   if (!ok) return ok;
   auto walk = CatalogWalk::start(dir);
   if (!walk) return report(walk.error(), "remove", label);

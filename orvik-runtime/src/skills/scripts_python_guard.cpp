@@ -86,7 +86,8 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
   }
   if (fetched->exit_code != 0) {
     remove_quietly(folder);
-    return fail("pip download failed: " + pip_install_failure(fetched->stderr_data, "Unable to resolve wheel packages"));
+    return fail("pip download failed: " + pip_install_failure(fetched->stderr_data, "Unable to resolve wheel packages") +
+                (fetched->output_cut ? runtime::output_cut_note() : std::string()));
   }
 
   auto native = collect_non_pure_wheels(folder);
@@ -117,7 +118,8 @@ Result<size_t> run_pure_python_install(const std::string& python, const std::opt
   if (installed && installed->timed_out) return fail("pip install failed: " + runtime::install_timeout_reason(limit));
   if (!installed) return fail("pip install failed: " + installed.error());
   if (installed->exit_code != 0) {
-    return fail("pip install failed: " + pip_install_failure(installed->stderr_data, "Failed to install python packages"));
+    return fail("pip install failed: " + pip_install_failure(installed->stderr_data, "Failed to install python packages") +
+                (installed->output_cut ? runtime::output_cut_note() : std::string()));
   }
   return count;
 }

@@ -76,6 +76,8 @@ fs::path resolve_existing(const fs::path& path, int hops) {
   return normalize_path_lexically(path);
 }
 
+bool holds_nul(const fs::path& path) { return path.native().find('\0') != std::string::npos; }
+
 }  // namespace
 
 fs::path resolve_existing_path_for_boundary(const fs::path& path) { return resolve_existing(path, 0); }
@@ -89,6 +91,8 @@ bool path_is_within(const fs::path& path, const fs::path& root) {
 }
 
 bool path_resolves_within(const fs::path& path, const fs::path& root) {
+  // The system would resolve only the text before a NUL.
+  if (holds_nul(path) || holds_nul(root)) return false;
   return path_is_within(resolve_existing_path_for_boundary(path), resolve_existing_path_for_boundary(root));
 }
 
@@ -106,6 +110,8 @@ std::vector<fs::path> denied_skill_catalog_roots() {
 }
 
 Result<void> ensure_catalog_target_stays_inside(const fs::path& target) {
+  // A path holding a NUL names nothing inside the catalog.
+  if (holds_nul(target)) return fail(std::string(kGuardOutsideMessage));
   for (const fs::path& root : denied_skill_catalog_roots()) {
     if (!path_is_within(target, root)) continue;
     if (path_resolves_within(target, root)) return {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "common/standard_descriptors.h"
 #include "config/config_dir.h"
 #include "engine/worker/ipc.h"
 #include "engine/worker/server.h"
@@ -61,6 +62,9 @@ Result<void> run(const std::vector<std::string>& args, worker::StopSignals& stop
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file (the secret seal below reads one): a
+  // closed standard descriptor must not become the stop pipe or a database.
+  if (!orvik_runtime::common::occupy_closed_standard_descriptors()) return 1;
   // The secrets leave the start-up environment, where any process of the
   // same user could read them, before anything else runs.
   orvik_runtime::platform::seal_worker_secrets();

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "packs_fixture.h"
 #include "resources/download.h"
 #include "resources/extract_fs.h"
 #include "resources/symlink_repair.h"
+#include "support/deep_tree.h"
 
 namespace {
 
@@ -298,11 +302,55 @@ TEST_F(Extract, RepairsOnlyBrokenAbsoluteLinksWithATargetBeside) {
   fs::create_symlink("/build/machine/bin/self", d / "self");          // names itself: left
   fs::create_symlink((d / "python3.12").string(), d / "works");        // resolves: left
   fs::create_symlink("missing-relative", d / "rel");                   // relative: left
+  // A target that loops is not broken: the link is left, not rewritten to
+  // the file of that name beside it.
+  fs::create_symlink(dir_ / "loop", dir_ / "loop");
+  fs::create_symlink(dir_ / "loop" / "python3.12", d / "looping");
   symlink_repair::fix_absolute_symlinks(dir_ / "venv");
   EXPECT_EQ(fs::read_symlink(d / "python"), fs::path("python3.12"));
+  EXPECT_EQ(fs::read_symlink(d / "looping"), dir_ / "loop" / "python3.12");
   EXPECT_EQ(fs::read_symlink(d / "self"), fs::path("/build/machine/bin/self"));
   EXPECT_EQ(fs::read_symlink(d / "works"), d / "python3.12");
   EXPECT_EQ(fs::read_symlink(d / "rel"), fs::path("missing-relative"));
+}
+
+// A tree thousands of folders deep (deeper than any whole path the system
+// takes) is walked and removed completely, with a few descriptors at most:
+// the walks hold one folder below their start open at a time, so they work
+// under a descriptor limit far below the depth.
+TEST_F(Extract, DeepTreesAreRepairedAndRemovedWholeWithFewDescriptors) {
+  constexpr int kDepth = 3000;
+  const fs::path top = dir_ / "venv";
+  orvik_test::make_deep_chain(top, "d", kDepth, [](int fd, int) {
+    ASSERT_EQ(::symlinkat("/build/machine/bin/python3.12", fd, "python"), 0);
+    const int file = ::openat(fd, "python3.12", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+  });
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  symlink_repair::fix_absolute_symlinks(top);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+
+  int repaired = 0;
+  const int levels = orvik_test::visit_deep_chain(top, "d", [&](int fd, int) {
+    char target[64] = {};
+    const ssize_t n = ::readlinkat(fd, "python", target, sizeof target - 1);
+    if (n > 0 && std::string(target, static_cast<size_t>(n)) == "python3.12") ++repaired;
+  });
+  EXPECT_EQ(levels, kDepth);
+  EXPECT_EQ(repaired, kDepth);
+
+  auto parent = orvik_runtime::common::OpenedFolder::open(dir_.path());
+  ASSERT_TRUE(parent) << parent.error();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  auto removed = parent->remove_tree("venv");
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  ASSERT_TRUE(removed) << removed.error();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(top)));
 }
 
 }  // namespace
