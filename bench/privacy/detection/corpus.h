@@ -265,6 +265,15 @@ inline const std::vector<HostileText>& hostile_texts() {
       {"key_headers", [](std::size_t n) { return repeat_to("-----BEGIN RSA PRIVATE KEY----- ", n); }},
       {"random_pieces", random_pieces},
       {"dates", [](std::size_t n) { return repeat_to("오늘 2024.01.15 ", n); }},
+      // Every match rejected and looked into: rows of four-digit figures,
+      // numbered telephone lists, and numbers and keys glued to particles.
+      {"figure_rows", [](std::size_t n) { return repeat_to("1234 5678 9012 3456 7890 ", n); }},
+      {"numbered_phones",
+       [](std::size_t n) { return repeat_to("1. 010-1234-5678 2) 02-123-4567 30 1588-1234 ", n); }},
+      {"glued_numbers",
+       [](std::size_t n) {
+         return repeat_to("번호는010-1234-5678을 주민번호는900101-1234567 키는ghp_aaaaaaaaaaaaaaaaaaaaaaaa를 ", n);
+       }},
       {"record_dates",
        [](std::size_t n) { return repeat_to("홍길동 | 1990.01.01 | 010-1234-5678 | a@b.co ", n); }},
       {"hangul_run",
