@@ -265,17 +265,6 @@ bool BoundaryPattern::match_glued_at(std::string_view text, std::size_t start,
   return true;
 }
 
-bool BoundaryPattern::find_in_run(std::string_view text, std::size_t pos,
-                                  BoundaryMatch& match) const {
-  std::size_t limit = text.size();
-  if (runs_ != nullptr) {
-    const Span run = runs_->next(text, pos);
-    if (!run.matched() || run.start != pos) return false;
-    limit = run.end;
-  }
-  return find_within(text, pos, limit, match);
-}
-
 bool BoundaryPattern::body_match_at(std::string_view text, std::size_t start,
                                     BoundaryMatch& match) const {
   const int groups = engines_->body_groups;

@@ -176,11 +176,14 @@ class BoundaryPattern {
   // Number of matches in the whole text.
   std::size_t count(std::string_view text) const;
 
-  // First match starting at or after `pos` that lies inside the run of the
-  // pattern's characters (see RunFilter) that begins at `pos`; false when
-  // there is none. Without a run filter the whole rest of the text counts.
-  // Used to look again inside a match that a detector rejected.
-  bool find_in_run(std::string_view text, std::size_t pos, BoundaryMatch& match) const;
+  // First match starting at or after `pos` and ending at or before `limit`,
+  // with the whole text as context; false when there is none. Its time grows
+  // with `limit - pos`, not with the rest of the text. Used to look again
+  // inside a match that a detector rejected.
+  bool find_before(std::string_view text, std::size_t pos, std::size_t limit,
+                   BoundaryMatch& match) const {
+    return find_within(text, pos, std::min(limit, text.size()), match);
+  }
 
   // The match beginning at `start`, as `match_at` finds it, except that a
   // Hangul syllable next to an ASCII letter, digit or "_" also counts as a word

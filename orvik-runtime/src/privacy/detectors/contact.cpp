@@ -1,5 +1,6 @@
 #include "privacy/detectors/contact.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -305,6 +306,9 @@ bool continues_a_row_of_groups(std::string_view text, Span m) {
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
                     std::vector<DetectorResult>& recovered) {
   const UnicodeRegex& re = phone_pattern();
+  // The searches read no further than a match starting inside `rejected`
+  // can reach, whatever the length of the run.
+  run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators,

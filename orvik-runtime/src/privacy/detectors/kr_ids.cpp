@@ -195,7 +195,7 @@ void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& r
     cut_outs::look_inside_rejected(
         text, s, " -",
         [&](std::size_t pos, Span& found) {
-          if (!re.find_in_run(text, pos, inner)) return false;
+          if (!re.find_before(text, pos, s.end + cut_outs::kLookInsideReach, inner)) return false;
           found = inner.span();
           return true;
         },

@@ -23,6 +23,13 @@
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
 
+// Bytes past the end of a rejected match that a look inside it reads: more
+// than the longest match, starting inside it, of the telephone pattern (27
+// characters), the card pattern (38) or the grouped account pattern (34),
+// even with every digit a four-byte character. Reading no further keeps a
+// text of one long run of digits and blanks linear.
+inline constexpr std::size_t kLookInsideReach = 128;
+
 // The ends of the prefixes of `match` that stop right before one of
 // `separators` inside it and end with an ASCII digit, longest first.
 std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
@@ -41,7 +48,8 @@ bool uniform_separators(std::string_view s, std::string_view separators);
 
 // Looks inside `rejected` and the matches that follow it up to its end.
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
-//                        within the run of `rejected`; false when none.
+//                        that ends within kLookInsideReach bytes past
+//                        `rejected`; false when none.
 //   accept(Span m):      judges a candidate; true when it reported it.
 // A candidate accepted ends the look there; the look goes on after it.
 template <class Find, class Accept>

@@ -169,7 +169,8 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     cut_outs::look_inside_rejected(
         text, m.span(), " -",
         [&](std::size_t pos, Span& found) {
-          if (!re.find_in_run(text, pos, inner)) return false;
+          if (!re.find_before(text, pos, m.span().end + cut_outs::kLookInsideReach, inner))
+            return false;
           found = inner.span();
           return true;
         },
