@@ -310,8 +310,10 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   // can reach, whatever the length of the run.
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
+  // Eight to fifteen digits, in at most three groups unless after "+".
+  static constexpr cut_outs::CutOutBounds kBounds{8, 15, 1, 3, true};
   cut_outs::look_inside_rejected(
-      text, rejected, kPhoneSeparators,
+      text, rejected, kPhoneSeparators, kBounds,
       [&](std::size_t pos, Span& m) {
         if (!re.find_at(run_text, pos, match)) return false;
         m = match.span();

@@ -170,15 +170,10 @@ bool is_grouped_bank_account(std::string_view text, Span s) {
 }
 
 // A grouped account cut out of a longer rejected run ("우리은행
-// 7244-402-478427 30만원", an account followed by a telephone number): at
-// least the pattern's three groups, one kind of separator between them, and
-// the ordinary checks.
+// 7244-402-478427 30만원", an account followed by a telephone number): one
+// kind of separator between its groups, and the ordinary checks.
 bool is_bank_account_cut_out(std::string_view text, Span s) {
-  const std::string_view value = slice(text, s);
-  const auto groups = 1 + std::count_if(value.begin(), value.end(),
-                                        [](char c) { return c == ' ' || c == '-'; });
-  return groups >= 3 && cut_outs::uniform_separators(value, " -") &&
-         is_grouped_bank_account(text, s);
+  return cut_outs::uniform_separators(slice(text, s), " -") && is_grouped_bank_account(text, s);
 }
 
 void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& results,
@@ -192,8 +187,10 @@ void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& r
     }
     if (recovered == nullptr) return;
     BoundaryMatch inner;
+    // Eleven to fourteen digits in the pattern's three to five groups.
+    static constexpr cut_outs::CutOutBounds kBounds{11, 14, 3, 5, false};
     cut_outs::look_inside_rejected(
-        text, s, " -",
+        text, s, " -", kBounds,
         [&](std::size_t pos, Span& found) {
           if (!re.find_before(text, pos, s.end + cut_outs::kLookInsideReach, inner)) return false;
           found = inner.span();

@@ -1,5 +1,6 @@
 #include "privacy/detectors/number_cut_outs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
@@ -9,13 +10,44 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
+  return groups >= bounds.min_groups &&
+         (groups <= bounds.max_groups || (plus && bounds.any_groups_after_plus));
+}
+
+}  // namespace
+
+bool within(std::string_view s, const CutOutBounds& bounds) {
+  std::size_t digits = 0, groups = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!is_ascii_digit(s[i])) continue;
+    ++digits;
+    if (i == 0 || !is_ascii_digit(s[i - 1])) ++groups;
+  }
+  return digits >= bounds.min_digits && digits <= bounds.max_digits &&
+         groups_within(groups, s.starts_with('+'), bounds);
+}
+
 std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
-                                     std::string_view separators) {
+                                     std::string_view separators, const CutOutBounds& bounds) {
   std::vector<std::size_t> ends;
-  for (std::size_t p = match.end; p-- > match.start + 1;) {
-    if (separators.find(text[p]) != std::string_view::npos && is_ascii_digit(text[p - 1]))
+  const bool plus = match.start < text.size() && text[match.start] == '+';
+  std::size_t digits = 0, groups = 0;
+  for (std::size_t p = match.start; p < match.end; ++p) {
+    if (is_ascii_digit(text[p])) {
+      ++digits;
+      if (p == match.start || !is_ascii_digit(text[p - 1])) ++groups;
+      if (digits > bounds.max_digits) break;
+      continue;
+    }
+    if (p > match.start && is_ascii_digit(text[p - 1]) &&
+        separators.find(text[p]) != std::string_view::npos && digits >= bounds.min_digits &&
+        groups_within(groups, plus, bounds))
       ends.push_back(p);
   }
+  std::reverse(ends.begin(), ends.end());
   return ends;
 }
 

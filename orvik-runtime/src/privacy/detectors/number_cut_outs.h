@@ -30,10 +30,24 @@ namespace orvik_runtime::privacy::detectors::cut_outs {
 // text of one long run of digits and blanks linear.
 inline constexpr std::size_t kLookInsideReach = 128;
 
+// What a detector's candidate can be at all, tested before its checks run:
+// the number of ASCII digits and of groups of them. A candidate starting
+// with "+" (an international telephone number) may have any number of
+// groups when `any_groups_after_plus` is set.
+struct CutOutBounds {
+  std::size_t min_digits = 0, max_digits = 0;
+  std::size_t min_groups = 1, max_groups = 0;
+  bool any_groups_after_plus = false;
+};
+
+// True when `s` (a candidate) is within `bounds`.
+bool within(std::string_view s, const CutOutBounds& bounds);
+
 // The ends of the prefixes of `match` that stop right before one of
-// `separators` inside it and end with an ASCII digit, longest first.
+// `separators` inside it, end with an ASCII digit and are within `bounds`,
+// longest first. One pass over the match.
 std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
-                                     std::string_view separators);
+                                     std::string_view separators, const CutOutBounds& bounds);
 
 // Start of the first ASCII digit group of `match` after its first one, or
 // the match's end when it has only one.
@@ -50,15 +64,16 @@ bool uniform_separators(std::string_view s, std::string_view separators);
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
 //                        that ends within kLookInsideReach bytes past
 //                        `rejected`; false when none.
-//   accept(Span m):      judges a candidate; true when it reported it.
+//   accept(Span m):      judges a candidate within `bounds`; true when it
+//                        reported it.
 // A candidate accepted ends the look there; the look goes on after it.
 template <class Find, class Accept>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
-                          Find&& find, Accept&& accept) {
+                          const CutOutBounds& bounds, Find&& find, Accept&& accept) {
   // The longest acceptable prefix of a rejected match, or where the next
   // match may start when it has none.
   auto after_rejected = [&](Span m) {
-    for (std::size_t end : prefix_ends(text, m, separators))
+    for (std::size_t end : prefix_ends(text, m, separators, bounds))
       if (accept(Span{m.start, end})) return end;
     return next_digit_group(text, m);
   };
@@ -66,7 +81,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   std::size_t pos = after_rejected(rejected);
   Span m;
   while (pos < stop && find(pos, m) && m.start < stop) {
-    pos = accept(m) ? m.end : after_rejected(m);
+    const bool accepted = within(text.substr(m.start, m.size()), bounds) && accept(m);
+    pos = accepted ? m.end : after_rejected(m);
   }
 }
 

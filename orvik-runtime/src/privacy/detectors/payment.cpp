@@ -166,8 +166,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // Two cards on one line, a card and its security code, an age before
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
+    // Thirteen to nineteen digits in at most four groups.
+    static constexpr cut_outs::CutOutBounds kBounds{13, 19, 1, 4, false};
     cut_outs::look_inside_rejected(
-        text, m.span(), " -",
+        text, m.span(), " -", kBounds,
         [&](std::size_t pos, Span& found) {
           if (!re.find_before(text, pos, m.span().end + cut_outs::kLookInsideReach, inner))
             return false;
