@@ -201,12 +201,25 @@ class BoundaryPattern {
   void for_each_glued_run_start(std::string_view text, Fn&& fn) const {
     if (runs_ == nullptr || !boundary_before_) return;
     BoundaryMatch m;
-    for (Span run = runs_->next(text, 0); run.matched(); run = runs_->next(text, run.end)) {
-      if (!is_hangul_syllable(char_before(text, run.start))) continue;
+    auto try_at = [&](std::size_t start) {
+      if (!hangul_syllable_before(text, start)) return;
       bool glued = false;
-      if (match_glued_at(text, run.start, m, glued) && glued)
-        fn(static_cast<const BoundaryMatch&>(m));
+      if (match_glued_at(text, start, m, glued) && glued) fn(static_cast<const BoundaryMatch&>(m));
+    };
+    // A Hangul syllable belongs to no run, so a run of this pattern that
+    // starts after one starts a run of the detection's index too (whose
+    // members include every pattern's): its runs are looked at directly.
+    const RunIndex* index = RunIndex::in_scope(text);
+    const bool indexed = index != nullptr && runs_->min_chars >= kRunIndexMinChars &&
+                         runs_->min_digits >= kRunIndexMinDigits &&
+                         runs_->ascii.find_first_not_of(kRunIndexPunctuation) == std::string_view::npos;
+    if (indexed) {
+      for (const RunIndex::Run& run : index->runs())
+        if (run.chars >= runs_->min_chars && run.digits >= runs_->min_digits) try_at(run.start);
+      return;
     }
+    for (Span run = runs_->next(text, 0); run.matched(); run = runs_->next(text, run.end))
+      try_at(run.start);
   }
 
   // RE2 text that matches somewhere in a text whenever this pattern has a

@@ -66,6 +66,13 @@ inline bool is_hangul_syllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; 
 // character boundary.
 char32_t char_before(std::string_view text, std::size_t pos);
 char32_t char_at(std::string_view text, std::size_t pos);
+// A Hangul syllable (three bytes, the first EA to ED) stands right before
+// byte `pos`, a character boundary of valid UTF-8.
+inline bool hangul_syllable_before(std::string_view text, std::size_t pos) {
+  if (pos < 3) return false;
+  const unsigned char lead = static_cast<unsigned char>(text[pos - 3]);
+  return lead >= 0xEA && lead <= 0xED && is_hangul_syllable(char_before(text, pos));
+}
 // Start of the character before `pos` (0 at the start), and the boundary
 // after the character at `pos` (text.size() at the end).
 std::size_t prev_boundary(std::string_view text, std::size_t pos);

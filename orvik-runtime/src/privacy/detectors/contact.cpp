@@ -330,8 +330,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
 // The number glued to a Hangul syllable at the start of `run`, judged as an
 // ordinary match, and the numbers inside it when it is rejected.
 void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered) {
-  if (!is_hangul_syllable(char_before(text, run.start)) || !is_ascii_digit(text[run.start]))
-    return;
+  if (!hangul_syllable_before(text, run.start) || !is_ascii_digit(text[run.start])) return;
   const std::string_view run_text = text.substr(0, run.end);
   RegexMatch match;
   if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
@@ -366,6 +365,9 @@ std::vector<Span> phone_matches(std::string_view text) {
 void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
                    std::vector<DetectorResult>* recovered) {
   const UnicodeRegex& re = phone_pattern();
+  // Built with the plain pattern, on the first call, rather than in the
+  // middle of some later text.
+  if (recovered != nullptr) glued_phone_pattern();
   for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
     const std::string_view run_text = text.substr(0, run.end);
     for (RegexMatches it(re, run_text, run.start); it.next();) {

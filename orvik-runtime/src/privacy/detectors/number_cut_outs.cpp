@@ -51,6 +51,19 @@ std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
   return ends;
 }
 
+std::size_t digits_in_reach(std::string_view text, std::size_t start, std::size_t limit,
+                            std::string_view separators) {
+  limit = std::min(limit, text.size());
+  std::size_t digits = 0;
+  for (std::size_t p = start; p < limit; ++p) {
+    if (is_ascii_digit(text[p]))
+      ++digits;
+    else if (separators.find(text[p]) == std::string_view::npos && text[p] != '+')
+      break;
+  }
+  return digits;
+}
+
 std::size_t next_digit_group(std::string_view text, Span match) {
   std::size_t p = match.start;
   while (p < match.end && !is_ascii_digit(text[p])) ++p;

@@ -49,6 +49,11 @@ bool within(std::string_view s, const CutOutBounds& bounds);
 std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
                                      std::string_view separators, const CutOutBounds& bounds);
 
+// The ASCII digits from `start` to `limit` (or the text's end) before the
+// first character that is neither a digit nor one of `separators`.
+std::size_t digits_in_reach(std::string_view text, std::size_t start, std::size_t limit,
+                            std::string_view separators);
+
 // Start of the first ASCII digit group of `match` after its first one, or
 // the match's end when it has only one.
 std::size_t next_digit_group(std::string_view text, Span match);
@@ -78,6 +83,10 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
     return next_digit_group(text, m);
   };
   const std::size_t stop = rejected.end;
+  // Too few digits in reach for any candidate (a date, a time, a version):
+  // nothing to find.
+  if (digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators) < bounds.min_digits)
+    return;
   std::size_t pos = after_rejected(rejected);
   Span m;
   while (pos < stop && find(pos, m) && m.start < stop) {

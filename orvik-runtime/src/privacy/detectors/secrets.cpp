@@ -1,5 +1,6 @@
 #include "privacy/detectors/secrets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/text.h"
@@ -104,6 +105,28 @@ bool follows_query_separator(std::string_view text, std::size_t pos) {
   return false;
 }
 
+// Longer than any token or provider key form (a prefix and at most 480
+// characters, or a token of three segments of at most 160).
+constexpr std::size_t kLongestToken = 512;
+
+// Whether a Hangul syllable stands right before `start`, or right after the
+// run of token characters ([A-Za-z0-9_.-], which holds every token and key
+// form) that begins there: only then can a glued boundary change a match. A
+// run longer than any token ends no match, so the look stops there.
+bool hangul_next_to_token(std::string_view text, std::size_t start) {
+  if (hangul_syllable_before(text, start)) return true;
+  const std::size_t limit = std::min(text.size(), start + kLongestToken);
+  std::size_t end = start;
+  while (end < limit) {
+    const char c = text[end];
+    const bool token_char = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                            (c >= 'a' && c <= 'z') || c == '_' || c == '.' || c == '-';
+    if (!token_char) break;
+    ++end;
+  }
+  return end < limit && is_hangul_syllable(char_at(text, end));
+}
+
 // Which of the secret patterns can match at all (family order).
 enum Member : std::size_t {
   kAuth,
@@ -145,6 +168,7 @@ struct Presence {
                         Fn&& fn) const {
     BoundaryMatch match;
     for (std::size_t start : starts.starts[m]) {
+      if (!hangul_next_to_token(text, start)) continue;
       bool glued = false;
       if (re.match_glued_at(text, start, match, glued) && glued)
         fn(secret_or_whole(secret_group(re), match));
