@@ -270,15 +270,19 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
+// Groups are compared by length; any group longer than a telephone
+// number's digits compares the same, so counting stops there.
+constexpr std::size_t kLongestGroup = 16;
+
 std::size_t digits_from(std::string_view text, std::size_t pos) {
   std::size_t end = pos;
-  while (end < text.size() && is_ascii_digit(text[end])) ++end;
+  while (end < text.size() && end - pos < kLongestGroup && is_ascii_digit(text[end])) ++end;
   return end - pos;
 }
 
 std::size_t digits_before(std::string_view text, std::size_t pos) {
   std::size_t start = pos;
-  while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+  while (start > 0 && pos - start < kLongestGroup && is_ascii_digit(text[start - 1])) --start;
   return pos - start;
 }
 
