@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/utf8.h"
+#include "privacy/detect.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
 #include "privacy/patterns.h"
@@ -94,18 +95,8 @@ bool has_card_grouping(std::string_view match) {
 namespace {
 
 void report_card(std::size_t start, std::size_t end, std::vector<DetectorResult>& results) {
-  DetectorResult r;
-  r.rule.id = "builtin.credit_card";
-  r.rule.max_match_length = 32;
-  r.rule.priority = 900;
-  r.rule.reversible = false;
-  r.rule.source = RuleSource::Builtin;
-  r.rule.confidence = 90;
-  r.start = start;
-  r.end = end;
-  r.action = ReplacementAction::Redact;
-  r.entity = EntityType::CreditCard;
-  results.push_back(std::move(r));
+  push(results, EntityType::CreditCard, start, end, ReplacementAction::Redact,
+       DetectionRule{"builtin.credit_card", 32, 900, false, RuleSource::Builtin, 90});
 }
 
 // How a candidate may be accepted.
