@@ -268,6 +268,9 @@ inline const std::vector<HostileText>& hostile_texts() {
       // Every match rejected and looked into: rows of four-digit figures,
       // numbered telephone lists, and numbers and keys glued to particles.
       {"figure_rows", [](std::size_t n) { return repeat_to("1234 5678 9012 3456 7890 ", n); }},
+      {"ones", [](std::size_t n) { return repeat_to("1 ", n); }},
+      {"fours", [](std::size_t n) { return repeat_to("1234 ", n); }},
+      {"year_rows", [](std::size_t n) { return repeat_to("연도 2016 2017 2018 2019 2020 2021\n", n); }},
       {"numbered_phones",
        [](std::size_t n) { return repeat_to("1. 010-1234-5678 2) 02-123-4567 30 1588-1234 ", n); }},
       {"glued_numbers",

@@ -348,18 +348,38 @@ Detections join_overlapping_secrets(Detections kept, const std::vector<std::uint
   return out;
 }
 
+namespace {
+
+// `inner` lies inside `outer` and is shorter.
+bool strictly_inside(const DetectorResult& inner, const DetectorResult& outer) {
+  return outer.start <= inner.start && inner.end <= outer.end && span_length(inner) < span_length(outer);
+}
+
+}  // namespace
+
 Detections add_recovered(Detections kept, Detections recovered, const PrivacyPolicy& policy) {
   if (recovered.empty()) return kept;
   // A recovered value may only add: it stays out where it would cut into an
-  // ordinary detection of another rule.
-  std::erase_if(recovered, [&](const DetectorResult& r) {
+  // ordinary detection of another rule, or only cover the same bytes.
+  auto cuts_into_another_rule = [&](const DetectorResult& r) {
     const auto [first, last] = overlapping(kept, r.start, r.end);
     for (std::size_t i = first; i < last; ++i)
-      if (kept[i].rule.id != r.rule.id) return true;
+      if (kept[i].rule.id != r.rule.id && !strictly_inside(kept[i], r)) return true;
+    return false;
+  };
+  std::erase_if(recovered, cuts_into_another_rule);
+  Detections added = resolve_detections(std::move(recovered), policy);
+  // Joined credentials may have grown in the resolution.
+  std::erase_if(added, cuts_into_another_rule);
+  if (added.empty()) return kept;
+  // It takes the place of the ordinary detections of other rules that lie
+  // inside it ("8969 6741", a telephone number, of a card found whole).
+  std::erase_if(kept, [&](const DetectorResult& k) {
+    const auto [first, last] = overlapping(added, k.start, k.end);
+    for (std::size_t i = first; i < last; ++i)
+      if (added[i].rule.id != k.rule.id && strictly_inside(k, added[i])) return true;
     return false;
   });
-  Detections added = resolve_detections(std::move(recovered), policy);
-  if (added.empty()) return kept;
   // Both lists are free of overlaps, and where an added detection overlaps
   // kept ones they are of its rule: each stretch that they cover together
   // becomes one detection ("1234-5678" of a number glued to the word before

@@ -61,18 +61,12 @@ class BracketRestorer {
     // One walk over the map (ascending byte order), then the stable sort by
     // length gives the placeholder order.
     entries_.reserve(map.size());
-    for (const auto& [key, value] : map) {
-      entries_.push_back(Entry{key, value, std::nullopt, std::nullopt});
-      if (!nested_ && value.find(kPlaceholderStart) != std::string::npos) nested_ = true;
-    }
+    for (const auto& [key, value] : map) entries_.push_back(Entry{key, value, std::nullopt, std::nullopt});
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.key.size() > b.key.size(); });
     rank_of_.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) rank_of_.emplace(entries_[i].key, static_cast<uint32_t>(i));
   }
-
-  // True when some value contains "[ORVIK_": later passes may find more.
-  bool nested() const { return nested_; }
 
   // The occurrences in `text` of placeholders ranked `min_rank` or later,
   // left to right. Linear: every "[" is looked at once and the text between
@@ -210,7 +204,6 @@ class BracketRestorer {
 
   std::vector<Entry> entries_;
   std::unordered_map<std::string_view, uint32_t> rank_of_;
-  bool nested_ = false;
 };
 
 std::string restore_bracketed(std::string_view text, const RestoreMap& map) {
@@ -223,7 +216,9 @@ std::string restore_bracketed(std::string_view text, const RestoreMap& map) {
   auto first = restorer.pass(text, found, limit);
   if (!first) return restorer.one_level(text, found, limit);
   std::string result = std::move(*first);
-  if (!restorer.nested()) return result;
+  // A later filter pass may have cut into an older placeholder, so that the
+  // older one is whole again only once the newer one is restored: passes go
+  // on while the result still holds a placeholder of the map.
   for (int pass = 0; pass < 3; ++pass) {
     const auto again = restorer.scan(result, 0);
     if (again.empty()) break;

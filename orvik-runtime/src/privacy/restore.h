@@ -31,18 +31,22 @@ using RestoreMap = std::map<std::string, std::string>;
 inline constexpr size_t kMaxRestoredBytes = 64u << 20;
 inline constexpr size_t kRestoreSlackBytes = 4096;
 
-// Replaces placeholders longest first (equal lengths in byte order). One more
-// pass follows, up to three, only while some value contains "[ORVIK_" and
-// the text still changes: a later filter pass can wrap an older placeholder
-// inside a newer one's value.
+// Replaces placeholders longest first (equal lengths in byte order). More
+// passes follow, up to three, while the text still changes and:
+//   - for the filter's bracketed placeholders, the text still holds one of
+//     the map's placeholders. A later filter pass can wrap an older
+//     placeholder inside a newer one's value, or cut into an older one
+//     ("[ORVIK_SECRET_[ORVIK_SECRET_...]"), which is whole again only once
+//     the newer one is restored;
+//   - for any other map, some value contains "[ORVIK_".
 //
 // Within a pass the result is the one of replacing the placeholders one
 // after another in that order, each everywhere in the text as it stands
 // then: a value put in for one placeholder is searched for the placeholders
 // that come later in the order, never for itself or earlier ones. One thing
 // differs for the filter's bracketed placeholders: a placeholder that only
-// appears by joining a restored value to the answer's text around it (the
-// model wrote neither half as a placeholder) is left as it is.
+// appears by joining a restored value to the answer's text around it is
+// restored by the next pass, not within this one.
 std::string restore_display_text(std::string_view text, const RestoreMap& map);
 
 // One pass: for each placeholder in the given order, every non-overlapping

@@ -35,6 +35,15 @@ TEST(Restore, NestedValuesComeBackAfterSecondPass) {
   EXPECT_EQ(restore_display_text("see [ORVIK_ORG_RULE_TAAAAAAAAAAAAC]!", map), "see ticket for a@x.io!");
 }
 
+TEST(Restore, APlaceholderCutIntoByALaterPassComesBackWhole) {
+  // A later pass found "SECRET_..." inside the first placeholder and
+  // replaced its tail; the first placeholder is whole again once the second
+  // is restored, although no value holds "[ORVIK_".
+  const RestoreMap map = {{"[ORVIK_SECRET_TAAAAAAAAAAAAB]", "ghp_value"},
+                          {"[ORVIK_SECRET_TAAAAAAAAAAAAC]", "TAAAAAAAAAAAAB]-2024"}};
+  EXPECT_EQ(restore_display_text("[ORVIK_SECRET_[ORVIK_SECRET_TAAAAAAAAAAAAC] ok", map), "ghp_value-2024 ok");
+}
+
 TEST(Restore, SelfReferentialValueStopsAfterFourPasses) {
   const std::string p = "[ORVIK_EMAIL_TAAAAAAAAAAAAB]";
   const RestoreMap map = {{p, "<" + p + ">"}};
@@ -58,17 +67,14 @@ TEST(Restore, LongestFirstThenByteOrderInOnePass) {
 namespace {
 
 // The plain definition, placeholder after placeholder over the whole text,
-// against which the one-scan restore is compared.
+// against which the one-scan restore is compared. With the filter's
+// bracketed placeholders, passes go on while the text changes.
 std::string restore_by_definition(const std::string& text, const RestoreMap& map) {
   std::vector<std::string> order;
-  bool nested = false;
-  for (const auto& [p, v] : map) {
-    order.push_back(p);
-    nested = nested || v.find("[ORVIK_") != std::string::npos;
-  }
+  for (const auto& [p, v] : map) order.push_back(p);
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
   std::string result = restore_once(text, order, map);
-  for (int pass = 0; nested && pass < 3; ++pass) {
+  for (int pass = 0; pass < 3; ++pass) {
     std::string next = restore_once(result, order, map);
     if (next == result) break;
     result = std::move(next);

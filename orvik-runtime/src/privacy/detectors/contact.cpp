@@ -30,6 +30,9 @@ constexpr std::array kPhoneWords{"전화"sv,   "휴대폰"sv, "핸드폰"sv, "�
 constexpr std::array kFollowingWords{"전화"sv, "연락"sv,       "번호"sv,
                                      "joined the chat"sv, "has joined"sv, "joined"sv};
 constexpr std::array kMainNumberWords{"대표번호"sv, "전화"sv, "tel"sv};
+// Words right before a number cut out of a longer run that say it is one.
+constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "번호",
+                                                "mobile", "phone", "tel", "contact"};
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -165,11 +168,11 @@ constexpr std::array kThreeDigitAreaCodes{"031"sv, "032"sv, "033"sv, "041"sv, "0
 // How a candidate may be accepted.
 enum class PhoneEvidence {
   // Any of the ordinary reasons, context words included.
-  ShapeOrContext,
-  // Its shape alone. A candidate cut out of a longer rejected match stands
-  // next to other digits, where context words do not tell which number they
-  // are about.
-  ShapeAlone,
+  Ordinary,
+  // Its usual grouping, and an ordinary reason too. A candidate cut out of
+  // a longer rejected match stands next to other digits, where context
+  // words alone do not tell which number they are about.
+  GroupingAndOrdinary,
 };
 
 bool is_area_code(std::string_view group) {
@@ -210,6 +213,65 @@ bool has_telephone_grouping(std::string_view m) {
   return g.size() == 3 && is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
 }
 
+// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
+// otherwise.
+int time_of_day(std::string_view hhmm) {
+  if (hhmm.size() != 4 || !std::all_of(hhmm.begin(), hhmm.end(), is_ascii_digit)) return -1;
+  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
+  const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+  return h <= 24 && m <= 59 ? h * 60 + m : -1;
+}
+
+bool is_time_range(std::string_view from, std::string_view to) {
+  const int a = time_of_day(from), b = time_of_day(to);
+  return a >= 0 && b > a;
+}
+
+// A range of hours written as "hhmm-hhmm", "hhmm~hhmm" or "hhmm - hhmm"
+// that ends at `end` (or, for `range_starting_at`, starts at `start`) and
+// is no part of a longer run of digits.
+bool range_ending_at(std::string_view text, std::size_t end) {
+  if (end < 9 || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(end - 4),
+                              text.begin() + static_cast<std::ptrdiff_t>(end), is_ascii_digit))
+    return false;
+  std::size_t p = end - 4;  // the join ends here
+  const bool spaced = text[p - 1] == ' ';
+  if (spaced) --p;
+  if (p < 1 || (text[p - 1] != '-' && text[p - 1] != '~')) return false;
+  --p;
+  if (spaced && (p < 1 || text[p - 1] != ' ')) return false;
+  if (spaced) --p;
+  if (p < 4) return false;
+  const std::size_t start = p - 4;
+  if (start > 0 && is_ascii_digit(text[start - 1])) return false;
+  return is_time_range(text.substr(start, 4), text.substr(end - 4, 4));
+}
+
+bool range_starting_at(std::string_view text, std::size_t start) {
+  if (start + 9 > text.size()) return false;
+  std::size_t p = start + 4;
+  const bool spaced = text[p] == ' ';
+  if (spaced) ++p;
+  if (p >= text.size() || (text[p] != '-' && text[p] != '~')) return false;
+  ++p;
+  if (spaced && (p >= text.size() || text[p] != ' ')) return false;
+  if (spaced) ++p;
+  if (p + 4 > text.size() || (p + 4 < text.size() && is_ascii_digit(text[p + 4]))) return false;
+  return is_time_range(text.substr(start, 4), text.substr(p, 4));
+}
+
+// A candidate of two groups of four digits that reads as a range of hours
+// ("1600-2250") next to another range, one blank away: one of a list of
+// opening hours or a timetable's ranges, which a service number ("1588-1234",
+// "1644-2111") written among other figures is not taken for.
+bool range_among_ranges(std::string_view text, Span span) {
+  const std::string_view m = text.substr(span.start, span.size());
+  const std::vector<std::string_view> g = digit_groups(m);
+  if (g.size() != 2 || !is_time_range(g[0], g[1])) return false;
+  return (span.start >= 1 && text[span.start - 1] == ' ' && range_ending_at(text, span.start - 1)) ||
+         (span.end < text.size() && text[span.end] == ' ' && range_starting_at(text, span.end + 1));
+}
+
 // The checks that decide whether the span [s, e) of a match of the
 // telephone pattern is a telephone number.
 bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
@@ -222,12 +284,14 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   if (n < 8 || n > 15) return false;
   // Digits among other digits: only a number written in its usual groups
   // counts ("05-15 010-1234", a date's tail and half a number, has the
-  // digits of an area code but not its groups). Tested first: it is cheap,
-  // and most such candidates fail it.
+  // digits of an area code but not its groups), and not a range of hours
+  // among others.
+  // Tested first: it is cheap, and most such candidates fail it.
   const bool plus = m.starts_with('+');
-  if (evidence == PhoneEvidence::ShapeAlone && !plus &&
-      !((korean_phone_candidate(d, n) || (n == 11 && d.starts_with("010")) || n == 8) &&
-        has_telephone_grouping(m)))
+  if (evidence == PhoneEvidence::GroupingAndOrdinary && !plus &&
+      (!((korean_phone_candidate(d, n) || (n == 11 && d.starts_with("010")) || n == 8) &&
+         has_telephone_grouping(m)) ||
+       range_among_ranges(text, span)))
     return false;
   if (looks_like_date(m)) return false;
   if (looks_like_ipv4(m)) return false;
@@ -238,7 +302,6 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   to_lower_unicode_into(near_window(text, s), near);
   if (window_contains_any(near, kNonPhoneWords)) return false;
   if (plus) return n >= 10;
-  if (evidence == PhoneEvidence::ShapeAlone) return true;  // its shape was tested above
   const bool candidate = korean_phone_candidate(d, n);
   std::optional<bool> following;
   auto has_following = [&] {
@@ -270,43 +333,9 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
-// Groups are compared by length; any group longer than a telephone
-// number's digits compares the same, so counting stops there.
-constexpr std::size_t kLongestGroup = 16;
-
-std::size_t digits_from(std::string_view text, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < text.size() && end - pos < kLongestGroup && is_ascii_digit(text[end])) ++end;
-  return end - pos;
-}
-
-std::size_t digits_before(std::string_view text, std::size_t pos) {
-  std::size_t start = pos;
-  while (start > 0 && pos - start < kLongestGroup && is_ascii_digit(text[start - 1])) --start;
-  return pos - start;
-}
-
-// A cut-out that goes on a row of equal groups: the group next to it is as
-// long as its own first or last group and joined to it by the same separator
-// as its own groups ("1823 3723" of "4818 8291 1823 3723", the last half of
-// a card). A number set off from its neighbours ("30 010-1234-5678",
-// "010-1234-5678 010-2345-6789") does not.
-bool continues_a_row_of_groups(std::string_view text, Span m) {
-  const std::string_view value = text.substr(m.start, m.size());
-  const std::size_t first_len = digits_from(value, 0);
-  const std::size_t last_len = digits_before(value, value.size());
-  if (first_len == 0 || first_len == value.size() || last_len == 0) return false;
-  const char first_separator = value[first_len];
-  const char last_separator = value[value.size() - last_len - 1];
-  const bool before = m.start >= 2 && text[m.start - 1] == first_separator &&
-                      digits_before(text, m.start - 1) == first_len;
-  const bool after = m.end + 1 < text.size() && text[m.end] == last_separator &&
-                     digits_from(text, m.end + 1) == last_len;
-  return before || after;
-}
-
 // Telephone numbers inside a match of the run that the checks rejected,
-// judged by their shape alone. `run_text` is the text cut at the run's end.
+// each written as one value and judged by its grouping and the ordinary
+// checks. `run_text` is the text cut at the run's end.
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
                     std::vector<DetectorResult>& recovered) {
   const UnicodeRegex& re = phone_pattern();
@@ -315,20 +344,16 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
-  static constexpr cut_outs::CutOutBounds kBounds{8, 15, 1, 3, true};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords};
   cut_outs::look_inside_rejected(
-      text, rejected, kPhoneSeparators, kBounds,
+      text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {
         if (!re.find_at(run_text, pos, match)) return false;
         m = match.span();
         return true;
       },
-      [&](Span m) {
-        if (!is_phone(text, m, PhoneEvidence::ShapeAlone) || continues_a_row_of_groups(text, m))
-          return false;
-        push_phone(m, recovered);
-        return true;
-      });
+      [&](Span m) { return is_phone(text, m, PhoneEvidence::GroupingAndOrdinary); },
+      [&](Span m) { push_phone(m, recovered); });
 }
 
 // The number glued to a Hangul syllable at the start of `run`, judged as an
@@ -340,7 +365,7 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
   if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
   const Span m = match.span();
   if (m.start != run.start) return;
-  if (is_phone(text, m, PhoneEvidence::ShapeOrContext))
+  if (is_phone(text, m, PhoneEvidence::Ordinary))
     push_phone(m, recovered);
   else
     recover_inside(text, run_text, m, recovered);
@@ -376,7 +401,7 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
     const std::string_view run_text = text.substr(0, run.end);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
-      if (is_phone(text, m, PhoneEvidence::ShapeOrContext))
+      if (is_phone(text, m, PhoneEvidence::Ordinary))
         push_phone(m, out);
       else if (recovered != nullptr)
         recover_inside(text, run_text, m, *recovered);

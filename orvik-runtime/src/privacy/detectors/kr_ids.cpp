@@ -162,60 +162,80 @@ void regional_driver_licences(std::string_view text, std::vector<DetectorResult>
   });
 }
 
-bool is_grouped_bank_account(std::string_view text, Span s) {
+// The span of a grouped account match with its last group whole. The
+// pattern's groups take at most six digits, so a longer last group
+// ("3333-01-1234567", the 4-2-7 form) ends the match inside it. Read no
+// further than an account's digits can reach.
+Span with_last_group_whole(std::string_view text, Span s) {
+  constexpr std::size_t kMostDigits = 14;
+  std::size_t end = s.end;
+  while (end < text.size() && end - s.end <= kMostDigits && ascii_digit_at(text, end)) ++end;
+  return Span{s.start, end};
+}
+
+// The checks of a grouped account, on its match with the last group whole
+// (into `s`).
+bool is_grouped_bank_account(std::string_view text, Span& s) {
+  s = with_last_group_whole(text, s);
   const std::size_t n = ascii_digits(slice(text, s)).size();
   if (n < 11 || n > 14) return false;
   if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
   return !inside_canonical_uuid(text, s.start, s.end);
 }
 
-// A grouped account cut out of a longer rejected run ("우리은행
-// 7244-402-478427 30만원", an account followed by a telephone number): one
-// kind of separator between its groups, and the ordinary checks.
-bool is_bank_account_cut_out(std::string_view text, Span s) {
-  return cut_outs::uniform_separators(slice(text, s), " -") && is_grouped_bank_account(text, s);
+// Words right before an account cut out of a longer run that say it is one.
+constexpr std::string_view kAccountKindWords[] = {
+    "계좌",     "account",  "은행",     "입금",     "환불",     "국민",      "농협",
+    "신한",     "우리",     "하나",     "기업",     "케이뱅크", "카카오뱅크", "토스",
+    "부산은행", "대구은행", "경남은행", "광주은행", "전북은행", "제주은행",  "수협",
+    "새마을"};
+
+// Judges a grouped account match; reports it, or with `recovered` the
+// accounts written inside it (an account followed by an amount or a
+// telephone number: "우리은행 7244-402-478427 30만원").
+void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
+                                std::vector<DetectorResult>* recovered) {
+  if (is_grouped_bank_account(text, s)) {
+    report(results, kBankAccount, s);
+    return;
+  }
+  if (recovered == nullptr) return;
+  const auto& re = patterns::kr_bank_account_re();
+  BoundaryMatch inner;
+  // Eleven to fourteen digits in the pattern's three to five groups.
+  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kAccountKindWords};
+  cut_outs::look_inside_rejected(
+      text, s, " -", kForm,
+      [&](std::size_t pos, Span& found) {
+        if (!re.find_before(text, pos, s.end + cut_outs::kLookInsideReach, inner)) return false;
+        found = with_last_group_whole(text, inner.span());
+        return true;
+      },
+      [&](Span candidate) { return is_grouped_bank_account(text, candidate); },
+      [&](Span account) { report(*recovered, kBankAccount, account); });
 }
 
-void grouped_bank_accounts(std::string_view text, std::vector<DetectorResult>& results,
+void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
-  re.for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.span();
-    if (is_grouped_bank_account(text, s)) {
-      report(results, kBankAccount, s);
-      return;
-    }
-    if (recovered == nullptr) return;
-    BoundaryMatch inner;
-    // Eleven to fourteen digits in the pattern's three to five groups.
-    static constexpr cut_outs::CutOutBounds kBounds{11, 14, 3, 5, false};
-    cut_outs::look_inside_rejected(
-        text, s, " -", kBounds,
-        [&](std::size_t pos, Span& found) {
-          if (!re.find_before(text, pos, s.end + cut_outs::kLookInsideReach, inner)) return false;
-          found = inner.span();
-          return true;
-        },
-        [&](Span candidate) {
-          if (!is_bank_account_cut_out(text, candidate)) return false;
-          report(*recovered, kBankAccount, candidate);
-          return true;
-        });
-  });
+  if (may_match)
+    re.for_each(text, [&](const BoundaryMatch& m) { judge_grouped_bank_account(text, m.span(), results, recovered); });
+  // An account glued to the bank's name or a particle ("국민은행710-...").
+  if (recovered != nullptr)
+    re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered);
+    });
 }
 
-void bare_bank_accounts(std::string_view text, std::vector<DetectorResult>& results) {
-  patterns::kr_bank_account_bare_re().for_each(text, [&](const BoundaryMatch& m) {
-    const Span s = m.span();
-    const std::string_view matched = slice(text, s);
-    if (matched.size() < 11 || matched.size() > 14) return;
-    if (matched.starts_with("01")) return;  // a mobile telephone number
-    if (starts_with_date(matched)) return;
-    if (!near_before(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
-    if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
-    if (inside_canonical_uuid(text, s.start, s.end)) return;
-    report(results, kBankAccount, s);
-  });
+void judge_bare_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results) {
+  const std::string_view matched = slice(text, s);
+  if (matched.size() < 11 || matched.size() > 14) return;
+  if (matched.starts_with("01")) return;  // a mobile telephone number
+  if (starts_with_date(matched)) return;
+  if (!near_before(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+  if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
+  if (inside_canonical_uuid(text, s.start, s.end)) return;
+  report(results, kBankAccount, s);
 }
 
 // Runs a judge over every match of `re` (into `results`; skipped when
@@ -326,10 +346,12 @@ void detect_kr_contextual_ids(std::string_view text, std::vector<DetectorResult>
   if (may[0]) passports(text, results);
   if (may[1]) driver_licences(text, results);
   if (may[2]) regional_driver_licences(text, results);
-  if (may[3]) grouped_bank_accounts(text, results, recovered);
-  if (may[4]) bare_bank_accounts(text, results);
-  // A code glued to a Hangul syllable is not a match of the plain pattern,
-  // which the combined pass stands for: the glued search runs all the same.
+  // A number glued to a Hangul syllable is not a match of the plain
+  // pattern, which the combined pass stands for: the glued searches run all
+  // the same.
+  grouped_bank_accounts(text, may[3], results, recovered);
+  each_match_and_glued(patterns::kr_bank_account_bare_re(), text, may[4], results, recovered,
+                       [&](Span s, std::vector<DetectorResult>& out) { judge_bare_bank_account(text, s, out); });
   customs_codes(text, may[5], results, recovered);
   corporate_numbers(text, may[6], results, recovered);
 }

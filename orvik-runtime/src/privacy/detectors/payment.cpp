@@ -22,6 +22,9 @@ constexpr std::string_view kCardWords[] = {
     "카드", "card number", "credit card", "debit card", "결제", "아멕스", "visa",
     "master", "신한", "국민", "kb", "현대", "롯데", "전북은행"};
 constexpr std::string_view kTrailingCardWords[] = {"카드", "결제"};
+// Words right before a card cut out of a longer run that say it is one.
+constexpr std::string_view kCardKindWords[] = {
+    "카드", "card", "결제", "아멕스", "visa", "master", "신한", "국민", "kb", "현대", "롯데", "전북은행"};
 
 constexpr std::size_t kCardWindow = 64;
 
@@ -71,6 +74,24 @@ std::vector<std::string_view> card_length_groups(std::string_view match) {
 
 }  // namespace
 
+namespace {
+
+// Made-up examples: the first group is "1234", or the groups count up one
+// by one ("2345 2346 2347 2348").
+bool made_up_groups(const std::vector<std::string_view>& groups) {
+  if (groups[0] == "1234") return true;
+  std::uint64_t previous = 0;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    std::uint64_t value = 0;
+    for (char c : groups[i]) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (i > 0 && value != previous + 1) return false;
+    previous = value;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool has_card_grouping(std::string_view match) {
   const std::vector<std::string_view> groups = card_length_groups(match);
   if (groups.empty()) return false;
@@ -79,23 +100,13 @@ bool has_card_grouping(std::string_view match) {
       if (groups[i] == groups[j]) return false;
     }
   }
-  if (groups[0] == "1234") return false;
-  // Made-up examples count up group by group ("2345 2346 2347 2348").
-  bool counting = true;
-  std::uint64_t previous = 0;
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    std::uint64_t value = 0;
-    for (char c : groups[i]) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (i > 0 && value != previous + 1) counting = false;
-    previous = value;
-  }
-  return !counting;
+  return !made_up_groups(groups);
 }
 
 namespace {
 
-void report_card(std::size_t start, std::size_t end, std::vector<DetectorResult>& results) {
-  push(results, EntityType::CreditCard, start, end, ReplacementAction::Redact,
+void report_card(Span span, std::vector<DetectorResult>& results) {
+  push(results, EntityType::CreditCard, span.start, span.end, ReplacementAction::Redact,
        DetectionRule{"builtin.credit_card", 32, 900, false, RuleSource::Builtin, 90});
 }
 
@@ -104,16 +115,17 @@ enum class CardEvidence {
   // The Luhn check, a card grouping or card words.
   Any,
   // The Luhn check, and the digits written in one group or in the group
-  // lengths of a card. A candidate cut out of a
-  // longer rejected run stands among other figures, where a grouping alone
-  // ("1200 3400 5600 7800" in a row of a table) or card words say little.
-  LuhnAndShape,
+  // lengths of a card, not counting up. A candidate cut out of a longer
+  // rejected run stands among other figures, where a grouping alone ("1200
+  // 3400 5600 7800" in a row of a table) or card words say little, and a
+  // counting row ("2017 2018 2019 2020") passes the Luhn check as often as
+  // any other.
+  LuhnAndGrouping,
 };
 
-// Judges the span [start, end) of a match of the card pattern; reports it
-// (without a trailing blank or hyphen) and returns true when it is a card.
-bool judge_card(std::string_view text, Span span, CardEvidence evidence,
-                std::vector<DetectorResult>& results) {
+// Judges the span [start, end) of a match of the card pattern: true when it
+// is a card.
+bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   const std::size_t start = span.start;
   const std::size_t end = span.end;
   const std::string_view matched = text.substr(start, end - start);
@@ -125,10 +137,12 @@ bool judge_card(std::string_view text, Span span, CardEvidence evidence,
   if (!digit_boundaries_are_safe(text, start, end)) return false;
   if (inside_canonical_uuid(text, start, trimmed_end)) return false;
   bool accepted = false;
-  if (evidence == CardEvidence::LuhnAndShape) {
+  if (evidence == CardEvidence::LuhnAndGrouping) {
     const std::string_view value = text.substr(start, trimmed_end - start);
-    const bool one_group = value.find_first_of(" -") == std::string_view::npos;
-    accepted = validators::passes_luhn(digits) && (one_group || !card_length_groups(value).empty());
+    if (validators::passes_luhn(digits)) {
+      const std::vector<std::string_view> groups = card_length_groups(value);
+      accepted = value.find_first_of(" -") == std::string_view::npos || (!groups.empty() && !made_up_groups(groups));
+    }
   } else {
     accepted = validators::passes_luhn(digits) || has_card_grouping(matched);
     if (!accepted && n >= 15) {
@@ -136,8 +150,13 @@ bool judge_card(std::string_view text, Span span, CardEvidence evidence,
                  has_following_context(text, end, kTrailingCardWords);
     }
   }
-  if (accepted) report_card(start, trimmed_end, results);
   return accepted;
+}
+
+// The span of a card as reported: without a trailing blank or hyphen.
+Span trimmed(std::string_view text, Span span) {
+  while (span.end > span.start && is_separator(text[span.end - 1])) --span.end;
+  return span;
 }
 
 }  // namespace
@@ -146,7 +165,8 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
                          std::vector<DetectorResult>* recovered) {
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
-    const bool accepted = judge_card(text, m.span(), CardEvidence::Any, results);
+    const bool accepted = is_card(text, m.span(), CardEvidence::Any);
+    if (accepted) report_card(trimmed(text, m.span()), results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
     // 4111..."); the card then loses its overlap with the key. Such a match
@@ -158,18 +178,17 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
     // Thirteen to nineteen digits in at most four groups.
-    static constexpr cut_outs::CutOutBounds kBounds{13, 19, 1, 4, false};
+    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords};
     cut_outs::look_inside_rejected(
-        text, m.span(), " -", kBounds,
+        text, m.span(), " -", kForm,
         [&](std::size_t pos, Span& found) {
           if (!re.find_before(text, pos, m.span().end + cut_outs::kLookInsideReach, inner))
             return false;
           found = inner.span();
           return true;
         },
-        [&](Span candidate) {
-          return judge_card(text, candidate, CardEvidence::LuhnAndShape, *recovered);
-        });
+        [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
+        [&](Span card) { report_card(trimmed(text, card), *recovered); });
   });
 }
 

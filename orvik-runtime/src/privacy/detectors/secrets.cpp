@@ -158,31 +158,44 @@ struct Presence {
       re.for_each_starting_at(text, starts.starts[m], fn);
   }
 
-  // Calls `fn(Span)` for every match of `re` (a member with leading words
-  // that never folds case) that needs a Hangul syllable glued to it as a
-  // boundary, at any place where one of its words stands: "키는AIza...",
-  // "ghp_...를". The plain pattern has no match there, so the combined pass
-  // does not stand for these.
+  // Calls `fn(Span)` for every match of `re` (a member with leading words)
+  // that needs a Hangul syllable glued to it as a boundary, at any place
+  // where one of its words stands: "키는AIza...", "ghp_...를". The plain
+  // pattern has no match there, so the combined pass does not stand for
+  // these. Where the words' places were not listed (a member that folds
+  // case, in a text holding the long s or the Kelvin sign), every ASCII
+  // letter right after a Hangul syllable is tried.
   template <class Fn>
   void each_glued_match(std::string_view text, Member m, const BoundaryPattern& re,
                         Fn&& fn) const {
     BoundaryMatch match;
-    for (std::size_t start : starts.starts[m]) {
-      if (!hangul_next_to_token(text, start)) continue;
+    auto try_at = [&](std::size_t start) {
+      if (!hangul_next_to_token(text, start)) return;
       bool glued = false;
       if (re.match_glued_at(text, start, match, glued) && glued)
         fn(secret_or_whole(secret_group(re), match));
+    };
+    if (!starts.search_in_full[m]) {
+      for (std::size_t start : starts.starts[m]) try_at(start);
+      return;
+    }
+    for (std::size_t p = 0; p < text.size(); ++p) {
+      const char c = text[p];
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      if (letter && hangul_syllable_before(text, p)) try_at(p);
     }
   }
 };
 
-// Tokens and provider keys glued to a Hangul syllable, reported as their
-// passes report them.
+// Tokens, provider keys and database addresses with a password glued to a
+// Hangul syllable, reported as their passes report them.
 void glued_token_and_key_pass(std::string_view text, const Presence& may,
                               std::vector<DetectorResult>& recovered) {
   may.each_glued_match(text, kJwt, patterns::jwt_re(),
                        [&](Span s) { report(recovered, s.start, s.end, kShaped); });
   may.each_glued_match(text, kProviderKey, patterns::provider_key_re(),
+                       [&](Span s) { report(recovered, s.start, s.end, kCertain); });
+  may.each_glued_match(text, kDatabaseUrl, patterns::database_url_secret_re(),
                        [&](Span s) { report(recovered, s.start, s.end, kCertain); });
 }
 
