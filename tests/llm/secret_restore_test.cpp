@@ -34,41 +34,72 @@ std::string token_like(std::mt19937& rng) {
   return std::string("eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9") + ".eyJ" + chars(40) + "." + chars(43);
 }
 
-TEST(SecretRestore, ATokenAfterItsKeyGoesOutAsOnePlaceholderAndComesBackWhole) {
-  orvik_test::TempDir tmp;
-  ScopedVar config_dir{"ORVIK_CONFIG_DIR", (tmp / "config").string()};
-  ScopedVar secret{"ORVIK_PRIVACY_RECEIPT_SECRET", std::nullopt};
-  ScopedVar org{"ORVIK_PRIVACY_ORGANIZATION_ID", std::nullopt};
-  orvik_test::StandInBackend backend;
-  orvik_test::PrivacySessionSpec session;
-  session.policy["builtInGroupActions"] = Json::object({{"credentials", "tokenize"}});
-  backend.set_session(session);
-  orvik_runtime::auth::update_cache(orvik_runtime::auth::AuthTokens{"user-token", "refresh", {}});
-  egress::reset_for_testing();
-  egress::session::reset_refresh_record_for_testing();
-  const LlmChatConfig config{backend.base_url(), "m", std::nullopt, std::nullopt};
-  CancellationToken cancel;
+// A generation call through the stand-in backend, with credentials
+// tokenized under the privacy session's policy.
+class SecretRestore : public testing::Test {
+ protected:
+  void SetUp() override {
+    orvik_test::PrivacySessionSpec session;
+    session.policy["builtInGroupActions"] = Json::object({{"credentials", "tokenize"}});
+    backend_.set_session(session);
+    orvik_runtime::auth::update_cache(orvik_runtime::auth::AuthTokens{"user-token", "refresh", {}});
+    egress::reset_for_testing();
+    egress::session::reset_refresh_record_for_testing();
+  }
+  void TearDown() override {
+    egress::reset_for_testing();
+    orvik_runtime::auth::update_cache(std::nullopt);
+  }
 
-  std::mt19937 rng(32);
-  const std::string token = token_like(rng);
-  for (const std::string& text : {"token: " + token, "{\"token\": \"" + token + "\"}", "API_TOKEN=" + token}) {
-    SCOPED_TRACE(text);
-    backend.clear_requests();
+  // Sends `text` as the user's message; the stand-in answers "echo: "
+  // and what it was sent. Returns the body sent and the answer restored.
+  std::pair<std::string, std::string> send(const std::string& text) {
+    backend_.clear_requests();
+    const LlmChatConfig config{backend_.base_url(), "m", std::nullopt, std::nullopt};
+    CancellationToken cancel;
     const std::vector<Json> items = {Json{{"type", "message"}, {"role", "system"}, {"content", "sys"}},
                                      Json{{"type", "message"}, {"role", "user"}, {"content", text}}};
     testing::internal::CaptureStderr();
     auto r = chat_completions_detailed(config, items, {}, {}, cancel);
     const std::string log = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r) << r.error().message << "\n" << log;
-    const auto sent = backend.requests_to(orvik_test::kGenerationPath);
-    ASSERT_EQ(sent.size(), 1u);
-    for (const std::string part : {token.substr(8, 20), token.substr(40, 30), token.substr(token.size() - 30)})
-      EXPECT_EQ(sent[0].body.find(part), std::string::npos) << sent[0].body;
-    EXPECT_EQ(sent[0].body.find("[ORVIK_SECRET_[ORVIK_"), std::string::npos) << sent[0].body;
-    EXPECT_EQ(r->text, "echo: " + text);
+    EXPECT_TRUE(r) << r.error().message << "\n" << log;
+    const auto sent = backend_.requests_to(orvik_test::kGenerationPath);
+    EXPECT_EQ(sent.size(), 1u);
+    if (!r || sent.size() != 1) return {};
+    return {sent[0].body, r->text};
   }
-  egress::reset_for_testing();
-  orvik_runtime::auth::update_cache(std::nullopt);
+
+  orvik_test::TempDir tmp_;
+  ScopedVar config_dir_{"ORVIK_CONFIG_DIR", (tmp_ / "config").string()};
+  ScopedVar secret_{"ORVIK_PRIVACY_RECEIPT_SECRET", std::nullopt};
+  ScopedVar org_{"ORVIK_PRIVACY_ORGANIZATION_ID", std::nullopt};
+  orvik_test::StandInBackend backend_;
+};
+
+TEST_F(SecretRestore, ATokenAfterItsKeyGoesOutAsOnePlaceholderAndComesBackWhole) {
+  std::mt19937 rng(32);
+  const std::string token = token_like(rng);
+  for (const std::string& text : {"token: " + token, "{\"token\": \"" + token + "\"}", "API_TOKEN=" + token}) {
+    SCOPED_TRACE(text);
+    const auto [sent, answer] = send(text);
+    for (const std::string part : {token.substr(8, 20), token.substr(40, 30), token.substr(token.size() - 30)})
+      EXPECT_EQ(sent.find(part), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("[ORVIK_SECRET_[ORVIK_"), std::string::npos) << sent;
+    EXPECT_EQ(answer, "echo: " + text);
+  }
+}
+
+// A key that ends in "-" is found without it; the next filter pass reads
+// "SECRET_" inside its placeholder as a key word and cuts into it. The
+// answer still comes back whole.
+TEST_F(SecretRestore, AKeyWhosePlaceholderALaterPassCutIntoComesBackWhole) {
+  const std::string key = std::string("gh") + "p_aB3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5b";
+  for (const std::string& text : {key + "-2024", "API: " + key + "-", "keys " + key + "- and " + key + "-x"}) {
+    SCOPED_TRACE(text);
+    const auto [sent, answer] = send(text);
+    EXPECT_EQ(sent.find(key.substr(4)), std::string::npos) << sent;
+    EXPECT_EQ(answer, "echo: " + text);
+  }
 }
 
 }  // namespace
