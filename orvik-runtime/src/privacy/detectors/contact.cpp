@@ -30,9 +30,6 @@ constexpr std::array kPhoneWords{"전화"sv,   "휴대폰"sv, "핸드폰"sv, "�
 constexpr std::array kFollowingWords{"전화"sv, "연락"sv,       "번호"sv,
                                      "joined the chat"sv, "has joined"sv, "joined"sv};
 constexpr std::array kMainNumberWords{"대표번호"sv, "전화"sv, "tel"sv};
-// Words right before a number cut out of a longer run that say it is one.
-constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "번호",
-                                                "mobile", "phone", "tel", "contact"};
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -344,7 +341,8 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords};
+  // A telephone word right before one lets a lone group after it stand.
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {

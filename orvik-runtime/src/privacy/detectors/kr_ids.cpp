@@ -183,13 +183,6 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
   return !inside_canonical_uuid(text, s.start, s.end);
 }
 
-// Words right before an account cut out of a longer run that say it is one.
-constexpr std::string_view kAccountKindWords[] = {
-    "계좌",     "account",  "은행",     "입금",     "환불",     "국민",      "농협",
-    "신한",     "우리",     "하나",     "기업",     "케이뱅크", "카카오뱅크", "토스",
-    "부산은행", "대구은행", "경남은행", "광주은행", "전북은행", "제주은행",  "수협",
-    "새마을"};
-
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
@@ -203,7 +196,8 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
-  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kAccountKindWords};
+  // A bank word right before one lets a lone group after it stand.
+  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kBankWords};
   cut_outs::look_inside_rejected(
       text, s, " -", kForm,
       [&](std::size_t pos, Span& found) {
