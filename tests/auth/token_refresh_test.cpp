@@ -503,12 +503,21 @@ TEST_F(RefreshTest, ARefusedTokenIsRenewedFromTheStoreBeforeTheNetwork) {
   EXPECT_EQ(backend.seen()[0].body, R"({"refreshToken":"desk-ref"})");
   EXPECT_EQ(stored(auth::kAuthTokensKey), R"({"access_token":"new-acc","refresh_token":"new-ref"})");
 
+  // Another token, but one that cannot be sent: refreshed as well.
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"broken\n","refresh_token":"br-ref"})"));
+  backend.script({{200, R"({"access_token":"fixed-acc","refresh_token":"fixed-ref"})"}});
+  auto fixed = renew("new-acc");
+  ASSERT_TRUE(fixed) << fixed.error();
+  EXPECT_EQ(*fixed, "fixed-acc");
+  ASSERT_EQ(backend.seen().size(), 2u);
+  EXPECT_EQ(backend.seen()[1].body, R"({"refreshToken":"br-ref"})");
+
   // Signed out elsewhere: nothing to send, and the cache forgets the tokens.
   exec("DELETE FROM secrets WHERE key = 'auth_tokens'");
-  auto signed_out = renew("new-acc");
+  auto signed_out = renew("fixed-acc");
   ASSERT_FALSE(signed_out);
   EXPECT_EQ(signed_out.error(), "Sign in to Orvik to continue.");
-  EXPECT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(backend.seen().size(), 2u);
   EXPECT_EQ(cached_token(), std::nullopt);
 }
 

@@ -133,37 +133,42 @@ TEST_F(GatewayRefusesTheToken, TheRequestGoesOutOnceMoreWithARefreshedToken) {
 
 TEST_F(GatewayRefusesTheToken, ASecondRefusalOrAFailedRenewalEndsTheCallWithTheGatewaysError) {
   const std::string refused = "UNAUTHORIZED: access token expired";
+  const auto unavailable = orvik_test::ScriptedAnswer::error(503, "UNAVAILABLE", "try later");
+  const auto unauthorized = orvik_test::ScriptedAnswer::unauthorized();
   struct Case {
     const char* name;
-    int gateway_refusals;
+    std::vector<orvik_test::ScriptedAnswer> gateway;
     bool refresh_refused;
     size_t generation_requests;
-    const char* line;
+    size_t refreshes;
+    const char* line;  // nullptr: no line about the token
   };
   const Case cases[] = {
-      {"refused again after the refresh", 2, false, 2,
+      {"refused again after the refresh", {unauthorized, unauthorized}, false, 2, 1,
        "[BACKEND] Access token refused (HTTP 401); retrying once with a renewed one\n"},
-      {"the refresh is refused", 1, true, 1,
+      {"the refresh is refused", {unauthorized}, true, 1, 1,
        "[BACKEND] Access token refused (HTTP 401) and not renewed: Orvik sign-in expired. Sign in again to "
        "continue.\n"},
+      // No attempt is left to send with another token.
+      {"refused on the last attempt", {unavailable, unavailable, unauthorized}, false, 3, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     set_current_token(std::string("access-0"));
     backend_.set_accepted_access_token(std::string("access-0"));
     backend_.clear_requests();
-    for (int i = 0; i < c.gateway_refusals; ++i) {
-      backend_.push_answer(orvik_test::kGenerationPath, orvik_test::ScriptedAnswer::unauthorized());
-    }
-    if (c.refresh_refused) {
-      backend_.push_answer(orvik_test::kTokenRefreshPath, orvik_test::ScriptedAnswer::unauthorized());
-    }
+    for (const auto& answer : c.gateway) backend_.push_answer(orvik_test::kGenerationPath, answer);
+    if (c.refresh_refused) backend_.push_answer(orvik_test::kTokenRefreshPath, unauthorized);
     auto [r, log] = call();
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().message, refused);
     EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), c.generation_requests) << log;
-    EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u) << log;
-    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), c.refreshes) << log;
+    if (c.line) {
+      EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("Access token refused"), std::string::npos) << log;
+    }
   }
 }
 
