@@ -89,7 +89,12 @@ size_t count_chars(std::string_view text) {
 std::expected<LlmChatResponse, LlmChatError> finish(const std::string& text,
                                                     const privacy_egress::RestoreHandle& restore) {
   auto parsed = parse_generation_response(text);
-  if (!parsed) return failure(parsed.error().text());
+  if (!parsed) {
+    // The run keeps only the reader's text, which does not say whose text it
+    // read.
+    log_line("[BACKEND] The gateway's answer is not a generation response: " + parsed.error().text());
+    return failure(parsed.error().text());
+  }
   UniversalGenerationResponse& answer = *parsed;
 
   LlmChatResponse out;
