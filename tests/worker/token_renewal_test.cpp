@@ -95,6 +95,43 @@ TEST_P(TokenRenewalUnderServe, AnExpiredAccessTokenCostsNoRun) {
   EXPECT_EQ(bearers(), std::vector<std::string>{"Bearer " + renewed});
 }
 
+// With a service credential stored, a refused token is exchanged for a
+// service token; one the backend refuses in turn is minted again although
+// its stored expiry lies far ahead.
+class ServiceCredentialUnderServe : public worker_test::WorkerTest {};
+
+TEST_F(ServiceCredentialUnderServe, ARefusedTokenIsExchangedForANewServiceToken) {
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099", "--service-credential",
+        "kid-1", "svc-secret"});
+  auto worker = start_serve();
+  auto generation_bearers = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : backend_.requests_to(orvik_test::kGenerationPath)) {
+      out.push_back(r.header("authorization").value_or("none"));
+    }
+    return out;
+  };
+  // The first run goes out with the signed-in user's token, still accepted.
+  EXPECT_EQ(request(*worker, dispatch_request("0"))["data"]["errors"], json::array()) << worker->stderr_text();
+  EXPECT_EQ(generation_bearers(), std::vector<std::string>{"Bearer acc-1"});
+  EXPECT_EQ(backend_.count(orvik_test::kServiceTokenPath), 0u);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    backend_.set_accepted_access_token("refused-everything-before-" + std::to_string(round));
+    backend_.clear_requests();
+    cli("UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';");
+    const json response = request(*worker, dispatch_request(std::to_string(round)));
+    EXPECT_EQ(response["data"]["errors"], json::array()) << response.dump() << "\n" << worker->stderr_text();
+    const std::string before = round == 1 ? "acc-1" : "stand-in-access-1";
+    const std::string minted = "stand-in-access-" + std::to_string(round);
+    EXPECT_EQ(generation_bearers(), (std::vector<std::string>{"Bearer " + before, "Bearer " + minted}));
+    const auto mints = backend_.requests_to(orvik_test::kServiceTokenPath);
+    ASSERT_EQ(mints.size(), 1u);
+    EXPECT_EQ(mints[0].body, R"({"keyId":"kid-1","secret":"svc-secret"})");
+    EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 0u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worker, TokenRenewalUnderServe,
                          ::testing::Values(Case{"FilteringOffRefreshed", false, false},
                                            Case{"FilteringOffSignedInAgain", false, true},
