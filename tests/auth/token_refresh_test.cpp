@@ -90,6 +90,13 @@ class RefreshTest : public orvik_test::SecretStoreTest {
     testing::internal::GetCapturedStderr();
     return r;
   }
+  // get_access_token without its "[Auth]" lines.
+  static std::optional<std::string> access_token() {
+    testing::internal::CaptureStderr();
+    auto t = auth::get_access_token();
+    testing::internal::GetCapturedStderr();
+    return t;
+  }
   std::string stored(std::string_view key) {
     auto r = ss::load_secret(key);
     if (!r) return "error: " + r.error();
@@ -397,9 +404,7 @@ TEST_F(RefreshTest, RefreshAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
   size_t before = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(auth::get_access_token(), "old-acc");  // cached from here on
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(access_token(), "old-acc");  // cached from here on
     backend.script({{200, c.body}});
     auto r = fresh();
     ASSERT_FALSE(r);
@@ -407,9 +412,7 @@ TEST_F(RefreshTest, RefreshAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
     EXPECT_EQ(backend.seen().size() - before, 1u);
     before = backend.seen().size();
     EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(auth::get_access_token(), "old-acc");
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(access_token(), "old-acc");
   }
 
   // Exactly at the cap the answer is taken.
@@ -450,9 +453,7 @@ TEST_F(RefreshTest, ServiceTokenAnswersThatCannotBeUsedAreRefusedAndNothingIsKep
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), c.error);
     EXPECT_EQ(stored(auth::kServiceAccessTokenKey), old_token);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(auth::get_access_token(), "cached");
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(access_token(), "cached");
   }
   EXPECT_EQ(backend.seen().size(), std::size(cases));
 
@@ -476,23 +477,17 @@ TEST_F(RefreshTest, ARefusedTokenIsRenewedFromTheStoreBeforeTheNetwork) {
     testing::internal::GetCapturedStderr();
     return r;
   };
-  auto cached_token = [] {
-    testing::internal::CaptureStderr();
-    auto t = auth::get_access_token();
-    testing::internal::GetCapturedStderr();
-    return t;
-  };
   ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
-  EXPECT_EQ(cached_token(), "old-acc");
+  EXPECT_EQ(access_token(), "old-acc");
 
   // Another program signed in again: its tokens, no request.
   ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"desk-acc","refresh_token":"desk-ref"})"));
-  EXPECT_EQ(cached_token(), "old-acc");  // this process still has its copy
+  EXPECT_EQ(access_token(), "old-acc");  // this process still has its copy
   auto taken = renew("old-acc");
   ASSERT_TRUE(taken) << taken.error();
   EXPECT_EQ(*taken, "desk-acc");
   EXPECT_TRUE(backend.seen().empty());
-  EXPECT_EQ(cached_token(), "desk-acc");
+  EXPECT_EQ(access_token(), "desk-acc");
 
   // The store holds the refused token: one refresh with the stored refresh token.
   backend.script({{200, R"({"access_token":"new-acc","refresh_token":"new-ref"})"}});
@@ -518,7 +513,7 @@ TEST_F(RefreshTest, ARefusedTokenIsRenewedFromTheStoreBeforeTheNetwork) {
   ASSERT_FALSE(signed_out);
   EXPECT_EQ(signed_out.error(), "Sign in to Orvik to continue.");
   EXPECT_EQ(backend.seen().size(), 2u);
-  EXPECT_EQ(cached_token(), std::nullopt);
+  EXPECT_EQ(access_token(), std::nullopt);
 }
 
 TEST_F(RefreshTest, ARefusedServiceTokenIsMintedAgainBeforeItExpires) {

@@ -18,7 +18,25 @@ namespace {
 namespace llm = orvik_runtime::llm;
 using nlohmann::json;
 
-class ChatAfterTokenRefresh : public orvik_test::EgressTest {};
+// One model call with a system and a user item, its standard error kept.
+class ChatTokenTest : public orvik_test::EgressTest {
+ protected:
+  struct Outcome {
+    std::expected<llm::LlmChatResponse, llm::LlmChatError> result;
+    std::string log;
+  };
+  Outcome call() {
+    const llm::LlmChatConfig config{backend_.base_url(), "stand-in-model", std::nullopt, std::nullopt};
+    const std::vector<json> items = {json{{"type", "message"}, {"role", "system"}, {"content", "sys"}},
+                                     json{{"type", "message"}, {"role", "user"}, {"content", "hello"}}};
+    orvik_runtime::common::CancellationToken cancel;
+    testing::internal::CaptureStderr();
+    auto r = llm::chat_completions_detailed(config, items, {}, {}, cancel);
+    return {std::move(r), testing::internal::GetCapturedStderr()};
+  }
+};
+
+class ChatAfterTokenRefresh : public ChatTokenTest {};
 
 TEST_F(ChatAfterTokenRefresh, TheGenerationRequestCarriesTheRefreshedToken) {
   struct Case {
@@ -36,14 +54,7 @@ TEST_F(ChatAfterTokenRefresh, TheGenerationRequestCarriesTheRefreshedToken) {
     backend_.set_accepted_access_token(std::string("access-expired-" + std::string(c.name)));
     backend_.clear_requests();
 
-    const llm::LlmChatConfig config{backend_.base_url(), "stand-in-model", std::nullopt, std::nullopt};
-    const std::vector<json> items = {json{{"type", "message"}, {"role", "system"}, {"content", "sys"}},
-                                     json{{"type", "message"}, {"role", "user"}, {"content", "hello"}}};
-    orvik_runtime::common::CancellationToken cancel;
-    testing::internal::CaptureStderr();
-    auto r = llm::chat_completions_detailed(config, items, {}, {}, cancel);
-    const std::string log = testing::internal::GetCapturedStderr();
-
+    auto [r, log] = call();
     ASSERT_TRUE(r) << r.error().message << "\n" << log;
     EXPECT_EQ(r->text, "echo: hello");
     EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u) << log;
@@ -72,21 +83,8 @@ namespace {
 
 // The gateway itself refuses the access token (it expired while the privacy
 // session still holds): one other token, one more attempt per call.
-class GatewayRefusesTheToken : public orvik_test::EgressTest {
+class GatewayRefusesTheToken : public ChatTokenTest {
  protected:
-  struct Outcome {
-    std::expected<llm::LlmChatResponse, llm::LlmChatError> result;
-    std::string log;
-  };
-  Outcome call() {
-    const llm::LlmChatConfig config{backend_.base_url(), "stand-in-model", std::nullopt, std::nullopt};
-    const std::vector<json> items = {json{{"type", "message"}, {"role", "system"}, {"content", "sys"}},
-                                     json{{"type", "message"}, {"role", "user"}, {"content", "hello"}}};
-    orvik_runtime::common::CancellationToken cancel;
-    testing::internal::CaptureStderr();
-    auto r = llm::chat_completions_detailed(config, items, {}, {}, cancel);
-    return {std::move(r), testing::internal::GetCapturedStderr()};
-  }
   std::vector<std::string> bearers() const {
     std::vector<std::string> out;
     for (const auto& r : backend_.requests_to(orvik_test::kGenerationPath)) out.push_back(*r.header("authorization"));
