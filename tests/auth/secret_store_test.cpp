@@ -429,6 +429,31 @@ TEST_F(SecretStoreTest, ConcurrentWritersShareOneSlot) {
   }
 }
 
+// A store that the user made read-only is set back to 0600 when a process
+// opens it, and saves then work in that same process. Run as an ordinary
+// user: root writes a write-protected file anyway, which hides the fault.
+TEST_F(SecretStoreTest, AStoreMadeReadOnlyIsWritableAgainWithoutARestart) {
+  if (::geteuid() == 0) ORVIK_REQUIRE_PEER(orvik_test::missing_program("setpriv", "Debian package util-linux"));
+  const auto writer = orvik_test::built_program("tests/auth/accounts_secret_writer");
+  ASSERT_TRUE(std::filesystem::exists(writer)) << writer;
+  orvik_test::hand_to_ordinary_user(temp_.path());
+  auto write = [&](const std::string& prefix, int count) {
+    return orvik_test::run(orvik_test::as_ordinary_user(orvik_test::with_env(
+        {"ORVIK_MACHINE_SECRET=machine-secret-A"}, {writer.string(), prefix, std::to_string(count)})));
+  };
+  auto first = write("first", 1);
+  ASSERT_EQ(first.exit_code, 0) << first.stderr_data;
+  ASSERT_EQ(::chmod(store_path().c_str(), 0400), 0);
+
+  auto second = write("second", 2);
+  EXPECT_EQ(second.exit_code, 0) << second.stderr_data;
+  struct stat st {};
+  ASSERT_EQ(::stat(store_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(load_text("first-0"), "value of first-0");
+  EXPECT_EQ(load_text("second-1"), "value of second-1");
+}
+
 TEST_F(SecretStoreTest, MachineSecretBlanksAndWarning) {
   set_machine_secret(std::nullopt);
   const crypto::Key identity = crypto::derive_encryption_key();

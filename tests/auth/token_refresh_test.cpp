@@ -90,6 +90,13 @@ class RefreshTest : public orvik_test::SecretStoreTest {
     testing::internal::GetCapturedStderr();
     return r;
   }
+  // get_access_token without its "[Auth]" lines.
+  static std::optional<std::string> access_token() {
+    testing::internal::CaptureStderr();
+    auto t = auth::get_access_token();
+    testing::internal::GetCapturedStderr();
+    return t;
+  }
   std::string stored(std::string_view key) {
     auto r = ss::load_secret(key);
     if (!r) return "error: " + r.error();
@@ -356,4 +363,177 @@ TEST_F(RefreshTest, UnparsableBaseAddress) {
   auto service = fresh();
   ASSERT_FALSE(service);
   EXPECT_TRUE(service.error().starts_with("ORVIK_SERVICE_AUTH_REQUEST_FAILED: ")) << service.error();
+}
+
+namespace {
+
+// `json` followed by blanks up to `size` bytes: still one JSON object.
+std::string padded(std::string json, size_t size) {
+  json.resize(size, ' ');
+  return json;
+}
+
+const std::string kRefreshInvalid = "ORVIK_AUTH_REFRESH_RESPONSE_INVALID: ";
+const std::string kServiceInvalid = "ORVIK_SERVICE_AUTH_RESPONSE_INVALID: ";
+
+}  // namespace
+
+// A refresh answer is read up to 64 KiB and must hold tokens that can be
+// sent again; otherwise it is refused after one request, and the stored
+// tokens and the cache keep the old ones (the next 401 can fetch new ones).
+TEST_F(RefreshTest, RefreshAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"one byte over the cap", padded(R"({"access_token":"n","refresh_token":"r"})", auth::kMaxTokenAnswerBytes + 1),
+       kRefreshInvalid + "response body is larger than 65536 bytes"},
+      {"header injection in the access token", R"({"access_token":"n\r\nX-Injected: 1","refresh_token":"r"})",
+       kRefreshInvalid + "access_token holds a control character"},
+      {"empty access token", R"({"access_token":"","refresh_token":"r"})", kRefreshInvalid + "access_token is empty"},
+      {"empty refresh token", R"({"access_token":"n","refresh_token":""})", kRefreshInvalid + "refresh_token is empty"},
+      {"NUL in the refresh token", R"({"access_token":"n","refresh_token":"r\u0000"})",
+       kRefreshInvalid + "refresh_token holds a control character"},
+  };
+  size_t before = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(access_token(), "old-acc");  // cached from here on
+    backend.script({{200, c.body}});
+    auto r = fresh();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), c.error);
+    EXPECT_EQ(backend.seen().size() - before, 1u);
+    before = backend.seen().size();
+    EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+    EXPECT_EQ(access_token(), "old-acc");
+  }
+
+  // Exactly at the cap the answer is taken.
+  backend.script({{200, padded(R"({"access_token":"n","refresh_token":"r"})", auth::kMaxTokenAnswerBytes)}});
+  auto r = fresh();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "n");
+  EXPECT_EQ(stored(auth::kAuthTokensKey), R"({"access_token":"n","refresh_token":"r"})");
+}
+
+TEST_F(RefreshTest, ServiceTokenAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+  const std::string old_token = R"({"access_token":"svc-old","expires_at":"2027-01-15T08:00:30Z"})";  // due
+  ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey, old_token));
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"one byte over the cap",
+       padded(R"({"access_token":"n","expires_at":"2027-01-15T09:00:00Z"})", auth::kMaxTokenAnswerBytes + 1),
+       kServiceInvalid + "response body is larger than 65536 bytes"},
+      {"header injection in the access token",
+       R"({"access_token":"n\r\nX-Injected: 1","expires_at":"2027-01-15T09:00:00Z"})",
+       kServiceInvalid + "access_token holds a control character"},
+      {"empty access token", R"({"access_token":"","expires_at":"2027-01-15T09:00:00Z"})",
+       kServiceInvalid + "access_token is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auth::update_cache(auth::AuthTokens{"cached", "", std::nullopt});
+    backend.script({{200, c.body}});
+    auto r = fresh();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), c.error);
+    EXPECT_EQ(stored(auth::kServiceAccessTokenKey), old_token);
+    EXPECT_EQ(access_token(), "cached");
+  }
+  EXPECT_EQ(backend.seen().size(), std::size(cases));
+
+  backend.script(
+      {{200, padded(R"({"access_token":"n","expires_at":"2027-01-15T09:00:00Z"})", auth::kMaxTokenAnswerBytes)}});
+  auto r = fresh();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "n");
+}
+
+// After a 401 the stored tokens are read again past the cache: tokens that
+// another program stored meanwhile are taken without a request; only the
+// refused ones are refreshed.
+TEST_F(RefreshTest, ARefusedTokenIsRenewedFromTheStoreBeforeTheNetwork) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  auto renew = [&](std::string_view refused) {
+    testing::internal::CaptureStderr();
+    auto r = auth::renew_refused_access_token(refused, options_);
+    testing::internal::GetCapturedStderr();
+    return r;
+  };
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  EXPECT_EQ(access_token(), "old-acc");
+
+  // Another program signed in again: its tokens, no request.
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"desk-acc","refresh_token":"desk-ref"})"));
+  EXPECT_EQ(access_token(), "old-acc");  // this process still has its copy
+  auto taken = renew("old-acc");
+  ASSERT_TRUE(taken) << taken.error();
+  EXPECT_EQ(*taken, "desk-acc");
+  EXPECT_TRUE(backend.seen().empty());
+  EXPECT_EQ(access_token(), "desk-acc");
+
+  // The store holds the refused token: one refresh with the stored refresh token.
+  backend.script({{200, R"({"access_token":"new-acc","refresh_token":"new-ref"})"}});
+  auto refreshed = renew("desk-acc");
+  ASSERT_TRUE(refreshed) << refreshed.error();
+  EXPECT_EQ(*refreshed, "new-acc");
+  ASSERT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(backend.seen()[0].body, R"({"refreshToken":"desk-ref"})");
+  EXPECT_EQ(stored(auth::kAuthTokensKey), R"({"access_token":"new-acc","refresh_token":"new-ref"})");
+
+  // Another token, but one that cannot be sent: refreshed as well.
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"broken\n","refresh_token":"br-ref"})"));
+  backend.script({{200, R"({"access_token":"fixed-acc","refresh_token":"fixed-ref"})"}});
+  auto fixed = renew("new-acc");
+  ASSERT_TRUE(fixed) << fixed.error();
+  EXPECT_EQ(*fixed, "fixed-acc");
+  ASSERT_EQ(backend.seen().size(), 2u);
+  EXPECT_EQ(backend.seen()[1].body, R"({"refreshToken":"br-ref"})");
+
+  // Signed out elsewhere: nothing to send, and the cache forgets the tokens.
+  exec("DELETE FROM secrets WHERE key = 'auth_tokens'");
+  auto signed_out = renew("fixed-acc");
+  ASSERT_FALSE(signed_out);
+  EXPECT_EQ(signed_out.error(), "Sign in to Orvik to continue.");
+  EXPECT_EQ(backend.seen().size(), 2u);
+  EXPECT_EQ(access_token(), std::nullopt);
+}
+
+TEST_F(RefreshTest, ARefusedServiceTokenIsMintedAgainBeforeItExpires) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+  ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey,
+                              R"({"access_token":"svc-stored","expires_at":"2027-01-15T09:00:00Z"})"));
+  // Another token than the refused one is stored and valid: taken as it is.
+  auto stored_one = auth::renew_refused_access_token("svc-other", options_);
+  ASSERT_TRUE(stored_one) << stored_one.error();
+  EXPECT_EQ(*stored_one, "svc-stored");
+  EXPECT_TRUE(backend.seen().empty());
+  // The stored one is the refused one: a new one is minted although it is
+  // an hour from its expiry.
+  backend.script({{200, R"({"access_token":"svc-new","expires_at":"2027-01-15T10:00:00Z"})"}});
+  auto minted = auth::renew_refused_access_token("svc-stored", options_);
+  ASSERT_TRUE(minted) << minted.error();
+  EXPECT_EQ(*minted, "svc-new");
+  EXPECT_EQ(backend.seen().size(), 1u);
+  EXPECT_EQ(stored(auth::kServiceAccessTokenKey), R"({"access_token":"svc-new","expires_at":"2027-01-15T10:00:00Z"})");
 }

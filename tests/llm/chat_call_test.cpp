@@ -488,24 +488,32 @@ TEST_F(ChatCall, CancelledBeforeTheCall) {
 }
 
 TEST_F(ChatCall, AnswerFaults) {
+  // The message of a reader's fault does not name the gateway: standard
+  // error does.
+  const std::string not_generation = "[BACKEND] The gateway's answer is not a generation response: ";
   struct Case {
     const char* name;
     std::string body;
     std::string message;
+    bool named_on_stderr;
   } const cases[] = {
-      {"not JSON", "<html>", "expected value at line 1 column 1"},
+      {"not JSON", "<html>", "expected value at line 1 column 1", true},
+      {"no output", R"({"id":"g","model":"m","provider":"p"})", "missing field `output` at line 1 column 37", true},
       {"slash in tool name", success_body(R"(,"toolCalls":[{"id":"a","name":"x/y","arguments":""}])"),
-       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name"},
+       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name", false},
       {"65-byte tool name", success_body(R"(,"toolCalls":[{"id":"a","name":")" + std::string(65, 'n') + R"(","arguments":""}])"),
-       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name"},
+       "UPSTREAM_INVALID_RESPONSE: provider returned invalid tool name", false},
   };
   for (const auto& c : cases) {
     backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, c.body, {}, {}, "application/json"});
-    auto r = call();
+    std::string log;
+    auto r = call(&log);
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error().message, c.message) << c.name;
+    EXPECT_EQ(log.find(not_generation + c.message + "\n") != std::string::npos, c.named_on_stderr)
+        << c.name << "\n" << log;
   }
-  EXPECT_EQ(posts(), 3u);
+  EXPECT_EQ(posts(), std::size(cases));
 }
 
 TEST_F(ChatCall, BlankAnswerTextAddsNoMessageItem) {

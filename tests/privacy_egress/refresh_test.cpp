@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "auth/secret_store.h"
 #include "egress_fixture.h"
 #include "privacy_egress/session/refresh.h"
 
@@ -48,6 +49,25 @@ TEST_F(RefreshTest, AnExpiredAccessTokenIsRefreshedOnceAndTheSessionApplied) {
   auto s = pe::universal_privacy_config_state();
   ASSERT_EQ(s.kind, Kind::Active);
   EXPECT_EQ(s.config->session_id, std::optional<std::string>("psess-1"));
+}
+
+// The desktop application signed in again while this process kept its
+// cached token: after the 401 the stored token is used, not refreshed.
+TEST_F(RefreshTest, AfterA401TokensStoredByAnotherProgramAreUsedWithoutARefresh) {
+  ASSERT_EQ(current_token(), std::optional<std::string>("access-0"));  // cached
+  ASSERT_TRUE(orvik_runtime::auth::secret_store::save_secret(
+      orvik_runtime::auth::kAuthTokensKey, R"({"access_token":"access-desktop","refresh_token":"refresh-desktop"})"));
+  backend_.set_accepted_access_token(std::string("access-desktop"));
+  testing::internal::CaptureStderr();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 0u);
+  const auto sent = backend_.requests_to(orvik_test::kLocalSessionPath);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].header("authorization"), std::optional<std::string>("Bearer access-0"));
+  EXPECT_EQ(sent[1].header("authorization"), std::optional<std::string>("Bearer access-desktop"));
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
 TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {

@@ -119,11 +119,10 @@ std::optional<std::string> get_access_token() {
   return tokens->access_token;
 }
 
-Result<std::optional<AuthTokens>> load_tokens() {
-  if (auto hit = cached()) {
-    log_line("Tokens from cache");
-    return std::optional<AuthTokens>(std::move(*hit));
-  }
+namespace {
+
+// The "auth_tokens" record of the store, cached when valid.
+Result<std::optional<AuthTokens>> load_stored_tokens() {
   auto loaded = secret_store::load_secret_classified(kAuthTokensKey);
   if (!loaded) {
     const SecretLoadError& e = loaded.error();
@@ -143,6 +142,22 @@ Result<std::optional<AuthTokens>> load_tokens() {
   log_line("Tokens decrypted");
   update_cache(*tokens);
   return std::optional<AuthTokens>(std::move(*tokens));
+}
+
+}  // namespace
+
+Result<std::optional<AuthTokens>> load_tokens() {
+  if (auto hit = cached()) {
+    log_line("Tokens from cache");
+    return std::optional<AuthTokens>(std::move(*hit));
+  }
+  return load_stored_tokens();
+}
+
+Result<std::optional<AuthTokens>> reload_tokens() {
+  auto stored = load_stored_tokens();
+  if (stored && !*stored) update_cache(std::nullopt);
+  return stored;
 }
 
 Result<std::string> ensure_user_principal_key() {

@@ -54,6 +54,13 @@ std::optional<std::string> get_access_token();
 // record could not be opened or parsed and has been deleted).
 Result<std::optional<AuthTokens>> load_tokens();
 
+// The stored tokens read from the store past the cache, which then holds
+// them, or is emptied when no record exists any more (the user signed out
+// elsewhere). For a process that has learnt that its cached tokens are
+// stale: another program may have stored new ones. Failures as load_tokens;
+// an unreadable store leaves the cache as it is.
+Result<std::optional<AuthTokens>> reload_tokens();
+
 // Stores the tokens (creating the principal id first) and then caches them.
 Result<void> save_tokens(const AuthTokens& tokens);
 

@@ -62,6 +62,17 @@ Result<std::filesystem::path> resolve_store_path() {
   return *dir / std::string(kFileName);
 }
 
+// A connection to the existing file with the pragmas and the schema.
+Result<sqlite::Database> open_connection(const std::filesystem::path& path) {
+  auto db = sqlite::Database::open(path, sqlite::OpenMode::ReadWriteCreate);
+  if (!db) return fail("Failed to open secrets database: " + db.error());
+  // Wait on another process's lock during the batch below as well.
+  db->set_busy_timeout_ms(5000);
+  if (auto r = db->exec(kPragmas); !r) return fail("Failed to set PRAGMA: " + r.error());
+  if (auto r = db->exec(kSchema); !r) return fail("Failed to create secrets tables: " + r.error());
+  return db;
+}
+
 // Opens (or reuses) the store with g_db_mutex held.
 Result<CachedDb*> open_locked(const std::filesystem::path& path) {
   if (g_db && g_db->path.lexically_normal() == path.lexically_normal()) return &*g_db;
@@ -69,13 +80,16 @@ Result<CachedDb*> open_locked(const std::filesystem::path& path) {
   // of an existing file and gives its journal the same mode, so there is no
   // moment in which the file or the journal is readable by others.
   if (auto r = config::ensure_owner_only_file(path); !r) return fail("Failed to open secrets database: " + r.error());
-  auto db = sqlite::Database::open(path, sqlite::OpenMode::ReadWriteCreate);
-  if (!db) return fail("Failed to open secrets database: " + db.error());
-  // Wait on another process's lock during the batch below as well.
-  db->set_busy_timeout_ms(5000);
-  if (auto r = db->exec(kPragmas); !r) return fail("Failed to set PRAGMA: " + r.error());
-  if (auto r = db->exec(kSchema); !r) return fail("Failed to create secrets tables: " + r.error());
+  auto db = open_connection(path);
+  if (!db) return fail(db.error());
   if (auto r = config::set_file_permissions(path); !r) return fail(r.error());
+  // A file that the user had made read-only was opened read-only, and the
+  // connection would stay so for the life of the process although the file
+  // is writable now: every save would fail until a restart.
+  if (db->read_only()) {
+    db = open_connection(path);
+    if (!db) return fail(db.error());
+  }
   g_db.reset();  // closes the old connection
   g_db.emplace(CachedDb{path, std::move(*db), std::nullopt});
   return &*g_db;

@@ -8,7 +8,9 @@
 // and loads fall back to the five newest archived keys. The file format is
 // shared with the desktop application.
 //
-// The file and its journal are owner-only (0600) from creation. One
+// The file and its journal are owner-only (0600) from creation; an existing
+// file is set to 0600 when it is opened, and one that was write-protected is
+// then opened again, so that saves work without a restart. One
 // connection per process is cached behind a mutex, with the last unwrapped
 // master key beside it (keyed by the exact slot texts); the machine key is
 // never cached. Between processes SQLite's locks apply: saves run in

@@ -45,11 +45,26 @@ std::string compact(const nlohmann::ordered_json& j) {
 
 constexpr std::string_view kRefreshCancelled = "token refresh cancelled";
 
+// Why a token of an answer cannot be used, or nothing when it can: it goes
+// out in an `Authorization` header (the refresh token in a JSON body), so
+// it must be one that the HTTP client would send.
+std::optional<std::string> unusable_token(std::string_view field, std::string_view token) {
+  if (token.empty()) return std::string(field) + " is empty";
+  if (!http::is_valid_header_value(token)) return std::string(field) + " holds a control character";
+  return std::nullopt;
+}
+
+bool usable_token(std::string_view token) { return !unusable_token("", token); }
+
 bool cancelled(const common::CancellationToken* cancel) { return cancel != nullptr && cancel->is_cancelled(); }
 
+// `refused`: a token the backend refused; a stored token equal to it is not
+// reused.
 Result<std::string> service_mode(const ServiceCredential& credential, const common::Clock& clock,
-                                 const common::CancellationToken* cancel) {
-  if (auto stored = load_service_access_token(); stored && !service_token_expired(stored->expires_at, clock)) {
+                                 const common::CancellationToken* cancel,
+                                 std::optional<std::string_view> refused = std::nullopt) {
+  if (auto stored = load_service_access_token();
+      stored && !service_token_expired(stored->expires_at, clock) && stored->access_token != refused) {
     prime_cache_with_service_token(stored->access_token);
     return stored->access_token;
   }
@@ -61,6 +76,7 @@ Result<std::string> service_mode(const ServiceCredential& credential, const comm
   body["secret"] = credential.secret;
   http::Request request("POST", url);
   request.json_body(compact(body));
+  request.max_body_bytes = kMaxTokenAnswerBytes;
   if (cancelled(cancel)) return fail(std::string(kRefreshCancelled));
   auto response = client->send(request, cancel);
   if (!response) {
@@ -73,6 +89,9 @@ Result<std::string> service_mode(const ServiceCredential& credential, const comm
   if (!response->is_success()) return fail(std::string(kServiceCredentialRejected));
   auto token = parse_token_record(response->body, "struct ServiceTokenResponse");
   if (!token) return fail("ORVIK_SERVICE_AUTH_RESPONSE_INVALID: " + token.error().text());
+  if (auto why = unusable_token("access_token", token->access_token)) {
+    return fail("ORVIK_SERVICE_AUTH_RESPONSE_INVALID: " + *why);
+  }
   if (auto saved = save_service_access_token(token->access_token, token->expires_at); !saved) {
     return fail(saved.error());
   }
@@ -95,6 +114,7 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
     auto request = web_api::web_api_request("POST", url);
     if (!request) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + request.error());
     request->json_body(body_text);
+    request->max_body_bytes = kMaxTokenAnswerBytes;
     if (cancelled(options.cancel)) return fail(std::string(kRefreshCancelled));
     auto response = client->send(*request, options.cancel);
     int status = 0;
@@ -116,6 +136,9 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
         if (body_error) return fail("ORVIK_AUTH_REFRESH_RESPONSE_INVALID: " + *body_error);
         auto tokens = parse_auth_tokens(response->body);
         if (!tokens) return fail("ORVIK_AUTH_REFRESH_RESPONSE_INVALID: " + tokens.error().text());
+        auto why = unusable_token("access_token", tokens->access_token);
+        if (!why) why = unusable_token("refresh_token", tokens->refresh_token);
+        if (why) return fail("ORVIK_AUTH_REFRESH_RESPONSE_INVALID: " + *why);
         if (auto saved = save_tokens(*tokens); !saved) return fail(saved.error());
         return tokens->access_token;
       }
@@ -258,6 +281,22 @@ Result<std::string> get_fresh_access_token(const FreshTokenOptions& options) {
   if (*credential) {
     return service_mode(**credential, options.clock ? *options.clock : common::system_clock(), options.cancel);
   }
+  return user_mode(options);
+}
+
+Result<std::string> renew_refused_access_token(std::string_view refused, const FreshTokenOptions& options) {
+  auto credential = load_service_credential();
+  if (!credential) return fail(credential.error());
+  if (*credential) {
+    return service_mode(**credential, options.clock ? *options.clock : common::system_clock(), options.cancel,
+                        refused);
+  }
+  // The cache holds what this process last saw; the desktop application (or
+  // another worker) may have signed in again or refreshed since.
+  auto stored = reload_tokens();
+  if (!stored) return fail(stored.error());
+  if (!*stored) return fail(std::string(kSignInRequired));
+  if ((*stored)->access_token != refused && usable_token((*stored)->access_token)) return (*stored)->access_token;
   return user_mode(options);
 }
 

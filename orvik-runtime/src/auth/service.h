@@ -5,6 +5,14 @@
 //   token cache and reused until 60 seconds before it expires;
 // - user mode: the signed-in user's tokens are refreshed with the refresh
 //   token in up to 3 attempts, waiting the jittered back-off in between.
+// After the backend refused an access token (status 401), the stored tokens
+// are read again before anything is refreshed: another program may have
+// renewed them meanwhile.
+//
+// Limits: a token or service-token answer is read up to
+// `kMaxTokenAnswerBytes` after decompression; a larger one, and one whose
+// token is empty or holds a control character (it could never be sent in a
+// header), is refused as an invalid answer and nothing is stored.
 // Every failure is a text; nothing here logs or deletes a credential.
 #pragma once
 
@@ -26,6 +34,7 @@ inline constexpr std::string_view kServiceAccessTokenKey = "service_access_token
 inline constexpr std::chrono::seconds kServiceTokenMargin{60};
 inline constexpr uint32_t kRefreshAttempts = 3;
 inline constexpr std::chrono::seconds kAuthClientTimeout{30};
+inline constexpr size_t kMaxTokenAnswerBytes = 64 * 1024;
 
 inline constexpr std::string_view kSignInRequired = "Sign in to Orvik to continue.";
 inline constexpr std::string_view kSignInExpired = "Orvik sign-in expired. Sign in again to continue.";
@@ -61,6 +70,19 @@ struct FreshTokenOptions {
 // An access token the backend will accept, or the failure's text.
 Result<std::string> get_fresh_access_token();
 Result<std::string> get_fresh_access_token(const FreshTokenOptions& options);
+
+// The access token to try after the backend refused `refused` with status
+// 401 (empty when none was sent), or the failure's text.
+// - Service mode: the stored service token when it is another one and not
+//   expired; otherwise a new one is minted, even before the stored one
+//   expires.
+// - User mode: the stored tokens are read again past the cache
+//   (`reload_tokens`); a stored access token other than the refused one is
+//   taken as it is, without network use. When the store still holds the
+//   refused token, the tokens are refreshed as get_fresh_access_token does.
+// Failures: those of get_fresh_access_token and of `reload_tokens`; "Sign
+// in to Orvik to continue." when the store holds no tokens any more.
+Result<std::string> renew_refused_access_token(std::string_view refused, const FreshTokenOptions& options = {});
 
 // True when the token must not be used any more: the text is not RFC 3339,
 // or now (whole seconds) is at or after the expiry minus 60 seconds.

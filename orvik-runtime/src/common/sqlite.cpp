@@ -59,6 +59,7 @@ Result<Statement> Database::prepare(std::string_view sql) {
 void Database::set_busy_timeout_ms(int ms) { sqlite3_busy_timeout(db_, ms); }
 int64_t Database::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
+bool Database::read_only() const { return sqlite3_db_readonly(db_, "main") == 1; }
 std::string Database::last_error() const { return sqlite3_errmsg(db_); }
 
 Statement& Statement::operator=(Statement&& other) noexcept {

@@ -46,6 +46,10 @@ class Database {
   int64_t last_insert_rowid() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int changes() const;
+  // True when the main database was opened read-only: SQLite opens a
+  // write-protected file so even when asked to write, and the connection
+  // stays read-only after the file's mode changes.
+  bool read_only() const;
   std::string last_error() const;
   sqlite3* raw() const { return db_; }
 

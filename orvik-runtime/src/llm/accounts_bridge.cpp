@@ -1,11 +1,19 @@
 #include "llm/accounts_bridge.h"
 
 #include "auth/mod.h"
+#include "auth/service.h"
 #include "web_api/web_api.h"
 
 namespace orvik_runtime::llm::accounts {
 
 std::optional<std::string> current_access_token() { return auth::get_access_token(); }
+
+common::Result<std::string> renew_refused_access_token(const std::optional<std::string>& refused,
+                                                       const common::CancellationToken& cancel) {
+  auth::FreshTokenOptions options;
+  options.cancel = &cancel;
+  return auth::renew_refused_access_token(refused.value_or(""), options);
+}
 
 std::chrono::milliseconds retry_delay(unsigned attempt) { return web_api::jittered_retry_delay(attempt); }
 

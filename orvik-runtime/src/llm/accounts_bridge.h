@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cancel.h"
 #include "common/http.h"
 #include "common/result.h"
 
@@ -13,6 +14,12 @@ namespace orvik_runtime::llm::accounts {
 
 // The signed-in user's current access token, without any network use.
 std::optional<std::string> current_access_token();
+
+// After the gateway refused `refused` (status 401; nothing when no token
+// was sent): the token to try next, stored by another program meanwhile or
+// else refreshed, and cached for the next attempt; or why there is none.
+common::Result<std::string> renew_refused_access_token(const std::optional<std::string>& refused,
+                                                       const common::CancellationToken& cancel);
 
 // 500 ms * 2^(attempt-1) plus up to half of that at random.
 std::chrono::milliseconds retry_delay(unsigned attempt);

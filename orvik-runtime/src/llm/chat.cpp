@@ -89,7 +89,12 @@ size_t count_chars(std::string_view text) {
 std::expected<LlmChatResponse, LlmChatError> finish(const std::string& text,
                                                     const privacy_egress::RestoreHandle& restore) {
   auto parsed = parse_generation_response(text);
-  if (!parsed) return failure(parsed.error().text());
+  if (!parsed) {
+    // The run keeps only the reader's text, which does not say whose text it
+    // read.
+    log_line("[BACKEND] The gateway's answer is not a generation response: " + parsed.error().text());
+    return failure(parsed.error().text());
+  }
   UniversalGenerationResponse& answer = *parsed;
 
   LlmChatResponse out;
@@ -215,6 +220,7 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
 
   privacy_egress::PrivacyEgress egress;
   bool upstream_retry_used = false;
+  bool token_renewal_used = false;
   for (unsigned attempt = 1;; ++attempt) {
     log_line("[BACKEND] Sending generation request (messages: " + std::to_string(body.messages.size()) +
              ", attempt " + std::to_string(attempt) + of_max + ")");
@@ -291,6 +297,22 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
                "ms");
       if (auto waited = sleep_or_cancel(delay, cancel); !waited) return std::unexpected(waited.error());
       continue;
+    }
+    // A refused access token may have been renewed by the desktop application
+    // while this process kept using its cached copy, or may just have
+    // expired: one other token and one more attempt per call.
+    if (status == 401 && !token_renewal_used && attempt < kMaxAttempts) {
+      token_renewal_used = true;
+      auto renewed = accounts::renew_refused_access_token(token, cancel);
+      if (renewed) {
+        log_line("[BACKEND] Access token refused (HTTP 401); retrying once with a renewed one");
+        continue;
+      }
+      if (cancel.is_cancelled()) {
+        log_line("[BACKEND] Request cancelled");
+        return failure(kCanceled);
+      }
+      log_line("[BACKEND] Access token refused (HTTP 401) and not renewed: " + renewed.error());
     }
     if (!parsed) return failure("LLM_ERROR: " + status_text(status) + " " + quoted_error_body(text));
     std::string message = format_universal_error(parsed->error);

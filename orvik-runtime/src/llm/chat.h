@@ -3,7 +3,9 @@
 // It converts the conversation, builds one request body, and posts it to the
 // gateway through the privacy egress in at most three attempts: transport
 // time-outs and connection failures, statuses 424/429/500/502/503/504, one
-// upstream-invalid answer and one stale privacy session are retried. The
+// upstream-invalid answer and one stale privacy session are retried, and
+// after a 401 the request goes out once more with another access token (one
+// stored meanwhile by another program, else a refreshed one). The
 // cancellation token is honoured while waiting for a privacy session, while
 // sending until the answer's head arrives, and during retry waits; an
 // answer's body is then read to its end.

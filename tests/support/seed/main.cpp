@@ -9,6 +9,9 @@
 //   --model <name>            their model
 //   --backend <url>           writes the model settings file pointing at it
 //   --sign-in <access> <refresh>  stores sign-in tokens in the secret store
+//   --service-credential <key id> <secret>
+//                             stores a service credential in the secret store
+//                             (the worker then uses service tokens)
 // The configuration folder and the machine secret come from ORVIK_CONFIG_DIR
 // and ORVIK_MACHINE_SECRET, exactly as the worker reads them.
 #include <chrono>
@@ -19,7 +22,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "auth/mod.h"
+#include "auth/secret_store.h"
+#include "auth/service.h"
 #include "common/random.h"
 #include "common/time.h"
 #include "config/config_dir.h"
@@ -41,6 +48,7 @@ struct Options {
   std::string model;
   std::optional<std::string> backend;
   std::optional<std::pair<std::string, std::string>> tokens;
+  std::optional<std::pair<std::string, std::string>> service_credential;
 };
 
 int usage(const char* why) {
@@ -117,6 +125,10 @@ int main(int argc, char** argv) {
       if (i + 2 >= a.size()) return usage("--sign-in needs an access and a refresh token");
       o.tokens = std::make_pair(a[i + 1], a[i + 2]);
       i += 2;
+    } else if (a[i] == "--service-credential") {
+      if (i + 2 >= a.size()) return usage("--service-credential needs a key id and a secret");
+      o.service_credential = std::make_pair(a[i + 1], a[i + 2]);
+      i += 2;
     } else {
       return usage(("unknown argument " + a[i]).c_str());
     }
@@ -130,6 +142,15 @@ int main(int argc, char** argv) {
   if (o.tokens) {
     orvik_runtime::auth::AuthTokens tokens{o.tokens->first, o.tokens->second, "demo@example.com"};
     if (auto r = orvik_runtime::auth::save_tokens(tokens); !r) return usage(r.error().c_str());
+  }
+  if (o.service_credential) {
+    // The record another program of the installation provisions.
+    nlohmann::ordered_json credential;
+    credential["key_id"] = o.service_credential->first;
+    credential["secret"] = o.service_credential->second;
+    auto r = orvik_runtime::auth::secret_store::save_secret(orvik_runtime::auth::kServiceCredentialKey,
+                                                            credential.dump());
+    if (!r) return usage(r.error().c_str());
   }
   return 0;
 }

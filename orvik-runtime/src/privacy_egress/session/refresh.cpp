@@ -101,7 +101,7 @@ Result<void> refresh_local_privacy_session(const std::string& base_url, const co
     print_line("[privacy] session request unauthorized; refreshing access token");
     auth::FreshTokenOptions fresh_options;
     fresh_options.cancel = cancel;
-    auto fresh = auth::get_fresh_access_token(fresh_options);
+    auto fresh = auth::renew_refused_access_token(*token, fresh_options);
     if (!fresh && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
     if (!fresh) return fail(fresh.error());
     result = fetch_local_privacy_session(organization, base_url, *fresh, *client, cancel);

@@ -27,8 +27,10 @@ namespace orvik_runtime::privacy_egress::session {
 
 // Fetches and applies a new session for `base_url` (the model gateway's
 // base). The access token is the accounts module's current one
-// (`auth::get_access_token`, no network use); after a 401 one fresh token is
-// obtained with `auth::get_fresh_access_token`. Errors: "no access token available for privacy session refresh",
+// (`auth::get_access_token`, no network use); after a 401 one other token is
+// obtained with `auth::renew_refused_access_token` (the stored one when
+// another program renewed it, else a refreshed one). Errors: "no access
+// token available for privacy session refresh",
 // the HTTP client's creation error, the fresh-token error, or the texts of
 // fetch_local_privacy_session, or "privacy session refresh cancelled". A
 // failed or cancelled refresh stores nothing.
