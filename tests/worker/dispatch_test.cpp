@@ -280,13 +280,16 @@ TEST_F(Dispatch, AScheduleDeletedDuringItsRunIsThatScheduleOnly) {
             std::vector<std::string>{"2"});
 }
 
-// Another client deletes a leased schedule, or takes its lease, while an
-// earlier one runs: that schedule is skipped with its error, nothing of it
-// is written, and the runs that did happen are reported.
+// Another client deletes a leased schedule, takes its lease or pauses it,
+// while an earlier one runs: that schedule is skipped with its error,
+// nothing of it is written (a paused one gets its lease back), and the runs
+// that did happen are reported.
 struct GoneBeforeItsTurn {
   const char* name;
   const char* sql;  // on the second schedule, `%s` for its id
   const char* error;
+  // lease_owner|enabled of the second schedule afterwards; none when deleted
+  std::vector<std::string> left;
 };
 
 class ScheduleGoneBeforeItsTurn : public Dispatch, public ::testing::WithParamInterface<GoneBeforeItsTurn> {};
@@ -317,15 +320,23 @@ TEST_P(ScheduleGoneBeforeItsTurn, IsSkippedAndTheOthersAreReported) {
             std::vector<std::string>{"0"});
   EXPECT_EQ(rows("SELECT count(*) FROM schedule_definitions WHERE lease_owner IS NULL AND last_run_at IS NOT NULL"),
             std::vector<std::string>{"2"});
+  EXPECT_EQ(rows("SELECT lease_owner, enabled FROM schedule_definitions WHERE id = '" + ids[1] + "'"), c.left);
+  EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs WHERE schedule_id = '" + ids[1] + "'"),
+            std::vector<std::string>{"0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Worker, ScheduleGoneBeforeItsTurn,
     ::testing::Values(GoneBeforeItsTurn{"Deleted", "DELETE FROM schedule_definitions WHERE id = '%s';",
-                                        "The schedule was deleted before its turn"},
+                                        "The schedule was deleted before its turn", {}},
                       GoneBeforeItsTurn{"LeaseTaken",
                                         "UPDATE schedule_definitions SET lease_owner = 'other:1' WHERE id = '%s';",
-                                        "The schedule's lease passed to another owner before its turn"}),
+                                        "The schedule's lease passed to another owner before its turn",
+                                        {"other:1|1"}},
+                      GoneBeforeItsTurn{"Paused",
+                                        "UPDATE schedule_definitions SET enabled = 0, updated_at ="
+                                        " strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE id = '%s';",
+                                        "The schedule was paused before its turn", {"NULL|0"}}),
     [](const ::testing::TestParamInfo<GoneBeforeItsTurn>& info) { return info.param.name; });
 
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {

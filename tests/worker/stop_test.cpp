@@ -219,6 +219,48 @@ TEST_F(Stop, AStopAfterTheAnswersHeadKeepsTheCompletedRun) {
   expect_nothing_left_running();
 }
 
+// Whether process `pid` has the file `path` open.
+bool has_open(int pid, const fs::path& path) {
+  std::error_code ec;
+  for (const auto& fd : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "fd", ec)) {
+    if (fs::read_symlink(fd.path(), ec) == path) return true;
+  }
+  return false;
+}
+
+// SIGTERM while a store step fails because another client keeps the store
+// locked: the failure is still written before the worker ends by the
+// signal, nothing is printed as a result, and the schedule is as it was.
+TEST_F(Stop, SigtermWhileTheStoreStaysLockedWritesTheErrorAndEndsByTheSignal) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  const std::string before = cli(schedule);
+  const fs::path store = fs::canonical(ws() / ".orvik" / "sessions.sqlite");
+  orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", store.string()}, {"PATH=" + path_});
+  ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+  ASSERT_EQ(holder.read_line(seconds(30)), "locked") << holder.stderr_text();
+
+  orvik_test::BackgroundProgram worker(
+      {orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(), "dispatch-once", "--root",
+       ws().string()},
+      worker_env());
+  // Once it has the store open it waits for the lock (a lease needs it).
+  ASSERT_TRUE(wait_until([&] { return has_open(worker.pid(), store); })) << worker.stderr_text();
+  worker.send_signal(SIGTERM);
+  const auto line = worker.read_line(seconds(30));
+  const auto status = worker.wait(seconds(30));
+  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
+  EXPECT_FALSE(line) << *line;
+  EXPECT_EQ(worker.stderr_text(), "[orvik-agentd] database is locked\n");
+
+  ASSERT_TRUE(holder.write("COMMIT;\n"));
+  holder.close_input();
+  ASSERT_TRUE(holder.wait(seconds(30)));
+  EXPECT_EQ(cli(schedule), before);
+  expect_nothing_left_running();
+}
+
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {
   auto worker = start_serve();
   const json health = request(*worker, {{"id", "h"}, {"method", "health"}});

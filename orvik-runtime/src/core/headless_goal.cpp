@@ -101,43 +101,53 @@ Result<void> record_run_end(sessions::Connection& db, const std::string& run_id,
 
 std::string now_iso() { return common::now_utc_seconds(); }
 
-Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request) {
+Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request,
+                                                               const sessions::LockWait& wait) {
   if (auto field = invalid_text_field(request)) {
     return fail("The run's " + std::string(*field) + " is not valid UTF-8 text");
   }
-  auto db = sessions::open_session_db(request.workspace_root);
-  if (!db) return fail(db.error());
-  auto exists = sessions::session_exists(*db, request.session_id);
-  if (!exists) return fail(exists.error());
-  if (!*exists) return fail("Session not found");
-  auto busy = sessions::session_has_live_run(*db, request.session_id);
-  if (!busy) return fail(busy.error());
-  if (*busy) return fail("SESSION_BUSY: the session already has a turn in flight");
+  std::optional<sessions::AgentRunSummary> created;
+  auto stored = sessions::retry_while_locked(wait, [&]() -> Result<void> {
+    auto db = sessions::open_session_db(request.workspace_root);
+    if (!db) return fail(db.error());
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    auto exists = sessions::session_exists(*db, request.session_id);
+    if (!exists) return fail(exists.error());
+    if (!*exists) return fail("Session not found");
+    auto busy = sessions::session_has_live_run(*db, request.session_id);
+    if (!busy) return fail(busy.error());
+    if (*busy) return fail("SESSION_BUSY: the session already has a turn in flight");
 
-  auto run = sessions::create_agent_run_with_status(*db, request.session_id, request.goal,
-                                                    std::nullopt, "running", std::nullopt);
-  if (!run) return fail(run.error());
-  const std::string at = now_iso();
-  if (auto r = store_message(*db, request, "user", request.goal, at, request.display_message,
-                             std::nullopt);
-      !r) {
-    return fail(r.error());
-  }
-  // "goal" before "runId": this record keeps its declared order.
-  auto goal_json = json_string(request.goal);
-  if (!goal_json) return fail(goal_json.error());
-  auto run_id_json = json_string(run->id);
-  if (!run_id_json) return fail(run_id_json.error());
-  const std::string run_content = "{\"goal\":" + *goal_json + ",\"runId\":" + *run_id_json + "}";
-  if (auto r = store_message(*db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
-    return fail(r.error());
-  }
-  (void)sessions::insert_agent_event(*db, run->id, "agent.state",
-                                     json{{"message", "agent.status.processingRequest"},
-                                          {"source", request.source},
-                                          {"state", "running"}},
-                                     at);
-  return run;
+    auto run = sessions::create_agent_run_with_status(*db, request.session_id, request.goal,
+                                                      std::nullopt, "running", std::nullopt);
+    if (!run) return fail(run.error());
+    const std::string at = now_iso();
+    if (auto r = store_message(*db, request, "user", request.goal, at, request.display_message,
+                               std::nullopt);
+        !r) {
+      return fail(r.error());
+    }
+    // "goal" before "runId": this record keeps its declared order.
+    auto goal_json = json_string(request.goal);
+    if (!goal_json) return fail(goal_json.error());
+    auto run_id_json = json_string(run->id);
+    if (!run_id_json) return fail(run_id_json.error());
+    const std::string run_content = "{\"goal\":" + *goal_json + ",\"runId\":" + *run_id_json + "}";
+    if (auto r = store_message(*db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
+      return fail(r.error());
+    }
+    (void)sessions::insert_agent_event(*db, run->id, "agent.state",
+                                       json{{"message", "agent.status.processingRequest"},
+                                            {"source", request.source},
+                                            {"state", "running"}},
+                                       at);
+    if (auto r = tx->commit(); !r) return fail(r.error());
+    created = std::move(*run);
+    return {};
+  });
+  if (!stored) return fail(stored.error());
+  return std::move(*created);
 }
 
 Result<llm::LlmChatConfig> load_chat_config() {
@@ -266,8 +276,9 @@ Result<HeadlessGoalRes> run_created(const HeadlessGoalReq& request, const std::s
 }  // namespace
 
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
-                                          const common::CancellationToken& cancel) {
-  auto run = create_run_and_seed_messages(request);
+                                          const common::CancellationToken& cancel,
+                                          const sessions::LockWait& start_wait) {
+  auto run = create_run_and_seed_messages(request, start_wait);
   if (!run) return fail(run.error());
   const std::string run_id = run->id;
   // Nothing that a library throws may leave a run "running": an exception

@@ -12,6 +12,7 @@
 #include "common/cancel.h"
 #include "common/result.h"
 #include "llm/chat_config.h"
+#include "sessions/store.h"
 
 namespace orvik_runtime::sessions {
 struct AgentRunSummary;
@@ -44,14 +45,20 @@ struct HeadlessGoalRes {
 // Cancelling `cancel` makes the run's model call, or a skill step not yet
 // started, end with "CANCELED": the run then ends "cancelled". An exception
 // from a library ends a created run as failed with "INTERNAL_ERROR: {}".
+// `start_wait`: how long the run's creation goes on trying while another
+// client holds the store's lock (create_run_and_seed_messages).
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
-                                          const common::CancellationToken& cancel = common::CancellationToken{});
+                                          const common::CancellationToken& cancel = common::CancellationToken{},
+                                          const sessions::LockWait& start_wait = sessions::LockWait{});
 
 // Creates the "running" run and stores the user and run messages and the
-// "agent.state" event. "Session not found" / "SESSION_BUSY: ..." / store text;
-// a request text that is not valid UTF-8 fails with "The run's {} is not
-// valid UTF-8 text" before anything is written.
-Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request);
+// "agent.state" event, all in one write transaction: a failure leaves none
+// of them behind. While another client holds the store's lock it is tried
+// again as `wait` allows. "Session not found" / "SESSION_BUSY: ..." / store
+// text; a request text that is not valid UTF-8 fails with "The run's {} is
+// not valid UTF-8 text" before anything is written.
+Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoalReq& request,
+                                                               const sessions::LockWait& wait = sessions::LockWait{});
 
 // The model settings file (created with defaults when missing), resolved.
 Result<llm::LlmChatConfig> load_chat_config();

@@ -219,8 +219,8 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
       leased_row.emplace_back(std::move(name), stored_value(*lease, col));
     }
     if (auto r = lease->run(); !r) return std::unexpected(r.error());
-    out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), std::move(leased_row),
-                   std::move(row.unreadable)});
+    out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), *lease_until,
+                   std::move(leased_row), std::move(row.unreadable)});
   }
   return out;
 }
@@ -257,33 +257,55 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 
 Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
                                    std::string_view now, std::string_view lease_owner) {
-  if (schedule.cron_expr && !common::is_blank(*schedule.cron_expr)) {
-    if (auto n = parse_utc_timestamp(now); !n) return std::unexpected(n.error());
-    auto next = compute_next_run_at(common::trim(*schedule.cron_expr), schedule.timezone, now);
-    if (!next) {
-      // Left as it was, the schedule would be leased again when the lease
-      // ends and run its goal again with the same next run, forever.
-      if (auto w = mark_unschedulable(db, schedule.id, now, lease_owner, next.error()); !w) {
-        return w;
+  // The row as it is now: another client may have changed the schedule
+  // while it ran, and its change wins over what the lease saw.
+  auto current = db.prepare(
+      "SELECT cron_expr, timezone, next_run_at IS ?3 FROM schedule_definitions "
+      "WHERE id = ?1 AND lease_owner = ?2");
+  if (!current) return std::unexpected(current.error());
+  if (auto b = current->bind_all(schedule.id, std::string(lease_owner), schedule.next_run_at); !b) return b;
+  auto found = current->step();
+  if (!found) return std::unexpected(found.error());
+  // The lease passed to another owner, or the row is gone: nothing of ours
+  // to write.
+  if (!*found) return {};
+  const std::optional<std::string> cron_expr = current->column_optional_text(0);
+  const std::string timezone = current->column_text(1);
+  const bool next_run_kept = current->column_int64(2) != 1;
+  current->reset();
+
+  // Besides the run's outcome: nothing more when another client set the
+  // next run (it and `enabled` are theirs); else the next occurrence, or
+  // for a schedule without a usable expression no next run and `enabled` 0.
+  std::optional<std::string> next;
+  bool switch_off = false;
+  if (!next_run_kept) {
+    if (cron_expr && !common::is_blank(*cron_expr)) {
+      if (auto n = parse_utc_timestamp(now); !n) return std::unexpected(n.error());
+      auto computed = compute_next_run_at(common::trim(*cron_expr), timezone, now);
+      if (!computed) {
+        // Left as it was, the schedule would be leased again when the lease
+        // ends and run its goal again with the same next run, forever.
+        if (auto w = mark_unschedulable(db, schedule.id, now, lease_owner, computed.error()); !w) return w;
+        return std::unexpected(computed.error());
       }
-      return std::unexpected(next.error());
+      next = std::move(*computed);
+    } else {
+      switch_off = true;
     }
-    auto st = db.prepare(
-        "UPDATE schedule_definitions SET next_run_at = ?1, last_run_at = ?2, updated_at = ?2, "
-        "last_error = NULL, failure_count = 0, backoff_until = NULL, lease_owner = NULL, "
-        "lease_until = NULL WHERE id = ?3 AND lease_owner = ?4");
-    if (!st) return std::unexpected(st.error());
-    if (auto b = st->bind_all(*next, std::string(now), schedule.id, std::string(lease_owner)); !b) {
-      return b;
-    }
-    return st->run();
   }
   auto st = db.prepare(
-      "UPDATE schedule_definitions SET enabled = 0, next_run_at = NULL, last_run_at = ?1, "
-      "updated_at = ?1, last_error = NULL, failure_count = 0, backoff_until = NULL, "
-      "lease_owner = NULL, lease_until = NULL WHERE id = ?2 AND lease_owner = ?3");
+      "UPDATE schedule_definitions SET last_run_at = ?1, updated_at = ?1, last_error = NULL, "
+      "failure_count = 0, backoff_until = NULL, lease_owner = NULL, lease_until = NULL, "
+      "next_run_at = CASE WHEN ?4 THEN ?5 ELSE next_run_at END, "
+      "enabled = CASE WHEN ?6 THEN 0 ELSE enabled END "
+      "WHERE id = ?2 AND lease_owner = ?3");
   if (!st) return std::unexpected(st.error());
-  if (auto b = st->bind_all(std::string(now), schedule.id, std::string(lease_owner)); !b) return b;
+  if (auto b = st->bind_all(std::string(now), schedule.id, std::string(lease_owner), !next_run_kept, next,
+                            switch_off);
+      !b) {
+    return b;
+  }
   return st->run();
 }
 
@@ -323,6 +345,15 @@ Result<LeaseState> schedule_lease_state(sqlite::Database& db, std::string_view s
   if (!row) return std::unexpected(row.error());
   if (!*row) return LeaseState::Deleted;
   return st->column_int64(0) == 1 ? LeaseState::Held : LeaseState::NotHeld;
+}
+
+Result<bool> schedule_enabled(sqlite::Database& db, std::string_view schedule_id) {
+  auto st = db.prepare("SELECT enabled IS 1 FROM schedule_definitions WHERE id = ?1");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind(1, std::string(schedule_id)); !b) return std::unexpected(b.error());
+  auto row = st->step();
+  if (!row) return std::unexpected(row.error());
+  return *row && st->column_int64(0) == 1;
 }
 
 Result<bool> schedule_lease_held(sqlite::Database& db, std::string_view schedule_id,

@@ -72,6 +72,9 @@ struct DueSchedule {
   std::string lease_owner;
   // The "now" of the lease, which it wrote into `updated_at`.
   std::string leased_at;
+  // The lease's end as written into `lease_until`: the lease still counts
+  // in this very second.
+  std::string lease_until;
   // The row as the lease left it: every column but `updated_at` (which
   // holds `leased_at`), by name, each value with its storage class. Times have whole seconds, so an edit in the
   // second of the lease leaves `updated_at` as the lease wrote it; only
@@ -111,11 +114,22 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
                                    std::string_view status, std::string_view ended_at,
                                    const std::optional<std::string>& error_message);
 
-// After a successful run: a schedule with a non-blank cron expression moves
-// to its next occurrence after `now` (counted from completion, so occurrences
-// missed during the run are skipped); any other schedule is disabled. Clears
-// the error, count, back-off and lease. Applies only while `lease_owner`
-// still holds the lease; a lost lease changes nothing and is not an error.
+// After a successful run: records the run's outcome (`last_run_at` now, the
+// error, count and back-off cleared, the lease released) and moves the
+// schedule on, working from the schedule as it is now, not as it was leased
+// (`schedule` gives its id and the `next_run_at` it was leased with):
+//   - When another client has set `next_run_at` since the lease, that next
+//     run and `enabled` are theirs and stay as they are.
+//   - Otherwise a schedule that now has a non-blank cron expression moves to
+//     that expression's next occurrence after `now` in its current zone
+//     (counted from completion, so occurrences missed during the run are
+//     skipped; `enabled` is left as it is), and any other schedule is
+//     disabled with no next run.
+// The expression, zone, `run_at` and the other columns are never written.
+// Applies only while `lease_owner` still holds the lease; a lost lease or a
+// deleted row changes nothing and is not an error. Call it inside a write
+// transaction, so that no other client changes the row between the read and
+// the update.
 //
 // When the expression or zone cannot be evaluated (or no occurrence is left)
 // the schedule is released with the error in `last_error` and no next run,
@@ -143,6 +157,10 @@ enum class LeaseState {
 // Where the lease of the schedule `schedule_id` stands for `lease_owner`.
 Result<LeaseState> schedule_lease_state(sqlite::Database& db, std::string_view schedule_id,
                                         std::string_view lease_owner);
+
+// Whether the schedule `schedule_id` is enabled (`enabled` exactly 1); false
+// when another client paused it or deleted the row.
+Result<bool> schedule_enabled(sqlite::Database& db, std::string_view schedule_id);
 
 // Whether `lease_owner` still holds the lease of the schedule `schedule_id`.
 // False once the lease was released, passed to another owner, or the row

@@ -166,6 +166,22 @@ std::string root_problem(const std::filesystem::path& root) {
 
 }  // namespace
 
+bool is_lock_error(std::string_view error) {
+  return error.ends_with(std::string_view(sqlite3_errstr(SQLITE_BUSY)));
+}
+
+Result<void> retry_while_locked(const LockWait& wait, const std::function<Result<void>()>& attempt) {
+  // A failed attempt has normally waited the whole busy time-out already;
+  // the pause only keeps a lock error that came at once from spinning.
+  constexpr auto kPause = std::chrono::milliseconds(50);
+  while (true) {
+    auto r = attempt();
+    if (r || !is_lock_error(r.error())) return r;
+    if (!wait.until || common::now_utc_seconds(*wait.clock) > *wait.until) return r;
+    std::this_thread::sleep_for(kPause);
+  }
+}
+
 Result<void> check_workspace_root(const std::filesystem::path& workspace_root) {
   if (std::string problem = root_problem(workspace_root); !problem.empty()) return fail(std::move(problem));
   return {};

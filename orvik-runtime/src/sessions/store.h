@@ -14,10 +14,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/result.h"
 #include "common/sqlite.h"
+#include "common/time.h"
 
 namespace orvik_runtime::sessions {
 
@@ -26,6 +30,28 @@ using Connection = common::sqlite::Database;
 
 // How long a statement waits on a database locked by another connection.
 inline constexpr int kBusyTimeoutMs = 5000;
+
+// Whether a store step's error text reports a lock that another client held
+// for longer than the busy time-out: SQLite's text for a busy database
+// ("database is locked"), alone or at the end of the step's own text.
+bool is_lock_error(std::string_view error);
+
+// How long a store step goes on trying while another client holds the
+// store's lock.
+struct LockWait {
+  // The last second (RFC 3339 UTC, whole seconds, "Z") in which a new
+  // attempt may start; none: one attempt only.
+  std::optional<std::string> until;
+  const common::Clock* clock = &common::system_clock();
+};
+
+// Runs `attempt`, and runs it again each time it fails with a lock error
+// while the clock has not passed `wait.until` (an attempt may start in that
+// very second). Each attempt waits up to the busy time-out for the lock by
+// itself, so the step as a whole may end up to that long after `until`.
+// Returns the last attempt's result. An attempt must leave nothing behind
+// when it fails: one transaction, rolled back.
+common::Result<void> retry_while_locked(const LockWait& wait, const std::function<common::Result<void>()>& attempt);
 
 // `<workspace_root>/.orvik/sessions.sqlite`, with the root made absolute.
 std::filesystem::path session_db_path(const std::filesystem::path& workspace_root);

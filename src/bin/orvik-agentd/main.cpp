@@ -88,15 +88,15 @@ int main(int argc, char** argv) {
     } catch (...) {
       outcome = orvik_runtime::fail(orvik_runtime::common::internal_error_text(std::current_exception()));
     }
-    // Stopped by a signal: the work in progress has ended and been recorded.
-    if ((*stop)->received() != 0) (*stop)->exit_by_signal();
   }
   if (!outcome) {
     std::string line = "[orvik-agentd] " + outcome.error() + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
-    return 1;
   }
-  return 0;
+  // Stopped by a signal: the work in progress has ended and been recorded,
+  // or its failure written above.
+  if (stop && (*stop)->received() != 0) (*stop)->exit_by_signal();
+  return outcome ? 0 : 1;
 }
 
 }  // namespace orvik_agentd

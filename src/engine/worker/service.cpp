@@ -67,6 +67,24 @@ std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased
   return std::nullopt;
 }
 
+// How long a store step of a leased schedule goes on trying while another
+// client holds the store's lock: for as long as the lease lasts. A lock
+// that ends within it costs neither the run nor its record, and no other
+// worker can lease the schedule meanwhile, so no due time runs twice.
+sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock) {
+  sessions::LockWait wait;
+  wait.until = leased.lease_until;
+  wait.clock = &clock;
+  return wait;
+}
+
+// What every step of one dispatch shares.
+struct Dispatch {
+  const std::string& root;
+  const common::CancellationToken& cancel;
+  const common::Clock& clock;
+};
+
 // How far the handling of one schedule got, so that a failure that escapes
 // it can still be recorded.
 struct Progress {
@@ -99,98 +117,127 @@ Result<void> record_stopped(sessions::Connection& db, const sessions::DueSchedul
 // others, and the dispatch goes on. Only while the lease is still held has
 // the store itself failed, which ends the dispatch.
 Result<void> check_moved_on(sessions::Connection& db, const sessions::DueSchedule& leased,
-                            const Result<void>& moved, ipc::DispatchDueData& data) {
+                            const Result<void>& moved, ipc::DispatchDueData& listed) {
   if (moved) return {};
   auto held = sessions::schedule_lease_held(db, leased.definition.id, leased.lease_owner);
   if (!held || *held) return fail(moved.error());
-  data.errors.push_back("schedule:" + leased.definition.id + ":" + moved.error());
+  listed.errors.push_back("schedule:" + leased.definition.id + ":" + moved.error());
   return {};
 }
 
-// Records the outcome of one schedule's run on its schedule run and its
-// schedule (which releases the lease) and in the result. After a stop, a run
-// that did not complete leaves its schedule as it was (record_stopped).
-Result<void> record_outcome(const std::string& root, const sessions::DueSchedule& leased,
-                            const std::string& schedule_run_id,
-                            const Result<headless::HeadlessGoalRes>& outcome, ipc::DispatchDueData& data,
-                            const common::CancellationToken& cancel, Progress& progress) {
+// Writes the outcome of one schedule's run on its schedule run and its
+// schedule (which releases the lease), and puts what the result lists for it
+// into `listed`. After a stop, a run that did not complete leaves its
+// schedule as it was (record_stopped).
+Result<void> write_outcome(sessions::Connection& db, const sessions::DueSchedule& leased,
+                           const std::string& schedule_run_id, const Result<headless::HeadlessGoalRes>& outcome,
+                           const std::string& ended_at, const common::CancellationToken& cancel,
+                           ipc::DispatchDueData& listed) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
-  const std::string ended_at = common::now_utc_seconds();
-  auto db = sessions::open_session_db(root);
-  if (!db) return fail(db.error());
   if (cancel.is_cancelled() && !(outcome && outcome->status == headless::RunStatus::Completed)) {
     const std::string error = outcome ? outcome->error.value_or("automation failed") : outcome.error();
     const std::optional<std::string> run_id = outcome ? std::optional(outcome->run_id) : std::nullopt;
-    if (auto r = record_stopped(*db, leased, schedule_run_id, run_id, error, ended_at); !r) return r;
-    progress.recorded = true;
-    data.errors.push_back("schedule:" + schedule.id + ":" + error);
-    if (run_id) data.run_ids.push_back(*run_id);
+    if (auto r = record_stopped(db, leased, schedule_run_id, run_id, error, ended_at); !r) return r;
+    listed.errors.push_back("schedule:" + schedule.id + ":" + error);
+    if (run_id) listed.run_ids.push_back(*run_id);
     return {};
   }
   if (!outcome) {
     const std::string& error = outcome.error();
-    if (auto r = sessions::complete_schedule_run(*db, schedule_run_id, std::nullopt, "failed",
-                                                 ended_at, error);
-        !r) {
+    if (auto r = sessions::complete_schedule_run(db, schedule_run_id, std::nullopt, "failed", ended_at, error); !r) {
       return fail(r.error());
     }
-    data.errors.push_back("schedule:" + schedule.id + ":" + error);
-    const auto moved = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner, error);
-    if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
-    progress.recorded = true;
-    return {};
+    listed.errors.push_back("schedule:" + schedule.id + ":" + error);
+    const auto moved = sessions::mark_schedule_failure(db, schedule.id, ended_at, leased.lease_owner, error);
+    return check_moved_on(db, leased, moved, listed);
   }
   if (outcome->status == headless::RunStatus::Completed) {
-    if (auto r = sessions::complete_schedule_run(*db, schedule_run_id, outcome->run_id, "completed",
-                                                 ended_at, std::nullopt);
+    if (auto r = sessions::complete_schedule_run(db, schedule_run_id, outcome->run_id, "completed", ended_at,
+                                                 std::nullopt);
         !r) {
       return fail(r.error());
     }
-    data.run_ids.push_back(outcome->run_id);
-    const auto moved = sessions::mark_schedule_success(*db, schedule, ended_at, leased.lease_owner);
-    if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
-    progress.recorded = true;
-    return {};
+    listed.run_ids.push_back(outcome->run_id);
+    const auto moved = sessions::mark_schedule_success(db, schedule, ended_at, leased.lease_owner);
+    return check_moved_on(db, leased, moved, listed);
   }
   const std::string error = outcome->error.value_or("automation failed");
-  if (auto r = sessions::complete_schedule_run(*db, schedule_run_id, outcome->run_id, "failed",
-                                               ended_at, error);
+  if (auto r = sessions::complete_schedule_run(db, schedule_run_id, outcome->run_id, "failed", ended_at, error);
       !r) {
     return fail(r.error());
   }
-  data.errors.push_back("schedule:" + schedule.id + ":" + error);
-  data.run_ids.push_back(outcome->run_id);
-  const auto moved = sessions::mark_schedule_failure(*db, schedule.id, ended_at, leased.lease_owner, error);
-  if (auto r = check_moved_on(*db, leased, moved, data); !r) return r;
+  listed.errors.push_back("schedule:" + schedule.id + ":" + error);
+  listed.run_ids.push_back(outcome->run_id);
+  const auto moved = sessions::mark_schedule_failure(db, schedule.id, ended_at, leased.lease_owner, error);
+  return check_moved_on(db, leased, moved, listed);
+}
+
+// Records the outcome of one schedule's run. The schedule run, the
+// schedule's update and the release of its lease are one transaction, so
+// that a finished run is never half recorded; while another client holds
+// the store's lock it is tried again for as long as the lease lasts (a stop
+// does not cut that short: the stop's own record must land too). Only then
+// is a lock a store failure.
+Result<void> record_outcome(const Dispatch& dispatch, const sessions::DueSchedule& leased,
+                            const std::string& schedule_run_id,
+                            const Result<headless::HeadlessGoalRes>& outcome, ipc::DispatchDueData& data,
+                            Progress& progress) {
+  // The run's end, however long the store stays locked after it.
+  const std::string ended_at = common::now_utc_seconds(dispatch.clock);
+  ipc::DispatchDueData listed;
+  auto stored = sessions::retry_while_locked(lease_wait(leased, dispatch.clock), [&]() -> Result<void> {
+    listed = {};
+    auto db = sessions::open_session_db(dispatch.root);
+    if (!db) return fail(db.error());
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    if (auto r = write_outcome(*db, leased, schedule_run_id, outcome, ended_at, dispatch.cancel, listed); !r) {
+      return r;
+    }
+    return tx->commit();
+  });
+  if (!stored) return stored;
+  data.errors.insert(data.errors.end(), listed.errors.begin(), listed.errors.end());
+  data.run_ids.insert(data.run_ids.end(), listed.run_ids.begin(), listed.run_ids.end());
   progress.recorded = true;
   return {};
 }
 
 // Handles one leased schedule; an error is a store failure that ends the
 // whole dispatch.
-Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& leased,
-                          ipc::DispatchDueData& data, const common::CancellationToken& cancel,
-                          Progress& progress) {
+Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule& leased,
+                          ipc::DispatchDueData& data, Progress& progress) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
   const std::optional<std::string> not_run = reason_not_to_run(leased);
   std::string session_id;
-  {
-    // Another client may delete a schedule while an earlier one runs. The
-    // lease is checked, and the session and the schedule run are written,
-    // in one write transaction, so that the row cannot go in between: a
-    // schedule that is gone leaves neither behind.
-    auto db = sessions::open_session_db(root);
+  // Why the schedule does not run after all, when it does not.
+  std::optional<std::string> skipped;
+  // Another client may delete, pause or take a schedule while an earlier
+  // one runs. The lease and the pause are checked, and the session and the
+  // schedule run are written, in one write transaction, so that the row
+  // cannot change in between: a schedule that does not run leaves neither
+  // behind. It runs the definition as it was leased; only a pause stops it.
+  auto turn = sessions::retry_while_locked(lease_wait(leased, dispatch.clock), [&]() -> Result<void> {
+    skipped.reset();
+    auto db = sessions::open_session_db(dispatch.root);
     if (!db) return fail(db.error());
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
     auto lease = sessions::schedule_lease_state(*db, schedule.id, leased.lease_owner);
     if (!lease) return fail(lease.error());
     if (*lease != sessions::LeaseState::Held) {
-      progress.skipped = true;
-      data.errors.push_back("schedule:" + schedule.id + ":" +
-                            (*lease == sessions::LeaseState::Deleted
-                                 ? "The schedule was deleted before its turn"
-                                 : "The schedule's lease passed to another owner before its turn"));
+      skipped = *lease == sessions::LeaseState::Deleted
+                    ? "The schedule was deleted before its turn"
+                    : "The schedule's lease passed to another owner before its turn";
+      return {};
+    }
+    auto enabled = sessions::schedule_enabled(*db, schedule.id);
+    if (!enabled) return fail(enabled.error());
+    if (!*enabled) {
+      // Paused: it gets its lease back, with the pause kept.
+      if (auto r = sessions::release_schedule_lease(*db, leased); !r) return fail(r.error());
+      if (auto r = tx->commit(); !r) return fail(r.error());
+      skipped = "The schedule was paused before its turn";
       return {};
     }
     // A name that may not be text is not copied into the title.
@@ -200,59 +247,80 @@ Result<void> dispatch_one(const std::string& root, const sessions::DueSchedule& 
         name.empty() ? std::string("Scheduled task") : "Scheduled task: " + std::string(name);
     auto session = sessions::create_session_with_kind(*db, title, sessions::kSessionKindScheduleRun);
     if (!session) return fail(session.error());
-    auto started = sessions::start_schedule_run(*db, schedule.id, common::now_utc_seconds());
+    auto started = sessions::start_schedule_run(*db, schedule.id, common::now_utc_seconds(dispatch.clock));
     if (!started) return fail(started.error());
     if (auto r = tx->commit(); !r) return fail(r.error());
     session_id = session->id;
     progress.schedule_run_id = std::move(*started);
+    return {};
+  });
+  if (!turn) return fail(turn.error());
+  if (skipped) {
+    progress.skipped = true;
+    data.errors.push_back("schedule:" + schedule.id + ":" + *skipped);
+    return {};
   }
 
   Result<headless::HeadlessGoalRes> outcome = fail("automation failed");
   if (not_run) {
     outcome = fail(*not_run);
   } else {
-    outcome = headless::run_headless_goal(goal_request(root, session_id, schedule), cancel);
+    outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel,
+                                          lease_wait(leased, dispatch.clock));
   }
-  return record_outcome(root, leased, *progress.schedule_run_id, outcome, data, cancel, progress);
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, data, progress);
 }
 
 // The last stop for an exception that escaped the handling of one schedule
 // (every library call on the way is meant to answer with an error value):
 // the schedule gets a failed schedule run with the exception's text and its
 // lease back, like any failed run, and the dispatch goes on.
-Result<void> record_escaped(const std::string& root, const sessions::DueSchedule& leased,
-                            Progress& progress, const std::string& error, ipc::DispatchDueData& data,
-                            const common::CancellationToken& cancel) {
+Result<void> record_escaped(const Dispatch& dispatch, const sessions::DueSchedule& leased,
+                            Progress& progress, const std::string& error, ipc::DispatchDueData& data) {
   if (progress.recorded) return {};
-  const std::string at = common::now_utc_seconds();
+  const std::string at = common::now_utc_seconds(dispatch.clock);
   if (!progress.schedule_run_id) {
-    auto db = sessions::open_session_db(root);
+    auto db = sessions::open_session_db(dispatch.root);
     if (!db) return fail(db.error());
     auto started = sessions::start_schedule_run(*db, leased.definition.id, at);
     if (!started) return fail(started.error());
     progress.schedule_run_id = std::move(*started);
   }
-  return record_outcome(root, leased, *progress.schedule_run_id, fail(error), data, cancel, progress);
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, fail(error), data, progress);
 }
 
 // Gives the leases of the schedules that a stopped or failed dispatch did not
-// reach back at once, instead of after 120 seconds. A failure leaves a lease
-// to run out on its own.
-void release_leases(const std::string& root, std::span<const sessions::DueSchedule> schedules) {
+// reach back at once, instead of after 120 seconds, trying again while
+// another client holds the store's lock for as long as the leases last. A
+// failure leaves a lease to run out on its own.
+void release_leases(const Dispatch& dispatch, std::span<const sessions::DueSchedule> schedules) {
   if (schedules.empty()) return;
-  auto db = sessions::open_session_db(root);
-  if (!db) return;
-  for (const auto& schedule : schedules) (void)sessions::release_schedule_lease(*db, schedule);
+  // One dispatch leased them all at once: their leases end together.
+  (void)sessions::retry_while_locked(lease_wait(schedules.front(), dispatch.clock), [&]() -> Result<void> {
+    auto db = sessions::open_session_db(dispatch.root);
+    if (!db) return fail(db.error());
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    for (const auto& schedule : schedules) {
+      // Any other failure is that schedule's alone.
+      if (auto r = sessions::release_schedule_lease(*db, schedule); !r && sessions::is_lock_error(r.error())) {
+        return r;
+      }
+    }
+    return tx->commit();
+  });
 }
 
 }  // namespace
 
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::string& root_path,
                                                                  const std::string& lease_owner,
-                                                                 const common::CancellationToken& cancel) {
+                                                                 const common::CancellationToken& cancel,
+                                                                 const common::Clock& clock) {
   if (auto root = sessions::check_workspace_root(root_path); !root) return fail(root.error());
+  const Dispatch dispatch{root_path, cancel, clock};
   ipc::DispatchDueData data;
-  const std::string now = common::now_utc_seconds();
+  const std::string now = common::now_utc_seconds(clock);
   std::vector<sessions::DueSchedule> leased;
   {
     auto db = sessions::open_session_db(root_path);
@@ -264,24 +332,24 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
   uint64_t handled = 0;
   for (size_t i = 0; i < leased.size(); ++i) {
     if (cancel.is_cancelled()) {
-      release_leases(root_path, std::span(leased).subspan(i));
+      release_leases(dispatch, std::span(leased).subspan(i));
       break;
     }
     Progress progress;
     Result<void> r;
     std::exception_ptr escaped;
     try {
-      r = dispatch_one(root_path, leased[i], data, cancel, progress);
+      r = dispatch_one(dispatch, leased[i], data, progress);
     } catch (...) {
       escaped = std::current_exception();
     }
     if (escaped) {
-      r = record_escaped(root_path, leased[i], progress, common::internal_error_text(escaped), data, cancel);
+      r = record_escaped(dispatch, leased[i], progress, common::internal_error_text(escaped), data);
     }
     if (!r) {
       // The store failed: the schedules not yet started are due again at
       // once rather than when their leases end.
-      release_leases(root_path, std::span(leased).subspan(i + 1));
+      release_leases(dispatch, std::span(leased).subspan(i + 1));
       return fail(r.error());
     }
     if (!progress.skipped) ++handled;

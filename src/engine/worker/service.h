@@ -7,6 +7,7 @@
 
 #include "common/cancel.h"
 #include "common/result.h"
+#include "common/time.h"
 #include "engine/worker/ipc.h"
 
 namespace orvik_lib::engine::worker::service {
@@ -37,8 +38,16 @@ inline constexpr int64_t kDispatchLimit = 4;
 // (a stop is not a failure: nothing is counted, no back-off is set, a
 // one-time schedule stays due). The schedules not yet started get their
 // leases back the same way without running.
+//
+// A schedule's turn, the creation of its agent run, the record of the run's
+// end and the release of leases each wait for a lock that another client
+// holds on the store, trying again for as long as the schedule's lease
+// lasts (a stop does not cut that short); only a lock that outlasts the
+// lease is a store failure. `clock` gives every time the dispatch takes: the
+// lease, the schedule runs' times and the end of that wait.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(
     const std::string& root_path, const std::string& lease_owner,
-    const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{});
+    const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{},
+    const orvik_runtime::common::Clock& clock = orvik_runtime::common::system_clock());
 
 }  // namespace orvik_lib::engine::worker::service

@@ -12,6 +12,7 @@
 #include "support/child.h"
 #include "sessions/schedule_retry.h"
 #include "sessions/schedules.h"
+#include "sessions/store.h"
 
 namespace orvik_runtime::sessions {
 namespace {
@@ -297,7 +298,10 @@ TEST_F(ScheduleStore, AnEditInTheSecondOfTheLeaseKeepsItsChangeTime) {
       {"errors-cleared", "failure_count = 0, last_error = NULL"},
       {"same-bytes-other-type", "name = CAST(name AS BLOB)"},
       {"lease-extended", "lease_until = '2025-01-02T10:05:00Z'"},
+      // A column that another client added, whose name holds a quote.
+      {"added-column", "\"note \"\"x\"\"\" = 'changed'"},
   };
+  cli(workspace(), "ALTER TABLE schedule_definitions ADD COLUMN \"note \"\"x\"\"\" TEXT DEFAULT 'kept';");
   for (const Case& c : cases) insert(row(c.id));
   cli(workspace(), "UPDATE schedule_definitions SET failure_count = 1, last_error = 'earlier' WHERE id = 'errors-cleared';");
   insert(row("untouched"));
@@ -408,6 +412,164 @@ TEST_F(ScheduleStore, SuccessDisablesAOneTimeScheduleAndALostLeaseChangesNothing
   EXPECT_EQ(after.lease_owner, (*theirs)[0].lease_owner);
   EXPECT_EQ(after.next_run_at, before.next_run_at);
   EXPECT_EQ(after.updated_at, before.updated_at);
+}
+
+// Another client changes a leased schedule while it runs; the success then
+// records the run's outcome on the schedule as that client left it. A next
+// run that the client set stays, with its `enabled`; otherwise the schedule
+// moves on from its expression and zone as they are now.
+TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  struct Case {
+    const char* id;
+    bool one_time;     // a one-time schedule when leased (else daily at 09:00 UTC)
+    const char* edit;  // the other client's SET clause, besides `updated_at`
+    // cron_expr, run_at, timezone, enabled, next_run_at after the success
+    const char* after;
+  };
+  const Case cases[] = {
+      {"expression-zone-and-next", false,
+       "cron_expr = '0 0 12 * * *', timezone = 'Asia/Seoul', next_run_at = '2027-03-03T03:00:00Z'",
+       "'0 0 12 * * *',NULL,'Asia/Seoul',1,'2027-03-03T03:00:00Z'"},
+      {"one-time-to-daily", true,
+       "cron_expr = '0 0 9 * * *', run_at = NULL, next_run_at = '2027-03-04T09:00:00Z'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2027-03-04T09:00:00Z'"},
+      {"daily-to-one-time", false,
+       "cron_expr = NULL, run_at = '2027-05-05T09:00:00Z', next_run_at = '2027-05-05T09:00:00Z'",
+       "NULL,'2027-05-05T09:00:00Z','UTC',1,'2027-05-05T09:00:00Z'"},
+      {"next-run-cleared", false, "next_run_at = NULL", "'0 0 9 * * *',NULL,'UTC',1,NULL"},
+      {"one-time-rescheduled", true, "next_run_at = '2027-01-01T00:00:00Z'",
+       "NULL,'2025-01-02T09:00:00Z','UTC',1,'2027-01-01T00:00:00Z'"},
+      // The next run left as leased: the due time that just ran is not kept,
+      // the schedule moves on from what it is now.
+      {"expression-only", false, "cron_expr = '0 30 11 * * *'", "'0 30 11 * * *',NULL,'UTC',1,'2025-01-02T11:30:00Z'"},
+      {"zone-only", false, "timezone = 'Asia/Seoul'", "'0 0 9 * * *',NULL,'Asia/Seoul',1,'2025-01-03T00:00:00Z'"},
+      {"paused", false, "enabled = 0", "'0 0 9 * * *',NULL,'UTC',0,'2025-01-03T09:00:00Z'"},
+      {"daily-to-one-time-without-next", false, "cron_expr = NULL, run_at = '2027-05-05T09:00:00Z'",
+       "NULL,'2027-05-05T09:00:00Z','UTC',0,NULL"},
+      {"prompt-only", false, "prompt = 'new prompt'", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"one-time-prompt-only", true, "prompt = 'new prompt'", "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL"},
+      {"untouched", false, "", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+  };
+  for (const Case& c : cases) {
+    ScheduleRow r = row(c.id);
+    if (c.one_time) {
+      r.cron_expr = std::nullopt;
+      r.run_at = "2025-01-02T09:00:00Z";
+    }
+    r.failure_count = 2;
+    r.backoff_until = "2025-01-02T09:30:00Z";
+    insert(r);
+  }
+  cli(workspace(), "UPDATE schedule_definitions SET last_error = 'earlier failure';");
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 100);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  ASSERT_EQ(due->size(), std::size(cases));
+  std::string edits;
+  for (const Case& c : cases) {
+    if (*c.edit == '\0') continue;
+    edits += std::string("UPDATE schedule_definitions SET ") + c.edit + ", updated_at = '2025-01-02T10:00:30Z' WHERE id = '" +
+             c.id + "';";
+  }
+  cli(workspace(), edits);
+  constexpr const char* kEnd = "2025-01-02T10:01:00Z";
+  for (const DueSchedule& d : *due) {
+    ASSERT_TRUE(mark_schedule_success(db(), d.definition, kEnd, d.lease_owner)) << d.definition.id;
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli(workspace(), std::string("SELECT cron_expr, run_at, timezone, enabled, next_run_at FROM schedule_definitions "
+                                           "WHERE id = '") + c.id + "';"),
+              std::string(c.after) + "\n")
+        << c.id;
+    // The run's own outcome is recorded whatever the other client changed.
+    EXPECT_EQ(cli(workspace(), std::string("SELECT last_run_at, updated_at, last_error, failure_count, backoff_until, "
+                                           "lease_owner, lease_until FROM schedule_definitions WHERE id = '") + c.id + "';"),
+              std::string("'") + kEnd + "','" + kEnd + "',NULL,0,NULL,NULL,NULL\n")
+        << c.id;
+  }
+  // Nothing runs again before its next run.
+  auto again = acquire_due_schedules(db(), kEnd, "agentd", 100);
+  ASSERT_TRUE(again.has_value()) << again.error();
+  EXPECT_EQ(ids_of(*again), std::vector<std::string>{});
+}
+
+// A store step that finds the store locked by another client is tried
+// again while its time lasts; an attempt may start in the last second.
+TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsTimeHasPassed) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> until;
+    std::vector<std::string> errors;  // what the attempts answer, in turn ("" for success)
+    int attempts;
+    std::string result;
+  };
+  const std::string locked = "database is locked";
+  const std::string wrapped = "Failed to backfill role_id column: database is locked";
+  const Case cases[] = {
+      {"each attempt takes 30 s", "2025-01-02T10:01:00Z", {locked, locked, locked, locked}, 3, locked},
+      {"until it succeeds", "2025-01-02T10:05:00Z", {locked, wrapped, ""}, 3, ""},
+      {"another failure ends it", "2025-01-02T10:05:00Z", {locked, "disk I/O error", ""}, 2, "disk I/O error"},
+      {"no time given", std::nullopt, {locked, ""}, 1, locked},
+      {"time already passed", "2025-01-02T09:59:59Z", {locked, ""}, 1, locked},
+  };
+  for (const Case& c : cases) {
+    common::ManualClock clock(common::SysNanos{std::chrono::sys_days{std::chrono::year{2025} / 1 / 2} + std::chrono::hours{10}});
+    LockWait wait;
+    wait.until = c.until;
+    wait.clock = &clock;
+    int attempts = 0;
+    auto r = retry_while_locked(wait, [&]() -> Result<void> {
+      const std::string& answer = c.errors.at(static_cast<size_t>(attempts++));
+      clock.advance(std::chrono::seconds(30));
+      if (answer.empty()) return {};
+      return fail(answer);
+    });
+    EXPECT_EQ(attempts, c.attempts) << c.name;
+    EXPECT_EQ(r ? std::string() : r.error(), c.result) << c.name;
+  }
+}
+
+// The same with the real sqlite3 program holding the lock: SQLite's own text
+// is known as a lock, and the write lands once the other client lets go.
+TEST_F(ScheduleStore, AStepWaitsForAnotherClientsLock) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  insert(row("s"));
+  // The schedules' session as the desktop application marks it, so that an
+  // open finds nothing to repair and needs no lock.
+  cli(workspace(), "UPDATE sessions SET kind = 'schedule_anchor';");
+  orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", session_db_path(workspace()).string()},
+                                       {"PATH=/usr/local/bin:/usr/bin:/bin"});
+  ASSERT_TRUE(holder.started());
+  ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+  ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "locked") << holder.stderr_text();
+
+  LockWait wait;
+  wait.until = "9999-12-31T23:59:59Z";
+  int attempts = 0;
+  std::vector<std::string> errors;
+  auto r = retry_while_locked(wait, [&]() -> Result<void> {
+    if (++attempts == 3) {
+      // The other client lets go after the second failed attempt.
+      EXPECT_TRUE(holder.write("COMMIT;\nSELECT 'released';\n"));
+      EXPECT_EQ(holder.read_line(std::chrono::seconds(30)), "released");
+    }
+    auto db = open_session_db(workspace());
+    if (!db) return fail(db.error());
+    db->set_busy_timeout_ms(0);
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) {
+      errors.push_back(tx.error());
+      return fail(tx.error());
+    }
+    if (auto u = db->exec("UPDATE schedule_definitions SET last_error = 'written' WHERE id = 's'"); !u) return u;
+    return tx->commit();
+  });
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(attempts, 3);
+  EXPECT_EQ(errors, (std::vector<std::string>{"database is locked", "database is locked"}));
+  EXPECT_EQ(read("s").last_error, "written");
+  holder.close_input();
+  EXPECT_TRUE(holder.wait(std::chrono::seconds(30)));
 }
 
 // Leases the one schedule at `now` and records a failure at the same time.
