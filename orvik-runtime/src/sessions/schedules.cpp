@@ -255,12 +255,25 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
   return st->run();
 }
 
+namespace {
+
+// A one-time schedule's `run_at` as a next run when it lies after `now`.
+std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, std::string_view now) {
+  if (!run_at) return std::nullopt;
+  const auto at = parse_utc_timestamp(*run_at);
+  const auto current = parse_utc_timestamp(now);
+  if (!at || !current || *at <= *current) return std::nullopt;
+  return format_utc_instant(at->seconds);
+}
+
+}  // namespace
+
 Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinition& schedule,
                                    std::string_view now, std::string_view lease_owner) {
   // The row as it is now: another client may have changed the schedule
   // while it ran, and its change wins over what the lease saw.
   auto current = db.prepare(
-      "SELECT cron_expr, timezone, next_run_at IS ?3 FROM schedule_definitions "
+      "SELECT cron_expr, timezone, next_run_at IS ?3, run_at FROM schedule_definitions "
       "WHERE id = ?1 AND lease_owner = ?2");
   if (!current) return std::unexpected(current.error());
   if (auto b = current->bind_all(schedule.id, std::string(lease_owner), schedule.next_run_at); !b) return b;
@@ -272,11 +285,14 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   const std::optional<std::string> cron_expr = current->column_optional_text(0);
   const std::string timezone = current->column_text(1);
   const bool next_run_kept = current->column_int64(2) != 1;
+  const std::optional<std::string> run_at = current->column_optional_text(3);
   current->reset();
 
   // Besides the run's outcome: nothing more when another client set the
-  // next run (it and `enabled` are theirs); else the next occurrence, or
-  // for a schedule without a usable expression no next run and `enabled` 0.
+  // next run (it and `enabled` are theirs); else the next occurrence; for a
+  // schedule without a usable expression its one time when another client
+  // moved that past now (a daily schedule made one-time while it ran), or
+  // else no next run and `enabled` 0.
   std::optional<std::string> next;
   bool switch_off = false;
   if (!next_run_kept) {
@@ -290,6 +306,8 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
         return std::unexpected(computed.error());
       }
       next = std::move(*computed);
+    } else if (auto later = one_time_still_ahead(run_at, now)) {
+      next = std::move(*later);
     } else {
       switch_off = true;
     }
