@@ -122,10 +122,10 @@ class Package {
       report.error(`${CT} is missing`);
     } else {
       if (this.entries.get(CT).size > MAX_PART_BYTES) throw new UnreadablePackage(`${CT} expands to more than ${MAX_PART_BYTES / MB} MB`);
-      let root = null;
+      let root = null; // true, or the name of a root that is not <Types>
       await this.readXml(CT, (el, a, depth, uriOf) => {
-        if (depth === 0) root = isElement(el, uriOf, CT_NS, "Types") ? "Types" : el;
-        if (depth !== 1 || root !== "Types") return;
+        if (depth === 0) root = isElement(el, uriOf, CT_NS, "Types") || el;
+        if (depth !== 1 || root !== true) return;
         if (isElement(el, uriOf, CT_NS, "Default") && a.Extension !== undefined) {
           this.defaults.set(a.Extension.toLowerCase(), a.ContentType);
         } else if (isElement(el, uriOf, CT_NS, "Override") && a.PartName !== undefined) {
@@ -136,7 +136,7 @@ class Package {
           }
         }
       });
-      if (root !== null && root !== "Types") report.error(`${CT}: the root element is <${root}>, not <Types> of the content types namespace`);
+      if (root !== null && root !== true) report.error(`${CT}: the root element <${root}> is not <Types> of the namespace ${CT_NS}`);
     }
     for (const name of this.names) {
       if (name !== CT && this.contentTypeOf(name) === undefined) report.error(`${name}: no content type declared for this part`);
@@ -167,18 +167,18 @@ class Package {
   // has the wrong root (both reported).
   async readRelationships(rels) {
     const list = [];
-    let root = null;
+    let root = null; // true, or the name of a root that is not <Relationships>
     const ok = await this.readXml(rels, (el, a, depth, uriOf) => {
-      if (depth === 0) root = isElement(el, uriOf, RELS_NS, "Relationships") ? "Relationships" : el;
-      if (depth !== 1 || root !== "Relationships" || !isElement(el, uriOf, RELS_NS, "Relationship")) return;
+      if (depth === 0) root = isElement(el, uriOf, RELS_NS, "Relationships") || el;
+      if (depth !== 1 || root !== true || !isElement(el, uriOf, RELS_NS, "Relationship")) return;
       if (++this.relationships > MAX_RELATIONSHIPS) {
         throw new XmlLimit(`the package holds more than ${MAX_RELATIONSHIPS} relationships`);
       }
       list.push({ id: a.Id, type: a.Type, target: a.Target, external: a.TargetMode === "External" });
     });
     if (!ok) return null;
-    if (root !== "Relationships") {
-      this.report.error(`${rels}: the root element is <${root}>, not <Relationships> of the relationships namespace`);
+    if (root !== true) {
+      this.report.error(`${rels}: the root element <${root}> is not <Relationships> of the namespace ${RELS_NS}`);
       return null;
     }
     return list;

@@ -32,6 +32,8 @@ export class XmlLimit extends Error {}
 
 const FORBIDDEN = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/;
 const NON_ASCII = /[^\x00-\x7f]/;
+// The attributes of an element without any; never changed.
+const NO_ATTRIBUTES = Object.freeze(Object.create(null));
 const codePoint = (code) => `U+${code.toString(16).toUpperCase().padStart(4, "0")}`;
 const isXmlChar = (c) => c === 0x9 || c === 0xa || c === 0xd || (c >= 0x20 && c <= 0xd7ff) ||
   (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
@@ -219,6 +221,7 @@ export function decodeXml(bytes) {
 //   onStart(name, attributes, depth, uriOf, at)  for each element, where
 //     attributes maps each qualified name to its value, and uriOf(name)
 //     gives the namespace of a qualified name in the element's scope
+//     (while onStart runs); attributes is not to be changed
 //   onEnd(name, at)  when it closes
 //   onText(text)  for character data, references resolved, CDATA included;
 //     a long run of text may come in several pieces.
@@ -232,7 +235,9 @@ export class XmlPartReader {
     this.decoder = null;
     this.started = false;
     this.closing = false;
-    this.open = []; // per open element: { at, attributes }
+    // Per open element: how many attributes it holds, and with `source` its `at`.
+    this.openCounts = [];
+    this.openAt = [];
     this.openAttributes = 0;
     this.run = { start: 0, chars: 0, bytes: 0, nonAscii: false };
     const parser = new SaxesParser({ xmlns: true, position: true, defaultXMLVersion: "1.0", forceXMLVersion: true });
@@ -241,44 +246,53 @@ export class XmlPartReader {
     const markupEnded = () => { this.run.start = parser.position; };
     let starting = null;
     parser.on("doctype", () => stop("document type declarations are not allowed in a package part"));
+    // The namespace of a qualified name in the scope of the element being
+    // started; valid during onStart.
+    const uriOf = (name) => {
+      const colon = name.indexOf(":");
+      return parser.resolve(colon > 0 ? name.slice(0, colon) : "") || undefined;
+    };
     parser.on("opentagstart", (tag) => {
-      if (this.open.length >= MAX_DEPTH) stop(DEPTH_MESSAGE);
+      if (this.openCounts.length >= MAX_DEPTH) stop(DEPTH_MESSAGE);
       if (overBytes(tag.name, MAX_NAME_BYTES)) stop("Name too long");
-      starting = source === null ? {} : { start: source.lastIndexOf("<", parser.position - 1) };
+      if (source !== null) starting = { start: source.lastIndexOf("<", parser.position - 1) };
     });
     parser.on("opentag", (tag) => {
-      const attrs = Object.create(null);
+      let attrs = NO_ATTRIBUTES;
       let count = 0;
       for (const name in tag.attributes) {
         const value = tag.attributes[name].value;
         if (overBytes(name, MAX_NAME_BYTES)) stop("Name too long");
         if (overBytes(value, MAX_VALUE_BYTES)) stop("AttValue length too long");
+        if (count++ === 0) attrs = Object.create(null);
         attrs[name] = value;
-        count++;
       }
-      this.holdAttributes(count);
-      // The parser keeps an open element's tag; only its name and namespace
-      // bindings are needed from here on.
-      tag.attributes = {};
-      const at = starting;
-      if (source !== null) at.innerStart = at.innerEnd = at.end = parser.position;
-      const uriOf = (name) => {
-        const colon = name.indexOf(":");
-        return parser.resolve(colon > 0 ? name.slice(0, colon) : "") || undefined;
-      };
-      onStart(tag.name, attrs, this.open.length, uriOf, at);
-      this.open.push({ at, attributes: count });
-      markupEnded();
+      if (count) {
+        this.holdAttributes(count);
+        // The parser keeps an open element's tag; only its name and
+        // namespace bindings are needed from here on.
+        tag.attributes = NO_ATTRIBUTES;
+      }
+      let at = null;
+      if (source !== null) {
+        at = starting;
+        at.innerStart = at.innerEnd = at.end = parser.position;
+        this.openAt.push(at);
+      }
+      onStart(tag.name, attrs, this.openCounts.length, uriOf, at);
+      this.openCounts.push(count);
+      this.run.start = parser.position;
     });
     parser.on("closetag", (tag) => {
-      const { at, attributes } = this.open.pop();
-      this.openAttributes -= attributes;
+      this.openAttributes -= this.openCounts.pop();
+      let at = null;
       if (source !== null) {
+        at = this.openAt.pop();
         at.end = parser.position;
         if (!tag.isSelfClosing) at.innerEnd = source.lastIndexOf("<", parser.position - 1);
       }
       onEnd(tag.name, at);
-      markupEnded();
+      this.run.start = parser.position;
     });
     parser.on("text", (text) => {
       this.textPiece(text, onText);
@@ -329,8 +343,8 @@ export class XmlPartReader {
   textPiece(text, onText) {
     const run = this.run;
     run.chars += text.length;
-    run.bytes += utf8Length(text);
     if (!run.nonAscii && NON_ASCII.test(text)) run.nonAscii = true;
+    run.bytes += run.nonAscii ? utf8Length(text) : text.length;
     if (run.nonAscii && run.bytes > MAX_VALUE_BYTES) this.stop("xmlSAX2Characters: huge text node");
     onText?.(text);
   }
@@ -340,7 +354,9 @@ export class XmlPartReader {
     const rawEnd = this.closing ? this.parser.position : this.parser.position - 1;
     const pieced = run.nonAscii || rawEnd - run.start !== run.chars;
     if (pieced && run.bytes > MAX_VALUE_BYTES) this.stop("xmlSAX2Characters: huge text node");
-    this.run = { start: this.parser.position, chars: 0, bytes: 0, nonAscii: false };
+    run.start = this.parser.position;
+    run.chars = run.bytes = 0;
+    run.nonAscii = false;
   }
 
   parserError(e) {

@@ -166,8 +166,8 @@ const unescapeXml = (s) => s.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9
 
 // A tree of elements with offsets into the text: start/end cover the whole
 // element, innerStart/innerEnd its content (equal for an empty element).
-// Throws HwpxError("line N: ...") on markup that readers refuse (see
-// xml-reader.mjs).
+// Throws HwpxError("line N: ...") on markup that readers refuse, and
+// HwpxUnreadable on a part past what the reader holds (see package-reader.mjs).
 export function parseXml(text) {
   const doc = { name: "#document", children: [], start: 0, end: text.length };
   const stack = [doc];
@@ -187,6 +187,7 @@ export function parseXml(text) {
     });
   } catch (e) {
     if (e instanceof XmlError) throw new HwpxError(e.message);
+    if (e instanceof XmlLimit) throw new HwpxUnreadable(e.message);
     throw e;
   }
   doc.root = doc.children[0];
