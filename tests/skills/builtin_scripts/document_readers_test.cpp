@@ -606,8 +606,9 @@ TEST_F(PackageReadingTest, PptxPackagesAreReadAsTheirReadersReadThem) {
   expect_table(p, source, {
       {"a template's main part",
        "replace\t[Content_Types].xml\tpresentationml.presentation.main+xml\tpresentationml.template.main+xml", 0, "OK: "},
+      // Its fault is the only error: nothing is read from a main part that could not be read.
       {"a main part that is not UTF-8", "replace\tppt/presentation.xml\t<p:sldIdLst>\t\\xff<p:sldIdLst>", 1,
-       "error: ppt/presentation.xml: not well-formed XML, the text is not UTF-8"},
+       "error: ppt/presentation.xml: not well-formed XML, the text is not UTF-8\nFAILED: "},
       {"an embedded workbook with a wrong CRC-32", "crc\t" + embedded + "\tstored", 2, embedded + " fails its CRC-32 check"},
       // zipfile finds the end record of the workbook stored in the deck and
       // reads the workbook; the deck is what was given, and it is cut short.
