@@ -1,6 +1,7 @@
-// What a validator found: errors and warnings, each kept up to MAX_SHOWN and
-// counted beyond, so that a part holding millions of faults costs no more
-// memory than one holding a thousand.
+// What a validator found, and its command line, for the document skills'
+// validators: errors and warnings, each kept up to MAX_SHOWN and counted
+// beyond, so that a part holding millions of faults costs no more memory
+// than one holding a thousand.
 import { statSync } from "node:fs";
 
 export const MAX_SHOWN = 1000;

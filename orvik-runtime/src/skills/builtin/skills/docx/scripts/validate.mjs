@@ -2,13 +2,21 @@
 // Checks a .docx package without Word:
 //   node validate.mjs FILE.docx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
-// missing, not a regular file, larger than 200 MB, or with
-// XML parts that expand past 200 MB each or 400 MB together, or all parts
-// past 1024 MB) or the arguments are wrong; with --json, a report says so. Every XML part must be well-formed as readers require: only
-// characters XML allows, every namespace prefix declared. Each problem names
-// the part and what is wrong with it, e.g.
+// could not be read, or the arguments are wrong; with --json, a report says
+// so. It cannot be read when it is missing, not a regular file, larger than
+// 200 MB, with XML parts that expand past 200 MB each or 400 MB together, all
+// parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
+// relationships, or damaged: cut short, an encrypted entry, a compression
+// other than deflate, an entry whose data does not inflate, fails its CRC-32
+// check or whose local header names another entry. The package is read as
+// it streams, every entry once, as python-docx and lxml read it: the content
+// types and relationships by their namespace, each entry under one name that
+// has no ".", ".." or empty segment, one main document. Every XML part must
+// be well-formed as readers require: only characters XML allows, every
+// namespace prefix declared, within lxml's limits. Each problem names the
+// part and what is wrong with it, e.g.
 //   error: word/_rels/document.xml.rels: rId7 points to word/media/image1.png, which is not in the package
+// The first 1,000 errors and warnings are shown, and all are counted.
 import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { PackageReader } from "./docx-engine.mjs";

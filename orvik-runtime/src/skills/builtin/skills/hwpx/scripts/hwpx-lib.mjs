@@ -11,10 +11,10 @@ import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import {
-  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, decodeXml, openZip, readXml,
+  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readXml,
 } from "./package-reader.mjs";
 
-export { runValidator } from "./package-reader.mjs";
+export { crc32, runValidator } from "./package-reader.mjs";
 
 export const MIMETYPE = "application/hwp+zip";
 const MAX_FILE = 300 * 1024 * 1024;
@@ -30,17 +30,6 @@ export class HwpxError extends Error {}
 export class HwpxUnreadable extends HwpxError {}
 
 // ---------------------------------------------------------------- ZIP
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-export function crc32(buf) {
-  let c = 0xffffffff;
-  for (let i = 0; i < buf.length; i++) c = CRC_TABLE[(c ^ buf[i]) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
 
 export function readZip(buf) {
   let eocd = -1;

@@ -6,10 +6,16 @@
 // character, paragraph, style and border reference of the sections is defined
 // in Contents/header.xml. XML that readers refuse is an error: malformed,
 // holding characters XML does not allow, or using undeclared namespace
-// prefixes. Exit status 0: no errors; 1: errors; 2: unreadable (missing, not
-// a regular file, larger than 300 MB, with entries that expand past 200 MB
-// each or 500 MB together, or with damaged entries: data that does not
-// inflate or fails its CRC-32 check); with --json, a report that says so.
+// prefixes, or past lxml's limits. Every entry is read as the package
+// streams, pictures and the preview included, and must appear once, under
+// a name without ".", ".." or empty segments. Exit status 0: no errors; 1:
+// errors; 2: unreadable (missing, not a regular file, larger than 300 MB,
+// with entries that expand past 200 MB each or 500 MB together, more than
+// 20,000 entries or 1,000,000 items, shapes, styles and borders, or damaged:
+// cut short, an encrypted entry, a compression other than deflate, an entry
+// whose data does not inflate, fails its CRC-32 check or whose local header
+// names another entry); with --json, a report that says so. The first 1,000
+// errors and warnings are shown, and all are counted.
 import { checkHwpxFile, runValidator } from "./hwpx-lib.mjs";
 
 process.exitCode = await runValidator(process.argv.slice(2), {

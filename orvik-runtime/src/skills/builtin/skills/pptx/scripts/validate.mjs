@@ -2,17 +2,23 @@
 // Checks a .pptx package and its slide geometry without PowerPoint:
 //   node validate.mjs FILE.pptx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
-// missing, not a regular file, larger than 500 MB, or with
-// XML parts that expand past 200 MB each or 400 MB together, or all parts
-// past 1024 MB) or the arguments are wrong; with --json, a report says so.
+// could not be read, or the arguments are wrong; with --json, a report says
+// so. It cannot be read when it is missing, not a regular file, larger than
+// 500 MB, with XML parts that expand past 200 MB each or 400 MB together, all
+// parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
+// relationships, or damaged: cut short, an encrypted entry, a compression
+// other than deflate, an entry whose data does not inflate, fails its CRC-32
+// check or whose local header names another entry. The package is read as
+// it streams, every entry once, its content types and relationships by their
+// namespace; the first 1,000 errors and warnings are shown, and all counted.
 // Errors are broken packages (missing parts, relationships to nothing,
 // XML that readers refuse: malformed, holding characters XML does not allow,
 // or using undeclared namespace prefixes; slides the presentation does not
 // list) and shapes that leave the slide, tables whose rows need more room
 // than the slide has included; warnings are
 // likely layout faults: text that probably overflows its box, overlapping
-// text boxes, pictures without alternative text, slides without notes.
+// text boxes (among a slide's first 1,000), pictures without alternative
+// text, slides without notes.
 import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { PackageReader } from "./pptx-engine.mjs";
