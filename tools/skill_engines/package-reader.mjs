@@ -9,7 +9,7 @@
 // prefix is bound to it. Every function takes time in proportion to its
 // input.
 import { XmlError, XmlLimit, XmlPartReader, readXml } from "./xml-reader.mjs";
-import { NotAZip, ZipDamaged, openZip } from "./zip-reader.mjs";
+import { NotAZip, ZipDamaged, openZip, readEntryThrough } from "./zip-reader.mjs";
 import { Report, Unreadable, runValidator } from "./report.mjs";
 
 export { Report, runValidator };
@@ -195,32 +195,43 @@ class Package {
   }
 
   // Reads one entry, its bytes given to `xml` (an XmlPartReader) when there
-  // is one. The whole entry is read even after an XML fault, so that damaged
-  // data is always found. Gives the XML fault's message, or null.
+  // is one, to its end even after an XML fault. Gives the XML fault's
+  // message, or null.
   async readEntry(name, xml) {
     this.read.add(name);
-    let fault = null;
-    let limit = null;
-    const stopAt = (e) => {
-      if (e instanceof XmlError) fault = e.message;
-      else if (e instanceof XmlLimit) limit = e.message;
-      else throw e;
-    };
+    let thrown;
     try {
-      await this.zip.read(this.entries.get(name), (chunk) => {
-        if (!xml || fault || limit) return;
-        try { xml.writeBytes(chunk); } catch (e) { stopAt(e); }
-      });
-      if (xml && !fault && !limit) {
-        try { xml.endBytes(); } catch (e) { stopAt(e); }
-      }
+      thrown = await readEntryThrough(this.zip, this.entries.get(name), xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() });
     } catch (e) {
       if (e instanceof ZipDamaged) throw new UnreadablePackage(e.message);
       throw e;
     }
-    if (limit) throw new UnreadablePackage(`${name}: ${limit}`);
-    return fault;
+    if (thrown instanceof XmlLimit) throw new UnreadablePackage(`${name}: ${thrown.message}`);
+    if (thrown && !(thrown instanceof XmlError)) throw thrown;
+    return thrown?.message ?? null;
   }
+}
+
+// The report on the package at `path`: { report, stats }, where
+// check(package, report, stats) is a validator's own checks. A file that is
+// no ZIP package at all is reported; throws UnreadablePackage when the
+// package cannot be read.
+export async function checkPackage(path, stats, check) {
+  const report = new Report();
+  let pkg;
+  try {
+    pkg = await openPackage(path, report);
+  } catch (e) {
+    if (!(e instanceof NotAZip)) throw e;
+    report.error(`not a ZIP package (${e.message})`);
+    return { report, stats };
+  }
+  try {
+    await check(pkg, report, stats);
+  } finally {
+    pkg.close();
+  }
+  return { report, stats };
 }
 
 // Parses the text of one XML part whole, calling onStart(name, attributes,

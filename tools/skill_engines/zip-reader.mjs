@@ -193,6 +193,24 @@ function readZip64Extra(entry, extra) {
   throw new ZipDamaged(`${entry.name}: its ZIP64 extra field is missing`);
 }
 
+// Reads one entry of `zip` through `sink` ({ write(bytes), end() }, or
+// null): a sink that throws is fed no more, but the entry is still read to
+// its end, so that damaged data is always found. onBytes, when given, sees
+// every chunk. Gives what the sink threw, or null; throws ZipDamaged.
+export async function readEntryThrough(zip, entry, sink, onBytes = null) {
+  let thrown = null;
+  const feed = (f) => {
+    if (!sink || thrown) return;
+    try { f(); } catch (e) { thrown = e; }
+  };
+  await zip.read(entry, (chunk) => {
+    onBytes?.(chunk);
+    feed(() => sink.write(chunk));
+  });
+  feed(() => sink.end());
+  return thrown;
+}
+
 // Reads one entry: its local header (which must name it as the directory
 // does), then its data, inflated when deflated, in chunks given to
 // onChunk(bytes), which may throw to stop. The data may be shorter than the

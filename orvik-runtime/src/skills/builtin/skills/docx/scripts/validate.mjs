@@ -21,7 +21,7 @@ import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { PackageReader } from "./docx-engine.mjs";
 
-const { NotAZip, Report, localName, openPackage, relsOf, resolveTarget, runValidator, sourceOf } = PackageReader;
+const { checkPackage, localName, relsOf, resolveTarget, runValidator, sourceOf } = PackageReader;
 
 const MB = 1024 * 1024;
 const MAX_BYTES = 200 * MB;
@@ -41,23 +41,8 @@ const attrIn = (attrs, uriOf, uri, local) => {
 
 // The report on the package at `path`: { report, stats }. Throws
 // UnreadablePackage when it cannot be read.
-export async function validateDocx(path) {
-  const report = new Report();
-  const stats = { parts: 0, paragraphs: 0, tables: 0, images: 0, headings: 0 };
-  let pkg;
-  try {
-    pkg = await openPackage(path, report);
-  } catch (e) {
-    if (!(e instanceof NotAZip)) throw e;
-    report.error(`not a ZIP package (${e.message})`);
-    return { report, stats };
-  }
-  try {
-    await checkDocument(pkg, report, stats);
-  } finally {
-    pkg.close();
-  }
-  return { report, stats };
+export function validateDocx(path) {
+  return checkPackage(path, { parts: 0, paragraphs: 0, tables: 0, images: 0, headings: 0 }, checkDocument);
 }
 
 async function checkDocument(pkg, report, stats) {

@@ -11,7 +11,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import {
-  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readXml,
+  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readEntryThrough, readXml,
 } from "./package-reader.mjs";
 
 export { crc32, runValidator } from "./package-reader.mjs";
@@ -378,23 +378,11 @@ async function checkEntries(zip, report, stats) {
   // onBytes when given; the XML fault's message, or null.
   const readEntry = async (name, xml, onBytes) => {
     read.add(name);
-    let fault = null;
-    let limit = null;
-    const stopAt = (e) => {
-      if (e instanceof XmlError) fault = e.message;
-      else if (e instanceof XmlLimit) limit = e.message;
-      else throw e;
-    };
-    await zip.read(byName.get(name), (chunk) => {
-      onBytes?.(chunk);
-      if (!xml || fault || limit) return;
-      try { xml.writeBytes(chunk); } catch (e) { stopAt(e); }
-    });
-    if (xml && !fault && !limit) {
-      try { xml.endBytes(); } catch (e) { stopAt(e); }
-    }
-    if (limit) throw new Unreadable(`${name}: ${limit}`);
-    return fault;
+    const sink = xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() };
+    const thrown = await readEntryThrough(zip, byName.get(name), sink, onBytes);
+    if (thrown instanceof XmlLimit) throw new Unreadable(`${name}: ${thrown.message}`);
+    if (thrown && !(thrown instanceof XmlError)) throw thrown;
+    return thrown?.message ?? null;
   };
   // Parses one XML part with the handlers; gives whether it is well-formed.
   const parse = async (name, onStart = () => {}, onEnd = () => {}) => {

@@ -93,17 +93,17 @@
  * CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
  */
 import { createRequire as __engineRequire } from "node:module"; const require = __engineRequire(import.meta.url);
-var Ce=Object.create;var wt=Object.defineProperty;var Ee=Object.getOwnPropertyDescriptor;var _e=Object.getOwnPropertyNames;var Ae=Object.getPrototypeOf,Fe=Object.prototype.hasOwnProperty;var z=(s,t)=>()=>{try{return t||s((t={exports:{}}).exports,t),t.exports}catch(e){throw t=0,e}};var Te=(s,t,e,i)=>{if(t&&typeof t=="object"||typeof t=="function")for(let n of _e(t))!Fe.call(s,n)&&n!==e&&wt(s,n,{get:()=>t[n],enumerable:!(i=Ee(t,n))||i.enumerable});
-return s};var De=(s,t,e)=>(e=s!=null?Ce(Ae(s)):{},Te(t||!s||!s.__esModule?wt(e,"default",{value:s,enumerable:!0}):e,s));var Rt=z(m=>{"use strict";Object.defineProperty(m,"__esModule",{value:!0});m.CHAR=`	
+var Ce=Object.create;var Nt=Object.defineProperty;var Ee=Object.getOwnPropertyDescriptor;var _e=Object.getOwnPropertyNames;var Ae=Object.getPrototypeOf,Fe=Object.prototype.hasOwnProperty;var z=(s,t)=>()=>{try{return t||s((t={exports:{}}).exports,t),t.exports}catch(e){throw t=0,e}};var Te=(s,t,e,i)=>{if(t&&typeof t=="object"||typeof t=="function")for(let n of _e(t))!Fe.call(s,n)&&n!==e&&Nt(s,n,{get:()=>t[n],enumerable:!(i=Ee(t,n))||i.enumerable});
+return s};var De=(s,t,e)=>(e=s!=null?Ce(Ae(s)):{},Te(t||!s||!s.__esModule?Nt(e,"default",{value:s,enumerable:!0}):e,s));var Rt=z(m=>{"use strict";Object.defineProperty(m,"__esModule",{value:!0});m.CHAR=`	
 \r -\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}`;m.S=` 	\r
 `;m.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
 m.NAME_CHAR="-"+m.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";m.CHAR_RE=new RegExp("^["+m.CHAR+"]$","u");m.S_RE=new RegExp("^["+m.S+"]+$","u");m.NAME_START_CHAR_RE=
 new RegExp("^["+m.NAME_START_CHAR+"]$","u");m.NAME_CHAR_RE=new RegExp("^["+m.NAME_CHAR+"]$","u");m.NAME_RE=new RegExp("^["+m.NAME_START_CHAR+"]["+m.NAME_CHAR+"]\
 *$","u");m.NMTOKEN_RE=new RegExp("^["+m.NAME_CHAR+"]+$","u");var tt=9,et=10,st=13,it=32;m.S_LIST=[it,et,st,tt];function Se(s){return s>=it&&s<=55295||s===et||s===
-st||s===tt||s>=57344&&s<=65533||s>=65536&&s<=1114111}m.isChar=Se;function Ne(s){return s===it||s===et||s===st||s===tt}m.isS=Ne;function bt(s){return s>=65&&s<=90||
+st||s===tt||s>=57344&&s<=65533||s>=65536&&s<=1114111}m.isChar=Se;function we(s){return s===it||s===et||s===st||s===tt}m.isS=we;function bt(s){return s>=65&&s<=90||
 s>=97&&s<=122||s===58||s===95||s===8204||s===8205||s>=192&&s<=214||s>=216&&s<=246||s>=248&&s<=767||s>=880&&s<=893||s>=895&&s<=8191||s>=8304&&s<=8591||s>=11264&&
-s<=12271||s>=12289&&s<=55295||s>=63744&&s<=64975||s>=65008&&s<=65533||s>=65536&&s<=983039}m.isNameStartChar=bt;function we(s){return bt(s)||s>=48&&s<=57||s===45||
-s===46||s===183||s>=768&&s<=879||s>=8255&&s<=8256}m.isNameChar=we});var Pt=z(f=>{"use strict";Object.defineProperty(f,"__esModule",{value:!0});f.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";f.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
+s<=12271||s>=12289&&s<=55295||s>=63744&&s<=64975||s>=65008&&s<=65533||s>=65536&&s<=983039}m.isNameStartChar=bt;function Ne(s){return bt(s)||s>=48&&s<=57||s===45||
+s===46||s===183||s>=768&&s<=879||s>=8255&&s<=8256}m.isNameChar=Ne});var Pt=z(f=>{"use strict";Object.defineProperty(f,"__esModule",{value:!0});f.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";f.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
 f.S=` 	\r
 `;f.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
 f.NAME_CHAR="-"+f.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";f.CHAR_RE=new RegExp("^["+f.CHAR+"]$","u");f.RESTRICTED_CHAR_RE=new RegExp("^["+f.RESTRICTED_CHAR+
@@ -121,7 +121,7 @@ new RegExp("^["+F.NC_NAME_CHAR+"]$","u");F.NC_NAME_RE=new RegExp("^["+F.NC_NAME_
 s<=55295||s>=63744&&s<=64975||s>=65008&&s<=65533||s>=65536&&s<=983039}F.isNCNameStartChar=Ot;function Me(s){return Ot(s)||s===45||s===46||s>=48&&s<=57||s===183||
 s>=768&&s<=879||s>=8255&&s<=8256}F.isNCNameChar=Me});var ie=z(y=>{"use strict";Object.defineProperty(y,"__esModule",{value:!0});y.SaxesParser=y.EVENTS=void 0;var H=Rt(),ke=Pt(),gt=$t(),T=H.isS,Pe=H.isChar,X=H.isNameStartChar,
 Bt=H.isNameChar,Yt=H.S_LIST,Oe=H.NAME_RE,$e=ke.isChar,Be=gt.isNCNameStartChar,ye=gt.isNCNameChar,He=gt.NC_NAME_RE,Y="http://www.w3.org/XML/1998/namespace",B="ht\
-tp://www.w3.org/2000/xmlns/",Ue={__proto__:null,xml:Y,xmlns:B},Xe={__proto__:null,amp:"&",gt:">",lt:"<",quot:'"',apos:"'"},C=-1,N=-2,yt=0,We=1,nt=2,qe=3,P=4,Ve=5,
+tp://www.w3.org/2000/xmlns/",Ue={__proto__:null,xml:Y,xmlns:B},Xe={__proto__:null,amp:"&",gt:">",lt:"<",quot:'"',apos:"'"},C=-1,w=-2,yt=0,We=1,nt=2,qe=3,P=4,Ve=5,
 ze=6,Ze=7,at=8,Ge=9,Qe=10,je=11,Ke=12,A=13,Z=14,ot=15,Ye=16,rt=17,Je=18,ts=19,ht=20,es=21,ss=22,is=23,Ht=24,lt=25,G=26,Ut=27,ns=28,as=29,Xt=30,os=31,rs=32,L=33,
 hs=34,ct=35,W=36,ut=37,ls=38,Wt=39,qt=40,cs=41,Vt=42,us=43,fs=44,ft=9,S=10,dt=13,zt=32,Zt=33,Jt=34,q=38,te=39,Q=45,j=47,ds=59,b=60,O=61,E=62,_=63,ee=91,$=93,Gt=133,
 Qt=8232,K=s=>s===Jt||s===te,se=[Jt,te],xs=[...se,ee,E],ps=[...se,b,$],ms=[O,_,...Yt],gs=[...Yt,E,q,b];function pt(s,t,e){switch(t){case"xml":e!==Y&&s.fail(`xml \
@@ -154,17 +154,17 @@ this.carriedFromPrevious=void 0);let i=t.length,n=t.charCodeAt(i-1);!e&&(n===dt|
 for(this.chunk=t,this.i=0;this.i<i;)a[this.state].call(this);return this.chunkPosition+=i,e?this.end():this}close(){return this.write(null)}getCode10(){let{chunk:t,
 i:e}=this;if(this.prevI=e,this.i=e+1,e>=t.length)return C;let i=t.charCodeAt(e);if(this.column++,i<55296){if(i>=zt||i===ft)return i;switch(i){case S:return this.
 line++,this.column=0,this.positionAtNewLine=this.position,S;case dt:return t.charCodeAt(e+1)===S&&(this.i=e+2),this.line++,this.column=0,this.positionAtNewLine=
-this.position,N;default:return this.fail("disallowed character."),i}}if(i>56319)return i>=57344&&i<=65533||this.fail("disallowed character."),i;let n=65536+(i-55296)*
+this.position,w;default:return this.fail("disallowed character."),i}}if(i>56319)return i>=57344&&i<=65533||this.fail("disallowed character."),i;let n=65536+(i-55296)*
 1024+(t.charCodeAt(e+1)-56320);return this.i=e+2,n>1114111&&this.fail("disallowed character."),n}getCode11(){let{chunk:t,i:e}=this;if(this.prevI=e,this.i=e+1,e>=
 t.length)return C;let i=t.charCodeAt(e);if(this.column++,i<55296){if(i>31&&i<127||i>159&&i!==Qt||i===ft)return i;switch(i){case S:return this.line++,this.column=
 0,this.positionAtNewLine=this.position,S;case dt:{let a=t.charCodeAt(e+1);(a===S||a===Gt)&&(this.i=e+2)}case Gt:case Qt:return this.line++,this.column=0,this.positionAtNewLine=
-this.position,N;default:return this.fail("disallowed character."),i}}if(i>56319)return i>=57344&&i<=65533||this.fail("disallowed character."),i;let n=65536+(i-55296)*
-1024+(t.charCodeAt(e+1)-56320);return this.i=e+2,n>1114111&&this.fail("disallowed character."),n}getCodeNorm(){let t=this.getCode();return t===N?S:t}unget(){this.
-i=this.prevI,this.column--}captureTo(t){let{i:e}=this,{chunk:i}=this;for(;;){let n=this.getCode(),a=n===N,o=a?S:n;if(o===C||t.includes(o))return this.text+=i.slice(
+this.position,w;default:return this.fail("disallowed character."),i}}if(i>56319)return i>=57344&&i<=65533||this.fail("disallowed character."),i;let n=65536+(i-55296)*
+1024+(t.charCodeAt(e+1)-56320);return this.i=e+2,n>1114111&&this.fail("disallowed character."),n}getCodeNorm(){let t=this.getCode();return t===w?S:t}unget(){this.
+i=this.prevI,this.column--}captureTo(t){let{i:e}=this,{chunk:i}=this;for(;;){let n=this.getCode(),a=n===w,o=a?S:n;if(o===C||t.includes(o))return this.text+=i.slice(
 e,this.prevI),o;a&&(this.text+=`${i.slice(e,this.prevI)}
-`,e=this.i)}}captureToChar(t){let{i:e}=this,{chunk:i}=this;for(;;){let n=this.getCode();switch(n){case N:this.text+=`${i.slice(e,this.prevI)}
+`,e=this.i)}}captureToChar(t){let{i:e}=this,{chunk:i}=this;for(;;){let n=this.getCode();switch(n){case w:this.text+=`${i.slice(e,this.prevI)}
 `,e=this.i,n=S;break;case C:return this.text+=i.slice(e),!1;default:}if(n===t)return this.text+=i.slice(e,this.prevI),!0}}captureNameChars(){let{chunk:t,i:e}=this;
-for(;;){let i=this.getCode();if(i===C)return this.name+=t.slice(e),C;if(!Bt(i))return this.name+=t.slice(e,this.prevI),i===N?S:i}}skipSpaces(){for(;;){let t=this.
+for(;;){let i=this.getCode();if(i===C)return this.name+=t.slice(e),C;if(!Bt(i))return this.name+=t.slice(e,this.prevI),i===w?S:i}}skipSpaces(){for(;;){let t=this.
 getCodeNorm();if(t===C||!T(t))return t}}setXMLVersion(t){this.currentXMLVersion=t,t==="1.0"?(this.isChar=Pe,this.getCode=this.getCode10):(this.isChar=$e,this.getCode=
 this.getCode11)}sBegin(){this.chunk.charCodeAt(0)===65279&&(this.i++,this.column++),this.state=We}sBeginWhitespace(){let t=this.i,e=this.skipSpaces();switch(this.
 prevI!==t&&(this.xmlDeclPossible=!1),e){case b:if(this.state=ot,this.text.length!==0)throw new Error("no-empty text at start");break;case C:break;default:this.unget(),
@@ -178,7 +178,7 @@ e==="--"?at:P,this.openWakaBang="")}sDTDComment(){this.captureToChar(Q)&&(this.t
 String.fromCodePoint(t),this.state=t===Q?Qe:at}sDTDCommentEnded(){let t=this.getCodeNorm();this.text+=String.fromCodePoint(t),t===E?this.state=P:(this.fail("mal\
 formed comment."),this.state=at)}sDTDPI(){this.captureToChar(_)&&(this.text+="?",this.state=Ke)}sDTDPIEnding(){let t=this.getCodeNorm();this.text+=String.fromCodePoint(
 t),t===E&&(this.state=P)}sText(){this.tags.length!==0?this.handleTextInRoot():this.handleTextOutsideRoot()}sEntity(){let{i:t}=this,{chunk:e}=this;t:for(;;)switch(this.
-getCode()){case N:this.entity+=`${e.slice(t,this.prevI)}
+getCode()){case w:this.entity+=`${e.slice(t,this.prevI)}
 `,t=this.i;break;case ds:{let{entityReturnState:i}=this,n=this.entity+e.slice(t,this.prevI);this.state=i;let a;n===""?(this.fail("empty entity name."),a="&;"):(a=
 this.parseEntity(n),this.entity=""),(i!==A||this.textHandler!==void 0)&&(this.text+=a);break t}case C:this.entity+=e.slice(t);break t;default:}}sOpenWaka(){let t=this.
 getCode();if(X(t))this.state=hs,this.unget(),this.xmlDeclPossible=!1;else switch(t){case j:this.state=us,this.xmlDeclPossible=!1;break;case Zt:this.state=Ye,this.
@@ -226,7 +226,7 @@ switch(t){case C:return;case O:this.state=Wt;break;default:this.fail("attribute 
 this.state=ut):(this.fail("disallowed character in attribute name."),this.state=W)}}sAttribValue(){let t=this.getCodeNorm();K(t)?(this.q=t,this.state=qt):T(t)||
 (this.fail("unquoted attribute value."),this.state=Vt,this.unget())}sAttribValueQuoted(){let{q:t,chunk:e}=this,{i}=this;for(;;)switch(this.getCode()){case t:this.
 pushAttrib(this.name,this.text+e.slice(i,this.prevI)),this.name=this.text="",this.q=null,this.state=cs;return;case q:this.text+=e.slice(i,this.prevI),this.state=
-Z,this.entityReturnState=qt;return;case S:case N:case ft:this.text+=`${e.slice(i,this.prevI)} `,i=this.i;break;case b:this.text+=e.slice(i,this.prevI),this.fail(
+Z,this.entityReturnState=qt;return;case S:case w:case ft:this.text+=`${e.slice(i,this.prevI)} `,i=this.i;break;case b:this.text+=e.slice(i,this.prevI),this.fail(
 "disallowed character.");return;case C:this.text+=e.slice(i);return;default:}}sAttribValueClosed(){let t=this.getCodeNorm();T(t)?this.state=W:t===E?this.openTag():
 t===j?this.state=ct:X(t)?(this.fail("no whitespace between attributes."),this.unget(),this.state=ut):this.fail("disallowed character in attribute name.")}sAttribValueUnquoted(){
 let t=this.captureTo(gs);switch(t){case q:this.state=Z,this.entityReturnState=Vt;break;case b:this.fail("disallowed character.");break;case C:break;default:this.
@@ -236,10 +236,10 @@ switch(this.skipSpaces()){case E:this.closeTag();break;case C:break;default:this
 {chunk:i,textHandler:n}=this;t:for(;;)switch(this.getCode()){case b:{if(this.state=ot,n!==void 0){let{text:a}=this,o=i.slice(t,this.prevI);a.length!==0?(n(a+o),
 this.text=""):o.length!==0&&n(o)}e=v;break t}case q:this.state=Z,this.entityReturnState=A,n!==void 0&&(this.text+=i.slice(t,this.prevI)),e=v;break t;case $:switch(e){case v:
 e=jt;break;case jt:e=xt;break;case xt:break;default:throw new Error("impossible state")}break;case E:e===xt&&this.fail('the string "]]>" is disallowed in char d\
-ata.'),e=v;break;case N:n!==void 0&&(this.text+=`${i.slice(t,this.prevI)}
+ata.'),e=v;break;case w:n!==void 0&&(this.text+=`${i.slice(t,this.prevI)}
 `),t=this.i,e=v;break;case C:n!==void 0&&(this.text+=i.slice(t));break t;default:e=v}this.forbiddenState=e}handleTextOutsideRoot(){let{i:t}=this,{chunk:e,textHandler:i}=this,
 n=!1;t:for(;;){let a=this.getCode();switch(a){case b:{if(this.state=ot,i!==void 0){let{text:o}=this,r=e.slice(t,this.prevI);o.length!==0?(i(o+r),this.text=""):r.
-length!==0&&i(r)}break t}case q:this.state=Z,this.entityReturnState=A,i!==void 0&&(this.text+=e.slice(t,this.prevI)),n=!0;break t;case N:i!==void 0&&(this.text+=
+length!==0&&i(r)}break t}case q:this.state=Z,this.entityReturnState=A,i!==void 0&&(this.text+=e.slice(t,this.prevI)),n=!0;break t;case w:i!==void 0&&(this.text+=
 `${e.slice(t,this.prevI)}
 `),t=this.i;break;case C:i!==void 0&&(this.text+=e.slice(t));break t;default:T(a)||(n=!0)}}n&&(!this.sawRoot&&!this.reportedTextBeforeRoot&&(this.fail("text dat\
 a outside of root node."),this.reportedTextBeforeRoot=!0),this.closedRoot&&!this.reportedTextAfterRoot&&(this.fail("text data outside of root node."),this.reportedTextAfterRoot=
@@ -266,7 +266,7 @@ let a=this.tag=t.pop();if(this.topNS=a.ns,i?.(a),a.name===e)break;this.fail("une
 llowed character in entity name."),`&${t};`)}let e=NaN;return t[1]==="x"&&/^#x[0-9a-f]+$/i.test(t)?e=parseInt(t.slice(2),16):/^#[0-9]+$/.test(t)&&(e=parseInt(t.
 slice(1),10)),this.isChar(e)?String.fromCodePoint(e):(this.fail("malformed character entity."),`&${t};`)}};y.SaxesParser=mt});var re=De(ie(),1),As=257,U=5e4,M=1e7,Fs="Excessive depth in document: 256 use XML_PARSE_HUGE option",ne=1e5,R=class extends Error{},Ct=class extends Error{},Ts=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,
 he=/[^\x00-\x7f]/,ae=Object.freeze(Object.create(null)),Ds=s=>`U+${s.toString(16).toUpperCase().padStart(4,"0")}`,Ss=s=>s===9||s===10||s===13||s>=32&&s<=55295||
-s>=57344&&s<=65533||s>=65536&&s<=1114111,le=s=>Buffer.byteLength(s,"utf8"),k=(s,t)=>s.length>t||s.length*3>t&&le(s)>t,Ns=2,ws=12,oe=13,bs=14,Rs=[17,18,19],Is=[20,
+s>=57344&&s<=65533||s>=65536&&s<=1114111,le=s=>Buffer.byteLength(s,"utf8"),k=(s,t)=>s.length>t||s.length*3>t&&le(s)>t,ws=2,Ns=12,oe=13,bs=14,Rs=[17,18,19],Is=[20,
 21,22],Ls=[25,26],vs=[40,42],Et=class{constructor(){this.state="prefix",this.prefix="",this.name="",this.quote="",this.value="",this.label=void 0}get done(){return this.
 state==="done"}feed(t){for(let e=0;e<t.length&&this.state!=="done";e++)this.step(t[e]);return this.state==="done"}finish(t=this.label??null){this.label=t,this.state=
 "done"}step(t){let e=t===" "||t==="	"||t==="\r"||t===`
@@ -310,7 +310,7 @@ null){let r=/^#(x[0-9a-fA-F]+|[0-9]+)$/.exec(o);r&&!Ss(r[1][0]==="x"?parseInt(r[
 ""))}writeBytes(t){this.decoder??=new V,this.writeText(this.decoder.push(t))}endBytes(){this.decoder??=new V,this.writeText(this.decoder.end()),this.close()}writeText(t){
 if(!t)return;if(!this.started&&(this.started=!0,t.charCodeAt(0)===65279))throw new R("line 1: text data outside of root node");let e=Ts.exec(t);e&&(this.parser.
 write(t.slice(0,e.index)),this.stop(`a character that XML does not allow (${Ds(e[0].charCodeAt(0))})`)),this.parser.write(t),this.checkOpenConstruct()}close(){this.
-closing=!0,this.parser.close()}checkOpenConstruct(){let t=this.parser,e=t.state;if(e>=Ns&&e<=ws&&this.stop("document type declarations are not allowed in a pack\
+closing=!0,this.parser.close()}checkOpenConstruct(){let t=this.parser,e=t.state;if(e>=ws&&e<=Ns&&this.stop("document type declarations are not allowed in a pack\
 age part"),(e===oe||e===bs&&t.entityReturnState===oe)&&t.text.length>65536){let n=t.text;t.text="",this.textPiece(n,this.onText)}t.text.length>M&&(Rs.includes(e)&&
 this.stop("Comment too big found"),Is.includes(e)&&this.stop("CData section too big found"),Ls.includes(e)&&this.stop(`PI ${t.piTarget} too big found`),vs.includes(
 e)&&this.stop("AttValue length too long")),(t.name.length>U||t.piTarget.length>U)&&this.stop("Name too long"),t.entity.length>U&&this.stop(/^[^\s<&;]*$/.test(t.
@@ -331,31 +331,33 @@ readUInt32LE(0)!==Us)throw new p("the ZIP64 end record is damaged");r=Number(x.r
 0||!Number.isSafeInteger(h))throw new p("the ZIP directory points past the end of the file");if(h>0&&t>=4&&s(0,4).readUInt32LE(0)===Tt)throw new p("the ZIP pack\
 age is cut short: the only end record left is that of a package stored inside it");let l=[],u=c+h,D=u+r;for(;u<D;){if(l.length>=e)throw new p(`the ZIP package h\
 as more than ${e} entries`);if(u+46>D)throw new p("the ZIP central directory is damaged");let x=s(u,46);if(x.readUInt32LE(0)!==Ws)throw new p("the ZIP central d\
-irectory is damaged");let I=x.readUInt16LE(28),St=x.readUInt16LE(30),me=x.readUInt16LE(32);if(I>ue)throw new p(`an entry name is longer than ${ue} bytes`);let Nt=x.
-readUInt16LE(8),ge=s(u+46,I),w={name:de(ge,Nt),flags:Nt,method:x.readUInt16LE(10),crc:x.readUInt32LE(16),compressedSize:x.readUInt32LE(20),size:x.readUInt32LE(24),
-localOffset:x.readUInt32LE(42),zip64:!1,shift:h};(w.size===4294967295||w.compressedSize===4294967295||w.localOffset===4294967295)&&Vs(w,s(u+46+I,St)),w.folder=w.
-name.endsWith("/"),g||=w.zip64,l.push(w),u+=46+I+St+me}if(u!==D)throw new p("the ZIP central directory is damaged");return{entries:l,zip64:g}}function Vs(s,t){for(let e=0;e+
+irectory is damaged");let I=x.readUInt16LE(28),St=x.readUInt16LE(30),me=x.readUInt16LE(32);if(I>ue)throw new p(`an entry name is longer than ${ue} bytes`);let wt=x.
+readUInt16LE(8),ge=s(u+46,I),N={name:de(ge,wt),flags:wt,method:x.readUInt16LE(10),crc:x.readUInt32LE(16),compressedSize:x.readUInt32LE(20),size:x.readUInt32LE(24),
+localOffset:x.readUInt32LE(42),zip64:!1,shift:h};(N.size===4294967295||N.compressedSize===4294967295||N.localOffset===4294967295)&&Vs(N,s(u+46+I,St)),N.folder=N.
+name.endsWith("/"),g||=N.zip64,l.push(N),u+=46+I+St+me}if(u!==D)throw new p("the ZIP central directory is damaged");return{entries:l,zip64:g}}function Vs(s,t){for(let e=0;e+
 4<=t.length;){let i=t.readUInt16LE(e),n=t.readUInt16LE(e+2);if(i===1){let a=e+4,o=()=>{if(a+8>e+4+n)throw new p(`${s.name}: its ZIP64 extra field is damaged`);let r=Number(
 t.readBigUInt64LE(a));return a+=8,r};s.size===4294967295&&(s.size=o()),s.compressedSize===4294967295&&(s.compressedSize=o()),s.localOffset===4294967295&&(s.localOffset=
-o()),s.zip64=!0;return}e+=4+n}throw new p(`${s.name}: its ZIP64 extra field is missing`)}async function zs(s,t,e,i){let n=e.name;if(e.flags&1)throw new p(`${n} \
-is encrypted`);if(e.flags&96)throw new p(`${n} uses a ZIP feature that is not supported (flags ${e.flags})`);if(e.method!==0&&e.method!==8)throw new p(`${n}: co\
-mpression method ${e.method} is not supported`);let a=e.localOffset+e.shift,o=s(a,30);if(o.readUInt32LE(0)!==Tt)throw new p(`${n}: its local header is damaged`);
-let r=de(s(a+30,o.readUInt16LE(26)),o.readUInt16LE(6));if(r!==n)throw new p(`${n}: its local header names it ${JSON.stringify(r)}`);let c=a+30+o.readUInt16LE(26)+
-o.readUInt16LE(28);if(c+e.compressedSize>t)throw new p(`${n}: its data runs past the end of the file`);let d=0,g=0,h=l=>{if(d+l.length>e.size)throw new p(`${n} \
-expands past the ${e.size} bytes its ZIP directory gives`);d+=l.length,g=ys(l,g),i(l)};if(e.method===0){let l=Math.min(e.compressedSize,e.size);for(let u=0;u<l;u+=
-At)h(s(c+u,Math.min(At,l-u)));if(e.compressedSize>e.size)throw new p(`${n} expands past the ${e.size} bytes its ZIP directory gives`)}else await Zs(s,c,e.compressedSize,
-n,h);if(g>>>0!==e.crc)throw new p(`${n} fails its CRC-32 check: the data is damaged`)}function Zs(s,t,e,i,n){return new Promise((a,o)=>{let r=J.createInflateRaw(
-{chunkSize:65536}),c=!1,d=!1,g=u=>{c||(c=!0,r.destroy(),o(u))};r.on("data",u=>{if(!c)try{n(u)}catch(D){g(D)}}),r.on("error",u=>g(new p(`${i}: damaged compressed\
- data (${u.message})`))),r.on("end",()=>{d=!0,c||a()});let h=0,l=()=>{try{for(;!c&&!d&&h<e;){let u=s(t+h,Math.min(At,e-h));if(h+=u.length,!r.write(u))return r.once(
-"drain",l)}!c&&!d&&r.end()}catch(u){g(u)}};l()})}import{statSync as Gs}from"node:fs";var xe=1e3,pe=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
+o()),s.zip64=!0;return}e+=4+n}throw new p(`${s.name}: its ZIP64 extra field is missing`)}async function ai(s,t,e,i=null){let n=null,a=o=>{if(!(!e||n))try{o()}catch(r){
+n=r}};return await s.read(t,o=>{i?.(o),a(()=>e.write(o))}),a(()=>e.end()),n}async function zs(s,t,e,i){let n=e.name;if(e.flags&1)throw new p(`${n} is encrypted`);
+if(e.flags&96)throw new p(`${n} uses a ZIP feature that is not supported (flags ${e.flags})`);if(e.method!==0&&e.method!==8)throw new p(`${n}: compression metho\
+d ${e.method} is not supported`);let a=e.localOffset+e.shift,o=s(a,30);if(o.readUInt32LE(0)!==Tt)throw new p(`${n}: its local header is damaged`);let r=de(s(a+30,
+o.readUInt16LE(26)),o.readUInt16LE(6));if(r!==n)throw new p(`${n}: its local header names it ${JSON.stringify(r)}`);let c=a+30+o.readUInt16LE(26)+o.readUInt16LE(
+28);if(c+e.compressedSize>t)throw new p(`${n}: its data runs past the end of the file`);let d=0,g=0,h=l=>{if(d+l.length>e.size)throw new p(`${n} expands past th\
+e ${e.size} bytes its ZIP directory gives`);d+=l.length,g=ys(l,g),i(l)};if(e.method===0){let l=Math.min(e.compressedSize,e.size);for(let u=0;u<l;u+=At)h(s(c+u,Math.
+min(At,l-u)));if(e.compressedSize>e.size)throw new p(`${n} expands past the ${e.size} bytes its ZIP directory gives`)}else await Zs(s,c,e.compressedSize,n,h);if(g>>>
+0!==e.crc)throw new p(`${n} fails its CRC-32 check: the data is damaged`)}function Zs(s,t,e,i,n){return new Promise((a,o)=>{let r=J.createInflateRaw({chunkSize:65536}),
+c=!1,d=!1,g=u=>{c||(c=!0,r.destroy(),o(u))};r.on("data",u=>{if(!c)try{n(u)}catch(D){g(D)}}),r.on("error",u=>g(new p(`${i}: damaged compressed data (${u.message}\
+)`))),r.on("end",()=>{d=!0,c||a()});let h=0,l=()=>{try{for(;!c&&!d&&h<e;){let u=s(t+h,Math.min(At,e-h));if(h+=u.length,!r.write(u))return r.once("drain",l)}!c&&
+!d&&r.end()}catch(u){g(u)}};l()})}import{statSync as Gs}from"node:fs";var xe=1e3,pe=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
 xe&&this.errors.push(t)}warning(t){this.warningCount++<xe&&this.warnings.push(t)}toJSON(){let t={errors:this.errors,warnings:this.warnings};return this.errorCount>
 this.errors.length&&(t.errors_not_shown=this.errorCount-this.errors.length),this.warningCount>this.warnings.length&&(t.warnings_not_shown=this.warningCount-this.
 warnings.length),t}lines(){let t=[...this.errors.map(e=>`error: ${e}`)];return this.errorCount>this.errors.length&&t.push(`(${this.errorCount-this.errors.length}\
  more errors not shown)`),t.push(...this.warnings.map(e=>`warning: ${e}`)),this.warningCount>this.warnings.length&&t.push(`(${this.warningCount-this.warnings.length}\
- more warnings not shown)`),t}},Dt=class extends Error{constructor(t,{whole:e=!1}={}){super(t),this.whole=e}};async function ri(s,{usage:t,maxBytes:e,validate:i,
+ more warnings not shown)`),t}},Dt=class extends Error{constructor(t,{whole:e=!1}={}){super(t),this.whole=e}};async function hi(s,{usage:t,maxBytes:e,validate:i,
 summary:n}){let a=s.find(l=>!l.startsWith("--")),o=s.includes("--json");if(!a)return console.error(`usage: ${t}`),2;let r=(l,u=!1)=>(console.error(u?l:`cannot r\
 ead ${a}: ${l}`),o&&console.log(JSON.stringify({file:a,ok:!1,unreadable:l},null,2)),2),c;try{let l=Gs(a);if(!l.isFile())return r("not a regular file");if(l.size>
 e)return r(`larger than ${e/1024/1024} MB`);c=await i(a)}catch(l){return l instanceof Dt?r(l.message,l.whole):r(l?.code==="ENOENT"?"no such file":`${l?.message??
 l}`)}let{report:d,stats:g}=c,h=d.errorCount===0;if(o)console.log(JSON.stringify({file:a,ok:h,...d.toJSON(),stats:g},null,2));else{for(let l of d.lines())console.
 log(l);console.log(h?`OK: ${a}: ${n(g,d)}`:`FAILED: ${a}: ${d.errorCount} error(s), ${d.warningCount} warning(s)`)}return h?0:1}export{As as MAX_DEPTH,ue as MAX_ENTRY_NAME_BYTES,U as MAX_NAME_BYTES,ne as MAX_OPEN_ATTRIBUTES,xe as MAX_SHOWN,M as MAX_VALUE_BYTES,Ft as NotAZip,pe as Report,
-Dt as Unreadable,R as XmlError,Ct as XmlLimit,_t as XmlPartReader,p as ZipDamaged,ys as crc32,ti as decodeXml,ni as openZip,ei as readXml,ri as runValidator};
+Dt as Unreadable,R as XmlError,Ct as XmlLimit,_t as XmlPartReader,p as ZipDamaged,ys as crc32,ti as decodeXml,ni as openZip,ai as readEntryThrough,ei as readXml,
+hi as runValidator};

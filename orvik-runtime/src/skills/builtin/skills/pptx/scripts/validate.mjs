@@ -23,7 +23,7 @@ import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { PackageReader } from "./pptx-engine.mjs";
 
-const { NotAZip, Report, openPackage, relsOf, resolveTarget, runValidator, sourceOf } = PackageReader;
+const { checkPackage, relsOf, resolveTarget, runValidator, sourceOf } = PackageReader;
 
 const MB = 1024 * 1024;
 const MAX_BYTES = 500 * MB;
@@ -321,23 +321,8 @@ function allOf(...handlers) {
 
 // The report on the package at `path`: { report, stats }. Throws
 // UnreadablePackage when it cannot be read.
-export async function validatePptx(path) {
-  const report = new Report();
-  const stats = { slides: 0, notes: 0, charts: 0, tables: 0, pictures: 0, width_in: 0, height_in: 0 };
-  let pkg;
-  try {
-    pkg = await openPackage(path, report);
-  } catch (e) {
-    if (!(e instanceof NotAZip)) throw e;
-    report.error(`not a ZIP package (${e.message})`);
-    return { report, stats };
-  }
-  try {
-    await checkPresentation(pkg, report, stats);
-  } finally {
-    pkg.close();
-  }
-  return { report, stats };
+export function validatePptx(path) {
+  return checkPackage(path, { slides: 0, notes: 0, charts: 0, tables: 0, pictures: 0, width_in: 0, height_in: 0 }, checkPresentation);
 }
 
 async function checkPresentation(pkg, report, stats) {
