@@ -19,7 +19,7 @@
 import { existsSync, readFileSync, realpathSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import {
-  HwpxError, HwpxUnreadable, buildHwpx, checkHwpxFile, cleanXmlText, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
+  HwpxError, HwpxUnreadable, Unreadable, buildHwpx, checkHwpxFile, cleanXmlText, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
   paragraphTexts, parseXml, readPackageFile, savePackage, splice, tablesOf,
 } from "./hwpx-lib.mjs";
 
@@ -216,7 +216,15 @@ async function main(argv) {
     return 2;
   }
   writeFileSync(resolve(output), bytes);
-  const { report, stats: s } = await checkHwpxFile(resolve(output));
+  let checked;
+  try {
+    checked = await checkHwpxFile(resolve(output));
+  } catch (e) {
+    if (!(e instanceof Unreadable)) throw e;
+    console.log(`FAILED: ${output} cannot be read back: ${e.message}`);
+    return 1;
+  }
+  const { report, stats: s } = checked;
   for (const line of report.lines()) console.log(line);
   console.log(report.errorCount ? `FAILED: ${output} does not pass the package check` : `OK: wrote ${output} (${s.sections} section(s), ${s.paragraphs} paragraphs, ${s.tables} tables)`);
   return report.errorCount ? 1 : 0;

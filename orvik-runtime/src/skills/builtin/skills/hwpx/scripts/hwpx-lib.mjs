@@ -14,7 +14,7 @@ import {
   MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readEntryThrough, readXml,
 } from "./package-reader.mjs";
 
-export { crc32, runValidator } from "./package-reader.mjs";
+export { Unreadable, crc32, runValidator } from "./package-reader.mjs";
 
 export const MIMETYPE = "application/hwp+zip";
 const MAX_FILE = 300 * 1024 * 1024;
