@@ -42,7 +42,7 @@ const std::vector<ExpectedRow>& expected_rows() {
       {"docx", {"docx-engine.mjs", "validate.mjs"}, {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
       {"pptx", {"pptx-engine.mjs", "validate.mjs"}, {"authoring.md", "quality.md", "templates.md", "existing-files.md"}},
       {"hwpx",
-       {"hwpx-lib.mjs", "xml-reader.mjs", "inspect.mjs", "validate.mjs", "author-fill.mjs"},
+       {"hwpx-lib.mjs", "package-reader.mjs", "inspect.mjs", "validate.mjs", "author-fill.mjs"},
        {"authoring.md", "templates.md", "existing-files.md"}},
       {"html", {"validate.mjs"}, {"design.md", "themes.md", "dashboard.md", "report.md", "slides.md"}},
       {"video-compose",
@@ -194,7 +194,7 @@ fs::path source_row(const std::string& name) {
 
 // Library bundles whose text is third-party code, not instructions.
 // Single-file builds of npm packages, whose texts are the packages' own.
-bool is_bundle(std::string_view file) { return file.ends_with("-engine.mjs") || file == "xml-reader.mjs"; }
+bool is_bundle(std::string_view file) { return file.ends_with("-engine.mjs") || file == "package-reader.mjs"; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the two document engines that the docx and pptx skills carry, and
-# the XML reader that the hwpx skill carries (the engines hold it too):
+# the package reader (ZIP entries, XML parts, the validators' report) that
+# the hwpx skill carries (the engines hold it too):
 #   tools/skill_engines/build.sh
 # Installs the packages pinned by package-lock.json from the npm registry into
 # a temporary folder (`npm ci`: exact versions, integrity-checked), bundles
@@ -20,7 +21,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cp "$here"/package.json "$here"/package-lock.json "$here"/bundle.mjs "$here"/*-entry.mjs "$here"/xml-text.mjs "$here"/package-reader.mjs \
-   "$here"/xml-reader.mjs "$here"/inlined-packages.txt "$work"/
+   "$here"/xml-reader.mjs "$here"/zip-reader.mjs "$here"/report.mjs "$here"/inlined-packages.txt "$work"/
 cp -r "$here"/notices "$work"/
 cd "$work"
 npm ci --ignore-scripts --no-audit --no-fund
@@ -39,5 +40,5 @@ node bundle.mjs docx-entry.mjs "$out/docx/scripts/docx-engine.mjs" \
   "docx engine: docx 9.7.1, jszip 3.10.1 and saxes 6.0.0 in one ES module" licences
 node bundle.mjs pptx-entry.mjs "$out/pptx/scripts/pptx-engine.mjs" \
   "pptx engine: pptxgenjs 4.0.1, jszip 3.10.1 and saxes 6.0.0 in one ES module" licences
-node bundle.mjs xml-reader.mjs "$out/hwpx/scripts/xml-reader.mjs" \
-  "XML reader: saxes 6.0.0 in one ES module" licences
+node bundle.mjs hwpx-entry.mjs "$out/hwpx/scripts/package-reader.mjs" \
+  "package reader: ZIP entries, XML parts with saxes 6.0.0, and the validators' report in one ES module" licences

@@ -86,6 +86,8 @@ std::vector<Case> broken_text_cases(const std::string& part, const std::string& 
       {"a vertical tab pasted into text", at + "\\x0b" + text, 1, "a character that XML does not allow (U+000B)"},
       {"a form feed pasted into text", at + "\\x0c" + text, 1, "a character that XML does not allow (U+000C)"},
       {"a NUL in text", at + "\\x00" + text, 1, "a character that XML does not allow (U+0000)"},
+      {"U+FFFE in text", at + "\\xef\\xbf\\xbe" + text, 1, "a character that XML does not allow (U+FFFE)"},
+      {"U+FFFF in text", at + "\\xef\\xbf\\xbf" + text, 1, "a character that XML does not allow (U+FFFF)"},
       {"a reference to a control character", at + "&#11;" + text, 1, "&#11; refers to a character that XML does not allow"},
       {"a byte that is not UTF-8", at + "\\xff" + text, 1, part + ": not well-formed XML"},
   };
@@ -418,4 +420,220 @@ TEST_F(DocumentReadersTest, EnginesEscapeDocumentPropertiesAndFontFaces) {
     auto v = validate(fs::path(file).extension().string().substr(1), work(file));
     EXPECT_EQ(v.exit_code, 0) << v.stdout_data << v.stderr_data;
   }
+}
+
+namespace {
+
+// One row's faithful file with a deflated picture added that nothing uses,
+// and where its package cases go.
+struct Package {
+  std::string row, make, file;
+  std::string part;   // an XML part to break, with an XML declaration naming UTF-8
+  std::string open;   // a start tag without attributes in `part`, e.g. "<w:body>"
+  std::string media;  // the added picture
+  int line;           // the line of `open` in `part`
+};
+
+std::string repeated(const std::string& unit, std::size_t n) { return "((" + unit + "*" + std::to_string(n) + "))"; }
+
+// What every validator must read as zipfile, lxml and python-docx read it:
+// empty parts, damaged ZIP data, the whole XML declaration, the byte order
+// mark against the label, lxml's own limits, and package structure. Rows
+// whose verdict deliberately differs from the readers are not judged.
+std::vector<Case> package_cases(const Package& p) {
+  const std::string in = "replace\t" + p.part + "\t";
+  const std::string inside = in + p.open + "\t" + p.open;
+  const std::string folder = p.media.substr(0, p.media.rfind('/') + 1);
+  const std::string bad = p.part + ": not well-formed XML, line ";
+  const std::string here = bad + std::to_string(p.line) + ": ";
+  const std::string renamed = p.media.substr(0, p.media.size() - 1) + "x";
+  return {
+      {"the faithful file with its added picture", "", 0, "OK: "},
+      // Empty parts are read like any other.
+      {"an empty stored picture", "add\t" + folder + "empty.png\tstored\t", 0, "OK: "},
+      {"an empty deflated picture", "add\t" + folder + "empty.png\tdeflated\t", 0, "OK: "},
+      // Every entry is read and checked, not only the XML parts.
+      {"a picture with a wrong CRC-32", "crc\t" + p.media + "\tdeflated", 2, p.media + " fails its CRC-32 check"},
+      {"a picture with damaged deflate data", "bad-deflate\t" + p.media, 2,
+       p.media + ": damaged compressed data (invalid block type)"},
+      // Damaged ZIP data is unreadable; a file that is no ZIP at all is not a package.
+      {"the package cut in half", "truncate\t0.5", 2, "the ZIP package is cut short"},
+      {"an encrypted entry", "flag\t" + p.part + "\t1", 2, p.part + " is encrypted"},
+      {"an unknown compression method", "method\t" + p.part + "\t99", 2, p.part + ": compression method 99 is not supported"},
+      {"a local header naming another entry", "local-name\t" + p.media + "\t" + renamed, 2,
+       p.media + ": its local header names it \"" + renamed + "\""},
+      // zipfile reads an end record whose comment runs past the end; the
+      // validators take it for what it is, a file cut short.
+      {"an end record whose comment runs past the end", "comment-past-end", 2,
+       "the ZIP end record's comment runs past the end of the file", false},
+      {"a text file", "not-a-zip", 1, "error: not a ZIP package (no end of central directory)"},
+      // Which copy of a doubled entry a reader takes is undefined; readers take the last.
+      {"an entry twice", "duplicate\t" + p.part, 1, p.part + " is in the ZIP package twice", false},
+      // The declaration is read whole, however many blanks it holds.
+      {"a UTF-16 label after 300 blanks", in + "encoding=\"UTF-8\"\t" + repeated("\\x20", 300) + "encoding=\"UTF-16\"", 1,
+       "the declaration names the encoding UTF-16, but its bytes are UTF-8"},
+      {"a bogus label after 300 blanks", in + "encoding=\"UTF-8\"\t" + repeated("\\x20", 300) + "encoding=\"bogus\"", 1,
+       "the declaration names the encoding bogus, but a package part must be UTF-8 or UTF-16"},
+      {"UTF-16LE with its byte order mark", "utf16\t" + p.part + "\tle\tUTF-16", 0, "OK: "},
+      {"a UTF-16LE byte order mark labelled UTF-16BE", "utf16\t" + p.part + "\tle\tUTF-16BE", 1,
+       "the declaration names the encoding UTF-16BE, but its bytes are UTF-16LE"},
+      {"a UTF-16BE byte order mark labelled UTF-16LE", "utf16\t" + p.part + "\tbe\tUTF-16LE", 1,
+       "the declaration names the encoding UTF-16LE, but its bytes are UTF-16BE"},
+      // lxml guesses UTF-16 from "<?" without a byte order mark; a package part must have one.
+      {"UTF-16 without a byte order mark", "utf16\t" + p.part + "\tle-nobom\tUTF-16", 1,
+       bad + "1: the text is UTF-16 without a byte order mark", false},
+      // lxml's own limits, with its words, at the edge.
+      {"a name of 50,000 bytes", inside + "<" + repeated("n", 50000) + "/>", 0, "OK: "},
+      {"a name of 50,001 bytes", inside + "<" + repeated("n", 50001) + "/>", 1, here + "Name too long"},
+      {"an attribute value of 10,000,001 bytes", inside + "<x a=\"" + repeated("v", 10000001) + "\"/>", 1,
+       here + "AttValue length too long"},
+      {"a comment of 10,000,000 bytes", inside + "<!--" + repeated("c", 10000000) + "-->", 0, "OK: "},
+      {"a comment of 10,000,001 bytes", inside + "<!--" + repeated("c", 10000001) + "-->", 1, here + "Comment too big found"},
+      {"a processing instruction of 10,000,001 bytes", inside + "<?pi " + repeated("p", 10000001) + "?>", 1,
+       here + "PI pi too big found"},
+      {"a CDATA section of 10,000,001 bytes", inside + "<x><![CDATA[" + repeated("d", 10000001) + "]]></x>", 1,
+       here + "CData section too big found"},
+      {"a text of 10,000,001 bytes in one piece", inside + "<x>" + repeated("t", 10000001) + "</x>", 0, "OK: "},
+      {"a text of 10,000,000 bytes with a reference", inside + "<x>" + repeated("t", 9999999) + "&amp;</x>", 0, "OK: "},
+      {"a text of 10,000,001 bytes with a reference", inside + "<x>" + repeated("t", 10000000) + "&amp;</x>", 1,
+       here + "xmlSAX2Characters: huge text node"},
+      {"a Hangul text of 10,200,000 bytes", inside + "<x>" + repeated("\\xed\\x95\\x9c", 3400000) + "</x>", 1,
+       here + "xmlSAX2Characters: huge text node"},
+      // lxml takes a Latin-1 label on UTF-8 bytes at its word (Hangul then reads as
+      // Latin letters); a package part must be UTF-8 or UTF-16.
+      {"an ISO-8859-1 label after 300 blanks", in + "encoding=\"UTF-8\"\t" + repeated("\\x20", 300) + "encoding=\"ISO-8859-1\"",
+       1, "the declaration names the encoding ISO-8859-1, but a package part must be UTF-8 or UTF-16", false},
+  };
+}
+
+}  // namespace
+
+class PackageReadingTest : public DocumentReadersTest {
+ protected:
+  // Makes the row's faithful file, adds p.media to it, and gives the result.
+  fs::path base(const Package& p, const std::string& more_jobs = "") {
+    const fs::path skill = provision(p.row);
+    node_ok({fixture(p.make).string(), skill.string(), p.file});
+    const fs::path out = work("base-" + p.file);
+    edit_zip(work(p.file), out.string() + "\tadd\t" + p.media + "\tdeflated\t\\x89PNG\\r\\n\\x1a\\n((picture*200))\n");
+    return out;
+  }
+
+  // The cases of package_cases, then `more`, and what every one of them
+  // must give.
+  void expect_table(const Package& p, const fs::path& source, const std::vector<Case>& more) {
+    std::vector<Case> cases = package_cases(p);
+    // What the reader holds for the open elements is bounded; lxml reads more.
+    std::string attributes;
+    for (int i = 0; i < 100001; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+    cases.push_back({"100,001 attributes on one element",
+                     "replace\t" + p.part + "\t" + p.open + "\t" + p.open + "<x" + attributes + "/>", 2,
+                     p.part + ": line " + std::to_string(p.line) + ": more than 100000 attributes and namespace declarations on the elements open at one point",
+                     false});
+    cases.insert(cases.end(), more.begin(), more.end());
+    expect_agreement(p.row, source, cases);
+  }
+};
+
+const std::string kMainTypeOfDocx = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+const std::string kContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
+const std::string kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+const std::string kOfficeDocument = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+
+// The docx validator reads the package as python-docx reads it: content
+// types and relationships by namespace whatever their prefix, part names
+// as written, one main document.
+TEST_F(PackageReadingTest, DocxPackagesAreReadAsPythonDocxReadsThem) {
+  const Package p{"docx", "make_docx.mjs", "report.docx", "word/document.xml", "<w:body>", "word/media/added.png", 1};
+  const fs::path source = base(p);
+  const std::string ct = "[Content_Types].xml";
+  std::string errors;
+  for (int i = 0; i < 1005; ++i) errors += "<w:r r:id=\"rIdNone\"/>";
+  auto counted = run({kReaderPython, "-c", "import sys, zipfile; print(len(zipfile.ZipFile(sys.argv[1]).infolist()))", source.string()});
+  ASSERT_EQ(counted.exit_code, 0) << counted.stderr_data;
+  const int entries = std::stoi(counted.stdout_data);
+  expect_table(p, source, {
+      {"content types written with a prefix",
+       "replace-all\t" + ct + "\t<Types xmlns=\t<ct:Types xmlns:ct=\t<Default \t<ct:Default \t<Override \t<ct:Override \t</Types>\t</ct:Types>",
+       0, "OK: "},
+      {"relationships written with a prefix",
+       "replace-all\t_rels/.rels\t<Relationships xmlns=\t<pr:Relationships xmlns:pr=\t<Relationship \t<pr:Relationship \t"
+       "</Relationships>\t</pr:Relationships>",
+       0, "OK: "},
+      {"content types in another namespace", "replace\t" + ct + "\t" + kContentTypesNs + "\turn:other", 1,
+       ct + ": the root element <Types> is not <Types> of the namespace " + kContentTypesNs},
+      {"content types under another root", "replace\t" + ct + "\t<Types \t<Typez \t</Types>\t</Typez>", 1,
+       ct + ": the root element <Typez> is not <Types>"},
+      {"package relationships in another namespace", "replace\t_rels/.rels\t" + kRelationshipsNs + "\turn:other", 1,
+       "_rels/.rels: the root element <Relationships> is not <Relationships> of the namespace " + kRelationshipsNs},
+      {"package relationships under another root",
+       "replace\t_rels/.rels\t<Relationships \t<Relationshipz \t</Relationships>\t</Relationshipz>", 1,
+       "_rels/.rels: the root element <Relationshipz> is not <Relationships>"},
+      {"the document's relationships in another namespace",
+       "replace\tword/_rels/document.xml.rels\t" + kRelationshipsNs + "\turn:other", 1,
+       "word/_rels/document.xml.rels: the root element <Relationships> is not <Relationships>"},
+      {"an override part name without its '/'",
+       "replace\t" + ct + "\tPartName=\"/word/document.xml\"\tPartName=\"word/document.xml\"", 1,
+       ct + ": the override part name word/document.xml does not start with \"/\""},
+      {"two officeDocument relationships",
+       "replace\t_rels/.rels\t<Relationship \t<Relationship Id=\"rIdTwo\" Type=\"" + kOfficeDocument +
+           "\" Target=\"word/document.xml\"/><Relationship ",
+       1, "_rels/.rels: 2 officeDocument relationships"},
+      {"the main document's entry named ./word/document.xml", "entry-name\tword/document.xml\t./word/document.xml", 1,
+       "the entry name \"./word/document.xml\" is not a part name"},
+      {"the styles' entry named word/x/../styles.xml", "entry-name\tword/styles.xml\tword/x/../styles.xml", 1,
+       "the entry name \"word/x/../styles.xml\" is not a part name"},
+      // The first thousand errors are shown, and all are counted.
+      // python-docx does not look references up.
+      {"1,005 references to a relationship that is not there", "replace\tword/document.xml\t<w:body>\t<w:body>" + errors, 1,
+       "(5 more errors not shown)\nFAILED: ", false},
+      {"50,000 entries", "many\tword/media/many\t" + std::to_string(50000 - entries), 0, "OK: "},
+      {"50,001 entries", "many\tword/media/many\t" + std::to_string(50001 - entries), 2,
+       "the ZIP package has more than 50000 entries", false},
+      {"an entry name of 1,024 bytes", "entry-name\t" + p.media + "\tword/media/" + std::string(1024 - 15, 'n') + ".png", 0,
+       "OK: "},
+      {"an entry name of 1,025 bytes", "entry-name\t" + p.media + "\tword/media/" + std::string(1025 - 15, 'n') + ".png", 2,
+       "an entry name is longer than 1024 bytes", false},
+  });
+}
+
+// The pptx validator judges the package it is given: its main part, every
+// part's data, a deck or a template.
+TEST_F(PackageReadingTest, PptxPackagesAreReadAsTheirReadersReadThem) {
+  const Package p{"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "<p:spTree>", "ppt/media/added.png", 2};
+  const fs::path source = base(p);
+  const std::string embedded = "ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx";
+  expect_table(p, source, {
+      {"a template's main part",
+       "replace\t[Content_Types].xml\tpresentationml.presentation.main+xml\tpresentationml.template.main+xml", 0, "OK: "},
+      // Its fault is the only error: nothing is read from a main part that could not be read.
+      {"a main part that is not UTF-8", "replace\tppt/presentation.xml\t<p:sldIdLst>\t\\xff<p:sldIdLst>", 1,
+       "error: ppt/presentation.xml: not well-formed XML, the text is not UTF-8\nFAILED: "},
+      {"an embedded workbook with a wrong CRC-32", "crc\t" + embedded + "\tstored", 2, embedded + " fails its CRC-32 check"},
+      // zipfile finds the end record of the workbook stored in the deck and
+      // reads the workbook; the deck is what was given, and it is cut short.
+      {"the deck cut short after its embedded workbook", "cut-after\t" + embedded, 2,
+       "the ZIP package is cut short: the only end record left is that of a package stored inside it", false},
+      // python-pptx opens no part by a name readers cannot look up either.
+      {"a slide's entry named ./ppt/slides/slide2.xml", "entry-name\tppt/slides/slide2.xml\t./ppt/slides/slide2.xml", 1,
+       "the entry name \"./ppt/slides/slide2.xml\" is not a part name", false},
+  });
+}
+
+// The hwpx validator reads every entry, pictures and the preview included,
+// and takes damaged data for what it is.
+TEST_F(PackageReadingTest, HwpxPackagesAreReadAsTheirReadersReadThem) {
+  const Package p{"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "<hp:linesegarray>", "BinData/image1.png", 1};
+  const fs::path with_picture = base(p);
+  const fs::path source = work("base-preview.hwpx");
+  edit_zip(with_picture, source.string() + "\tadd\tPreview/PrvImage.png\tdeflated\t\\x89PNG\\r\\n\\x1a\\n((preview*100))\n");
+  expect_table(p, source, {
+      {"the preview with a wrong CRC-32", "crc\tPreview/PrvImage.png\tdeflated", 2, "Preview/PrvImage.png fails its CRC-32 check"},
+      {"a section with damaged deflate data", "bad-deflate\tContents/section0.xml", 2,
+       "Contents/section0.xml: damaged compressed data (invalid block type)"},
+      {"the header's local header naming another entry", "local-name\tContents/header.xml\tContents/headex.xml", 2,
+       "Contents/header.xml: its local header names it \"Contents/headex.xml\""},
+      {"a section's entry named Contents/x/../section0.xml", "entry-name\tContents/section0.xml\tContents/x/../section0.xml", 1,
+       "the entry name \"Contents/x/../section0.xml\" is not a part name", false},
+  });
 }

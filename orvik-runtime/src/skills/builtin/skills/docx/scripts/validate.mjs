@@ -2,18 +2,26 @@
 // Checks a .docx package without Word:
 //   node validate.mjs FILE.docx [--json]
 // Exit status 0: no errors (warnings may remain); 1: errors found; 2: the file
-// could not be read (damaged ZIP data, a part that fails its CRC-32 check,
-// missing, not a regular file, larger than 200 MB, or with
-// XML parts that expand past 200 MB each or 400 MB together, or all parts
-// past 1024 MB) or the arguments are wrong; with --json, a report says so. Every XML part must be well-formed as readers require: only
-// characters XML allows, every namespace prefix declared. Each problem names
-// the part and what is wrong with it, e.g.
+// could not be read, or the arguments are wrong; with --json, a report says
+// so. It cannot be read when it is missing, not a regular file, larger than
+// 200 MB, with XML parts that expand past 200 MB each or 400 MB together, all
+// parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
+// relationships, or damaged: cut short, an encrypted entry, a compression
+// other than deflate, an entry whose data does not inflate, fails its CRC-32
+// check or whose local header names another entry. The package is read as
+// it streams, every entry once, as python-docx and lxml read it: the content
+// types and relationships by their namespace, each entry under one name that
+// has no ".", ".." or empty segment, one main document. Every XML part must
+// be well-formed as readers require: only characters XML allows, every
+// namespace prefix declared, within lxml's limits. Each problem names the
+// part and what is wrong with it, e.g.
 //   error: word/_rels/document.xml.rels: rId7 points to word/media/image1.png, which is not in the package
-import { readFileSync, realpathSync, statSync } from "node:fs";
+// The first 1,000 errors and warnings are shown, and all are counted.
+import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { JSZip, PackageReader } from "./docx-engine.mjs";
+import { PackageReader } from "./docx-engine.mjs";
 
-const { UnreadablePackage, readPackage, relsOf, resolveTarget, scanXml, sourceOf } = PackageReader;
+const { checkPackage, localName, relsOf, resolveTarget, runValidator, sourceOf } = PackageReader;
 
 const MB = 1024 * 1024;
 const MAX_BYTES = 200 * MB;
@@ -25,73 +33,70 @@ const STRICT_OFFICE_DOC = "http://purl.oclc.org/ooxml/officeDocument/relationshi
 // The content type of a Word document's main part, the only one python-docx opens.
 const MAIN_TYPE = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 
-const localName = (name) => name.slice(name.indexOf(":") + 1);
 // The value of the attribute `local` in namespace `uri`, whatever its prefix.
 const attrIn = (attrs, uriOf, uri, local) => {
-  for (const [k, v] of Object.entries(attrs)) if (k.includes(":") && localName(k) === local && uriOf(k) === uri) return v;
+  for (const k in attrs) if (k.includes(":") && localName(k) === local && uriOf(k) === uri) return attrs[k];
   return undefined;
 };
 
-// The report on one package: { errors, warnings, stats }. Throws
-// UnreadablePackage when its parts expand past the limits.
-export async function validateDocx(bytes) {
-  const errors = [];
-  const warnings = [];
-  const stats = { parts: 0, paragraphs: 0, tables: 0, images: 0, headings: 0 };
-  let zip;
-  try {
-    zip = await JSZip.loadAsync(bytes);
-  } catch (e) {
-    return { errors: [`not a ZIP package (${e.message})`], warnings, stats };
-  }
-  const { names, has, xml, contentTypeOf, overrides } = await readPackage(zip, errors);
+// The report on the package at `path`: { report, stats }. Throws
+// UnreadablePackage when it cannot be read.
+export function validateDocx(path) {
+  return checkPackage(path, { parts: 0, paragraphs: 0, tables: 0, images: 0, headings: 0 }, checkDocument);
+}
+
+async function checkDocument(pkg, report, stats) {
+  const { names, has } = pkg;
   stats.parts = names.length;
-  const parse = (name, onStart) => {
-    if (xml[name] === undefined) return false; // not text; already reported
-    const err = scanXml(xml[name], onStart);
-    if (err) errors.push(`${name}: not well-formed XML, ${err}`);
-    return !err;
-  };
-  for (const part of overrides.keys()) {
-    if (!has.has(part)) warnings.push(`[Content_Types].xml names /${part}, which is not in the package`);
+  const lowerNames = new Set(names.map((n) => n.toLowerCase()));
+  for (const part of pkg.overrideNames) {
+    if (!lowerNames.has(part.toLowerCase())) report.warning(`[Content_Types].xml names /${part}, which is not in the package`);
   }
 
   // Relationships: unique ids, internal targets that exist.
   const relIds = new Map();
-  let mainPart = null;
+  const mainParts = [];
   let strict = false;
-  if (!has.has("_rels/.rels")) errors.push("_rels/.rels is missing");
+  if (!has.has("_rels/.rels")) report.error("_rels/.rels is missing");
   for (const rels of names.filter((n) => n.endsWith(".rels"))) {
+    const list = await pkg.readRelationships(rels);
+    if (!list) continue;
     const ids = new Set();
-    parse(rels, (el, a) => {
-      if (el !== "Relationship") return;
-      if (!a.Id || !a.Type || a.Target === undefined) return errors.push(`${rels}: a relationship lacks Id, Type or Target`);
-      if (ids.has(a.Id)) errors.push(`${rels}: the id ${a.Id} is used twice`);
-      ids.add(a.Id);
-      if (a.TargetMode === "External") return;
-      const target = resolveTarget(rels, a.Target);
-      if (!has.has(target)) errors.push(`${rels}: ${a.Id} points to ${target}, which is not in the package`);
-      if (rels === "_rels/.rels" && a.Type === OFFICE_DOC) mainPart = target;
-      if (rels === "_rels/.rels" && a.Type === STRICT_OFFICE_DOC) strict = true;
-    });
+    for (const r of list) {
+      if (!r.id || !r.type || r.target === undefined) {
+        report.error(`${rels}: a relationship lacks Id, Type or Target`);
+        continue;
+      }
+      if (ids.has(r.id)) report.error(`${rels}: the id ${r.id} is used twice`);
+      ids.add(r.id);
+      if (r.external) continue;
+      const target = resolveTarget(rels, r.target);
+      if (!has.has(target)) report.error(`${rels}: ${r.id} points to ${target}, which is not in the package`);
+      if (rels === "_rels/.rels" && r.type === OFFICE_DOC) mainParts.push(target);
+      if (rels === "_rels/.rels" && r.type === STRICT_OFFICE_DOC) strict = true;
+    }
     relIds.set(sourceOf(rels), ids);
   }
+  const mainPart = mainParts[0] ?? null;
+  if (mainParts.length > 1) {
+    report.error(`_rels/.rels: ${mainParts.length} officeDocument relationships; readers open one of them, which one is undefined`);
+  }
   if (strict && !mainPart) {
-    errors.push("_rels/.rels: the document is in Strict Open XML, which this skill does not support " +
-                "(see references/existing-files.md)");
-  } else if (has.has("_rels/.rels") && !mainPart) errors.push("_rels/.rels: no officeDocument relationship to the main document");
+    report.error("_rels/.rels: the document is in Strict Open XML, which this skill does not support " +
+                 "(see references/existing-files.md)");
+  } else if (has.has("_rels/.rels") && !mainPart) report.error("_rels/.rels: no officeDocument relationship to the main document");
 
   // Every XML part is well-formed; story parts use only ids their .rels defines.
-  for (const name of Object.keys(xml)) {
-    if (name === "[Content_Types].xml" || name.endsWith(".rels")) continue;
+  for (const name of names) {
+    if (name === "[Content_Types].xml" || name.endsWith(".rels") || !pkg.isXml(name)) continue;
     const ids = relIds.get(name) ?? new Set();
     let root = null;
     let body = false;
     const isMain = name === mainPart;
-    parse(name, (el, a, depth, uriOf) => {
-      for (const [k, v] of Object.entries(a)) {
-        if (k.includes(":") && uriOf(k) === REL_NS && !ids.has(v)) {
-          errors.push(`${name}: <${el}> refers to relationship ${v}, which ${relsOf(name)} does not define`);
+    await pkg.readXml(name, (el, a, depth, uriOf) => {
+      for (const k in a) {
+        if (k.includes(":") && uriOf(k) === REL_NS && !ids.has(a[k])) {
+          report.error(`${name}: <${el}> refers to relationship ${a[k]}, which ${relsOf(name)} does not define`);
         }
       }
       if (!isMain) return;
@@ -102,60 +107,28 @@ export async function validateDocx(bytes) {
       else if (kind === `${W_NS} tbl`) stats.tables++;
       else if (kind === `${WP_NS} docPr`) {
         stats.images++;
-        if (!a.descr) warnings.push(`${name}: image "${a.name ?? a.id}" has no alternative text (descr)`);
+        if (!a.descr) report.warning(`${name}: image "${a.name ?? a.id}" has no alternative text (descr)`);
       } else if (kind === `${W_NS} pStyle` && /^(Heading|Title)/i.test(attrIn(a, uriOf, W_NS, "val") ?? "")) stats.headings++;
     });
-    if (isMain && root && root !== "document") errors.push(`${name}: the root element is <${root}>, not <w:document>`);
-    if (isMain && root === "document" && !body) errors.push(`${name}: the document has no <w:body>`);
+    if (isMain && root && root !== "document") report.error(`${name}: the root element is <${root}>, not <w:document>`);
+    if (isMain && root === "document" && !body) report.error(`${name}: the document has no <w:body>`);
   }
-  if (mainPart && !has.has(mainPart)) errors.push(`the main document ${mainPart} is missing`);
-  else if (mainPart && contentTypeOf(mainPart) !== MAIN_TYPE) {
-    errors.push(`the main document ${mainPart} has the content type ${contentTypeOf(mainPart) ?? "(none)"}, not ${MAIN_TYPE}`);
+  await pkg.readRest();
+  if (mainPart && !has.has(mainPart)) report.error(`the main document ${mainPart} is missing`);
+  else if (mainPart && pkg.contentTypeOf(mainPart) !== MAIN_TYPE) {
+    report.error(`the main document ${mainPart} has the content type ${pkg.contentTypeOf(mainPart) ?? "(none)"}, not ${MAIN_TYPE}`);
   }
-  if (mainPart && has.has(mainPart) && !errors.length && stats.paragraphs === 0 && stats.tables === 0) warnings.push("the document body is empty");
-  return { errors, warnings, stats };
+  if (mainPart && has.has(mainPart) && !report.errorCount && stats.paragraphs === 0 && stats.tables === 0) {
+    report.warning("the document body is empty");
+  }
 }
 
-async function main(argv) {
-  const file = argv.find((a) => !a.startsWith("--"));
-  const json = argv.includes("--json");
-  if (!file) {
-    console.error("usage: node validate.mjs FILE.docx [--json]");
-    return 2;
-  }
-  // Anything that stops the reading (the file, the ZIP data, a limit) is
-  // "cannot read", status 2, and with --json also a report that says so.
-  const unreadable = (why) => {
-    console.error(`cannot read ${file}: ${why}`);
-    if (json) console.log(JSON.stringify({ file, ok: false, unreadable: why }, null, 2));
-    return 2;
-  };
-  let bytes;
-  try {
-    const st = statSync(file);
-    if (!st.isFile()) throw new Error("not a regular file");
-    if (st.size > MAX_BYTES) throw new Error(`larger than ${MAX_BYTES / 1024 / 1024} MB`);
-    bytes = readFileSync(file);
-  } catch (e) {
-    return unreadable(e.message);
-  }
-  let report;
-  try {
-    report = await validateDocx(bytes);
-  } catch (e) {
-    return unreadable(e instanceof UnreadablePackage ? e.message : `${e.message ?? e}`);
-  }
-  if (json) console.log(JSON.stringify({ file, ok: report.errors.length === 0, ...report }, null, 2));
-  else {
-    for (const e of report.errors) console.log(`error: ${e}`);
-    for (const w of report.warnings) console.log(`warning: ${w}`);
-    const s = report.stats;
-    console.log(report.errors.length
-      ? `FAILED: ${file}: ${report.errors.length} error(s), ${report.warnings.length} warning(s)`
-      : `OK: ${file}: ${s.paragraphs} paragraphs, ${s.tables} tables, ${s.images} images, ${s.headings} headings, ${report.warnings.length} warning(s)`);
-  }
-  return report.errors.length ? 1 : 0;
-}
+const main = (argv) => runValidator(argv, {
+  usage: "node validate.mjs FILE.docx [--json]",
+  maxBytes: MAX_BYTES,
+  validate: validateDocx,
+  summary: (s, report) => `${s.paragraphs} paragraphs, ${s.tables} tables, ${s.images} images, ${s.headings} headings, ${report.warningCount} warning(s)`,
+});
 
 const runAsProgram = (() => {
   try { return realpathSync(process.argv[1]) === fileURLToPath(import.meta.url); } catch { return false; }

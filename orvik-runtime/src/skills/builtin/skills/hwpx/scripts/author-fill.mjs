@@ -19,7 +19,7 @@
 import { existsSync, readFileSync, realpathSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import {
-  HwpxError, HwpxUnreadable, buildHwpx, checkHwpx, cleanXmlText, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
+  HwpxError, HwpxUnreadable, Unreadable, buildHwpx, checkHwpxFile, cleanXmlText, escapeXml, fieldsOf, find, findAll, innerText, normalizeLabel, openHwpx,
   paragraphTexts, parseXml, readPackageFile, savePackage, splice, tablesOf,
 } from "./hwpx-lib.mjs";
 
@@ -173,7 +173,7 @@ function parseArgs(argv) {
   return out;
 }
 
-function main(argv) {
+async function main(argv) {
   const args = parseArgs(argv);
   const [mode, first, second] = args.positional;
   const output = args["-o"];
@@ -216,12 +216,18 @@ function main(argv) {
     return 2;
   }
   writeFileSync(resolve(output), bytes);
-  const report = checkHwpx(bytes);
-  for (const e of report.errors) console.log(`error: ${e}`);
-  for (const w of report.warnings) console.log(`warning: ${w}`);
-  const s = report.stats;
-  console.log(report.errors.length ? `FAILED: ${output} does not pass the package check` : `OK: wrote ${output} (${s.sections} section(s), ${s.paragraphs} paragraphs, ${s.tables} tables)`);
-  return report.errors.length ? 1 : 0;
+  let checked;
+  try {
+    checked = await checkHwpxFile(resolve(output));
+  } catch (e) {
+    if (!(e instanceof Unreadable)) throw e;
+    console.log(`FAILED: ${output} cannot be read back: ${e.message}`);
+    return 1;
+  }
+  const { report, stats: s } = checked;
+  for (const line of report.lines()) console.log(line);
+  console.log(report.errorCount ? `FAILED: ${output} does not pass the package check` : `OK: wrote ${output} (${s.sections} section(s), ${s.paragraphs} paragraphs, ${s.tables} tables)`);
+  return report.errorCount ? 1 : 0;
 }
 
-process.exitCode = main(process.argv.slice(2));
+process.exitCode = await main(process.argv.slice(2));

@@ -3,13 +3,18 @@
 // keeps every element's position so that edits change only what they must,
 // the document model that inspect and fill use, the package check, a builder
 // for new documents, and the way to the HWP engine for binary .hwp files.
-// Needs Node's own modules and xml-reader.mjs, the XML parser the skill
-// carries (a single-file build of the saxes package).
-import { existsSync, readFileSync, statSync } from "node:fs";
+// Needs Node's own modules and package-reader.mjs, the package reader the
+// skill carries (ZIP entries as they stream, and XML parts parsed by the
+// saxes package, in one single-file build), which the check reads with.
+import { closeSync, existsSync, openSync, readFileSync, readSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
-import { XmlError, decodeXml, readXml } from "./xml-reader.mjs";
+import {
+  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readEntryThrough, readXml,
+} from "./package-reader.mjs";
+
+export { Unreadable, crc32, runValidator } from "./package-reader.mjs";
 
 export const MIMETYPE = "application/hwp+zip";
 const MAX_FILE = 300 * 1024 * 1024;
@@ -25,17 +30,6 @@ export class HwpxError extends Error {}
 export class HwpxUnreadable extends HwpxError {}
 
 // ---------------------------------------------------------------- ZIP
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-export function crc32(buf) {
-  let c = 0xffffffff;
-  for (let i = 0; i < buf.length; i++) c = CRC_TABLE[(c ^ buf[i]) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
 
 export function readZip(buf) {
   let eocd = -1;
@@ -161,8 +155,8 @@ const unescapeXml = (s) => s.replace(/&(lt|gt|quot|apos|amp|#x[0-9a-fA-F]+|#[0-9
 
 // A tree of elements with offsets into the text: start/end cover the whole
 // element, innerStart/innerEnd its content (equal for an empty element).
-// Throws HwpxError("line N: ...") on markup that readers refuse (see
-// xml-reader.mjs).
+// Throws HwpxError("line N: ...") on markup that readers refuse, and
+// HwpxUnreadable on a part past what the reader holds (see package-reader.mjs).
 export function parseXml(text) {
   const doc = { name: "#document", children: [], start: 0, end: text.length };
   const stack = [doc];
@@ -182,6 +176,7 @@ export function parseXml(text) {
     });
   } catch (e) {
     if (e instanceof XmlError) throw new HwpxError(e.message);
+    if (e instanceof XmlLimit) throw new HwpxUnreadable(e.message);
     throw e;
   }
   doc.root = doc.children[0];
@@ -310,88 +305,194 @@ export const normalizeLabel = (s) => s.replace(/[\s\u3000:：]+/g, "");
 
 // ---------------------------------------------------------------- check
 
-// The report on one package: { errors, warnings, stats }. Throws
-// HwpxUnreadable when its entries expand past the limits.
-export function checkHwpx(buf) {
-  const errors = [];
-  const warnings = [];
+// What the check keeps of the definitions it looks references up in: the
+// items of the manifest and the shapes, styles and borders of the header.
+const MAX_DEFINITIONS = 1000000;
+const isSectionName = (n) => /(^|\/)section\d+\.xml$/i.test(n);
+// A name that a reader can look up: no leading '/', no empty, "." or ".."
+// segment, no backslash.
+const isPartName = (name) => !name.split("/").some((s) => s === "" || s === "." || s === "..") && !name.includes("\\");
+
+// The report on the package at `path`, read as it streams: every entry is
+// read once and checked against its CRC-32, every XML part parsed, and only
+// what the checks need is kept. Gives { report, stats }. Throws Unreadable
+// when the package cannot be read (damaged, or past the limits).
+export async function checkHwpxFile(path) {
+  const report = new Report();
   const stats = { sections: 0, paragraphs: 0, tables: 0, fields: 0 };
-  // Damage is reported; a package too large to read is the caller's to handle.
-  const attempt = (fn, onError) => {
-    try { return fn(); } catch (e) {
-      if (e instanceof HwpxUnreadable || !(e instanceof HwpxError)) throw e;
-      onError(e);
-      return undefined;
+  let zip;
+  try {
+    zip = openZip(path, { maxEntries: MAX_ENTRIES });
+  } catch (e) {
+    if (e instanceof ZipDamaged) throw new Unreadable(e.message);
+    if (!(e instanceof NotAZip)) throw e;
+    const head = Buffer.alloc(4);
+    const fd = openSync(path, "r");
+    try { readSync(fd, head, 0, 4, 0); } finally { closeSync(fd); }
+    if (head.readUInt32BE(0) === 0xd0cf11e0) {
+      throw new Unreadable(`${path} is a binary HWP (or other OLE) file, not HWPX; convert it first (references/existing-files.md)`, { whole: true });
     }
-  };
-  const pkg = attempt(() => openHwpx(buf), (e) => errors.push(e.message));
-  if (!pkg) return { errors, warnings, stats };
-  const first = pkg.entries[0];
-  const stored = first?.name === "mimetype" && first.method === 0;
-  const mimetype = stored ? attempt(() => entryBytes(first).toString(), (e) => errors.push(e.message)) : undefined;
-  if (mimetype !== MIMETYPE) {
-    errors.push(`mimetype must be the first entry, stored uncompressed, reading ${MIMETYPE}`);
+    report.error(`not a ZIP package (${e.message})`);
+    return { report, stats };
   }
-  const parsed = new Map();
-  const parse = (name) => {
-    if (parsed.has(name)) return;
-    parsed.set(name, undefined);
-    const text = attempt(() => pkg.text(name), (err) => errors.push(err.message));
-    if (text === undefined) return;
-    attempt(() => parsed.set(name, parseXml(text)), (err) => errors.push(`${name}: not well-formed XML, ${err.message}`));
+  try {
+    await checkEntries(zip, report, stats);
+  } catch (e) {
+    if (e instanceof ZipDamaged) throw new Unreadable(e.message);
+    throw e;
+  } finally {
+    zip.close();
+  }
+  return { report, stats };
+}
+
+async function checkEntries(zip, report, stats) {
+  if (zip.zip64) {
+    report.error("ZIP64 packages are not supported");
+    return;
+  }
+  const byName = new Map();
+  const twice = new Set();
+  let total = 0;
+  for (const e of zip.entries) {
+    if (e.size > MAX_PART) throw new Unreadable(`${e.name} expands to more than ${MAX_PART / 1048576} MB`);
+    total += e.size;
+    if (total > MAX_TOTAL) throw new Unreadable(`the entries expand to more than ${MAX_TOTAL / 1048576} MB together`);
+    if (byName.has(e.name)) {
+      if (!twice.has(e.name)) report.error(`${e.name} is in the ZIP package twice; readers may take either copy`);
+      twice.add(e.name);
+      continue;
+    }
+    if (!e.folder && !isPartName(e.name)) {
+      report.error(`the entry name ${JSON.stringify(e.name)} is not a part name (it has an empty, "." or ".." segment, or a backslash)`);
+    }
+    byName.set(e.name, e);
+  }
+  const read = new Set();
+  let definitions = 0;
+  const define = (set, value) => {
+    if (++definitions > MAX_DEFINITIONS) throw new XmlLimit(`the package defines more than ${MAX_DEFINITIONS} items, shapes, styles and borders`);
+    set.add(value);
   };
-  for (const e of pkg.entries) if (/\.(xml|hpf)$/i.test(e.name)) parse(e.name);
-  const need = (name) => { if (!pkg.byName.has(name)) errors.push(`${name} is missing`); return parsed.get(name); };
-  const container = need("META-INF/container.xml");
-  const root = container && find(container, "ocf:rootfile");
-  if (container && (!root || !pkg.byName.has(root.attrs["full-path"]))) errors.push("META-INF/container.xml: its rootfile is not in the package");
-  const hpf = need("Contents/content.hpf");
+  // Reads one entry whole, its bytes to `xml` (an XmlPartReader) and to
+  // onBytes when given; the XML fault's message, or null.
+  const readEntry = async (name, xml, onBytes) => {
+    read.add(name);
+    const sink = xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() };
+    const thrown = await readEntryThrough(zip, byName.get(name), sink, onBytes);
+    if (thrown instanceof XmlLimit) throw new Unreadable(`${name}: ${thrown.message}`);
+    if (thrown && !(thrown instanceof XmlError)) throw thrown;
+    return thrown?.message ?? null;
+  };
+  // Parses one XML part with the handlers; gives whether it is well-formed.
+  const parse = async (name, onStart = () => {}, onEnd = () => {}) => {
+    const fault = await readEntry(name, new XmlPartReader({ onStart, onEnd }));
+    if (fault) report.error(`${name}: not well-formed XML, ${fault}`);
+    return !fault;
+  };
+  const need = (name) => {
+    if (byName.has(name)) return true;
+    report.error(`${name} is missing`);
+    return false;
+  };
+
+  const first = zip.entries[0];
+  let mimetype = "";
+  if (first?.name === "mimetype" && first.method === 0) {
+    await readEntry("mimetype", null, (chunk) => { if (mimetype.length <= MIMETYPE.length) mimetype += chunk.toString("latin1"); });
+  }
+  if (mimetype !== MIMETYPE) report.error(`mimetype must be the first entry, stored uncompressed, reading ${MIMETYPE}`);
+
+  if (need("META-INF/container.xml")) {
+    let rootfile = null;
+    const ok = await parse("META-INF/container.xml", (el, a) => { if (el === "ocf:rootfile" && rootfile === null) rootfile = a["full-path"]; });
+    if (ok && (rootfile === null || !byName.has(rootfile))) report.error("META-INF/container.xml: its rootfile is not in the package");
+  }
+
+  // The manifest: its items, and the sections its spine names.
+  const HPF = "Contents/content.hpf";
   let binIds = null;
-  if (hpf) {
+  let spine = [];
+  if (need(HPF)) {
     const ids = new Set();
-    for (const item of findAll(hpf, "opf:item")) {
-      ids.add(item.attrs.id);
-      if (!pkg.byName.has(item.attrs.href)) errors.push(`Contents/content.hpf: item ${item.attrs.id} points to ${item.attrs.href}, which is not in the package`);
+    const items = new Map();
+    const refs = [];
+    const ok = await parse(HPF, (el, a) => {
+      if (el === "opf:item") {
+        define(ids, a.id);
+        items.set(a.id, a.href);
+        if (!byName.has(a.href)) report.error(`${HPF}: item ${a.id} points to ${a.href}, which is not in the package`);
+      } else if (el === "opf:itemref") {
+        if (refs.length < MAX_DEFINITIONS) refs.push(a.idref);
+      }
+    });
+    if (ok) {
+      for (const idref of refs) if (!ids.has(idref)) report.error(`${HPF}: the spine names ${idref}, which the manifest lacks`);
+      binIds = ids;
+      spine = refs.map((r) => items.get(r)).filter((h) => h && isSectionName(h));
     }
-    for (const ref of findAll(hpf, "opf:itemref")) if (!ids.has(ref.attrs.idref)) errors.push(`Contents/content.hpf: the spine names ${ref.attrs.idref}, which the manifest lacks`);
-    binIds = ids;
   }
-  if (!pkg.byName.has("version.xml")) warnings.push("version.xml is missing");
-  const header = need("Contents/header.xml");
+  if (!byName.has("version.xml")) report.warning("version.xml is missing");
+
   const defined = { charPrIDRef: "hh:charPr", paraPrIDRef: "hh:paraPr", styleIDRef: "hh:style", borderFillIDRef: "hh:borderFill" };
-  const known = {};
-  if (header) for (const [ref, el] of Object.entries(defined)) known[ref] = new Set(findAll(header, el).map((e) => e.attrs.id));
-  const sections = pkg.sections();
-  if (!sections.length) errors.push("the package has no section (Contents/section0.xml)");
+  let known = null;
+  if (need("Contents/header.xml")) {
+    const sets = Object.fromEntries(Object.keys(defined).map((ref) => [ref, new Set()]));
+    const kinds = new Map(Object.entries(defined).map(([ref, el]) => [el, sets[ref]]));
+    const ok = await parse("Contents/header.xml", (el, a) => {
+      const set = kinds.get(el);
+      if (set) define(set, a.id);
+    });
+    if (ok) known = sets;
+  }
+
+  // Sections in reading order: the spine's, or the section files by number.
+  const sections = spine.length ? spine
+    : [...byName.keys()].filter(isSectionName).sort((a, b) => Number(a.match(/\d+/g).pop()) - Number(b.match(/\d+/g).pop()));
+  if (!sections.length) report.error("the package has no section (Contents/section0.xml)");
   for (const name of sections) {
     // A section the spine names is read whatever its name.
-    if (!pkg.byName.has(name)) { errors.push(`${name} is missing`); continue; }
-    parse(name);
-    const doc = parsed.get(name);
-    if (!doc) continue;
-    stats.sections++;
+    if (!byName.has(name)) { report.error(`${name} is missing`); continue; }
+    if (read.has(name)) continue;
+    const counts = { paragraphs: 0, tables: 0, fields: 0 };
+    const tables = []; // the open tables: { rowCnt, rows }
     const reported = new Set();
-    for (const el of walk(doc.root)) {
-      if (el.name === "hp:p") stats.paragraphs++;
-      if (el.name === "hp:tbl") {
-        stats.tables++;
-        const rows = findAll(el, "hp:tr", (e) => e.name === "hp:tbl" && e !== el).length;
-        if (String(rows) !== el.attrs.rowCnt) errors.push(`${name}: a table declares rowCnt ${el.attrs.rowCnt} but has ${rows} rows`);
+    const ok = await parse(name, (el, a) => {
+      if (el === "hp:p") counts.paragraphs++;
+      if (el === "hp:tbl") {
+        counts.tables++;
+        tables.push({ rowCnt: a.rowCnt, rows: 0 });
       }
-      if (el.name === "hp:fieldBegin") stats.fields++;
-      if (header) for (const ref of Object.keys(defined)) {
-        const v = el.attrs[ref];
+      if (el === "hp:tr" && tables.length) tables[tables.length - 1].rows++;
+      if (el === "hp:fieldBegin") counts.fields++;
+      if (known) for (const ref in defined) {
+        const v = a[ref];
+        if (v === undefined || known[ref].has(v)) continue;
         const key = `${ref}=${v}`;
-        if (v !== undefined && !known[ref].has(v) && !reported.has(key)) {
-          reported.add(key);
-          errors.push(`${name}: ${ref} ${v} is not defined in Contents/header.xml`);
-        }
+        if (reported.has(key)) continue;
+        if (reported.size < MAX_SHOWN) reported.add(key);
+        report.error(`${name}: ${ref} ${v} is not defined in Contents/header.xml`);
       }
-      const bin = el.attrs.binaryItemIDRef;
-      if (bin !== undefined && binIds && !binIds.has(bin)) errors.push(`${name}: picture data ${bin} is not in Contents/content.hpf`);
-    }
+      const bin = a.binaryItemIDRef;
+      if (bin !== undefined && binIds && !binIds.has(bin)) report.error(`${name}: picture data ${bin} is not in ${HPF}`);
+    }, (el) => {
+      if (el !== "hp:tbl") return;
+      const t = tables.pop();
+      if (String(t.rows) !== t.rowCnt) report.error(`${name}: a table declares rowCnt ${t.rowCnt} but has ${t.rows} rows`);
+    });
+    if (!ok) continue;
+    stats.sections++;
+    stats.paragraphs += counts.paragraphs;
+    stats.tables += counts.tables;
+    stats.fields += counts.fields;
   }
-  return { errors, warnings, stats };
+
+  // Every other entry: XML parts parsed, the rest checked against their CRC-32.
+  for (const name of byName.keys()) {
+    if (read.has(name)) continue;
+    if (/\.(xml|hpf)$/i.test(name) && !byName.get(name).folder) await parse(name);
+    else await readEntry(name, null);
+  }
 }
 
 // ---------------------------------------------------------------- builder

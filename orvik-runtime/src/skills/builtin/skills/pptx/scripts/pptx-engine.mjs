@@ -1117,930 +1117,930 @@
  * CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
  */
 import { createRequire as __engineRequire } from "node:module"; const require = __engineRequire(import.meta.url);
-var Ed=Object.create;var Mi=Object.defineProperty;var kd=Object.getOwnPropertyDescriptor;var Pd=Object.getOwnPropertyNames;var Md=Object.getPrototypeOf,Id=Object.prototype.hasOwnProperty;var $e=(e=>typeof require<"u"?require:typeof Proxy<"u"?new Proxy(e,{get:(t,a)=>(typeof require<"u"?require:t)[a]}):e)(function(e){if(typeof require<"u")return require.
-apply(this,arguments);throw Error('Dynamic require of "'+e+'" is not supported')});var _=(e,t)=>()=>{try{return t||e((t={exports:{}}).exports,t),t.exports}catch(a){throw t=0,a}},zd=(e,t)=>{for(var a in t)Mi(e,a,{get:t[a],enumerable:!0})},Ud=(e,t,a,r)=>{
-if(t&&typeof t=="object"||typeof t=="function")for(let i of Pd(t))!Id.call(e,i)&&i!==a&&Mi(e,i,{get:()=>t[i],enumerable:!(r=kd(t,i))||r.enumerable});return e};var Sr=(e,t,a)=>(a=e!=null?Ed(Md(e)):{},Ud(t||!e||!e.__esModule?Mi(a,"default",{value:e,enumerable:!0}):a,e));var Ma=_((Sv,Ii)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
-"v1.8.")!==0?Ii.exports={nextTick:Od}:Ii.exports=process;function Od(e,t,a,r){if(typeof e!="function")throw new TypeError('"callback" argument must be a functio\
-n');var i=arguments.length,s,l;switch(i){case 0:case 1:return process.nextTick(e);case 2:return process.nextTick(function(){e.call(null,t)});case 3:return process.
-nextTick(function(){e.call(null,t,a)});case 4:return process.nextTick(function(){e.call(null,t,a,r)});default:for(s=new Array(i-1),l=0;l<s.length;)s[l++]=arguments[l];
-return process.nextTick(function(){e.apply(null,s)})}}});var ms=_((Rv,gs)=>{var Xd={}.toString;gs.exports=Array.isArray||function(e){return Xd.call(e)=="[object Array]"}});var zi=_((Tv,vs)=>{vs.exports=$e("stream")});var Ia=_((Ui,ys)=>{var Rr=$e("buffer"),et=Rr.Buffer;function xs(e,t){for(var a in e)t[a]=e[a]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?ys.exports=Rr:
-(xs(Rr,Ui),Ui.Buffer=Ht);function Ht(e,t,a){return et(e,t,a)}xs(et,Ht);Ht.from=function(e,t,a){if(typeof e=="number")throw new TypeError("Argument must not be a\
- number");return et(e,t,a)};Ht.alloc=function(e,t,a){if(typeof e!="number")throw new TypeError("Argument must be a number");var r=et(e);return t!==void 0?typeof a==
-"string"?r.fill(t,a):r.fill(t):r.fill(0),r};Ht.allocUnsafe=function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return et(e)};Ht.allocUnsafeSlow=
-function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return Rr.SlowBuffer(e)}});var Yt=_(ue=>{function Wd(e){return Array.isArray?Array.isArray(e):Tr(e)==="[object Array]"}ue.isArray=Wd;function Gd(e){return typeof e=="boolean"}ue.isBoolean=
-Gd;function qd(e){return e===null}ue.isNull=qd;function Qd(e){return e==null}ue.isNullOrUndefined=Qd;function Vd(e){return typeof e=="number"}ue.isNumber=Vd;function Hd(e){
-return typeof e=="string"}ue.isString=Hd;function Yd(e){return typeof e=="symbol"}ue.isSymbol=Yd;function Zd(e){return e===void 0}ue.isUndefined=Zd;function Jd(e){
-return Tr(e)==="[object RegExp]"}ue.isRegExp=Jd;function Kd(e){return typeof e=="object"&&e!==null}ue.isObject=Kd;function jd(e){return Tr(e)==="[object Date]"}
-ue.isDate=jd;function $d(e){return Tr(e)==="[object Error]"||e instanceof Error}ue.isError=$d;function eh(e){return typeof e=="function"}ue.isFunction=eh;function th(e){
-return e===null||typeof e=="boolean"||typeof e=="number"||typeof e=="string"||typeof e=="symbol"||typeof e>"u"}ue.isPrimitive=th;ue.isBuffer=$e("buffer").Buffer.
-isBuffer;function Tr(e){return Object.prototype.toString.call(e)}});var bs=_((kv,Oi)=>{typeof Object.create=="function"?Oi.exports=function(t,a){a&&(t.super_=a,t.prototype=Object.create(a.prototype,{constructor:{value:t,enumerable:!1,
-writable:!0,configurable:!0}}))}:Oi.exports=function(t,a){if(a){t.super_=a;var r=function(){};r.prototype=a.prototype,t.prototype=new r,t.prototype.constructor=
-t}}});var Zt=_((Pv,Wi)=>{try{if(Xi=$e("util"),typeof Xi.inherits!="function")throw"";Wi.exports=Xi.inherits}catch{Wi.exports=bs()}var Xi});var Cs=_((Mv,Gi)=>{"use strict";function ah(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var ws=Ia().Buffer,za=$e("util");
-function rh(e,t,a){e.copy(t,a)}Gi.exports=(function(){function e(){ah(this,e),this.head=null,this.tail=null,this.length=0}return e.prototype.push=function(a){var r={
-data:a,next:null};this.length>0?this.tail.next=r:this.head=r,this.tail=r,++this.length},e.prototype.unshift=function(a){var r={data:a,next:this.head};this.length===
-0&&(this.tail=r),this.head=r,++this.length},e.prototype.shift=function(){if(this.length!==0){var a=this.head.data;return this.length===1?this.head=this.tail=null:
-this.head=this.head.next,--this.length,a}},e.prototype.clear=function(){this.head=this.tail=null,this.length=0},e.prototype.join=function(a){if(this.length===0)
-return"";for(var r=this.head,i=""+r.data;r=r.next;)i+=a+r.data;return i},e.prototype.concat=function(a){if(this.length===0)return ws.alloc(0);for(var r=ws.allocUnsafe(
-a>>>0),i=this.head,s=0;i;)rh(i.data,r,s),s+=i.data.length,i=i.next;return r},e})();za&&za.inspect&&za.inspect.custom&&(Gi.exports.prototype[za.inspect.custom]=function(){
-var e=za.inspect({length:this.length});return this.constructor.name+" "+e})});var qi=_((Iv,_s)=>{"use strict";var Er=Ma();function ih(e,t){var a=this,r=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
-destroyed;return r||i?(t?t(e):e&&(this._writableState?this._writableState.errorEmitted||(this._writableState.errorEmitted=!0,Er.nextTick(kr,this,e)):Er.nextTick(
-kr,this,e)),this):(this._readableState&&(this._readableState.destroyed=!0),this._writableState&&(this._writableState.destroyed=!0),this._destroy(e||null,function(s){
-!t&&s?a._writableState?a._writableState.errorEmitted||(a._writableState.errorEmitted=!0,Er.nextTick(kr,a,s)):Er.nextTick(kr,a,s):t&&t(s)}),this)}function nh(){this.
+var fh=Object.create;var Zi=Object.defineProperty;var dh=Object.getOwnPropertyDescriptor;var hh=Object.getOwnPropertyNames;var uh=Object.getPrototypeOf,ph=Object.prototype.hasOwnProperty;var $e=(e=>typeof require<"u"?require:typeof Proxy<"u"?new Proxy(e,{get:(t,r)=>(typeof require<"u"?require:t)[r]}):e)(function(e){if(typeof require<"u")return require.
+apply(this,arguments);throw Error('Dynamic require of "'+e+'" is not supported')});var _=(e,t)=>()=>{try{return t||e((t={exports:{}}).exports,t),t.exports}catch(r){throw t=0,r}},gh=(e,t)=>{for(var r in t)Zi(e,r,{get:t[r],enumerable:!0})},mh=(e,t,r,a)=>{
+if(t&&typeof t=="object"||typeof t=="function")for(let i of hh(t))!ph.call(e,i)&&i!==r&&Zi(e,i,{get:()=>t[i],enumerable:!(a=dh(t,i))||a.enumerable});return e};var Ji=(e,t,r)=>(r=e!=null?fh(uh(e)):{},mh(t||!e||!e.__esModule?Zi(r,"default",{value:e,enumerable:!0}):r,e));var qr=_((Tx,Ki)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
+"v1.8.")!==0?Ki.exports={nextTick:vh}:Ki.exports=process;function vh(e,t,r,a){if(typeof e!="function")throw new TypeError('"callback" argument must be a functio\
+n');var i=arguments.length,o,l;switch(i){case 0:case 1:return process.nextTick(e);case 2:return process.nextTick(function(){e.call(null,t)});case 3:return process.
+nextTick(function(){e.call(null,t,r)});case 4:return process.nextTick(function(){e.call(null,t,r,a)});default:for(o=new Array(i-1),l=0;l<o.length;)o[l++]=arguments[l];
+return process.nextTick(function(){e.apply(null,o)})}}});var Is=_((Sx,Ms)=>{var xh={}.toString;Ms.exports=Array.isArray||function(e){return xh.call(e)=="[object Array]"}});var ji=_((Fx,zs)=>{zs.exports=$e("stream")});var Gr=_(($i,Os)=>{var Oa=$e("buffer"),et=Oa.Buffer;function Us(e,t){for(var r in e)t[r]=e[r]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?Os.exports=Oa:
+(Us(Oa,$i),$i.Buffer=jt);function jt(e,t,r){return et(e,t,r)}Us(et,jt);jt.from=function(e,t,r){if(typeof e=="number")throw new TypeError("Argument must not be a\
+ number");return et(e,t,r)};jt.alloc=function(e,t,r){if(typeof e!="number")throw new TypeError("Argument must be a number");var a=et(e);return t!==void 0?typeof r==
+"string"?a.fill(t,r):a.fill(t):a.fill(0),a};jt.allocUnsafe=function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return et(e)};jt.allocUnsafeSlow=
+function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return Oa.SlowBuffer(e)}});var $t=_(pe=>{function wh(e){return Array.isArray?Array.isArray(e):Xa(e)==="[object Array]"}pe.isArray=wh;function yh(e){return typeof e=="boolean"}pe.isBoolean=
+yh;function bh(e){return e===null}pe.isNull=bh;function Ch(e){return e==null}pe.isNullOrUndefined=Ch;function _h(e){return typeof e=="number"}pe.isNumber=_h;function Lh(e){
+return typeof e=="string"}pe.isString=Lh;function Dh(e){return typeof e=="symbol"}pe.isSymbol=Dh;function Bh(e){return e===void 0}pe.isUndefined=Bh;function Eh(e){
+return Xa(e)==="[object RegExp]"}pe.isRegExp=Eh;function Nh(e){return typeof e=="object"&&e!==null}pe.isObject=Nh;function Th(e){return Xa(e)==="[object Date]"}
+pe.isDate=Th;function Sh(e){return Xa(e)==="[object Error]"||e instanceof Error}pe.isError=Sh;function Fh(e){return typeof e=="function"}pe.isFunction=Fh;function Rh(e){
+return e===null||typeof e=="boolean"||typeof e=="number"||typeof e=="string"||typeof e=="symbol"||typeof e>"u"}pe.isPrimitive=Rh;pe.isBuffer=$e("buffer").Buffer.
+isBuffer;function Xa(e){return Object.prototype.toString.call(e)}});var Xs=_((kx,en)=>{typeof Object.create=="function"?en.exports=function(t,r){r&&(t.super_=r,t.prototype=Object.create(r.prototype,{constructor:{value:t,enumerable:!1,
+writable:!0,configurable:!0}}))}:en.exports=function(t,r){if(r){t.super_=r;var a=function(){};a.prototype=r.prototype,t.prototype=new a,t.prototype.constructor=
+t}}});var er=_((Px,rn)=>{try{if(tn=$e("util"),typeof tn.inherits!="function")throw"";rn.exports=tn.inherits}catch{rn.exports=Xs()}var tn});var qs=_((Mx,an)=>{"use strict";function kh(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var Ws=Gr().Buffer,Qr=$e("util");
+function Ph(e,t,r){e.copy(t,r)}an.exports=(function(){function e(){kh(this,e),this.head=null,this.tail=null,this.length=0}return e.prototype.push=function(r){var a={
+data:r,next:null};this.length>0?this.tail.next=a:this.head=a,this.tail=a,++this.length},e.prototype.unshift=function(r){var a={data:r,next:this.head};this.length===
+0&&(this.tail=a),this.head=a,++this.length},e.prototype.shift=function(){if(this.length!==0){var r=this.head.data;return this.length===1?this.head=this.tail=null:
+this.head=this.head.next,--this.length,r}},e.prototype.clear=function(){this.head=this.tail=null,this.length=0},e.prototype.join=function(r){if(this.length===0)
+return"";for(var a=this.head,i=""+a.data;a=a.next;)i+=r+a.data;return i},e.prototype.concat=function(r){if(this.length===0)return Ws.alloc(0);for(var a=Ws.allocUnsafe(
+r>>>0),i=this.head,o=0;i;)Ph(i.data,a,o),o+=i.data.length,i=i.next;return a},e})();Qr&&Qr.inspect&&Qr.inspect.custom&&(an.exports.prototype[Qr.inspect.custom]=function(){
+var e=Qr.inspect({length:this.length});return this.constructor.name+" "+e})});var nn=_((Ix,Gs)=>{"use strict";var Wa=qr();function Mh(e,t){var r=this,a=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
+destroyed;return a||i?(t?t(e):e&&(this._writableState?this._writableState.errorEmitted||(this._writableState.errorEmitted=!0,Wa.nextTick(qa,this,e)):Wa.nextTick(
+qa,this,e)),this):(this._readableState&&(this._readableState.destroyed=!0),this._writableState&&(this._writableState.destroyed=!0),this._destroy(e||null,function(o){
+!t&&o?r._writableState?r._writableState.errorEmitted||(r._writableState.errorEmitted=!0,Wa.nextTick(qa,r,o)):Wa.nextTick(qa,r,o):t&&t(o)}),this)}function Ih(){this.
 _readableState&&(this._readableState.destroyed=!1,this._readableState.reading=!1,this._readableState.ended=!1,this._readableState.endEmitted=!1),this._writableState&&
 (this._writableState.destroyed=!1,this._writableState.ended=!1,this._writableState.ending=!1,this._writableState.finalCalled=!1,this._writableState.prefinished=
-!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function kr(e,t){e.emit("error",t)}_s.exports={destroy:ih,undestroy:nh}});var Ds=_((zv,Ls)=>{Ls.exports=$e("util").deprecate});var Vi=_((Uv,ks)=>{"use strict";var Dt=Ma();ks.exports=re;function Fs(e){var t=this;this.next=null,this.entry=null,this.finish=function(){Ch(t,e)}}var oh=!process.
-browser&&["v0.10","v0.9."].indexOf(process.version.slice(0,5))>-1?setImmediate:Dt.nextTick,Jt;re.WritableState=Oa;var Ns=Object.create(Yt());Ns.inherits=Zt();var sh={
-deprecate:Ds()},Ss=zi(),Mr=Ia().Buffer,lh=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function Ah(e){return Mr.
-from(e)}function ch(e){return Mr.isBuffer(e)||e instanceof lh}var Rs=qi();Ns.inherits(re,Ss);function fh(){}function Oa(e,t){Jt=Jt||Bt(),e=e||{};var a=t instanceof
-Jt;this.objectMode=!!e.objectMode,a&&(this.objectMode=this.objectMode||!!e.writableObjectMode);var r=e.highWaterMark,i=e.writableHighWaterMark,s=this.objectMode?
-16:16*1024;r||r===0?this.highWaterMark=r:a&&(i||i===0)?this.highWaterMark=i:this.highWaterMark=s,this.highWaterMark=Math.floor(this.highWaterMark),this.finalCalled=
+!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function qa(e,t){e.emit("error",t)}Gs.exports={destroy:Mh,undestroy:Ih}});var Vs=_((zx,Qs)=>{Qs.exports=$e("util").deprecate});var sn=_((Ux,el)=>{"use strict";var Et=qr();el.exports=ie;function Ys(e){var t=this;this.next=null,this.entry=null,this.finish=function(){tu(t,e)}}var zh=!process.
+browser&&["v0.10","v0.9."].indexOf(process.version.slice(0,5))>-1?setImmediate:Et.nextTick,tr;ie.WritableState=Hr;var Zs=Object.create($t());Zs.inherits=er();var Uh={
+deprecate:Vs()},Js=ji(),Qa=Gr().Buffer,Oh=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function Xh(e){return Qa.
+from(e)}function Wh(e){return Qa.isBuffer(e)||e instanceof Oh}var Ks=nn();Zs.inherits(ie,Js);function qh(){}function Hr(e,t){tr=tr||Nt(),e=e||{};var r=t instanceof
+tr;this.objectMode=!!e.objectMode,r&&(this.objectMode=this.objectMode||!!e.writableObjectMode);var a=e.highWaterMark,i=e.writableHighWaterMark,o=this.objectMode?
+16:16*1024;a||a===0?this.highWaterMark=a:r&&(i||i===0)?this.highWaterMark=i:this.highWaterMark=o,this.highWaterMark=Math.floor(this.highWaterMark),this.finalCalled=
 !1,this.needDrain=!1,this.ending=!1,this.ended=!1,this.finished=!1,this.destroyed=!1;var l=e.decodeStrings===!1;this.decodeStrings=!l,this.defaultEncoding=e.defaultEncoding||
-"utf8",this.length=0,this.writing=!1,this.corked=0,this.sync=!0,this.bufferProcessing=!1,this.onwrite=function(A){vh(t,A)},this.writecb=null,this.writelen=0,this.
+"utf8",this.length=0,this.writing=!1,this.corked=0,this.sync=!0,this.bufferProcessing=!1,this.onwrite=function(A){Jh(t,A)},this.writecb=null,this.writelen=0,this.
 bufferedRequest=null,this.lastBufferedRequest=null,this.pendingcb=0,this.prefinished=!1,this.errorEmitted=!1,this.bufferedRequestCount=0,this.corkedRequestsFree=
-new Fs(this)}Oa.prototype.getBuffer=function(){for(var t=this.bufferedRequest,a=[];t;)a.push(t),t=t.next;return a};(function(){try{Object.defineProperty(Oa.prototype,
-"buffer",{get:sh.deprecate(function(){return this.getBuffer()},"_writableState.buffer is deprecated. Use _writableState.getBuffer instead.","DEP0003")})}catch{}})();
-var Pr;typeof Symbol=="function"&&Symbol.hasInstance&&typeof Function.prototype[Symbol.hasInstance]=="function"?(Pr=Function.prototype[Symbol.hasInstance],Object.
-defineProperty(re,Symbol.hasInstance,{value:function(e){return Pr.call(this,e)?!0:this!==re?!1:e&&e._writableState instanceof Oa}})):Pr=function(e){return e instanceof
-this};function re(e){if(Jt=Jt||Bt(),!Pr.call(re,this)&&!(this instanceof Jt))return new re(e);this._writableState=new Oa(e,this),this.writable=!0,e&&(typeof e.write==
+new Ys(this)}Hr.prototype.getBuffer=function(){for(var t=this.bufferedRequest,r=[];t;)r.push(t),t=t.next;return r};(function(){try{Object.defineProperty(Hr.prototype,
+"buffer",{get:Uh.deprecate(function(){return this.getBuffer()},"_writableState.buffer is deprecated. Use _writableState.getBuffer instead.","DEP0003")})}catch{}})();
+var Ga;typeof Symbol=="function"&&Symbol.hasInstance&&typeof Function.prototype[Symbol.hasInstance]=="function"?(Ga=Function.prototype[Symbol.hasInstance],Object.
+defineProperty(ie,Symbol.hasInstance,{value:function(e){return Ga.call(this,e)?!0:this!==ie?!1:e&&e._writableState instanceof Hr}})):Ga=function(e){return e instanceof
+this};function ie(e){if(tr=tr||Nt(),!Ga.call(ie,this)&&!(this instanceof tr))return new ie(e);this._writableState=new Hr(e,this),this.writable=!0,e&&(typeof e.write==
 "function"&&(this._write=e.write),typeof e.writev=="function"&&(this._writev=e.writev),typeof e.destroy=="function"&&(this._destroy=e.destroy),typeof e.final=="\
-function"&&(this._final=e.final)),Ss.call(this)}re.prototype.pipe=function(){this.emit("error",new Error("Cannot pipe, not readable"))};function dh(e,t){var a=new Error(
-"write after end");e.emit("error",a),Dt.nextTick(t,a)}function hh(e,t,a,r){var i=!0,s=!1;return a===null?s=new TypeError("May not write null values to stream"):
-typeof a!="string"&&a!==void 0&&!t.objectMode&&(s=new TypeError("Invalid non-string/buffer chunk")),s&&(e.emit("error",s),Dt.nextTick(r,s),i=!1),i}re.prototype.
-write=function(e,t,a){var r=this._writableState,i=!1,s=!r.objectMode&&ch(e);return s&&!Mr.isBuffer(e)&&(e=Ah(e)),typeof t=="function"&&(a=t,t=null),s?t="buffer":
-t||(t=r.defaultEncoding),typeof a!="function"&&(a=fh),r.ended?dh(this,a):(s||hh(this,r,e,a))&&(r.pendingcb++,i=ph(this,r,s,e,t,a)),i};re.prototype.cork=function(){
-var e=this._writableState;e.corked++};re.prototype.uncork=function(){var e=this._writableState;e.corked&&(e.corked--,!e.writing&&!e.corked&&!e.bufferProcessing&&
-e.bufferedRequest&&Ts(this,e))};re.prototype.setDefaultEncoding=function(t){if(typeof t=="string"&&(t=t.toLowerCase()),!(["hex","utf8","utf-8","ascii","binary",
+function"&&(this._final=e.final)),Js.call(this)}ie.prototype.pipe=function(){this.emit("error",new Error("Cannot pipe, not readable"))};function Gh(e,t){var r=new Error(
+"write after end");e.emit("error",r),Et.nextTick(t,r)}function Qh(e,t,r,a){var i=!0,o=!1;return r===null?o=new TypeError("May not write null values to stream"):
+typeof r!="string"&&r!==void 0&&!t.objectMode&&(o=new TypeError("Invalid non-string/buffer chunk")),o&&(e.emit("error",o),Et.nextTick(a,o),i=!1),i}ie.prototype.
+write=function(e,t,r){var a=this._writableState,i=!1,o=!a.objectMode&&Wh(e);return o&&!Qa.isBuffer(e)&&(e=Xh(e)),typeof t=="function"&&(r=t,t=null),o?t="buffer":
+t||(t=a.defaultEncoding),typeof r!="function"&&(r=qh),a.ended?Gh(this,r):(o||Qh(this,a,e,r))&&(a.pendingcb++,i=Hh(this,a,o,e,t,r)),i};ie.prototype.cork=function(){
+var e=this._writableState;e.corked++};ie.prototype.uncork=function(){var e=this._writableState;e.corked&&(e.corked--,!e.writing&&!e.corked&&!e.bufferProcessing&&
+e.bufferedRequest&&js(this,e))};ie.prototype.setDefaultEncoding=function(t){if(typeof t=="string"&&(t=t.toLowerCase()),!(["hex","utf8","utf-8","ascii","binary",
 "base64","ucs2","ucs-2","utf16le","utf-16le","raw"].indexOf((t+"").toLowerCase())>-1))throw new TypeError("Unknown encoding: "+t);return this._writableState.defaultEncoding=
-t,this};function uh(e,t,a){return!e.objectMode&&e.decodeStrings!==!1&&typeof t=="string"&&(t=Mr.from(t,a)),t}Object.defineProperty(re.prototype,"writableHighWat\
-erMark",{enumerable:!1,get:function(){return this._writableState.highWaterMark}});function ph(e,t,a,r,i,s){if(!a){var l=uh(t,r,i);r!==l&&(a=!0,i="buffer",r=l)}var A=t.
-objectMode?1:r.length;t.length+=A;var c=t.length<t.highWaterMark;if(c||(t.needDrain=!0),t.writing||t.corked){var n=t.lastBufferedRequest;t.lastBufferedRequest={
-chunk:r,encoding:i,isBuf:a,callback:s,next:null},n?n.next=t.lastBufferedRequest:t.bufferedRequest=t.lastBufferedRequest,t.bufferedRequestCount+=1}else Qi(e,t,!1,
-A,r,i,s);return c}function Qi(e,t,a,r,i,s,l){t.writelen=r,t.writecb=l,t.writing=!0,t.sync=!0,a?e._writev(i,t.onwrite):e._write(i,s,t.onwrite),t.sync=!1}function gh(e,t,a,r,i){
---t.pendingcb,a?(Dt.nextTick(i,r),Dt.nextTick(Ua,e,t),e._writableState.errorEmitted=!0,e.emit("error",r)):(i(r),e._writableState.errorEmitted=!0,e.emit("error",
-r),Ua(e,t))}function mh(e){e.writing=!1,e.writecb=null,e.length-=e.writelen,e.writelen=0}function vh(e,t){var a=e._writableState,r=a.sync,i=a.writecb;if(mh(a),t)
-gh(e,a,r,t,i);else{var s=Es(a);!s&&!a.corked&&!a.bufferProcessing&&a.bufferedRequest&&Ts(e,a),r?oh(Bs,e,a,s,i):Bs(e,a,s,i)}}function Bs(e,t,a,r){a||xh(e,t),t.pendingcb--,
-r(),Ua(e,t)}function xh(e,t){t.length===0&&t.needDrain&&(t.needDrain=!1,e.emit("drain"))}function Ts(e,t){t.bufferProcessing=!0;var a=t.bufferedRequest;if(e._writev&&
-a&&a.next){var r=t.bufferedRequestCount,i=new Array(r),s=t.corkedRequestsFree;s.entry=a;for(var l=0,A=!0;a;)i[l]=a,a.isBuf||(A=!1),a=a.next,l+=1;i.allBuffers=A,
-Qi(e,t,!0,t.length,i,"",s.finish),t.pendingcb++,t.lastBufferedRequest=null,s.next?(t.corkedRequestsFree=s.next,s.next=null):t.corkedRequestsFree=new Fs(t),t.bufferedRequestCount=
-0}else{for(;a;){var c=a.chunk,n=a.encoding,o=a.callback,f=t.objectMode?1:c.length;if(Qi(e,t,!1,f,c,n,o),a=a.next,t.bufferedRequestCount--,t.writing)break}a===null&&
-(t.lastBufferedRequest=null)}t.bufferedRequest=a,t.bufferProcessing=!1}re.prototype._write=function(e,t,a){a(new Error("_write() is not implemented"))};re.prototype.
-_writev=null;re.prototype.end=function(e,t,a){var r=this._writableState;typeof e=="function"?(a=e,e=null,t=null):typeof t=="function"&&(a=t,t=null),e!=null&&this.
-write(e,t),r.corked&&(r.corked=1,this.uncork()),r.ending||wh(this,r,a)};function Es(e){return e.ending&&e.length===0&&e.bufferedRequest===null&&!e.finished&&!e.
-writing}function yh(e,t){e._final(function(a){t.pendingcb--,a&&e.emit("error",a),t.prefinished=!0,e.emit("prefinish"),Ua(e,t)})}function bh(e,t){!t.prefinished&&
-!t.finalCalled&&(typeof e._final=="function"?(t.pendingcb++,t.finalCalled=!0,Dt.nextTick(yh,e,t)):(t.prefinished=!0,e.emit("prefinish")))}function Ua(e,t){var a=Es(
-t);return a&&(bh(e,t),t.pendingcb===0&&(t.finished=!0,e.emit("finish"))),a}function wh(e,t,a){t.ending=!0,Ua(e,t),a&&(t.finished?Dt.nextTick(a):e.once("finish",
-a)),t.ended=!0,e.writable=!1}function Ch(e,t,a){var r=e.entry;for(e.entry=null;r;){var i=r.callback;t.pendingcb--,i(a),r=r.next}t.corkedRequestsFree.next=e}Object.
-defineProperty(re.prototype,"destroyed",{get:function(){return this._writableState===void 0?!1:this._writableState.destroyed},set:function(e){this._writableState&&
-(this._writableState.destroyed=e)}});re.prototype.destroy=Rs.destroy;re.prototype._undestroy=Rs.undestroy;re.prototype._destroy=function(e,t){this.end(),t(e)}});var Bt=_((Ov,zs)=>{"use strict";var Ps=Ma(),_h=Object.keys||function(e){var t=[];for(var a in e)t.push(a);return t};zs.exports=tt;var Ms=Object.create(Yt());Ms.
-inherits=Zt();var Is=Zi(),Yi=Vi();Ms.inherits(tt,Is);for(Hi=_h(Yi.prototype),Ir=0;Ir<Hi.length;Ir++)zr=Hi[Ir],tt.prototype[zr]||(tt.prototype[zr]=Yi.prototype[zr]);
-var Hi,zr,Ir;function tt(e){if(!(this instanceof tt))return new tt(e);Is.call(this,e),Yi.call(this,e),e&&e.readable===!1&&(this.readable=!1),e&&e.writable===!1&&
-(this.writable=!1),this.allowHalfOpen=!0,e&&e.allowHalfOpen===!1&&(this.allowHalfOpen=!1),this.once("end",Lh)}Object.defineProperty(tt.prototype,"writableHighWa\
-terMark",{enumerable:!1,get:function(){return this._writableState.highWaterMark}});function Lh(){this.allowHalfOpen||this._writableState.ended||Ps.nextTick(Dh,this)}
-function Dh(e){e.end()}Object.defineProperty(tt.prototype,"destroyed",{get:function(){return this._readableState===void 0||this._writableState===void 0?!1:this.
+t,this};function Vh(e,t,r){return!e.objectMode&&e.decodeStrings!==!1&&typeof t=="string"&&(t=Qa.from(t,r)),t}Object.defineProperty(ie.prototype,"writableHighWat\
+erMark",{enumerable:!1,get:function(){return this._writableState.highWaterMark}});function Hh(e,t,r,a,i,o){if(!r){var l=Vh(t,a,i);a!==l&&(r=!0,i="buffer",a=l)}var A=t.
+objectMode?1:a.length;t.length+=A;var c=t.length<t.highWaterMark;if(c||(t.needDrain=!0),t.writing||t.corked){var n=t.lastBufferedRequest;t.lastBufferedRequest={
+chunk:a,encoding:i,isBuf:r,callback:o,next:null},n?n.next=t.lastBufferedRequest:t.bufferedRequest=t.lastBufferedRequest,t.bufferedRequestCount+=1}else on(e,t,!1,
+A,a,i,o);return c}function on(e,t,r,a,i,o,l){t.writelen=a,t.writecb=l,t.writing=!0,t.sync=!0,r?e._writev(i,t.onwrite):e._write(i,o,t.onwrite),t.sync=!1}function Yh(e,t,r,a,i){
+--t.pendingcb,r?(Et.nextTick(i,a),Et.nextTick(Vr,e,t),e._writableState.errorEmitted=!0,e.emit("error",a)):(i(a),e._writableState.errorEmitted=!0,e.emit("error",
+a),Vr(e,t))}function Zh(e){e.writing=!1,e.writecb=null,e.length-=e.writelen,e.writelen=0}function Jh(e,t){var r=e._writableState,a=r.sync,i=r.writecb;if(Zh(r),t)
+Yh(e,r,a,t,i);else{var o=$s(r);!o&&!r.corked&&!r.bufferProcessing&&r.bufferedRequest&&js(e,r),a?zh(Hs,e,r,o,i):Hs(e,r,o,i)}}function Hs(e,t,r,a){r||Kh(e,t),t.pendingcb--,
+a(),Vr(e,t)}function Kh(e,t){t.length===0&&t.needDrain&&(t.needDrain=!1,e.emit("drain"))}function js(e,t){t.bufferProcessing=!0;var r=t.bufferedRequest;if(e._writev&&
+r&&r.next){var a=t.bufferedRequestCount,i=new Array(a),o=t.corkedRequestsFree;o.entry=r;for(var l=0,A=!0;r;)i[l]=r,r.isBuf||(A=!1),r=r.next,l+=1;i.allBuffers=A,
+on(e,t,!0,t.length,i,"",o.finish),t.pendingcb++,t.lastBufferedRequest=null,o.next?(t.corkedRequestsFree=o.next,o.next=null):t.corkedRequestsFree=new Ys(t),t.bufferedRequestCount=
+0}else{for(;r;){var c=r.chunk,n=r.encoding,s=r.callback,f=t.objectMode?1:c.length;if(on(e,t,!1,f,c,n,s),r=r.next,t.bufferedRequestCount--,t.writing)break}r===null&&
+(t.lastBufferedRequest=null)}t.bufferedRequest=r,t.bufferProcessing=!1}ie.prototype._write=function(e,t,r){r(new Error("_write() is not implemented"))};ie.prototype.
+_writev=null;ie.prototype.end=function(e,t,r){var a=this._writableState;typeof e=="function"?(r=e,e=null,t=null):typeof t=="function"&&(r=t,t=null),e!=null&&this.
+write(e,t),a.corked&&(a.corked=1,this.uncork()),a.ending||eu(this,a,r)};function $s(e){return e.ending&&e.length===0&&e.bufferedRequest===null&&!e.finished&&!e.
+writing}function jh(e,t){e._final(function(r){t.pendingcb--,r&&e.emit("error",r),t.prefinished=!0,e.emit("prefinish"),Vr(e,t)})}function $h(e,t){!t.prefinished&&
+!t.finalCalled&&(typeof e._final=="function"?(t.pendingcb++,t.finalCalled=!0,Et.nextTick(jh,e,t)):(t.prefinished=!0,e.emit("prefinish")))}function Vr(e,t){var r=$s(
+t);return r&&($h(e,t),t.pendingcb===0&&(t.finished=!0,e.emit("finish"))),r}function eu(e,t,r){t.ending=!0,Vr(e,t),r&&(t.finished?Et.nextTick(r):e.once("finish",
+r)),t.ended=!0,e.writable=!1}function tu(e,t,r){var a=e.entry;for(e.entry=null;a;){var i=a.callback;t.pendingcb--,i(r),a=a.next}t.corkedRequestsFree.next=e}Object.
+defineProperty(ie.prototype,"destroyed",{get:function(){return this._writableState===void 0?!1:this._writableState.destroyed},set:function(e){this._writableState&&
+(this._writableState.destroyed=e)}});ie.prototype.destroy=Ks.destroy;ie.prototype._undestroy=Ks.undestroy;ie.prototype._destroy=function(e,t){this.end(),t(e)}});var Nt=_((Ox,il)=>{"use strict";var tl=qr(),ru=Object.keys||function(e){var t=[];for(var r in e)t.push(r);return t};il.exports=tt;var rl=Object.create($t());rl.
+inherits=er();var al=cn(),An=sn();rl.inherits(tt,al);for(ln=ru(An.prototype),Va=0;Va<ln.length;Va++)Ha=ln[Va],tt.prototype[Ha]||(tt.prototype[Ha]=An.prototype[Ha]);
+var ln,Ha,Va;function tt(e){if(!(this instanceof tt))return new tt(e);al.call(this,e),An.call(this,e),e&&e.readable===!1&&(this.readable=!1),e&&e.writable===!1&&
+(this.writable=!1),this.allowHalfOpen=!0,e&&e.allowHalfOpen===!1&&(this.allowHalfOpen=!1),this.once("end",au)}Object.defineProperty(tt.prototype,"writableHighWa\
+terMark",{enumerable:!1,get:function(){return this._writableState.highWaterMark}});function au(){this.allowHalfOpen||this._writableState.ended||tl.nextTick(iu,this)}
+function iu(e){e.end()}Object.defineProperty(tt.prototype,"destroyed",{get:function(){return this._readableState===void 0||this._writableState===void 0?!1:this.
 _readableState.destroyed&&this._writableState.destroyed},set:function(e){this._readableState===void 0||this._writableState===void 0||(this._readableState.destroyed=
-e,this._writableState.destroyed=e)}});tt.prototype._destroy=function(e,t){this.push(null),this.end(),Ps.nextTick(t,e)}});var ji=_(Os=>{"use strict";var Ki=Ia().Buffer,Us=Ki.isEncoding||function(e){switch(e=""+e,e&&e.toLowerCase()){case"hex":case"utf8":case"utf-8":case"ascii":case"\
-binary":case"base64":case"ucs2":case"ucs-2":case"utf16le":case"utf-16le":case"raw":return!0;default:return!1}};function Bh(e){if(!e)return"utf8";for(var t;;)switch(e){case"\
+e,this._writableState.destroyed=e)}});tt.prototype._destroy=function(e,t){this.push(null),this.end(),tl.nextTick(t,e)}});var hn=_(ol=>{"use strict";var dn=Gr().Buffer,nl=dn.isEncoding||function(e){switch(e=""+e,e&&e.toLowerCase()){case"hex":case"utf8":case"utf-8":case"ascii":case"\
+binary":case"base64":case"ucs2":case"ucs-2":case"utf16le":case"utf-16le":case"raw":return!0;default:return!1}};function nu(e){if(!e)return"utf8";for(var t;;)switch(e){case"\
 utf8":case"utf-8":return"utf8";case"ucs2":case"ucs-2":case"utf16le":case"utf-16le":return"utf16le";case"latin1":case"binary":return"latin1";case"base64":case"as\
-cii":case"hex":return e;default:if(t)return;e=(""+e).toLowerCase(),t=!0}}function Fh(e){var t=Bh(e);if(typeof t!="string"&&(Ki.isEncoding===Us||!Us(e)))throw new Error(
-"Unknown encoding: "+e);return t||e}Os.StringDecoder=Xa;function Xa(e){this.encoding=Fh(e);var t;switch(this.encoding){case"utf16le":this.text=kh,this.end=Ph,t=
-4;break;case"utf8":this.fillLast=Rh,t=4;break;case"base64":this.text=Mh,this.end=Ih,t=3;break;default:this.write=zh,this.end=Uh;return}this.lastNeed=0,this.lastTotal=
-0,this.lastChar=Ki.allocUnsafe(t)}Xa.prototype.write=function(e){if(e.length===0)return"";var t,a;if(this.lastNeed){if(t=this.fillLast(e),t===void 0)return"";a=
-this.lastNeed,this.lastNeed=0}else a=0;return a<e.length?t?t+this.text(e,a):this.text(e,a):t||""};Xa.prototype.end=Eh;Xa.prototype.text=Th;Xa.prototype.fillLast=
+cii":case"hex":return e;default:if(t)return;e=(""+e).toLowerCase(),t=!0}}function ou(e){var t=nu(e);if(typeof t!="string"&&(dn.isEncoding===nl||!nl(e)))throw new Error(
+"Unknown encoding: "+e);return t||e}ol.StringDecoder=Yr;function Yr(e){this.encoding=ou(e);var t;switch(this.encoding){case"utf16le":this.text=du,this.end=hu,t=
+4;break;case"utf8":this.fillLast=Au,t=4;break;case"base64":this.text=uu,this.end=pu,t=3;break;default:this.write=gu,this.end=mu;return}this.lastNeed=0,this.lastTotal=
+0,this.lastChar=dn.allocUnsafe(t)}Yr.prototype.write=function(e){if(e.length===0)return"";var t,r;if(this.lastNeed){if(t=this.fillLast(e),t===void 0)return"";r=
+this.lastNeed,this.lastNeed=0}else r=0;return r<e.length?t?t+this.text(e,r):this.text(e,r):t||""};Yr.prototype.end=fu;Yr.prototype.text=cu;Yr.prototype.fillLast=
 function(e){if(this.lastNeed<=e.length)return e.copy(this.lastChar,this.lastTotal-this.lastNeed,0,this.lastNeed),this.lastChar.toString(this.encoding,0,this.lastTotal);
-e.copy(this.lastChar,this.lastTotal-this.lastNeed,0,e.length),this.lastNeed-=e.length};function Ji(e){return e<=127?0:e>>5===6?2:e>>4===14?3:e>>3===30?4:e>>6===
-2?-1:-2}function Nh(e,t,a){var r=t.length-1;if(r<a)return 0;var i=Ji(t[r]);return i>=0?(i>0&&(e.lastNeed=i-1),i):--r<a||i===-2?0:(i=Ji(t[r]),i>=0?(i>0&&(e.lastNeed=
-i-2),i):--r<a||i===-2?0:(i=Ji(t[r]),i>=0?(i>0&&(i===2?i=0:e.lastNeed=i-3),i):0))}function Sh(e,t,a){if((t[0]&192)!==128)return e.lastNeed=0,"\uFFFD";if(e.lastNeed>
-1&&t.length>1){if((t[1]&192)!==128)return e.lastNeed=1,"\uFFFD";if(e.lastNeed>2&&t.length>2&&(t[2]&192)!==128)return e.lastNeed=2,"\uFFFD"}}function Rh(e){var t=this.
-lastTotal-this.lastNeed,a=Sh(this,e,t);if(a!==void 0)return a;if(this.lastNeed<=e.length)return e.copy(this.lastChar,t,0,this.lastNeed),this.lastChar.toString(this.
-encoding,0,this.lastTotal);e.copy(this.lastChar,t,0,e.length),this.lastNeed-=e.length}function Th(e,t){var a=Nh(this,e,t);if(!this.lastNeed)return e.toString("u\
-tf8",t);this.lastTotal=a;var r=e.length-(a-this.lastNeed);return e.copy(this.lastChar,0,r),e.toString("utf8",t,r)}function Eh(e){var t=e&&e.length?this.write(e):
-"";return this.lastNeed?t+"\uFFFD":t}function kh(e,t){if((e.length-t)%2===0){var a=e.toString("utf16le",t);if(a){var r=a.charCodeAt(a.length-1);if(r>=55296&&r<=
-56319)return this.lastNeed=2,this.lastTotal=4,this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1],a.slice(0,-1)}return a}return this.lastNeed=1,this.lastTotal=
-2,this.lastChar[0]=e[e.length-1],e.toString("utf16le",t,e.length-1)}function Ph(e){var t=e&&e.length?this.write(e):"";if(this.lastNeed){var a=this.lastTotal-this.
-lastNeed;return t+this.lastChar.toString("utf16le",0,a)}return t}function Mh(e,t){var a=(e.length-t)%3;return a===0?e.toString("base64",t):(this.lastNeed=3-a,this.
-lastTotal=3,a===1?this.lastChar[0]=e[e.length-1]:(this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1]),e.toString("base64",t,e.length-a))}function Ih(e){
-var t=e&&e.length?this.write(e):"";return this.lastNeed?t+this.lastChar.toString("base64",0,3-this.lastNeed):t}function zh(e){return e.toString(this.encoding)}function Uh(e){
-return e&&e.length?this.write(e):""}});var Zi=_((Gv,js)=>{"use strict";var jt=Ma();js.exports=H;var Oh=ms(),Wa;H.ReadableState=Hs;var Wv=$e("events").EventEmitter,qs=function(e,t){return e.listeners(
-t).length},rn=zi(),Ga=Ia().Buffer,Xh=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function Wh(e){return Ga.
-from(e)}function Gh(e){return Ga.isBuffer(e)||e instanceof Xh}var Qs=Object.create(Yt());Qs.inherits=Zt();var $i=$e("util"),X=void 0;$i&&$i.debuglog?X=$i.debuglog(
-"stream"):X=function(){};var qh=Cs(),Vs=qi(),Kt;Qs.inherits(H,rn);var en=["error","close","destroy","pause","resume"];function Qh(e,t,a){if(typeof e.prependListener==
-"function")return e.prependListener(t,a);!e._events||!e._events[t]?e.on(t,a):Oh(e._events[t])?e._events[t].unshift(a):e._events[t]=[a,e._events[t]]}function Hs(e,t){
-Wa=Wa||Bt(),e=e||{};var a=t instanceof Wa;this.objectMode=!!e.objectMode,a&&(this.objectMode=this.objectMode||!!e.readableObjectMode);var r=e.highWaterMark,i=e.
-readableHighWaterMark,s=this.objectMode?16:16*1024;r||r===0?this.highWaterMark=r:a&&(i||i===0)?this.highWaterMark=i:this.highWaterMark=s,this.highWaterMark=Math.
-floor(this.highWaterMark),this.buffer=new qh,this.length=0,this.pipes=null,this.pipesCount=0,this.flowing=null,this.ended=!1,this.endEmitted=!1,this.reading=!1,
+e.copy(this.lastChar,this.lastTotal-this.lastNeed,0,e.length),this.lastNeed-=e.length};function fn(e){return e<=127?0:e>>5===6?2:e>>4===14?3:e>>3===30?4:e>>6===
+2?-1:-2}function su(e,t,r){var a=t.length-1;if(a<r)return 0;var i=fn(t[a]);return i>=0?(i>0&&(e.lastNeed=i-1),i):--a<r||i===-2?0:(i=fn(t[a]),i>=0?(i>0&&(e.lastNeed=
+i-2),i):--a<r||i===-2?0:(i=fn(t[a]),i>=0?(i>0&&(i===2?i=0:e.lastNeed=i-3),i):0))}function lu(e,t,r){if((t[0]&192)!==128)return e.lastNeed=0,"\uFFFD";if(e.lastNeed>
+1&&t.length>1){if((t[1]&192)!==128)return e.lastNeed=1,"\uFFFD";if(e.lastNeed>2&&t.length>2&&(t[2]&192)!==128)return e.lastNeed=2,"\uFFFD"}}function Au(e){var t=this.
+lastTotal-this.lastNeed,r=lu(this,e,t);if(r!==void 0)return r;if(this.lastNeed<=e.length)return e.copy(this.lastChar,t,0,this.lastNeed),this.lastChar.toString(this.
+encoding,0,this.lastTotal);e.copy(this.lastChar,t,0,e.length),this.lastNeed-=e.length}function cu(e,t){var r=su(this,e,t);if(!this.lastNeed)return e.toString("u\
+tf8",t);this.lastTotal=r;var a=e.length-(r-this.lastNeed);return e.copy(this.lastChar,0,a),e.toString("utf8",t,a)}function fu(e){var t=e&&e.length?this.write(e):
+"";return this.lastNeed?t+"\uFFFD":t}function du(e,t){if((e.length-t)%2===0){var r=e.toString("utf16le",t);if(r){var a=r.charCodeAt(r.length-1);if(a>=55296&&a<=
+56319)return this.lastNeed=2,this.lastTotal=4,this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1],r.slice(0,-1)}return r}return this.lastNeed=1,this.lastTotal=
+2,this.lastChar[0]=e[e.length-1],e.toString("utf16le",t,e.length-1)}function hu(e){var t=e&&e.length?this.write(e):"";if(this.lastNeed){var r=this.lastTotal-this.
+lastNeed;return t+this.lastChar.toString("utf16le",0,r)}return t}function uu(e,t){var r=(e.length-t)%3;return r===0?e.toString("base64",t):(this.lastNeed=3-r,this.
+lastTotal=3,r===1?this.lastChar[0]=e[e.length-1]:(this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1]),e.toString("base64",t,e.length-r))}function pu(e){
+var t=e&&e.length?this.write(e):"";return this.lastNeed?t+this.lastChar.toString("base64",0,3-this.lastNeed):t}function gu(e){return e.toString(this.encoding)}function mu(e){
+return e&&e.length?this.write(e):""}});var cn=_((qx,vl)=>{"use strict";var ar=qr();vl.exports=Y;var vu=Is(),Zr;Y.ReadableState=hl;var Wx=$e("events").EventEmitter,cl=function(e,t){return e.listeners(
+t).length},vn=ji(),Jr=Gr().Buffer,xu=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function wu(e){return Jr.
+from(e)}function yu(e){return Jr.isBuffer(e)||e instanceof xu}var fl=Object.create($t());fl.inherits=er();var un=$e("util"),X=void 0;un&&un.debuglog?X=un.debuglog(
+"stream"):X=function(){};var bu=qs(),dl=nn(),rr;fl.inherits(Y,vn);var pn=["error","close","destroy","pause","resume"];function Cu(e,t,r){if(typeof e.prependListener==
+"function")return e.prependListener(t,r);!e._events||!e._events[t]?e.on(t,r):vu(e._events[t])?e._events[t].unshift(r):e._events[t]=[r,e._events[t]]}function hl(e,t){
+Zr=Zr||Nt(),e=e||{};var r=t instanceof Zr;this.objectMode=!!e.objectMode,r&&(this.objectMode=this.objectMode||!!e.readableObjectMode);var a=e.highWaterMark,i=e.
+readableHighWaterMark,o=this.objectMode?16:16*1024;a||a===0?this.highWaterMark=a:r&&(i||i===0)?this.highWaterMark=i:this.highWaterMark=o,this.highWaterMark=Math.
+floor(this.highWaterMark),this.buffer=new bu,this.length=0,this.pipes=null,this.pipesCount=0,this.flowing=null,this.ended=!1,this.endEmitted=!1,this.reading=!1,
 this.sync=!0,this.needReadable=!1,this.emittedReadable=!1,this.readableListening=!1,this.resumeScheduled=!1,this.destroyed=!1,this.defaultEncoding=e.defaultEncoding||
-"utf8",this.awaitDrain=0,this.readingMore=!1,this.decoder=null,this.encoding=null,e.encoding&&(Kt||(Kt=ji().StringDecoder),this.decoder=new Kt(e.encoding),this.
-encoding=e.encoding)}function H(e){if(Wa=Wa||Bt(),!(this instanceof H))return new H(e);this._readableState=new Hs(e,this),this.readable=!0,e&&(typeof e.read=="f\
-unction"&&(this._read=e.read),typeof e.destroy=="function"&&(this._destroy=e.destroy)),rn.call(this)}Object.defineProperty(H.prototype,"destroyed",{get:function(){
-return this._readableState===void 0?!1:this._readableState.destroyed},set:function(e){this._readableState&&(this._readableState.destroyed=e)}});H.prototype.destroy=
-Vs.destroy;H.prototype._undestroy=Vs.undestroy;H.prototype._destroy=function(e,t){this.push(null),t(e)};H.prototype.push=function(e,t){var a=this._readableState,
-r;return a.objectMode?r=!0:typeof e=="string"&&(t=t||a.defaultEncoding,t!==a.encoding&&(e=Ga.from(e,t),t=""),r=!0),Ys(this,e,t,!1,r)};H.prototype.unshift=function(e){
-return Ys(this,e,null,!0,!1)};function Ys(e,t,a,r,i){var s=e._readableState;if(t===null)s.reading=!1,Zh(e,s);else{var l;i||(l=Vh(s,t)),l?e.emit("error",l):s.objectMode||
-t&&t.length>0?(typeof t!="string"&&!s.objectMode&&Object.getPrototypeOf(t)!==Ga.prototype&&(t=Wh(t)),r?s.endEmitted?e.emit("error",new Error("stream.unshift() a\
-fter end event")):tn(e,s,t,!0):s.ended?e.emit("error",new Error("stream.push() after EOF")):(s.reading=!1,s.decoder&&!a?(t=s.decoder.write(t),s.objectMode||t.length!==
-0?tn(e,s,t,!1):Zs(e,s)):tn(e,s,t,!1))):r||(s.reading=!1)}return Hh(s)}function tn(e,t,a,r){t.flowing&&t.length===0&&!t.sync?(e.emit("data",a),e.read(0)):(t.length+=
-t.objectMode?1:a.length,r?t.buffer.unshift(a):t.buffer.push(a),t.needReadable&&Ur(e)),Zs(e,t)}function Vh(e,t){var a;return!Gh(t)&&typeof t!="string"&&t!==void 0&&
-!e.objectMode&&(a=new TypeError("Invalid non-string/buffer chunk")),a}function Hh(e){return!e.ended&&(e.needReadable||e.length<e.highWaterMark||e.length===0)}H.
-prototype.isPaused=function(){return this._readableState.flowing===!1};H.prototype.setEncoding=function(e){return Kt||(Kt=ji().StringDecoder),this._readableState.
-decoder=new Kt(e),this._readableState.encoding=e,this};var Xs=8388608;function Yh(e){return e>=Xs?e=Xs:(e--,e|=e>>>1,e|=e>>>2,e|=e>>>4,e|=e>>>8,e|=e>>>16,e++),e}
-function Ws(e,t){return e<=0||t.length===0&&t.ended?0:t.objectMode?1:e!==e?t.flowing&&t.length?t.buffer.head.data.length:t.length:(e>t.highWaterMark&&(t.highWaterMark=
-Yh(e)),e<=t.length?e:t.ended?t.length:(t.needReadable=!0,0))}H.prototype.read=function(e){X("read",e),e=parseInt(e,10);var t=this._readableState,a=e;if(e!==0&&(t.
-emittedReadable=!1),e===0&&t.needReadable&&(t.length>=t.highWaterMark||t.ended))return X("read: emitReadable",t.length,t.ended),t.length===0&&t.ended?an(this):Ur(
-this),null;if(e=Ws(e,t),e===0&&t.ended)return t.length===0&&an(this),null;var r=t.needReadable;X("need readable",r),(t.length===0||t.length-e<t.highWaterMark)&&
-(r=!0,X("length less than watermark",r)),t.ended||t.reading?(r=!1,X("reading or ended",r)):r&&(X("do read"),t.reading=!0,t.sync=!0,t.length===0&&(t.needReadable=
-!0),this._read(t.highWaterMark),t.sync=!1,t.reading||(e=Ws(a,t)));var i;return e>0?i=Js(e,t):i=null,i===null?(t.needReadable=!0,e=0):t.length-=e,t.length===0&&(t.
-ended||(t.needReadable=!0),a!==e&&t.ended&&an(this)),i!==null&&this.emit("data",i),i};function Zh(e,t){if(!t.ended){if(t.decoder){var a=t.decoder.end();a&&a.length&&
-(t.buffer.push(a),t.length+=t.objectMode?1:a.length)}t.ended=!0,Ur(e)}}function Ur(e){var t=e._readableState;t.needReadable=!1,t.emittedReadable||(X("emitReadab\
-le",t.flowing),t.emittedReadable=!0,t.sync?jt.nextTick(Gs,e):Gs(e))}function Gs(e){X("emit readable"),e.emit("readable"),nn(e)}function Zs(e,t){t.readingMore||(t.
-readingMore=!0,jt.nextTick(Jh,e,t))}function Jh(e,t){for(var a=t.length;!t.reading&&!t.flowing&&!t.ended&&t.length<t.highWaterMark&&(X("maybeReadMore read 0"),e.
-read(0),a!==t.length);)a=t.length;t.readingMore=!1}H.prototype._read=function(e){this.emit("error",new Error("_read() is not implemented"))};H.prototype.pipe=function(e,t){
-var a=this,r=this._readableState;switch(r.pipesCount){case 0:r.pipes=e;break;case 1:r.pipes=[r.pipes,e];break;default:r.pipes.push(e);break}r.pipesCount+=1,X("p\
-ipe count=%d opts=%j",r.pipesCount,t);var i=(!t||t.end!==!1)&&e!==process.stdout&&e!==process.stderr,s=i?A:g;r.endEmitted?jt.nextTick(s):a.once("end",s),e.on("u\
-npipe",l);function l(m,v){X("onunpipe"),m===a&&v&&v.hasUnpiped===!1&&(v.hasUnpiped=!0,o())}function A(){X("onend"),e.end()}var c=Kh(a);e.on("drain",c);var n=!1;
-function o(){X("cleanup"),e.removeListener("close",u),e.removeListener("finish",p),e.removeListener("drain",c),e.removeListener("error",h),e.removeListener("unp\
-ipe",l),a.removeListener("end",A),a.removeListener("end",g),a.removeListener("data",d),n=!0,r.awaitDrain&&(!e._writableState||e._writableState.needDrain)&&c()}var f=!1;
-a.on("data",d);function d(m){X("ondata"),f=!1;var v=e.write(m);v===!1&&!f&&((r.pipesCount===1&&r.pipes===e||r.pipesCount>1&&Ks(r.pipes,e)!==-1)&&!n&&(X("false w\
-rite response, pause",r.awaitDrain),r.awaitDrain++,f=!0),a.pause())}function h(m){X("onerror",m),g(),e.removeListener("error",h),qs(e,"error")===0&&e.emit("erro\
-r",m)}Qh(e,"error",h);function u(){e.removeListener("finish",p),g()}e.once("close",u);function p(){X("onfinish"),e.removeListener("close",u),g()}e.once("finish",
-p);function g(){X("unpipe"),a.unpipe(e)}return e.emit("pipe",a),r.flowing||(X("pipe resume"),a.resume()),e};function Kh(e){return function(){var t=e._readableState;
-X("pipeOnDrain",t.awaitDrain),t.awaitDrain&&t.awaitDrain--,t.awaitDrain===0&&qs(e,"data")&&(t.flowing=!0,nn(e))}}H.prototype.unpipe=function(e){var t=this._readableState,
-a={hasUnpiped:!1};if(t.pipesCount===0)return this;if(t.pipesCount===1)return e&&e!==t.pipes?this:(e||(e=t.pipes),t.pipes=null,t.pipesCount=0,t.flowing=!1,e&&e.emit(
-"unpipe",this,a),this);if(!e){var r=t.pipes,i=t.pipesCount;t.pipes=null,t.pipesCount=0,t.flowing=!1;for(var s=0;s<i;s++)r[s].emit("unpipe",this,{hasUnpiped:!1});
-return this}var l=Ks(t.pipes,e);return l===-1?this:(t.pipes.splice(l,1),t.pipesCount-=1,t.pipesCount===1&&(t.pipes=t.pipes[0]),e.emit("unpipe",this,a),this)};H.
-prototype.on=function(e,t){var a=rn.prototype.on.call(this,e,t);if(e==="data")this._readableState.flowing!==!1&&this.resume();else if(e==="readable"){var r=this.
-_readableState;!r.endEmitted&&!r.readableListening&&(r.readableListening=r.needReadable=!0,r.emittedReadable=!1,r.reading?r.length&&Ur(this):jt.nextTick(jh,this))}
-return a};H.prototype.addListener=H.prototype.on;function jh(e){X("readable nexttick read 0"),e.read(0)}H.prototype.resume=function(){var e=this._readableState;
-return e.flowing||(X("resume"),e.flowing=!0,$h(this,e)),this};function $h(e,t){t.resumeScheduled||(t.resumeScheduled=!0,jt.nextTick(eu,e,t))}function eu(e,t){t.
-reading||(X("resume read 0"),e.read(0)),t.resumeScheduled=!1,t.awaitDrain=0,e.emit("resume"),nn(e),t.flowing&&!t.reading&&e.read(0)}H.prototype.pause=function(){
+"utf8",this.awaitDrain=0,this.readingMore=!1,this.decoder=null,this.encoding=null,e.encoding&&(rr||(rr=hn().StringDecoder),this.decoder=new rr(e.encoding),this.
+encoding=e.encoding)}function Y(e){if(Zr=Zr||Nt(),!(this instanceof Y))return new Y(e);this._readableState=new hl(e,this),this.readable=!0,e&&(typeof e.read=="f\
+unction"&&(this._read=e.read),typeof e.destroy=="function"&&(this._destroy=e.destroy)),vn.call(this)}Object.defineProperty(Y.prototype,"destroyed",{get:function(){
+return this._readableState===void 0?!1:this._readableState.destroyed},set:function(e){this._readableState&&(this._readableState.destroyed=e)}});Y.prototype.destroy=
+dl.destroy;Y.prototype._undestroy=dl.undestroy;Y.prototype._destroy=function(e,t){this.push(null),t(e)};Y.prototype.push=function(e,t){var r=this._readableState,
+a;return r.objectMode?a=!0:typeof e=="string"&&(t=t||r.defaultEncoding,t!==r.encoding&&(e=Jr.from(e,t),t=""),a=!0),ul(this,e,t,!1,a)};Y.prototype.unshift=function(e){
+return ul(this,e,null,!0,!1)};function ul(e,t,r,a,i){var o=e._readableState;if(t===null)o.reading=!1,Bu(e,o);else{var l;i||(l=_u(o,t)),l?e.emit("error",l):o.objectMode||
+t&&t.length>0?(typeof t!="string"&&!o.objectMode&&Object.getPrototypeOf(t)!==Jr.prototype&&(t=wu(t)),a?o.endEmitted?e.emit("error",new Error("stream.unshift() a\
+fter end event")):gn(e,o,t,!0):o.ended?e.emit("error",new Error("stream.push() after EOF")):(o.reading=!1,o.decoder&&!r?(t=o.decoder.write(t),o.objectMode||t.length!==
+0?gn(e,o,t,!1):pl(e,o)):gn(e,o,t,!1))):a||(o.reading=!1)}return Lu(o)}function gn(e,t,r,a){t.flowing&&t.length===0&&!t.sync?(e.emit("data",r),e.read(0)):(t.length+=
+t.objectMode?1:r.length,a?t.buffer.unshift(r):t.buffer.push(r),t.needReadable&&Ya(e)),pl(e,t)}function _u(e,t){var r;return!yu(t)&&typeof t!="string"&&t!==void 0&&
+!e.objectMode&&(r=new TypeError("Invalid non-string/buffer chunk")),r}function Lu(e){return!e.ended&&(e.needReadable||e.length<e.highWaterMark||e.length===0)}Y.
+prototype.isPaused=function(){return this._readableState.flowing===!1};Y.prototype.setEncoding=function(e){return rr||(rr=hn().StringDecoder),this._readableState.
+decoder=new rr(e),this._readableState.encoding=e,this};var sl=8388608;function Du(e){return e>=sl?e=sl:(e--,e|=e>>>1,e|=e>>>2,e|=e>>>4,e|=e>>>8,e|=e>>>16,e++),e}
+function ll(e,t){return e<=0||t.length===0&&t.ended?0:t.objectMode?1:e!==e?t.flowing&&t.length?t.buffer.head.data.length:t.length:(e>t.highWaterMark&&(t.highWaterMark=
+Du(e)),e<=t.length?e:t.ended?t.length:(t.needReadable=!0,0))}Y.prototype.read=function(e){X("read",e),e=parseInt(e,10);var t=this._readableState,r=e;if(e!==0&&(t.
+emittedReadable=!1),e===0&&t.needReadable&&(t.length>=t.highWaterMark||t.ended))return X("read: emitReadable",t.length,t.ended),t.length===0&&t.ended?mn(this):Ya(
+this),null;if(e=ll(e,t),e===0&&t.ended)return t.length===0&&mn(this),null;var a=t.needReadable;X("need readable",a),(t.length===0||t.length-e<t.highWaterMark)&&
+(a=!0,X("length less than watermark",a)),t.ended||t.reading?(a=!1,X("reading or ended",a)):a&&(X("do read"),t.reading=!0,t.sync=!0,t.length===0&&(t.needReadable=
+!0),this._read(t.highWaterMark),t.sync=!1,t.reading||(e=ll(r,t)));var i;return e>0?i=gl(e,t):i=null,i===null?(t.needReadable=!0,e=0):t.length-=e,t.length===0&&(t.
+ended||(t.needReadable=!0),r!==e&&t.ended&&mn(this)),i!==null&&this.emit("data",i),i};function Bu(e,t){if(!t.ended){if(t.decoder){var r=t.decoder.end();r&&r.length&&
+(t.buffer.push(r),t.length+=t.objectMode?1:r.length)}t.ended=!0,Ya(e)}}function Ya(e){var t=e._readableState;t.needReadable=!1,t.emittedReadable||(X("emitReadab\
+le",t.flowing),t.emittedReadable=!0,t.sync?ar.nextTick(Al,e):Al(e))}function Al(e){X("emit readable"),e.emit("readable"),xn(e)}function pl(e,t){t.readingMore||(t.
+readingMore=!0,ar.nextTick(Eu,e,t))}function Eu(e,t){for(var r=t.length;!t.reading&&!t.flowing&&!t.ended&&t.length<t.highWaterMark&&(X("maybeReadMore read 0"),e.
+read(0),r!==t.length);)r=t.length;t.readingMore=!1}Y.prototype._read=function(e){this.emit("error",new Error("_read() is not implemented"))};Y.prototype.pipe=function(e,t){
+var r=this,a=this._readableState;switch(a.pipesCount){case 0:a.pipes=e;break;case 1:a.pipes=[a.pipes,e];break;default:a.pipes.push(e);break}a.pipesCount+=1,X("p\
+ipe count=%d opts=%j",a.pipesCount,t);var i=(!t||t.end!==!1)&&e!==process.stdout&&e!==process.stderr,o=i?A:v;a.endEmitted?ar.nextTick(o):r.once("end",o),e.on("u\
+npipe",l);function l(g,m){X("onunpipe"),g===r&&m&&m.hasUnpiped===!1&&(m.hasUnpiped=!0,s())}function A(){X("onend"),e.end()}var c=Nu(r);e.on("drain",c);var n=!1;
+function s(){X("cleanup"),e.removeListener("close",u),e.removeListener("finish",p),e.removeListener("drain",c),e.removeListener("error",h),e.removeListener("unp\
+ipe",l),r.removeListener("end",A),r.removeListener("end",v),r.removeListener("data",d),n=!0,a.awaitDrain&&(!e._writableState||e._writableState.needDrain)&&c()}var f=!1;
+r.on("data",d);function d(g){X("ondata"),f=!1;var m=e.write(g);m===!1&&!f&&((a.pipesCount===1&&a.pipes===e||a.pipesCount>1&&ml(a.pipes,e)!==-1)&&!n&&(X("false w\
+rite response, pause",a.awaitDrain),a.awaitDrain++,f=!0),r.pause())}function h(g){X("onerror",g),v(),e.removeListener("error",h),cl(e,"error")===0&&e.emit("erro\
+r",g)}Cu(e,"error",h);function u(){e.removeListener("finish",p),v()}e.once("close",u);function p(){X("onfinish"),e.removeListener("close",u),v()}e.once("finish",
+p);function v(){X("unpipe"),r.unpipe(e)}return e.emit("pipe",r),a.flowing||(X("pipe resume"),r.resume()),e};function Nu(e){return function(){var t=e._readableState;
+X("pipeOnDrain",t.awaitDrain),t.awaitDrain&&t.awaitDrain--,t.awaitDrain===0&&cl(e,"data")&&(t.flowing=!0,xn(e))}}Y.prototype.unpipe=function(e){var t=this._readableState,
+r={hasUnpiped:!1};if(t.pipesCount===0)return this;if(t.pipesCount===1)return e&&e!==t.pipes?this:(e||(e=t.pipes),t.pipes=null,t.pipesCount=0,t.flowing=!1,e&&e.emit(
+"unpipe",this,r),this);if(!e){var a=t.pipes,i=t.pipesCount;t.pipes=null,t.pipesCount=0,t.flowing=!1;for(var o=0;o<i;o++)a[o].emit("unpipe",this,{hasUnpiped:!1});
+return this}var l=ml(t.pipes,e);return l===-1?this:(t.pipes.splice(l,1),t.pipesCount-=1,t.pipesCount===1&&(t.pipes=t.pipes[0]),e.emit("unpipe",this,r),this)};Y.
+prototype.on=function(e,t){var r=vn.prototype.on.call(this,e,t);if(e==="data")this._readableState.flowing!==!1&&this.resume();else if(e==="readable"){var a=this.
+_readableState;!a.endEmitted&&!a.readableListening&&(a.readableListening=a.needReadable=!0,a.emittedReadable=!1,a.reading?a.length&&Ya(this):ar.nextTick(Tu,this))}
+return r};Y.prototype.addListener=Y.prototype.on;function Tu(e){X("readable nexttick read 0"),e.read(0)}Y.prototype.resume=function(){var e=this._readableState;
+return e.flowing||(X("resume"),e.flowing=!0,Su(this,e)),this};function Su(e,t){t.resumeScheduled||(t.resumeScheduled=!0,ar.nextTick(Fu,e,t))}function Fu(e,t){t.
+reading||(X("resume read 0"),e.read(0)),t.resumeScheduled=!1,t.awaitDrain=0,e.emit("resume"),xn(e),t.flowing&&!t.reading&&e.read(0)}Y.prototype.pause=function(){
 return X("call pause flowing=%j",this._readableState.flowing),this._readableState.flowing!==!1&&(X("pause"),this._readableState.flowing=!1,this.emit("pause")),this};
-function nn(e){var t=e._readableState;for(X("flow",t.flowing);t.flowing&&e.read()!==null;);}H.prototype.wrap=function(e){var t=this,a=this._readableState,r=!1;e.
-on("end",function(){if(X("wrapped end"),a.decoder&&!a.ended){var l=a.decoder.end();l&&l.length&&t.push(l)}t.push(null)}),e.on("data",function(l){if(X("wrapped d\
-ata"),a.decoder&&(l=a.decoder.write(l)),!(a.objectMode&&l==null)&&!(!a.objectMode&&(!l||!l.length))){var A=t.push(l);A||(r=!0,e.pause())}});for(var i in e)this[i]===
-void 0&&typeof e[i]=="function"&&(this[i]=(function(l){return function(){return e[l].apply(e,arguments)}})(i));for(var s=0;s<en.length;s++)e.on(en[s],this.emit.
-bind(this,en[s]));return this._read=function(l){X("wrapped _read",l),r&&(r=!1,e.resume())},this};Object.defineProperty(H.prototype,"readableHighWaterMark",{enumerable:!1,
-get:function(){return this._readableState.highWaterMark}});H._fromList=Js;function Js(e,t){if(t.length===0)return null;var a;return t.objectMode?a=t.buffer.shift():
-!e||e>=t.length?(t.decoder?a=t.buffer.join(""):t.buffer.length===1?a=t.buffer.head.data:a=t.buffer.concat(t.length),t.buffer.clear()):a=tu(e,t.buffer,t.decoder),
-a}function tu(e,t,a){var r;return e<t.head.data.length?(r=t.head.data.slice(0,e),t.head.data=t.head.data.slice(e)):e===t.head.data.length?r=t.shift():r=a?au(e,t):
-ru(e,t),r}function au(e,t){var a=t.head,r=1,i=a.data;for(e-=i.length;a=a.next;){var s=a.data,l=e>s.length?s.length:e;if(l===s.length?i+=s:i+=s.slice(0,e),e-=l,e===
-0){l===s.length?(++r,a.next?t.head=a.next:t.head=t.tail=null):(t.head=a,a.data=s.slice(l));break}++r}return t.length-=r,i}function ru(e,t){var a=Ga.allocUnsafe(
-e),r=t.head,i=1;for(r.data.copy(a),e-=r.data.length;r=r.next;){var s=r.data,l=e>s.length?s.length:e;if(s.copy(a,a.length-e,0,l),e-=l,e===0){l===s.length?(++i,r.
-next?t.head=r.next:t.head=t.tail=null):(t.head=r,r.data=s.slice(l));break}++i}return t.length-=i,a}function an(e){var t=e._readableState;if(t.length>0)throw new Error(
-'"endReadable()" called on non-empty stream');t.endEmitted||(t.ended=!0,jt.nextTick(iu,t,e))}function iu(e,t){!e.endEmitted&&e.length===0&&(e.endEmitted=!0,t.readable=
-!1,t.emit("end"))}function Ks(e,t){for(var a=0,r=e.length;a<r;a++)if(e[a]===t)return a;return-1}});var on=_((qv,tl)=>{"use strict";tl.exports=at;var Or=Bt(),el=Object.create(Yt());el.inherits=Zt();el.inherits(at,Or);function nu(e,t){var a=this._transformState;
-a.transforming=!1;var r=a.writecb;if(!r)return this.emit("error",new Error("write callback called multiple times"));a.writechunk=null,a.writecb=null,t!=null&&this.
-push(t),r(e);var i=this._readableState;i.reading=!1,(i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}function at(e){if(!(this instanceof at))
-return new at(e);Or.call(this,e),this._transformState={afterTransform:nu.bind(this),needTransform:!1,transforming:!1,writecb:null,writechunk:null,writeencoding:null},
+function xn(e){var t=e._readableState;for(X("flow",t.flowing);t.flowing&&e.read()!==null;);}Y.prototype.wrap=function(e){var t=this,r=this._readableState,a=!1;e.
+on("end",function(){if(X("wrapped end"),r.decoder&&!r.ended){var l=r.decoder.end();l&&l.length&&t.push(l)}t.push(null)}),e.on("data",function(l){if(X("wrapped d\
+ata"),r.decoder&&(l=r.decoder.write(l)),!(r.objectMode&&l==null)&&!(!r.objectMode&&(!l||!l.length))){var A=t.push(l);A||(a=!0,e.pause())}});for(var i in e)this[i]===
+void 0&&typeof e[i]=="function"&&(this[i]=(function(l){return function(){return e[l].apply(e,arguments)}})(i));for(var o=0;o<pn.length;o++)e.on(pn[o],this.emit.
+bind(this,pn[o]));return this._read=function(l){X("wrapped _read",l),a&&(a=!1,e.resume())},this};Object.defineProperty(Y.prototype,"readableHighWaterMark",{enumerable:!1,
+get:function(){return this._readableState.highWaterMark}});Y._fromList=gl;function gl(e,t){if(t.length===0)return null;var r;return t.objectMode?r=t.buffer.shift():
+!e||e>=t.length?(t.decoder?r=t.buffer.join(""):t.buffer.length===1?r=t.buffer.head.data:r=t.buffer.concat(t.length),t.buffer.clear()):r=Ru(e,t.buffer,t.decoder),
+r}function Ru(e,t,r){var a;return e<t.head.data.length?(a=t.head.data.slice(0,e),t.head.data=t.head.data.slice(e)):e===t.head.data.length?a=t.shift():a=r?ku(e,t):
+Pu(e,t),a}function ku(e,t){var r=t.head,a=1,i=r.data;for(e-=i.length;r=r.next;){var o=r.data,l=e>o.length?o.length:e;if(l===o.length?i+=o:i+=o.slice(0,e),e-=l,e===
+0){l===o.length?(++a,r.next?t.head=r.next:t.head=t.tail=null):(t.head=r,r.data=o.slice(l));break}++a}return t.length-=a,i}function Pu(e,t){var r=Jr.allocUnsafe(
+e),a=t.head,i=1;for(a.data.copy(r),e-=a.data.length;a=a.next;){var o=a.data,l=e>o.length?o.length:e;if(o.copy(r,r.length-e,0,l),e-=l,e===0){l===o.length?(++i,a.
+next?t.head=a.next:t.head=t.tail=null):(t.head=a,a.data=o.slice(l));break}++i}return t.length-=i,r}function mn(e){var t=e._readableState;if(t.length>0)throw new Error(
+'"endReadable()" called on non-empty stream');t.endEmitted||(t.ended=!0,ar.nextTick(Mu,t,e))}function Mu(e,t){!e.endEmitted&&e.length===0&&(e.endEmitted=!0,t.readable=
+!1,t.emit("end"))}function ml(e,t){for(var r=0,a=e.length;r<a;r++)if(e[r]===t)return r;return-1}});var wn=_((Gx,yl)=>{"use strict";yl.exports=rt;var Za=Nt(),wl=Object.create($t());wl.inherits=er();wl.inherits(rt,Za);function Iu(e,t){var r=this._transformState;
+r.transforming=!1;var a=r.writecb;if(!a)return this.emit("error",new Error("write callback called multiple times"));r.writechunk=null,r.writecb=null,t!=null&&this.
+push(t),a(e);var i=this._readableState;i.reading=!1,(i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}function rt(e){if(!(this instanceof rt))
+return new rt(e);Za.call(this,e),this._transformState={afterTransform:Iu.bind(this),needTransform:!1,transforming:!1,writecb:null,writechunk:null,writeencoding:null},
 this._readableState.needReadable=!0,this._readableState.sync=!1,e&&(typeof e.transform=="function"&&(this._transform=e.transform),typeof e.flush=="function"&&(this.
-_flush=e.flush)),this.on("prefinish",ou)}function ou(){var e=this;typeof this._flush=="function"?this._flush(function(t,a){$s(e,t,a)}):$s(this,null,null)}at.prototype.
-push=function(e,t){return this._transformState.needTransform=!1,Or.prototype.push.call(this,e,t)};at.prototype._transform=function(e,t,a){throw new Error("_tran\
-sform() is not implemented")};at.prototype._write=function(e,t,a){var r=this._transformState;if(r.writecb=a,r.writechunk=e,r.writeencoding=t,!r.transforming){var i=this.
-_readableState;(r.needTransform||i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}};at.prototype._read=function(e){var t=this._transformState;
-t.writechunk!==null&&t.writecb&&!t.transforming?(t.transforming=!0,this._transform(t.writechunk,t.writeencoding,t.afterTransform)):t.needTransform=!0};at.prototype.
-_destroy=function(e,t){var a=this;Or.prototype._destroy.call(this,e,function(r){t(r),a.emit("close")})};function $s(e,t,a){if(t)return e.emit("error",t);if(a!=null&&
-e.push(a),e._writableState.length)throw new Error("Calling transform done when ws.length != 0");if(e._transformState.transforming)throw new Error("Calling trans\
-form done when still transforming");return e.push(null)}});var nl=_((Qv,il)=>{"use strict";il.exports=qa;var al=on(),rl=Object.create(Yt());rl.inherits=Zt();rl.inherits(qa,al);function qa(e){if(!(this instanceof qa))return new qa(
-e);al.call(this,e)}qa.prototype._transform=function(e,t,a){a(null,e)}});var sn=_((ce,Xr)=>{var We=$e("stream");process.env.READABLE_STREAM==="disable"&&We?(Xr.exports=We,ce=Xr.exports=We.Readable,ce.Readable=We.Readable,ce.Writable=
-We.Writable,ce.Duplex=We.Duplex,ce.Transform=We.Transform,ce.PassThrough=We.PassThrough,ce.Stream=We):(ce=Xr.exports=Zi(),ce.Stream=We||ce,ce.Readable=ce,ce.Writable=
-Vi(),ce.Duplex=Bt(),ce.Transform=on(),ce.PassThrough=nl())});var rt=_(Ce=>{"use strict";Ce.base64=!0;Ce.array=!0;Ce.string=!0;Ce.arraybuffer=typeof ArrayBuffer<"u"&&typeof Uint8Array<"u";Ce.nodebuffer=typeof Buffer<"u";Ce.
-uint8array=typeof Uint8Array<"u";if(typeof ArrayBuffer>"u")Ce.blob=!1;else{ln=new ArrayBuffer(0);try{Ce.blob=new Blob([ln],{type:"application/zip"}).size===0}catch{
-try{ol=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||self.MSBlobBuilder,An=new ol,An.append(ln),Ce.blob=An.getBlob("application/zip").size===0}catch{
-Ce.blob=!1}}}var ln,ol,An;try{Ce.nodestream=!!sn().Readable}catch{Ce.nodestream=!1}});var fn=_(cn=>{"use strict";var su=j(),lu=rt(),Ge="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";cn.encode=function(e){for(var t=[],a,r,i,s,
-l,A,c,n=0,o=e.length,f=o,d=su.getTypeOf(e)!=="string";n<e.length;)f=o-n,d?(a=e[n++],r=n<o?e[n++]:0,i=n<o?e[n++]:0):(a=e.charCodeAt(n++),r=n<o?e.charCodeAt(n++):
-0,i=n<o?e.charCodeAt(n++):0),s=a>>2,l=(a&3)<<4|r>>4,A=f>1?(r&15)<<2|i>>6:64,c=f>2?i&63:64,t.push(Ge.charAt(s)+Ge.charAt(l)+Ge.charAt(A)+Ge.charAt(c));return t.join(
-"")};cn.decode=function(e){var t,a,r,i,s,l,A,c=0,n=0,o="data:";if(e.substr(0,o.length)===o)throw new Error("Invalid base64 input, it looks like a data url.");e=
+_flush=e.flush)),this.on("prefinish",zu)}function zu(){var e=this;typeof this._flush=="function"?this._flush(function(t,r){xl(e,t,r)}):xl(this,null,null)}rt.prototype.
+push=function(e,t){return this._transformState.needTransform=!1,Za.prototype.push.call(this,e,t)};rt.prototype._transform=function(e,t,r){throw new Error("_tran\
+sform() is not implemented")};rt.prototype._write=function(e,t,r){var a=this._transformState;if(a.writecb=r,a.writechunk=e,a.writeencoding=t,!a.transforming){var i=this.
+_readableState;(a.needTransform||i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}};rt.prototype._read=function(e){var t=this._transformState;
+t.writechunk!==null&&t.writecb&&!t.transforming?(t.transforming=!0,this._transform(t.writechunk,t.writeencoding,t.afterTransform)):t.needTransform=!0};rt.prototype.
+_destroy=function(e,t){var r=this;Za.prototype._destroy.call(this,e,function(a){t(a),r.emit("close")})};function xl(e,t,r){if(t)return e.emit("error",t);if(r!=null&&
+e.push(r),e._writableState.length)throw new Error("Calling transform done when ws.length != 0");if(e._transformState.transforming)throw new Error("Calling trans\
+form done when still transforming");return e.push(null)}});var Ll=_((Qx,_l)=>{"use strict";_l.exports=Kr;var bl=wn(),Cl=Object.create($t());Cl.inherits=er();Cl.inherits(Kr,bl);function Kr(e){if(!(this instanceof Kr))return new Kr(
+e);bl.call(this,e)}Kr.prototype._transform=function(e,t,r){r(null,e)}});var yn=_((fe,Ja)=>{var qe=$e("stream");process.env.READABLE_STREAM==="disable"&&qe?(Ja.exports=qe,fe=Ja.exports=qe.Readable,fe.Readable=qe.Readable,fe.Writable=
+qe.Writable,fe.Duplex=qe.Duplex,fe.Transform=qe.Transform,fe.PassThrough=qe.PassThrough,fe.Stream=qe):(fe=Ja.exports=cn(),fe.Stream=qe||fe,fe.Readable=fe,fe.Writable=
+sn(),fe.Duplex=Nt(),fe.Transform=wn(),fe.PassThrough=Ll())});var at=_(_e=>{"use strict";_e.base64=!0;_e.array=!0;_e.string=!0;_e.arraybuffer=typeof ArrayBuffer<"u"&&typeof Uint8Array<"u";_e.nodebuffer=typeof Buffer<"u";_e.
+uint8array=typeof Uint8Array<"u";if(typeof ArrayBuffer>"u")_e.blob=!1;else{bn=new ArrayBuffer(0);try{_e.blob=new Blob([bn],{type:"application/zip"}).size===0}catch{
+try{Dl=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||self.MSBlobBuilder,Cn=new Dl,Cn.append(bn),_e.blob=Cn.getBlob("application/zip").size===0}catch{
+_e.blob=!1}}}var bn,Dl,Cn;try{_e.nodestream=!!yn().Readable}catch{_e.nodestream=!1}});var Ln=_(_n=>{"use strict";var Uu=$(),Ou=at(),Ge="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";_n.encode=function(e){for(var t=[],r,a,i,o,
+l,A,c,n=0,s=e.length,f=s,d=Uu.getTypeOf(e)!=="string";n<e.length;)f=s-n,d?(r=e[n++],a=n<s?e[n++]:0,i=n<s?e[n++]:0):(r=e.charCodeAt(n++),a=n<s?e.charCodeAt(n++):
+0,i=n<s?e.charCodeAt(n++):0),o=r>>2,l=(r&3)<<4|a>>4,A=f>1?(a&15)<<2|i>>6:64,c=f>2?i&63:64,t.push(Ge.charAt(o)+Ge.charAt(l)+Ge.charAt(A)+Ge.charAt(c));return t.join(
+"")};_n.decode=function(e){var t,r,a,i,o,l,A,c=0,n=0,s="data:";if(e.substr(0,s.length)===s)throw new Error("Invalid base64 input, it looks like a data url.");e=
 e.replace(/[^A-Za-z0-9+/=]/g,"");var f=e.length*3/4;if(e.charAt(e.length-1)===Ge.charAt(64)&&f--,e.charAt(e.length-2)===Ge.charAt(64)&&f--,f%1!==0)throw new Error(
-"Invalid base64 input, bad content length.");var d;for(lu.uint8array?d=new Uint8Array(f|0):d=new Array(f|0);c<e.length;)i=Ge.indexOf(e.charAt(c++)),s=Ge.indexOf(
-e.charAt(c++)),l=Ge.indexOf(e.charAt(c++)),A=Ge.indexOf(e.charAt(c++)),t=i<<2|s>>4,a=(s&15)<<4|l>>2,r=(l&3)<<6|A,d[n++]=t,l!==64&&(d[n++]=a),A!==64&&(d[n++]=r);
-return d}});var Qa=_((Yv,sl)=>{"use strict";sl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
+"Invalid base64 input, bad content length.");var d;for(Ou.uint8array?d=new Uint8Array(f|0):d=new Array(f|0);c<e.length;)i=Ge.indexOf(e.charAt(c++)),o=Ge.indexOf(
+e.charAt(c++)),l=Ge.indexOf(e.charAt(c++)),A=Ge.indexOf(e.charAt(c++)),t=i<<2|o>>4,r=(o&15)<<4|l>>2,a=(l&3)<<6|A,d[n++]=t,l!==64&&(d[n++]=r),A!==64&&(d[n++]=a);
+return d}});var jr=_((Yx,Bl)=>{"use strict";Bl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
 e,t);if(typeof e=="number")throw new Error('The "data" argument must not be a number');return new Buffer(e,t)},allocBuffer:function(e){if(Buffer.alloc)return Buffer.
 alloc(e);var t=new Buffer(e);return t.fill(0),t},isBuffer:function(e){return Buffer.isBuffer(e)},isStream:function(e){return e&&typeof e.on=="function"&&typeof e.
-pause=="function"&&typeof e.resume=="function"}}});var fl=_((Zv,cl)=>{"use strict";var ll=global.MutationObserver||global.WebKitMutationObserver,$t;process.browser?ll?(dn=0,Al=new ll(Va),hn=global.document.createTextNode(
-""),Al.observe(hn,{characterData:!0}),$t=function(){hn.data=dn=++dn%2}):!global.setImmediate&&typeof global.MessageChannel<"u"?(un=new global.MessageChannel,un.
-port1.onmessage=Va,$t=function(){un.port2.postMessage(0)}):"document"in global&&"onreadystatechange"in global.document.createElement("script")?$t=function(){var e=global.
-document.createElement("script");e.onreadystatechange=function(){Va(),e.onreadystatechange=null,e.parentNode.removeChild(e),e=null},global.document.documentElement.
-appendChild(e)}:$t=function(){setTimeout(Va,0)}:$t=function(){process.nextTick(Va)};var dn,Al,hn,un,pn,Ha=[];function Va(){pn=!0;for(var e,t,a=Ha.length;a;){for(t=
-Ha,Ha=[],e=-1;++e<a;)t[e]();a=Ha.length}pn=!1}cl.exports=Au;function Au(e){Ha.push(e)===1&&!pn&&$t()}});var vl=_((Jv,ml)=>{"use strict";var dl=fl();function ea(){}var pe={},hl=["REJECTED"],gn=["FULFILLED"],ul=["PENDING"];process.browser||(Ya=["UNHANDLED"]);var Ya;
-ml.exports=dt;function dt(e){if(typeof e!="function")throw new TypeError("resolver must be a function");this.state=ul,this.queue=[],this.outcome=void 0,process.
-browser||(this.handled=Ya),e!==ea&&pl(this,e)}dt.prototype.finally=function(e){if(typeof e!="function")return this;var t=this.constructor;return this.then(a,r);
-function a(i){function s(){return i}return t.resolve(e()).then(s)}function r(i){function s(){throw i}return t.resolve(e()).then(s)}};dt.prototype.catch=function(e){
-return this.then(null,e)};dt.prototype.then=function(e,t){if(typeof e!="function"&&this.state===gn||typeof t!="function"&&this.state===hl)return this;var a=new this.
-constructor(ea);if(process.browser||this.handled===Ya&&(this.handled=null),this.state!==ul){var r=this.state===gn?e:t;mn(a,r,this.outcome)}else this.queue.push(
-new Za(a,e,t));return a};function Za(e,t,a){this.promise=e,typeof t=="function"&&(this.onFulfilled=t,this.callFulfilled=this.otherCallFulfilled),typeof a=="func\
-tion"&&(this.onRejected=a,this.callRejected=this.otherCallRejected)}Za.prototype.callFulfilled=function(e){pe.resolve(this.promise,e)};Za.prototype.otherCallFulfilled=
-function(e){mn(this.promise,this.onFulfilled,e)};Za.prototype.callRejected=function(e){pe.reject(this.promise,e)};Za.prototype.otherCallRejected=function(e){mn(
-this.promise,this.onRejected,e)};function mn(e,t,a){dl(function(){var r;try{r=t(a)}catch(i){return pe.reject(e,i)}r===e?pe.reject(e,new TypeError("Cannot resolv\
-e promise with itself")):pe.resolve(e,r)})}pe.resolve=function(e,t){var a=gl(cu,t);if(a.status==="error")return pe.reject(e,a.value);var r=a.value;if(r)pl(e,r);else{
-e.state=gn,e.outcome=t;for(var i=-1,s=e.queue.length;++i<s;)e.queue[i].callFulfilled(t)}return e};pe.reject=function(e,t){e.state=hl,e.outcome=t,process.browser||
-e.handled===Ya&&dl(function(){e.handled===Ya&&process.emit("unhandledRejection",t,e)});for(var a=-1,r=e.queue.length;++a<r;)e.queue[a].callRejected(t);return e};
-function cu(e){var t=e&&e.then;if(e&&(typeof e=="object"||typeof e=="function")&&typeof t=="function")return function(){t.apply(e,arguments)}}function pl(e,t){var a=!1;
-function r(A){a||(a=!0,pe.reject(e,A))}function i(A){a||(a=!0,pe.resolve(e,A))}function s(){t(i,r)}var l=gl(s);l.status==="error"&&r(l.value)}function gl(e,t){var a={};
-try{a.value=e(t),a.status="success"}catch(r){a.status="error",a.value=r}return a}dt.resolve=fu;function fu(e){return e instanceof this?e:pe.resolve(new this(ea),
-e)}dt.reject=du;function du(e){var t=new this(ea);return pe.reject(t,e)}dt.all=hu;function hu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Arra\
-y]")return this.reject(new TypeError("must be an array"));var a=e.length,r=!1;if(!a)return this.resolve([]);for(var i=new Array(a),s=0,l=-1,A=new this(ea);++l<a;)
-c(e[l],l);return A;function c(n,o){t.resolve(n).then(f,function(d){r||(r=!0,pe.reject(A,d))});function f(d){i[o]=d,++s===a&&!r&&(r=!0,pe.resolve(A,i))}}}dt.race=
-uu;function uu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Array]")return this.reject(new TypeError("must be an array"));var a=e.length,r=!1;if(!a)
-return this.resolve([]);for(var i=-1,s=new this(ea);++i<a;)l(e[i]);return s;function l(A){t.resolve(A).then(function(c){r||(r=!0,pe.resolve(s,c))},function(c){r||
-(r=!0,pe.reject(s,c))})}}});var ta=_((Kv,xl)=>{"use strict";var vn=null;typeof Promise<"u"?vn=Promise:vn=vl();xl.exports={Promise:vn}});var bl=_(yl=>{(function(e,t){"use strict";if(e.setImmediate)return;var a=1,r={},i=!1,s=e.document,l;function A(v){typeof v!="function"&&(v=new Function(""+v));for(var x=new Array(
-arguments.length-1),b=0;b<x.length;b++)x[b]=arguments[b+1];var y={callback:v,args:x};return r[a]=y,l(a),a++}function c(v){delete r[v]}function n(v){var x=v.callback,
-b=v.args;switch(b.length){case 0:x();break;case 1:x(b[0]);break;case 2:x(b[0],b[1]);break;case 3:x(b[0],b[1],b[2]);break;default:x.apply(t,b);break}}function o(v){
-if(i)setTimeout(o,0,v);else{var x=r[v];if(x){i=!0;try{n(x)}finally{c(v),i=!1}}}}function f(){l=function(v){process.nextTick(function(){o(v)})}}function d(){if(e.
-postMessage&&!e.importScripts){var v=!0,x=e.onmessage;return e.onmessage=function(){v=!1},e.postMessage("","*"),e.onmessage=x,v}}function h(){var v="setImmediat\
-e$"+Math.random()+"$",x=function(b){b.source===e&&typeof b.data=="string"&&b.data.indexOf(v)===0&&o(+b.data.slice(v.length))};e.addEventListener?e.addEventListener(
-"message",x,!1):e.attachEvent("onmessage",x),l=function(b){e.postMessage(v+b,"*")}}function u(){var v=new MessageChannel;v.port1.onmessage=function(x){var b=x.data;
-o(b)},l=function(x){v.port2.postMessage(x)}}function p(){var v=s.documentElement;l=function(x){var b=s.createElement("script");b.onreadystatechange=function(){o(
-x),b.onreadystatechange=null,v.removeChild(b),b=null},v.appendChild(b)}}function g(){l=function(v){setTimeout(o,0,v)}}var m=Object.getPrototypeOf&&Object.getPrototypeOf(
-e);m=m&&m.setTimeout?m:e,{}.toString.call(e.process)==="[object process]"?f():d()?h():e.MessageChannel?u():s&&"onreadystatechange"in s.createElement("script")?p():
-g(),m.setImmediate=A,m.clearImmediate=c})(typeof self>"u"?typeof global>"u"?yl:global:self)});var j=_(ie=>{"use strict";var ht=rt(),pu=fn(),aa=Qa(),xn=ta();bl();function gu(e){var t=null;return ht.uint8array?t=new Uint8Array(e.length):t=new Array(e.length),
-Gr(e,t)}ie.newBlob=function(e,t){ie.checkSupport("blob");try{return new Blob([e],{type:t})}catch{try{var a=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||
-self.MSBlobBuilder,r=new a;return r.append(e),r.getBlob(t)}catch{throw new Error("Bug : can't construct the Blob.")}}};function Ja(e){return e}function Gr(e,t){
-for(var a=0;a<e.length;++a)t[a]=e.charCodeAt(a)&255;return t}var Wr={stringifyByChunk:function(e,t,a){var r=[],i=0,s=e.length;if(s<=a)return String.fromCharCode.
-apply(null,e);for(;i<s;)t==="array"||t==="nodebuffer"?r.push(String.fromCharCode.apply(null,e.slice(i,Math.min(i+a,s)))):r.push(String.fromCharCode.apply(null,e.
-subarray(i,Math.min(i+a,s)))),i+=a;return r.join("")},stringifyByChar:function(e){for(var t="",a=0;a<e.length;a++)t+=String.fromCharCode(e[a]);return t},applyCanBeUsed:{
-uint8array:(function(){try{return ht.uint8array&&String.fromCharCode.apply(null,new Uint8Array(1)).length===1}catch{return!1}})(),nodebuffer:(function(){try{return ht.
-nodebuffer&&String.fromCharCode.apply(null,aa.allocBuffer(1)).length===1}catch{return!1}})()}};function Ka(e){var t=65536,a=ie.getTypeOf(e),r=!0;if(a==="uint8ar\
-ray"?r=Wr.applyCanBeUsed.uint8array:a==="nodebuffer"&&(r=Wr.applyCanBeUsed.nodebuffer),r)for(;t>1;)try{return Wr.stringifyByChunk(e,a,t)}catch{t=Math.floor(t/2)}
-return Wr.stringifyByChar(e)}ie.applyFromCharCode=Ka;function qr(e,t){for(var a=0;a<e.length;a++)t[a]=e[a];return t}var ut={};ut.string={string:Ja,array:function(e){
-return Gr(e,new Array(e.length))},arraybuffer:function(e){return ut.string.uint8array(e).buffer},uint8array:function(e){return Gr(e,new Uint8Array(e.length))},nodebuffer:function(e){
-return Gr(e,aa.allocBuffer(e.length))}};ut.array={string:Ka,array:Ja,arraybuffer:function(e){return new Uint8Array(e).buffer},uint8array:function(e){return new Uint8Array(
-e)},nodebuffer:function(e){return aa.newBufferFrom(e)}};ut.arraybuffer={string:function(e){return Ka(new Uint8Array(e))},array:function(e){return qr(new Uint8Array(
-e),new Array(e.byteLength))},arraybuffer:Ja,uint8array:function(e){return new Uint8Array(e)},nodebuffer:function(e){return aa.newBufferFrom(new Uint8Array(e))}};
-ut.uint8array={string:Ka,array:function(e){return qr(e,new Array(e.length))},arraybuffer:function(e){return e.buffer},uint8array:Ja,nodebuffer:function(e){return aa.
-newBufferFrom(e)}};ut.nodebuffer={string:Ka,array:function(e){return qr(e,new Array(e.length))},arraybuffer:function(e){return ut.nodebuffer.uint8array(e).buffer},
-uint8array:function(e){return qr(e,new Uint8Array(e.length))},nodebuffer:Ja};ie.transformTo=function(e,t){if(t||(t=""),!e)return t;ie.checkSupport(e);var a=ie.getTypeOf(
-t),r=ut[a][e](t);return r};ie.resolve=function(e){for(var t=e.split("/"),a=[],r=0;r<t.length;r++){var i=t[r];i==="."||i===""&&r!==0&&r!==t.length-1||(i===".."?a.
-pop():a.push(i))}return a.join("/")};ie.getTypeOf=function(e){if(typeof e=="string")return"string";if(Object.prototype.toString.call(e)==="[object Array]")return"\
-array";if(ht.nodebuffer&&aa.isBuffer(e))return"nodebuffer";if(ht.uint8array&&e instanceof Uint8Array)return"uint8array";if(ht.arraybuffer&&e instanceof ArrayBuffer)
-return"arraybuffer"};ie.checkSupport=function(e){var t=ht[e.toLowerCase()];if(!t)throw new Error(e+" is not supported by this platform")};ie.MAX_VALUE_16BITS=65535;
-ie.MAX_VALUE_32BITS=-1;ie.pretty=function(e){var t="",a,r;for(r=0;r<(e||"").length;r++)a=e.charCodeAt(r),t+="\\x"+(a<16?"0":"")+a.toString(16).toUpperCase();return t};
-ie.delay=function(e,t,a){setImmediate(function(){e.apply(a||null,t||[])})};ie.inherits=function(e,t){var a=function(){};a.prototype=t.prototype,e.prototype=new a};
-ie.extend=function(){var e={},t,a;for(t=0;t<arguments.length;t++)for(a in arguments[t])Object.prototype.hasOwnProperty.call(arguments[t],a)&&typeof e[a]>"u"&&(e[a]=
-arguments[t][a]);return e};ie.prepareContent=function(e,t,a,r,i){var s=xn.Promise.resolve(t).then(function(l){var A=ht.blob&&(l instanceof Blob||["[object File]",
-"[object Blob]"].indexOf(Object.prototype.toString.call(l))!==-1);return A&&typeof FileReader<"u"?new xn.Promise(function(c,n){var o=new FileReader;o.onload=function(f){
-c(f.target.result)},o.onerror=function(f){n(f.target.error)},o.readAsArrayBuffer(l)}):l});return s.then(function(l){var A=ie.getTypeOf(l);return A?(A==="arraybu\
-ffer"?l=ie.transformTo("uint8array",l):A==="string"&&(i?l=pu.decode(l):a&&r!==!0&&(l=gu(l))),l):xn.Promise.reject(new Error("Can't read the data of '"+e+"'. Is \
-it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var _e=_((ex,Cl)=>{"use strict";function wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
-isFinished=!1,this.isLocked=!1,this._listeners={data:[],end:[],error:[]},this.previous=null}wl.prototype={push:function(e){this.emit("data",e)},end:function(){if(this.
+pause=="function"&&typeof e.resume=="function"}}});var Sl=_((Zx,Tl)=>{"use strict";var El=global.MutationObserver||global.WebKitMutationObserver,ir;process.browser?El?(Dn=0,Nl=new El($r),Bn=global.document.createTextNode(
+""),Nl.observe(Bn,{characterData:!0}),ir=function(){Bn.data=Dn=++Dn%2}):!global.setImmediate&&typeof global.MessageChannel<"u"?(En=new global.MessageChannel,En.
+port1.onmessage=$r,ir=function(){En.port2.postMessage(0)}):"document"in global&&"onreadystatechange"in global.document.createElement("script")?ir=function(){var e=global.
+document.createElement("script");e.onreadystatechange=function(){$r(),e.onreadystatechange=null,e.parentNode.removeChild(e),e=null},global.document.documentElement.
+appendChild(e)}:ir=function(){setTimeout($r,0)}:ir=function(){process.nextTick($r)};var Dn,Nl,Bn,En,Nn,ea=[];function $r(){Nn=!0;for(var e,t,r=ea.length;r;){for(t=
+ea,ea=[],e=-1;++e<r;)t[e]();r=ea.length}Nn=!1}Tl.exports=Xu;function Xu(e){ea.push(e)===1&&!Nn&&ir()}});var zl=_((Jx,Il)=>{"use strict";var Fl=Sl();function nr(){}var ge={},Rl=["REJECTED"],Tn=["FULFILLED"],kl=["PENDING"];process.browser||(ta=["UNHANDLED"]);var ta;
+Il.exports=ht;function ht(e){if(typeof e!="function")throw new TypeError("resolver must be a function");this.state=kl,this.queue=[],this.outcome=void 0,process.
+browser||(this.handled=ta),e!==nr&&Pl(this,e)}ht.prototype.finally=function(e){if(typeof e!="function")return this;var t=this.constructor;return this.then(r,a);
+function r(i){function o(){return i}return t.resolve(e()).then(o)}function a(i){function o(){throw i}return t.resolve(e()).then(o)}};ht.prototype.catch=function(e){
+return this.then(null,e)};ht.prototype.then=function(e,t){if(typeof e!="function"&&this.state===Tn||typeof t!="function"&&this.state===Rl)return this;var r=new this.
+constructor(nr);if(process.browser||this.handled===ta&&(this.handled=null),this.state!==kl){var a=this.state===Tn?e:t;Sn(r,a,this.outcome)}else this.queue.push(
+new ra(r,e,t));return r};function ra(e,t,r){this.promise=e,typeof t=="function"&&(this.onFulfilled=t,this.callFulfilled=this.otherCallFulfilled),typeof r=="func\
+tion"&&(this.onRejected=r,this.callRejected=this.otherCallRejected)}ra.prototype.callFulfilled=function(e){ge.resolve(this.promise,e)};ra.prototype.otherCallFulfilled=
+function(e){Sn(this.promise,this.onFulfilled,e)};ra.prototype.callRejected=function(e){ge.reject(this.promise,e)};ra.prototype.otherCallRejected=function(e){Sn(
+this.promise,this.onRejected,e)};function Sn(e,t,r){Fl(function(){var a;try{a=t(r)}catch(i){return ge.reject(e,i)}a===e?ge.reject(e,new TypeError("Cannot resolv\
+e promise with itself")):ge.resolve(e,a)})}ge.resolve=function(e,t){var r=Ml(Wu,t);if(r.status==="error")return ge.reject(e,r.value);var a=r.value;if(a)Pl(e,a);else{
+e.state=Tn,e.outcome=t;for(var i=-1,o=e.queue.length;++i<o;)e.queue[i].callFulfilled(t)}return e};ge.reject=function(e,t){e.state=Rl,e.outcome=t,process.browser||
+e.handled===ta&&Fl(function(){e.handled===ta&&process.emit("unhandledRejection",t,e)});for(var r=-1,a=e.queue.length;++r<a;)e.queue[r].callRejected(t);return e};
+function Wu(e){var t=e&&e.then;if(e&&(typeof e=="object"||typeof e=="function")&&typeof t=="function")return function(){t.apply(e,arguments)}}function Pl(e,t){var r=!1;
+function a(A){r||(r=!0,ge.reject(e,A))}function i(A){r||(r=!0,ge.resolve(e,A))}function o(){t(i,a)}var l=Ml(o);l.status==="error"&&a(l.value)}function Ml(e,t){var r={};
+try{r.value=e(t),r.status="success"}catch(a){r.status="error",r.value=a}return r}ht.resolve=qu;function qu(e){return e instanceof this?e:ge.resolve(new this(nr),
+e)}ht.reject=Gu;function Gu(e){var t=new this(nr);return ge.reject(t,e)}ht.all=Qu;function Qu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Arra\
+y]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if(!r)return this.resolve([]);for(var i=new Array(r),o=0,l=-1,A=new this(nr);++l<r;)
+c(e[l],l);return A;function c(n,s){t.resolve(n).then(f,function(d){a||(a=!0,ge.reject(A,d))});function f(d){i[s]=d,++o===r&&!a&&(a=!0,ge.resolve(A,i))}}}ht.race=
+Vu;function Vu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Array]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if(!r)
+return this.resolve([]);for(var i=-1,o=new this(nr);++i<r;)l(e[i]);return o;function l(A){t.resolve(A).then(function(c){a||(a=!0,ge.resolve(o,c))},function(c){a||
+(a=!0,ge.reject(o,c))})}}});var or=_((Kx,Ul)=>{"use strict";var Fn=null;typeof Promise<"u"?Fn=Promise:Fn=zl();Ul.exports={Promise:Fn}});var Xl=_(Ol=>{(function(e,t){"use strict";if(e.setImmediate)return;var r=1,a={},i=!1,o=e.document,l;function A(m){typeof m!="function"&&(m=new Function(""+m));for(var x=new Array(
+arguments.length-1),y=0;y<x.length;y++)x[y]=arguments[y+1];var w={callback:m,args:x};return a[r]=w,l(r),r++}function c(m){delete a[m]}function n(m){var x=m.callback,
+y=m.args;switch(y.length){case 0:x();break;case 1:x(y[0]);break;case 2:x(y[0],y[1]);break;case 3:x(y[0],y[1],y[2]);break;default:x.apply(t,y);break}}function s(m){
+if(i)setTimeout(s,0,m);else{var x=a[m];if(x){i=!0;try{n(x)}finally{c(m),i=!1}}}}function f(){l=function(m){process.nextTick(function(){s(m)})}}function d(){if(e.
+postMessage&&!e.importScripts){var m=!0,x=e.onmessage;return e.onmessage=function(){m=!1},e.postMessage("","*"),e.onmessage=x,m}}function h(){var m="setImmediat\
+e$"+Math.random()+"$",x=function(y){y.source===e&&typeof y.data=="string"&&y.data.indexOf(m)===0&&s(+y.data.slice(m.length))};e.addEventListener?e.addEventListener(
+"message",x,!1):e.attachEvent("onmessage",x),l=function(y){e.postMessage(m+y,"*")}}function u(){var m=new MessageChannel;m.port1.onmessage=function(x){var y=x.data;
+s(y)},l=function(x){m.port2.postMessage(x)}}function p(){var m=o.documentElement;l=function(x){var y=o.createElement("script");y.onreadystatechange=function(){s(
+x),y.onreadystatechange=null,m.removeChild(y),y=null},m.appendChild(y)}}function v(){l=function(m){setTimeout(s,0,m)}}var g=Object.getPrototypeOf&&Object.getPrototypeOf(
+e);g=g&&g.setTimeout?g:e,{}.toString.call(e.process)==="[object process]"?f():d()?h():e.MessageChannel?u():o&&"onreadystatechange"in o.createElement("script")?p():
+v(),g.setImmediate=A,g.clearImmediate=c})(typeof self>"u"?typeof global>"u"?Ol:global:self)});var $=_(ne=>{"use strict";var ut=at(),Hu=Ln(),sr=jr(),Rn=or();Xl();function Yu(e){var t=null;return ut.uint8array?t=new Uint8Array(e.length):t=new Array(e.length),
+ja(e,t)}ne.newBlob=function(e,t){ne.checkSupport("blob");try{return new Blob([e],{type:t})}catch{try{var r=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||
+self.MSBlobBuilder,a=new r;return a.append(e),a.getBlob(t)}catch{throw new Error("Bug : can't construct the Blob.")}}};function aa(e){return e}function ja(e,t){
+for(var r=0;r<e.length;++r)t[r]=e.charCodeAt(r)&255;return t}var Ka={stringifyByChunk:function(e,t,r){var a=[],i=0,o=e.length;if(o<=r)return String.fromCharCode.
+apply(null,e);for(;i<o;)t==="array"||t==="nodebuffer"?a.push(String.fromCharCode.apply(null,e.slice(i,Math.min(i+r,o)))):a.push(String.fromCharCode.apply(null,e.
+subarray(i,Math.min(i+r,o)))),i+=r;return a.join("")},stringifyByChar:function(e){for(var t="",r=0;r<e.length;r++)t+=String.fromCharCode(e[r]);return t},applyCanBeUsed:{
+uint8array:(function(){try{return ut.uint8array&&String.fromCharCode.apply(null,new Uint8Array(1)).length===1}catch{return!1}})(),nodebuffer:(function(){try{return ut.
+nodebuffer&&String.fromCharCode.apply(null,sr.allocBuffer(1)).length===1}catch{return!1}})()}};function ia(e){var t=65536,r=ne.getTypeOf(e),a=!0;if(r==="uint8ar\
+ray"?a=Ka.applyCanBeUsed.uint8array:r==="nodebuffer"&&(a=Ka.applyCanBeUsed.nodebuffer),a)for(;t>1;)try{return Ka.stringifyByChunk(e,r,t)}catch{t=Math.floor(t/2)}
+return Ka.stringifyByChar(e)}ne.applyFromCharCode=ia;function $a(e,t){for(var r=0;r<e.length;r++)t[r]=e[r];return t}var pt={};pt.string={string:aa,array:function(e){
+return ja(e,new Array(e.length))},arraybuffer:function(e){return pt.string.uint8array(e).buffer},uint8array:function(e){return ja(e,new Uint8Array(e.length))},nodebuffer:function(e){
+return ja(e,sr.allocBuffer(e.length))}};pt.array={string:ia,array:aa,arraybuffer:function(e){return new Uint8Array(e).buffer},uint8array:function(e){return new Uint8Array(
+e)},nodebuffer:function(e){return sr.newBufferFrom(e)}};pt.arraybuffer={string:function(e){return ia(new Uint8Array(e))},array:function(e){return $a(new Uint8Array(
+e),new Array(e.byteLength))},arraybuffer:aa,uint8array:function(e){return new Uint8Array(e)},nodebuffer:function(e){return sr.newBufferFrom(new Uint8Array(e))}};
+pt.uint8array={string:ia,array:function(e){return $a(e,new Array(e.length))},arraybuffer:function(e){return e.buffer},uint8array:aa,nodebuffer:function(e){return sr.
+newBufferFrom(e)}};pt.nodebuffer={string:ia,array:function(e){return $a(e,new Array(e.length))},arraybuffer:function(e){return pt.nodebuffer.uint8array(e).buffer},
+uint8array:function(e){return $a(e,new Uint8Array(e.length))},nodebuffer:aa};ne.transformTo=function(e,t){if(t||(t=""),!e)return t;ne.checkSupport(e);var r=ne.getTypeOf(
+t),a=pt[r][e](t);return a};ne.resolve=function(e){for(var t=e.split("/"),r=[],a=0;a<t.length;a++){var i=t[a];i==="."||i===""&&a!==0&&a!==t.length-1||(i===".."?r.
+pop():r.push(i))}return r.join("/")};ne.getTypeOf=function(e){if(typeof e=="string")return"string";if(Object.prototype.toString.call(e)==="[object Array]")return"\
+array";if(ut.nodebuffer&&sr.isBuffer(e))return"nodebuffer";if(ut.uint8array&&e instanceof Uint8Array)return"uint8array";if(ut.arraybuffer&&e instanceof ArrayBuffer)
+return"arraybuffer"};ne.checkSupport=function(e){var t=ut[e.toLowerCase()];if(!t)throw new Error(e+" is not supported by this platform")};ne.MAX_VALUE_16BITS=65535;
+ne.MAX_VALUE_32BITS=-1;ne.pretty=function(e){var t="",r,a;for(a=0;a<(e||"").length;a++)r=e.charCodeAt(a),t+="\\x"+(r<16?"0":"")+r.toString(16).toUpperCase();return t};
+ne.delay=function(e,t,r){setImmediate(function(){e.apply(r||null,t||[])})};ne.inherits=function(e,t){var r=function(){};r.prototype=t.prototype,e.prototype=new r};
+ne.extend=function(){var e={},t,r;for(t=0;t<arguments.length;t++)for(r in arguments[t])Object.prototype.hasOwnProperty.call(arguments[t],r)&&typeof e[r]>"u"&&(e[r]=
+arguments[t][r]);return e};ne.prepareContent=function(e,t,r,a,i){var o=Rn.Promise.resolve(t).then(function(l){var A=ut.blob&&(l instanceof Blob||["[object File]",
+"[object Blob]"].indexOf(Object.prototype.toString.call(l))!==-1);return A&&typeof FileReader<"u"?new Rn.Promise(function(c,n){var s=new FileReader;s.onload=function(f){
+c(f.target.result)},s.onerror=function(f){n(f.target.error)},s.readAsArrayBuffer(l)}):l});return o.then(function(l){var A=ne.getTypeOf(l);return A?(A==="arraybu\
+ffer"?l=ne.transformTo("uint8array",l):A==="string"&&(i?l=Hu.decode(l):r&&a!==!0&&(l=Yu(l))),l):Rn.Promise.reject(new Error("Can't read the data of '"+e+"'. Is \
+it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var Le=_((ew,ql)=>{"use strict";function Wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
+isFinished=!1,this.isLocked=!1,this._listeners={data:[],end:[],error:[]},this.previous=null}Wl.prototype={push:function(e){this.emit("data",e)},end:function(){if(this.
 isFinished)return!1;this.flush();try{this.emit("end"),this.cleanUp(),this.isFinished=!0}catch(e){this.emit("error",e)}return!0},error:function(e){return this.isFinished?
 !1:(this.isPaused?this.generatedError=e:(this.isFinished=!0,this.emit("error",e),this.previous&&this.previous.error(e),this.cleanUp()),!0)},on:function(e,t){return this.
 _listeners[e].push(t),this},cleanUp:function(){this.streamInfo=this.generatedError=this.extraStreamInfo=null,this._listeners=[]},emit:function(e,t){if(this._listeners[e])
-for(var a=0;a<this._listeners[e].length;a++)this._listeners[e][a].call(this,t)},pipe:function(e){return e.registerPrevious(this)},registerPrevious:function(e){if(this.
+for(var r=0;r<this._listeners[e].length;r++)this._listeners[e][r].call(this,t)},pipe:function(e){return e.registerPrevious(this)},registerPrevious:function(e){if(this.
 isLocked)throw new Error("The stream '"+this+"' has already been used.");this.streamInfo=e.streamInfo,this.mergeStreamInfo(),this.previous=e;var t=this;return e.
-on("data",function(a){t.processChunk(a)}),e.on("end",function(){t.end()}),e.on("error",function(a){t.error(a)}),this},pause:function(){return this.isPaused||this.
+on("data",function(r){t.processChunk(r)}),e.on("end",function(){t.end()}),e.on("error",function(r){t.error(r)}),this},pause:function(){return this.isPaused||this.
 isFinished?!1:(this.isPaused=!0,this.previous&&this.previous.pause(),!0)},resume:function(){if(!this.isPaused||this.isFinished)return!1;this.isPaused=!1;var e=!1;
 return this.generatedError&&(this.error(this.generatedError),e=!0),this.previous&&this.previous.resume(),!e},flush:function(){},processChunk:function(e){this.push(
 e)},withStreamInfo:function(e,t){return this.extraStreamInfo[e]=t,this.mergeStreamInfo(),this},mergeStreamInfo:function(){for(var e in this.extraStreamInfo)Object.
 prototype.hasOwnProperty.call(this.extraStreamInfo,e)&&(this.streamInfo[e]=this.extraStreamInfo[e])},lock:function(){if(this.isLocked)throw new Error("The strea\
 m '"+this+"' has already been used.");this.isLocked=!0,this.previous&&this.previous.lock()},toString:function(){var e="Worker "+this.name;return this.previous?this.
-previous+" -> "+e:e}};Cl.exports=wl});var ia=_(pt=>{"use strict";var ra=j(),Ft=rt(),mu=Qa(),Qr=_e(),ja=new Array(256);for(it=0;it<256;it++)ja[it]=it>=252?6:it>=248?5:it>=240?4:it>=224?3:it>=192?2:1;
-var it;ja[254]=ja[254]=1;var vu=function(e){var t,a,r,i,s,l=e.length,A=0;for(i=0;i<l;i++)a=e.charCodeAt(i),(a&64512)===55296&&i+1<l&&(r=e.charCodeAt(i+1),(r&64512)===
-56320&&(a=65536+(a-55296<<10)+(r-56320),i++)),A+=a<128?1:a<2048?2:a<65536?3:4;for(Ft.uint8array?t=new Uint8Array(A):t=new Array(A),s=0,i=0;s<A;i++)a=e.charCodeAt(
-i),(a&64512)===55296&&i+1<l&&(r=e.charCodeAt(i+1),(r&64512)===56320&&(a=65536+(a-55296<<10)+(r-56320),i++)),a<128?t[s++]=a:a<2048?(t[s++]=192|a>>>6,t[s++]=128|a&
-63):a<65536?(t[s++]=224|a>>>12,t[s++]=128|a>>>6&63,t[s++]=128|a&63):(t[s++]=240|a>>>18,t[s++]=128|a>>>12&63,t[s++]=128|a>>>6&63,t[s++]=128|a&63);return t},xu=function(e,t){
-var a;for(t=t||e.length,t>e.length&&(t=e.length),a=t-1;a>=0&&(e[a]&192)===128;)a--;return a<0||a===0?t:a+ja[e[a]]>t?a:t},yu=function(e){var t,a,r,i,s=e.length,l=new Array(
-s*2);for(a=0,t=0;t<s;){if(r=e[t++],r<128){l[a++]=r;continue}if(i=ja[r],i>4){l[a++]=65533,t+=i-1;continue}for(r&=i===2?31:i===3?15:7;i>1&&t<s;)r=r<<6|e[t++]&63,i--;
-if(i>1){l[a++]=65533;continue}r<65536?l[a++]=r:(r-=65536,l[a++]=55296|r>>10&1023,l[a++]=56320|r&1023)}return l.length!==a&&(l.subarray?l=l.subarray(0,a):l.length=
-a),ra.applyFromCharCode(l)};pt.utf8encode=function(t){return Ft.nodebuffer?mu.newBufferFrom(t,"utf-8"):vu(t)};pt.utf8decode=function(t){return Ft.nodebuffer?ra.
-transformTo("nodebuffer",t).toString("utf-8"):(t=ra.transformTo(Ft.uint8array?"uint8array":"array",t),yu(t))};function Vr(){Qr.call(this,"utf-8 decode"),this.leftOver=
-null}ra.inherits(Vr,Qr);Vr.prototype.processChunk=function(e){var t=ra.transformTo(Ft.uint8array?"uint8array":"array",e.data);if(this.leftOver&&this.leftOver.length){
-if(Ft.uint8array){var a=t;t=new Uint8Array(a.length+this.leftOver.length),t.set(this.leftOver,0),t.set(a,this.leftOver.length)}else t=this.leftOver.concat(t);this.
-leftOver=null}var r=xu(t),i=t;r!==t.length&&(Ft.uint8array?(i=t.subarray(0,r),this.leftOver=t.subarray(r,t.length)):(i=t.slice(0,r),this.leftOver=t.slice(r,t.length))),
-this.push({data:pt.utf8decode(i),meta:e.meta})};Vr.prototype.flush=function(){this.leftOver&&this.leftOver.length&&(this.push({data:pt.utf8decode(this.leftOver),
-meta:{}}),this.leftOver=null)};pt.Utf8DecodeWorker=Vr;function yn(){Qr.call(this,"utf-8 encode")}ra.inherits(yn,Qr);yn.prototype.processChunk=function(e){this.push(
-{data:pt.utf8encode(e.data),meta:e.meta})};pt.Utf8EncodeWorker=yn});var Bl=_((ax,Dl)=>{"use strict";var _l=_e(),Ll=j();function bn(e){_l.call(this,"ConvertWorker to "+e),this.destType=e}Ll.inherits(bn,_l);bn.prototype.processChunk=
-function(e){this.push({data:Ll.transformTo(this.destType,e.data),meta:e.meta})};Dl.exports=bn});var Sl=_((rx,Nl)=>{"use strict";var Fl=sn().Readable,bu=j();bu.inherits(wn,Fl);function wn(e,t,a){Fl.call(this,t),this._helper=e;var r=this;e.on("data",function(i,s){
-r.push(i)||r._helper.pause(),a&&a(s)}).on("error",function(i){r.emit("error",i)}).on("end",function(){r.push(null)})}wn.prototype._read=function(){this._helper.
-resume()};Nl.exports=wn});var Cn=_((ix,El)=>{"use strict";var Nt=j(),wu=Bl(),Cu=_e(),_u=fn(),Lu=rt(),Du=ta(),Rl=null;if(Lu.nodestream)try{Rl=Sl()}catch{}function Bu(e,t,a){switch(e){case"\
-blob":return Nt.newBlob(Nt.transformTo("arraybuffer",t),a);case"base64":return _u.encode(t);default:return Nt.transformTo(e,t)}}function Fu(e,t){var a,r=0,i=null,
-s=0;for(a=0;a<t.length;a++)s+=t[a].length;switch(e){case"string":return t.join("");case"array":return Array.prototype.concat.apply([],t);case"uint8array":for(i=
-new Uint8Array(s),a=0;a<t.length;a++)i.set(t[a],r),r+=t[a].length;return i;case"nodebuffer":return Buffer.concat(t);default:throw new Error("concat : unsupporte\
-d type '"+e+"'")}}function Nu(e,t){return new Du.Promise(function(a,r){var i=[],s=e._internalType,l=e._outputType,A=e._mimeType;e.on("data",function(c,n){i.push(
-c),t&&t(n)}).on("error",function(c){i=[],r(c)}).on("end",function(){try{var c=Bu(l,Fu(s,i),A);a(c)}catch(n){r(n)}i=[]}).resume()})}function Tl(e,t,a){var r=t;switch(t){case"\
-blob":case"arraybuffer":r="uint8array";break;case"base64":r="string";break}try{this._internalType=r,this._outputType=t,this._mimeType=a,Nt.checkSupport(r),this.
-_worker=e.pipe(new wu(r)),e.lock()}catch(i){this._worker=new Cu("error"),this._worker.error(i)}}Tl.prototype={accumulate:function(e){return Nu(this,e)},on:function(e,t){
-var a=this;return e==="data"?this._worker.on(e,function(r){t.call(a,r.data,r.meta)}):this._worker.on(e,function(){Nt.delay(t,arguments,a)}),this},resume:function(){
-return Nt.delay(this._worker.resume,[],this._worker),this},pause:function(){return this._worker.pause(),this},toNodejsStream:function(e){if(Nt.checkSupport("nod\
-estream"),this._outputType!=="nodebuffer")throw new Error(this._outputType+" is not supported by this method");return new Rl(this,{objectMode:this._outputType!==
-"nodebuffer"},e)}};El.exports=Tl});var _n=_(Me=>{"use strict";Me.base64=!1;Me.binary=!1;Me.dir=!1;Me.createFolders=!0;Me.date=null;Me.compression=null;Me.compressionOptions=null;Me.comment=null;Me.
-unixPermissions=null;Me.dosPermissions=null});var Ln=_((ox,kl)=>{"use strict";var Hr=j(),Yr=_e(),Su=16*1024;function na(e){Yr.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
-data=null,this.type="",this._tickScheduled=!1,e.then(function(a){t.dataIsReady=!0,t.data=a,t.max=a&&a.length||0,t.type=Hr.getTypeOf(a),t.isPaused||t._tickAndRepeat()},
-function(a){t.error(a)})}Hr.inherits(na,Yr);na.prototype.cleanUp=function(){Yr.prototype.cleanUp.call(this),this.data=null};na.prototype.resume=function(){return Yr.
-prototype.resume.call(this)?(!this._tickScheduled&&this.dataIsReady&&(this._tickScheduled=!0,Hr.delay(this._tickAndRepeat,[],this)),!0):!1};na.prototype._tickAndRepeat=
-function(){this._tickScheduled=!1,!(this.isPaused||this.isFinished)&&(this._tick(),this.isFinished||(Hr.delay(this._tickAndRepeat,[],this),this._tickScheduled=!0))};
-na.prototype._tick=function(){if(this.isPaused||this.isFinished)return!1;var e=Su,t=null,a=Math.min(this.max,this.index+e);if(this.index>=this.max)return this.end();
-switch(this.type){case"string":t=this.data.substring(this.index,a);break;case"uint8array":t=this.data.subarray(this.index,a);break;case"array":case"nodebuffer":
-t=this.data.slice(this.index,a);break}return this.index=a,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};kl.exports=na});var $a=_((sx,Ml)=>{"use strict";var Ru=j();function Tu(){for(var e,t=[],a=0;a<256;a++){e=a;for(var r=0;r<8;r++)e=e&1?3988292384^e>>>1:e>>>1;t[a]=e}return t}var Pl=Tu();
-function Eu(e,t,a,r){var i=Pl,s=r+a;e=e^-1;for(var l=r;l<s;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}function ku(e,t,a,r){var i=Pl,s=r+a;e=e^-1;for(var l=r;l<s;l++)
-e=e>>>8^i[(e^t.charCodeAt(l))&255];return e^-1}Ml.exports=function(t,a){if(typeof t>"u"||!t.length)return 0;var r=Ru.getTypeOf(t)!=="string";return r?Eu(a|0,t,t.
-length,0):ku(a|0,t,t.length,0)}});var Bn=_((lx,zl)=>{"use strict";var Il=_e(),Pu=$a(),Mu=j();function Dn(){Il.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}Mu.inherits(Dn,Il);Dn.prototype.
-processChunk=function(e){this.streamInfo.crc32=Pu(e.data,this.streamInfo.crc32||0),this.push(e)};zl.exports=Dn});var Ol=_((Ax,Ul)=>{"use strict";var Iu=j(),Fn=_e();function Nn(e){Fn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}Iu.inherits(Nn,
-Fn);Nn.prototype.processChunk=function(e){if(e){var t=this.streamInfo[this.propName]||0;this.streamInfo[this.propName]=t+e.data.length}Fn.prototype.processChunk.
-call(this,e)};Ul.exports=Nn});var Zr=_((cx,Gl)=>{"use strict";var Xl=ta(),Wl=Ln(),zu=Bn(),Sn=Ol();function Rn(e,t,a,r,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=a,this.compression=
-r,this.compressedContent=i}Rn.prototype={getContentWorker:function(){var e=new Wl(Xl.Promise.resolve(this.compressedContent)).pipe(this.compression.uncompressWorker()).
-pipe(new Sn("data_length")),t=this;return e.on("end",function(){if(this.streamInfo.data_length!==t.uncompressedSize)throw new Error("Bug : uncompressed data siz\
-e mismatch")}),e},getCompressedWorker:function(){return new Wl(Xl.Promise.resolve(this.compressedContent)).withStreamInfo("compressedSize",this.compressedSize).
-withStreamInfo("uncompressedSize",this.uncompressedSize).withStreamInfo("crc32",this.crc32).withStreamInfo("compression",this.compression)}};Rn.createWorkerFrom=
-function(e,t,a){return e.pipe(new zu).pipe(new Sn("uncompressedSize")).pipe(t.compressWorker(a)).pipe(new Sn("compressedSize")).withStreamInfo("compression",t)};
-Gl.exports=Rn});var Hl=_((fx,Vl)=>{"use strict";var Uu=Cn(),Ou=Ln(),Tn=ia(),En=Zr(),ql=_e(),kn=function(e,t,a){this.name=e,this.dir=a.dir,this.date=a.date,this.comment=a.comment,
-this.unixPermissions=a.unixPermissions,this.dosPermissions=a.dosPermissions,this._data=t,this._dataBinary=a.binary,this.options={compression:a.compression,compressionOptions:a.
-compressionOptions}};kn.prototype={internalStream:function(e){var t=null,a="string";try{if(!e)throw new Error("No output type specified.");a=e.toLowerCase();var r=a===
-"string"||a==="text";(a==="binarystring"||a==="text")&&(a="string"),t=this._decompressWorker();var i=!this._dataBinary;i&&!r&&(t=t.pipe(new Tn.Utf8EncodeWorker)),
-!i&&r&&(t=t.pipe(new Tn.Utf8DecodeWorker))}catch(s){t=new ql("error"),t.error(s)}return new Uu(t,a,"")},async:function(e,t){return this.internalStream(e).accumulate(
-t)},nodeStream:function(e,t){return this.internalStream(e||"nodebuffer").toNodejsStream(t)},_compressWorker:function(e,t){if(this._data instanceof En&&this._data.
-compression.magic===e.magic)return this._data.getCompressedWorker();var a=this._decompressWorker();return this._dataBinary||(a=a.pipe(new Tn.Utf8EncodeWorker)),
-En.createWorkerFrom(a,e,t)},_decompressWorker:function(){return this._data instanceof En?this._data.getContentWorker():this._data instanceof ql?this._data:new Ou(
-this._data)}};var Ql=["asText","asBinary","asNodeBuffer","asUint8Array","asArrayBuffer"],Xu=function(){throw new Error("This method has been removed in JSZip 3.\
-0, please check the upgrade guide.")};for(Jr=0;Jr<Ql.length;Jr++)kn.prototype[Ql[Jr]]=Xu;var Jr;Vl.exports=kn});var nt=_(ge=>{"use strict";var Wu=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Int32Array<"u";function Gu(e,t){return Object.prototype.hasOwnProperty.call(
-e,t)}ge.assign=function(e){for(var t=Array.prototype.slice.call(arguments,1);t.length;){var a=t.shift();if(a){if(typeof a!="object")throw new TypeError(a+"must \
-be non-object");for(var r in a)Gu(a,r)&&(e[r]=a[r])}}return e};ge.shrinkBuf=function(e,t){return e.length===t?e:e.subarray?e.subarray(0,t):(e.length=t,e)};var qu={
-arraySet:function(e,t,a,r,i){if(t.subarray&&e.subarray){e.set(t.subarray(a,a+r),i);return}for(var s=0;s<r;s++)e[i+s]=t[a+s]},flattenChunks:function(e){var t,a,r,
-i,s,l;for(r=0,t=0,a=e.length;t<a;t++)r+=e[t].length;for(l=new Uint8Array(r),i=0,t=0,a=e.length;t<a;t++)s=e[t],l.set(s,i),i+=s.length;return l}},Qu={arraySet:function(e,t,a,r,i){
-for(var s=0;s<r;s++)e[i+s]=t[a+s]},flattenChunks:function(e){return[].concat.apply([],e)}};ge.setTyped=function(e){e?(ge.Buf8=Uint8Array,ge.Buf16=Uint16Array,ge.
-Buf32=Int32Array,ge.assign(ge,qu)):(ge.Buf8=Array,ge.Buf16=Array,ge.Buf32=Array,ge.assign(ge,Qu))};ge.setTyped(Wu)});var gA=_(la=>{"use strict";var Vu=nt(),Hu=4,Yl=0,Zl=1,Yu=2;function sa(e){for(var t=e.length;--t>=0;)e[t]=0}var Zu=0,tA=1,Ju=2,Ku=3,ju=258,Xn=29,nr=256,tr=nr+1+
-Xn,oa=30,Wn=19,aA=2*tr+1,St=15,Pn=16,$u=7,Gn=256,rA=16,iA=17,nA=18,Un=[0,0,0,0,0,0,0,0,1,1,1,1,2,2,2,2,3,3,3,3,4,4,4,4,5,5,5,5,0],Kr=[0,0,0,0,1,1,2,2,3,3,4,4,5,
-5,6,6,7,7,8,8,9,9,10,10,11,11,12,12,13,13],ep=[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,3,7],oA=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,1,15],tp=512,ot=new Array((tr+
-2)*2);sa(ot);var er=new Array(oa*2);sa(er);var ar=new Array(tp);sa(ar);var rr=new Array(ju-Ku+1);sa(rr);var qn=new Array(Xn);sa(qn);var jr=new Array(oa);sa(jr);
-function Mn(e,t,a,r,i){this.static_tree=e,this.extra_bits=t,this.extra_base=a,this.elems=r,this.max_length=i,this.has_stree=e&&e.length}var sA,lA,AA;function In(e,t){
-this.dyn_tree=e,this.max_code=0,this.stat_desc=t}function cA(e){return e<256?ar[e]:ar[256+(e>>>7)]}function ir(e,t){e.pending_buf[e.pending++]=t&255,e.pending_buf[e.
-pending++]=t>>>8&255}function xe(e,t,a){e.bi_valid>Pn-a?(e.bi_buf|=t<<e.bi_valid&65535,ir(e,e.bi_buf),e.bi_buf=t>>Pn-e.bi_valid,e.bi_valid+=a-Pn):(e.bi_buf|=t<<
-e.bi_valid&65535,e.bi_valid+=a)}function qe(e,t,a){xe(e,a[t*2],a[t*2+1])}function fA(e,t){var a=0;do a|=e&1,e>>>=1,a<<=1;while(--t>0);return a>>>1}function ap(e){
-e.bi_valid===16?(ir(e,e.bi_buf),e.bi_buf=0,e.bi_valid=0):e.bi_valid>=8&&(e.pending_buf[e.pending++]=e.bi_buf&255,e.bi_buf>>=8,e.bi_valid-=8)}function rp(e,t){var a=t.
-dyn_tree,r=t.max_code,i=t.stat_desc.static_tree,s=t.stat_desc.has_stree,l=t.stat_desc.extra_bits,A=t.stat_desc.extra_base,c=t.stat_desc.max_length,n,o,f,d,h,u,p=0;
-for(d=0;d<=St;d++)e.bl_count[d]=0;for(a[e.heap[e.heap_max]*2+1]=0,n=e.heap_max+1;n<aA;n++)o=e.heap[n],d=a[a[o*2+1]*2+1]+1,d>c&&(d=c,p++),a[o*2+1]=d,!(o>r)&&(e.bl_count[d]++,
-h=0,o>=A&&(h=l[o-A]),u=a[o*2],e.opt_len+=u*(d+h),s&&(e.static_len+=u*(i[o*2+1]+h)));if(p!==0){do{for(d=c-1;e.bl_count[d]===0;)d--;e.bl_count[d]--,e.bl_count[d+1]+=
-2,e.bl_count[c]--,p-=2}while(p>0);for(d=c;d!==0;d--)for(o=e.bl_count[d];o!==0;)f=e.heap[--n],!(f>r)&&(a[f*2+1]!==d&&(e.opt_len+=(d-a[f*2+1])*a[f*2],a[f*2+1]=d),
-o--)}}function dA(e,t,a){var r=new Array(St+1),i=0,s,l;for(s=1;s<=St;s++)r[s]=i=i+a[s-1]<<1;for(l=0;l<=t;l++){var A=e[l*2+1];A!==0&&(e[l*2]=fA(r[A]++,A))}}function ip(){
-var e,t,a,r,i,s=new Array(St+1);for(a=0,r=0;r<Xn-1;r++)for(qn[r]=a,e=0;e<1<<Un[r];e++)rr[a++]=r;for(rr[a-1]=r,i=0,r=0;r<16;r++)for(jr[r]=i,e=0;e<1<<Kr[r];e++)ar[i++]=
-r;for(i>>=7;r<oa;r++)for(jr[r]=i<<7,e=0;e<1<<Kr[r]-7;e++)ar[256+i++]=r;for(t=0;t<=St;t++)s[t]=0;for(e=0;e<=143;)ot[e*2+1]=8,e++,s[8]++;for(;e<=255;)ot[e*2+1]=9,
-e++,s[9]++;for(;e<=279;)ot[e*2+1]=7,e++,s[7]++;for(;e<=287;)ot[e*2+1]=8,e++,s[8]++;for(dA(ot,tr+1,s),e=0;e<oa;e++)er[e*2+1]=5,er[e*2]=fA(e,5);sA=new Mn(ot,Un,nr+
-1,tr,St),lA=new Mn(er,Kr,0,oa,St),AA=new Mn(new Array(0),ep,0,Wn,$u)}function hA(e){var t;for(t=0;t<tr;t++)e.dyn_ltree[t*2]=0;for(t=0;t<oa;t++)e.dyn_dtree[t*2]=
-0;for(t=0;t<Wn;t++)e.bl_tree[t*2]=0;e.dyn_ltree[Gn*2]=1,e.opt_len=e.static_len=0,e.last_lit=e.matches=0}function uA(e){e.bi_valid>8?ir(e,e.bi_buf):e.bi_valid>0&&
-(e.pending_buf[e.pending++]=e.bi_buf),e.bi_buf=0,e.bi_valid=0}function np(e,t,a,r){uA(e),r&&(ir(e,a),ir(e,~a)),Vu.arraySet(e.pending_buf,e.window,t,a,e.pending),
-e.pending+=a}function Jl(e,t,a,r){var i=t*2,s=a*2;return e[i]<e[s]||e[i]===e[s]&&r[t]<=r[a]}function zn(e,t,a){for(var r=e.heap[a],i=a<<1;i<=e.heap_len&&(i<e.heap_len&&
-Jl(t,e.heap[i+1],e.heap[i],e.depth)&&i++,!Jl(t,r,e.heap[i],e.depth));)e.heap[a]=e.heap[i],a=i,i<<=1;e.heap[a]=r}function Kl(e,t,a){var r,i,s=0,l,A;if(e.last_lit!==
-0)do r=e.pending_buf[e.d_buf+s*2]<<8|e.pending_buf[e.d_buf+s*2+1],i=e.pending_buf[e.l_buf+s],s++,r===0?qe(e,i,t):(l=rr[i],qe(e,l+nr+1,t),A=Un[l],A!==0&&(i-=qn[l],
-xe(e,i,A)),r--,l=cA(r),qe(e,l,a),A=Kr[l],A!==0&&(r-=jr[l],xe(e,r,A)));while(s<e.last_lit);qe(e,Gn,t)}function On(e,t){var a=t.dyn_tree,r=t.stat_desc.static_tree,
-i=t.stat_desc.has_stree,s=t.stat_desc.elems,l,A,c=-1,n;for(e.heap_len=0,e.heap_max=aA,l=0;l<s;l++)a[l*2]!==0?(e.heap[++e.heap_len]=c=l,e.depth[l]=0):a[l*2+1]=0;
-for(;e.heap_len<2;)n=e.heap[++e.heap_len]=c<2?++c:0,a[n*2]=1,e.depth[n]=0,e.opt_len--,i&&(e.static_len-=r[n*2+1]);for(t.max_code=c,l=e.heap_len>>1;l>=1;l--)zn(e,
-a,l);n=s;do l=e.heap[1],e.heap[1]=e.heap[e.heap_len--],zn(e,a,1),A=e.heap[1],e.heap[--e.heap_max]=l,e.heap[--e.heap_max]=A,a[n*2]=a[l*2]+a[A*2],e.depth[n]=(e.depth[l]>=
-e.depth[A]?e.depth[l]:e.depth[A])+1,a[l*2+1]=a[A*2+1]=n,e.heap[1]=n++,zn(e,a,1);while(e.heap_len>=2);e.heap[--e.heap_max]=e.heap[1],rp(e,t),dA(a,c,e.bl_count)}function jl(e,t,a){
-var r,i=-1,s,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),t[(a+1)*2+1]=65535,r=0;r<=a;r++)s=l,l=t[(r+1)*2+1],!(++A<c&&s===l)&&(A<n?e.bl_tree[s*2]+=A:s!==0?(s!==i&&
-e.bl_tree[s*2]++,e.bl_tree[rA*2]++):A<=10?e.bl_tree[iA*2]++:e.bl_tree[nA*2]++,A=0,i=s,l===0?(c=138,n=3):s===l?(c=6,n=3):(c=7,n=4))}function $l(e,t,a){var r,i=-1,
-s,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),r=0;r<=a;r++)if(s=l,l=t[(r+1)*2+1],!(++A<c&&s===l)){if(A<n)do qe(e,s,e.bl_tree);while(--A!==0);else s!==0?(s!==i&&(qe(
-e,s,e.bl_tree),A--),qe(e,rA,e.bl_tree),xe(e,A-3,2)):A<=10?(qe(e,iA,e.bl_tree),xe(e,A-3,3)):(qe(e,nA,e.bl_tree),xe(e,A-11,7));A=0,i=s,l===0?(c=138,n=3):s===l?(c=
-6,n=3):(c=7,n=4)}}function op(e){var t;for(jl(e,e.dyn_ltree,e.l_desc.max_code),jl(e,e.dyn_dtree,e.d_desc.max_code),On(e,e.bl_desc),t=Wn-1;t>=3&&e.bl_tree[oA[t]*
-2+1]===0;t--);return e.opt_len+=3*(t+1)+5+5+4,t}function sp(e,t,a,r){var i;for(xe(e,t-257,5),xe(e,a-1,5),xe(e,r-4,4),i=0;i<r;i++)xe(e,e.bl_tree[oA[i]*2+1],3);$l(
-e,e.dyn_ltree,t-1),$l(e,e.dyn_dtree,a-1)}function lp(e){var t=4093624447,a;for(a=0;a<=31;a++,t>>>=1)if(t&1&&e.dyn_ltree[a*2]!==0)return Yl;if(e.dyn_ltree[18]!==
-0||e.dyn_ltree[20]!==0||e.dyn_ltree[26]!==0)return Zl;for(a=32;a<nr;a++)if(e.dyn_ltree[a*2]!==0)return Zl;return Yl}var eA=!1;function Ap(e){eA||(ip(),eA=!0),e.
-l_desc=new In(e.dyn_ltree,sA),e.d_desc=new In(e.dyn_dtree,lA),e.bl_desc=new In(e.bl_tree,AA),e.bi_buf=0,e.bi_valid=0,hA(e)}function pA(e,t,a,r){xe(e,(Zu<<1)+(r?
-1:0),3),np(e,t,a,!0)}function cp(e){xe(e,tA<<1,3),qe(e,Gn,ot),ap(e)}function fp(e,t,a,r){var i,s,l=0;e.level>0?(e.strm.data_type===Yu&&(e.strm.data_type=lp(e)),
-On(e,e.l_desc),On(e,e.d_desc),l=op(e),i=e.opt_len+3+7>>>3,s=e.static_len+3+7>>>3,s<=i&&(i=s)):i=s=a+5,a+4<=i&&t!==-1?pA(e,t,a,r):e.strategy===Hu||s===i?(xe(e,(tA<<
-1)+(r?1:0),3),Kl(e,ot,er)):(xe(e,(Ju<<1)+(r?1:0),3),sp(e,e.l_desc.max_code+1,e.d_desc.max_code+1,l+1),Kl(e,e.dyn_ltree,e.dyn_dtree)),hA(e),r&&uA(e)}function dp(e,t,a){
-return e.pending_buf[e.d_buf+e.last_lit*2]=t>>>8&255,e.pending_buf[e.d_buf+e.last_lit*2+1]=t&255,e.pending_buf[e.l_buf+e.last_lit]=a&255,e.last_lit++,t===0?e.dyn_ltree[a*
-2]++:(e.matches++,t--,e.dyn_ltree[(rr[a]+nr+1)*2]++,e.dyn_dtree[cA(t)*2]++),e.last_lit===e.lit_bufsize-1}la._tr_init=Ap;la._tr_stored_block=pA;la._tr_flush_block=
-fp;la._tr_tally=dp;la._tr_align=cp});var Qn=_((ux,mA)=>{"use strict";function hp(e,t,a,r){for(var i=e&65535|0,s=e>>>16&65535|0,l=0;a!==0;){l=a>2e3?2e3:a,a-=l;do i=i+t[r++]|0,s=s+i|0;while(--l);i%=65521,
-s%=65521}return i|s<<16|0}mA.exports=hp});var Vn=_((px,vA)=>{"use strict";function up(){for(var e,t=[],a=0;a<256;a++){e=a;for(var r=0;r<8;r++)e=e&1?3988292384^e>>>1:e>>>1;t[a]=e}return t}var pp=up();function gp(e,t,a,r){
-var i=pp,s=r+a;e^=-1;for(var l=r;l<s;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}vA.exports=gp});var $r=_((gx,xA)=>{"use strict";xA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
-emory","-5":"buffer error","-6":"incompatible version"}});var FA=_(He=>{"use strict";var me=nt(),Re=gA(),CA=Qn(),gt=Vn(),mp=$r(),kt=0,vp=1,xp=3,bt=4,yA=5,Ve=0,bA=1,Te=-2,yp=-3,Hn=-5,bp=-1,wp=1,ei=2,Cp=3,_p=4,Lp=0,Dp=2,
-ii=8,Bp=9,Fp=15,Np=8,Sp=29,Rp=256,Zn=Rp+1+Sp,Tp=30,Ep=19,kp=2*Zn+1,Pp=15,z=3,xt=258,Ie=xt+z+1,Mp=32,ni=42,Jn=69,ti=73,ai=91,ri=103,Rt=113,sr=666,ne=1,lr=2,Tt=3,
-fa=4,Ip=3;function yt(e,t){return e.msg=mp[t],t}function wA(e){return(e<<1)-(e>4?9:0)}function vt(e){for(var t=e.length;--t>=0;)e[t]=0}function mt(e){var t=e.state,
-a=t.pending;a>e.avail_out&&(a=e.avail_out),a!==0&&(me.arraySet(e.output,t.pending_buf,t.pending_out,a,e.next_out),e.next_out+=a,t.pending_out+=a,e.total_out+=a,
-e.avail_out-=a,t.pending-=a,t.pending===0&&(t.pending_out=0))}function fe(e,t){Re._tr_flush_block(e,e.block_start>=0?e.block_start:-1,e.strstart-e.block_start,t),
-e.block_start=e.strstart,mt(e.strm)}function O(e,t){e.pending_buf[e.pending++]=t}function or(e,t){e.pending_buf[e.pending++]=t>>>8&255,e.pending_buf[e.pending++]=
-t&255}function zp(e,t,a,r){var i=e.avail_in;return i>r&&(i=r),i===0?0:(e.avail_in-=i,me.arraySet(t,e.input,e.next_in,i,a),e.state.wrap===1?e.adler=CA(e.adler,t,
-i,a):e.state.wrap===2&&(e.adler=gt(e.adler,t,i,a)),e.next_in+=i,e.total_in+=i,i)}function _A(e,t){var a=e.max_chain_length,r=e.strstart,i,s,l=e.prev_length,A=e.
-nice_match,c=e.strstart>e.w_size-Ie?e.strstart-(e.w_size-Ie):0,n=e.window,o=e.w_mask,f=e.prev,d=e.strstart+xt,h=n[r+l-1],u=n[r+l];e.prev_length>=e.good_match&&(a>>=
-2),A>e.lookahead&&(A=e.lookahead);do if(i=t,!(n[i+l]!==u||n[i+l-1]!==h||n[i]!==n[r]||n[++i]!==n[r+1])){r+=2,i++;do;while(n[++r]===n[++i]&&n[++r]===n[++i]&&n[++r]===
-n[++i]&&n[++r]===n[++i]&&n[++r]===n[++i]&&n[++r]===n[++i]&&n[++r]===n[++i]&&n[++r]===n[++i]&&r<d);if(s=xt-(d-r),r=d-xt,s>l){if(e.match_start=t,l=s,s>=A)break;h=
-n[r+l-1],u=n[r+l]}}while((t=f[t&o])>c&&--a!==0);return l<=e.lookahead?l:e.lookahead}function Et(e){var t=e.w_size,a,r,i,s,l;do{if(s=e.window_size-e.lookahead-e.
-strstart,e.strstart>=t+(t-Ie)){me.arraySet(e.window,e.window,t,t,0),e.match_start-=t,e.strstart-=t,e.block_start-=t,r=e.hash_size,a=r;do i=e.head[--a],e.head[a]=
-i>=t?i-t:0;while(--r);r=t,a=r;do i=e.prev[--a],e.prev[a]=i>=t?i-t:0;while(--r);s+=t}if(e.strm.avail_in===0)break;if(r=zp(e.strm,e.window,e.strstart+e.lookahead,
-s),e.lookahead+=r,e.lookahead+e.insert>=z)for(l=e.strstart-e.insert,e.ins_h=e.window[l],e.ins_h=(e.ins_h<<e.hash_shift^e.window[l+1])&e.hash_mask;e.insert&&(e.ins_h=
+previous+" -> "+e:e}};ql.exports=Wl});var Ar=_(gt=>{"use strict";var lr=$(),Tt=at(),Zu=jr(),ei=Le(),na=new Array(256);for(it=0;it<256;it++)na[it]=it>=252?6:it>=248?5:it>=240?4:it>=224?3:it>=192?2:1;
+var it;na[254]=na[254]=1;var Ju=function(e){var t,r,a,i,o,l=e.length,A=0;for(i=0;i<l;i++)r=e.charCodeAt(i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===
+56320&&(r=65536+(r-55296<<10)+(a-56320),i++)),A+=r<128?1:r<2048?2:r<65536?3:4;for(Tt.uint8array?t=new Uint8Array(A):t=new Array(A),o=0,i=0;o<A;i++)r=e.charCodeAt(
+i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===56320&&(r=65536+(r-55296<<10)+(a-56320),i++)),r<128?t[o++]=r:r<2048?(t[o++]=192|r>>>6,t[o++]=128|r&
+63):r<65536?(t[o++]=224|r>>>12,t[o++]=128|r>>>6&63,t[o++]=128|r&63):(t[o++]=240|r>>>18,t[o++]=128|r>>>12&63,t[o++]=128|r>>>6&63,t[o++]=128|r&63);return t},Ku=function(e,t){
+var r;for(t=t||e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+na[e[r]]>t?r:t},ju=function(e){var t,r,a,i,o=e.length,l=new Array(
+o*2);for(r=0,t=0;t<o;){if(a=e[t++],a<128){l[r++]=a;continue}if(i=na[a],i>4){l[r++]=65533,t+=i-1;continue}for(a&=i===2?31:i===3?15:7;i>1&&t<o;)a=a<<6|e[t++]&63,i--;
+if(i>1){l[r++]=65533;continue}a<65536?l[r++]=a:(a-=65536,l[r++]=55296|a>>10&1023,l[r++]=56320|a&1023)}return l.length!==r&&(l.subarray?l=l.subarray(0,r):l.length=
+r),lr.applyFromCharCode(l)};gt.utf8encode=function(t){return Tt.nodebuffer?Zu.newBufferFrom(t,"utf-8"):Ju(t)};gt.utf8decode=function(t){return Tt.nodebuffer?lr.
+transformTo("nodebuffer",t).toString("utf-8"):(t=lr.transformTo(Tt.uint8array?"uint8array":"array",t),ju(t))};function ti(){ei.call(this,"utf-8 decode"),this.leftOver=
+null}lr.inherits(ti,ei);ti.prototype.processChunk=function(e){var t=lr.transformTo(Tt.uint8array?"uint8array":"array",e.data);if(this.leftOver&&this.leftOver.length){
+if(Tt.uint8array){var r=t;t=new Uint8Array(r.length+this.leftOver.length),t.set(this.leftOver,0),t.set(r,this.leftOver.length)}else t=this.leftOver.concat(t);this.
+leftOver=null}var a=Ku(t),i=t;a!==t.length&&(Tt.uint8array?(i=t.subarray(0,a),this.leftOver=t.subarray(a,t.length)):(i=t.slice(0,a),this.leftOver=t.slice(a,t.length))),
+this.push({data:gt.utf8decode(i),meta:e.meta})};ti.prototype.flush=function(){this.leftOver&&this.leftOver.length&&(this.push({data:gt.utf8decode(this.leftOver),
+meta:{}}),this.leftOver=null)};gt.Utf8DecodeWorker=ti;function kn(){ei.call(this,"utf-8 encode")}lr.inherits(kn,ei);kn.prototype.processChunk=function(e){this.push(
+{data:gt.utf8encode(e.data),meta:e.meta})};gt.Utf8EncodeWorker=kn});var Hl=_((rw,Vl)=>{"use strict";var Gl=Le(),Ql=$();function Pn(e){Gl.call(this,"ConvertWorker to "+e),this.destType=e}Ql.inherits(Pn,Gl);Pn.prototype.processChunk=
+function(e){this.push({data:Ql.transformTo(this.destType,e.data),meta:e.meta})};Vl.exports=Pn});var Jl=_((aw,Zl)=>{"use strict";var Yl=yn().Readable,$u=$();$u.inherits(Mn,Yl);function Mn(e,t,r){Yl.call(this,t),this._helper=e;var a=this;e.on("data",function(i,o){
+a.push(i)||a._helper.pause(),r&&r(o)}).on("error",function(i){a.emit("error",i)}).on("end",function(){a.push(null)})}Mn.prototype._read=function(){this._helper.
+resume()};Zl.exports=Mn});var In=_((iw,$l)=>{"use strict";var St=$(),ep=Hl(),tp=Le(),rp=Ln(),ap=at(),ip=or(),Kl=null;if(ap.nodestream)try{Kl=Jl()}catch{}function np(e,t,r){switch(e){case"\
+blob":return St.newBlob(St.transformTo("arraybuffer",t),r);case"base64":return rp.encode(t);default:return St.transformTo(e,t)}}function op(e,t){var r,a=0,i=null,
+o=0;for(r=0;r<t.length;r++)o+=t[r].length;switch(e){case"string":return t.join("");case"array":return Array.prototype.concat.apply([],t);case"uint8array":for(i=
+new Uint8Array(o),r=0;r<t.length;r++)i.set(t[r],a),a+=t[r].length;return i;case"nodebuffer":return Buffer.concat(t);default:throw new Error("concat : unsupporte\
+d type '"+e+"'")}}function sp(e,t){return new ip.Promise(function(r,a){var i=[],o=e._internalType,l=e._outputType,A=e._mimeType;e.on("data",function(c,n){i.push(
+c),t&&t(n)}).on("error",function(c){i=[],a(c)}).on("end",function(){try{var c=np(l,op(o,i),A);r(c)}catch(n){a(n)}i=[]}).resume()})}function jl(e,t,r){var a=t;switch(t){case"\
+blob":case"arraybuffer":a="uint8array";break;case"base64":a="string";break}try{this._internalType=a,this._outputType=t,this._mimeType=r,St.checkSupport(a),this.
+_worker=e.pipe(new ep(a)),e.lock()}catch(i){this._worker=new tp("error"),this._worker.error(i)}}jl.prototype={accumulate:function(e){return sp(this,e)},on:function(e,t){
+var r=this;return e==="data"?this._worker.on(e,function(a){t.call(r,a.data,a.meta)}):this._worker.on(e,function(){St.delay(t,arguments,r)}),this},resume:function(){
+return St.delay(this._worker.resume,[],this._worker),this},pause:function(){return this._worker.pause(),this},toNodejsStream:function(e){if(St.checkSupport("nod\
+estream"),this._outputType!=="nodebuffer")throw new Error(this._outputType+" is not supported by this method");return new Kl(this,{objectMode:this._outputType!==
+"nodebuffer"},e)}};$l.exports=jl});var zn=_(Me=>{"use strict";Me.base64=!1;Me.binary=!1;Me.dir=!1;Me.createFolders=!0;Me.date=null;Me.compression=null;Me.compressionOptions=null;Me.comment=null;Me.
+unixPermissions=null;Me.dosPermissions=null});var Un=_((ow,eA)=>{"use strict";var ri=$(),ai=Le(),lp=16*1024;function cr(e){ai.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
+data=null,this.type="",this._tickScheduled=!1,e.then(function(r){t.dataIsReady=!0,t.data=r,t.max=r&&r.length||0,t.type=ri.getTypeOf(r),t.isPaused||t._tickAndRepeat()},
+function(r){t.error(r)})}ri.inherits(cr,ai);cr.prototype.cleanUp=function(){ai.prototype.cleanUp.call(this),this.data=null};cr.prototype.resume=function(){return ai.
+prototype.resume.call(this)?(!this._tickScheduled&&this.dataIsReady&&(this._tickScheduled=!0,ri.delay(this._tickAndRepeat,[],this)),!0):!1};cr.prototype._tickAndRepeat=
+function(){this._tickScheduled=!1,!(this.isPaused||this.isFinished)&&(this._tick(),this.isFinished||(ri.delay(this._tickAndRepeat,[],this),this._tickScheduled=!0))};
+cr.prototype._tick=function(){if(this.isPaused||this.isFinished)return!1;var e=lp,t=null,r=Math.min(this.max,this.index+e);if(this.index>=this.max)return this.end();
+switch(this.type){case"string":t=this.data.substring(this.index,r);break;case"uint8array":t=this.data.subarray(this.index,r);break;case"array":case"nodebuffer":
+t=this.data.slice(this.index,r);break}return this.index=r,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};eA.exports=cr});var ii=_((sw,rA)=>{"use strict";var Ap=$();function cp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var tA=cp();
+function fp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}function dp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)
+e=e>>>8^i[(e^t.charCodeAt(l))&255];return e^-1}rA.exports=function(t,r){if(typeof t>"u"||!t.length)return 0;var a=Ap.getTypeOf(t)!=="string";return a?fp(r|0,t,t.
+length,0):dp(r|0,t,t.length,0)}});var Xn=_((lw,iA)=>{"use strict";var aA=Le(),hp=ii(),up=$();function On(){aA.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}up.inherits(On,aA);On.prototype.
+processChunk=function(e){this.streamInfo.crc32=hp(e.data,this.streamInfo.crc32||0),this.push(e)};iA.exports=On});var oA=_((Aw,nA)=>{"use strict";var pp=$(),Wn=Le();function qn(e){Wn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}pp.inherits(qn,
+Wn);qn.prototype.processChunk=function(e){if(e){var t=this.streamInfo[this.propName]||0;this.streamInfo[this.propName]=t+e.data.length}Wn.prototype.processChunk.
+call(this,e)};nA.exports=qn});var ni=_((cw,AA)=>{"use strict";var sA=or(),lA=Un(),gp=Xn(),Gn=oA();function Qn(e,t,r,a,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=r,this.compression=
+a,this.compressedContent=i}Qn.prototype={getContentWorker:function(){var e=new lA(sA.Promise.resolve(this.compressedContent)).pipe(this.compression.uncompressWorker()).
+pipe(new Gn("data_length")),t=this;return e.on("end",function(){if(this.streamInfo.data_length!==t.uncompressedSize)throw new Error("Bug : uncompressed data siz\
+e mismatch")}),e},getCompressedWorker:function(){return new lA(sA.Promise.resolve(this.compressedContent)).withStreamInfo("compressedSize",this.compressedSize).
+withStreamInfo("uncompressedSize",this.uncompressedSize).withStreamInfo("crc32",this.crc32).withStreamInfo("compression",this.compression)}};Qn.createWorkerFrom=
+function(e,t,r){return e.pipe(new gp).pipe(new Gn("uncompressedSize")).pipe(t.compressWorker(r)).pipe(new Gn("compressedSize")).withStreamInfo("compression",t)};
+AA.exports=Qn});var hA=_((fw,dA)=>{"use strict";var mp=In(),vp=Un(),Vn=Ar(),Hn=ni(),cA=Le(),Yn=function(e,t,r){this.name=e,this.dir=r.dir,this.date=r.date,this.comment=r.comment,
+this.unixPermissions=r.unixPermissions,this.dosPermissions=r.dosPermissions,this._data=t,this._dataBinary=r.binary,this.options={compression:r.compression,compressionOptions:r.
+compressionOptions}};Yn.prototype={internalStream:function(e){var t=null,r="string";try{if(!e)throw new Error("No output type specified.");r=e.toLowerCase();var a=r===
+"string"||r==="text";(r==="binarystring"||r==="text")&&(r="string"),t=this._decompressWorker();var i=!this._dataBinary;i&&!a&&(t=t.pipe(new Vn.Utf8EncodeWorker)),
+!i&&a&&(t=t.pipe(new Vn.Utf8DecodeWorker))}catch(o){t=new cA("error"),t.error(o)}return new mp(t,r,"")},async:function(e,t){return this.internalStream(e).accumulate(
+t)},nodeStream:function(e,t){return this.internalStream(e||"nodebuffer").toNodejsStream(t)},_compressWorker:function(e,t){if(this._data instanceof Hn&&this._data.
+compression.magic===e.magic)return this._data.getCompressedWorker();var r=this._decompressWorker();return this._dataBinary||(r=r.pipe(new Vn.Utf8EncodeWorker)),
+Hn.createWorkerFrom(r,e,t)},_decompressWorker:function(){return this._data instanceof Hn?this._data.getContentWorker():this._data instanceof cA?this._data:new vp(
+this._data)}};var fA=["asText","asBinary","asNodeBuffer","asUint8Array","asArrayBuffer"],xp=function(){throw new Error("This method has been removed in JSZip 3.\
+0, please check the upgrade guide.")};for(oi=0;oi<fA.length;oi++)Yn.prototype[fA[oi]]=xp;var oi;dA.exports=Yn});var nt=_(me=>{"use strict";var wp=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Int32Array<"u";function yp(e,t){return Object.prototype.hasOwnProperty.call(
+e,t)}me.assign=function(e){for(var t=Array.prototype.slice.call(arguments,1);t.length;){var r=t.shift();if(r){if(typeof r!="object")throw new TypeError(r+"must \
+be non-object");for(var a in r)yp(r,a)&&(e[a]=r[a])}}return e};me.shrinkBuf=function(e,t){return e.length===t?e:e.subarray?e.subarray(0,t):(e.length=t,e)};var bp={
+arraySet:function(e,t,r,a,i){if(t.subarray&&e.subarray){e.set(t.subarray(r,r+a),i);return}for(var o=0;o<a;o++)e[i+o]=t[r+o]},flattenChunks:function(e){var t,r,a,
+i,o,l;for(a=0,t=0,r=e.length;t<r;t++)a+=e[t].length;for(l=new Uint8Array(a),i=0,t=0,r=e.length;t<r;t++)o=e[t],l.set(o,i),i+=o.length;return l}},Cp={arraySet:function(e,t,r,a,i){
+for(var o=0;o<a;o++)e[i+o]=t[r+o]},flattenChunks:function(e){return[].concat.apply([],e)}};me.setTyped=function(e){e?(me.Buf8=Uint8Array,me.Buf16=Uint16Array,me.
+Buf32=Int32Array,me.assign(me,bp)):(me.Buf8=Array,me.Buf16=Array,me.Buf32=Array,me.assign(me,Cp))};me.setTyped(wp)});var MA=_(hr=>{"use strict";var _p=nt(),Lp=4,uA=0,pA=1,Dp=2;function dr(e){for(var t=e.length;--t>=0;)e[t]=0}var Bp=0,yA=1,Ep=2,Np=3,Tp=258,to=29,fa=256,sa=fa+1+
+to,fr=30,ro=19,bA=2*sa+1,Ft=15,Zn=16,Sp=7,ao=256,CA=16,_A=17,LA=18,$n=[0,0,0,0,0,0,0,0,1,1,1,1,2,2,2,2,3,3,3,3,4,4,4,4,5,5,5,5,0],si=[0,0,0,0,1,1,2,2,3,3,4,4,5,
+5,6,6,7,7,8,8,9,9,10,10,11,11,12,12,13,13],Fp=[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,3,7],DA=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,1,15],Rp=512,ot=new Array((sa+
+2)*2);dr(ot);var oa=new Array(fr*2);dr(oa);var la=new Array(Rp);dr(la);var Aa=new Array(Tp-Np+1);dr(Aa);var io=new Array(to);dr(io);var li=new Array(fr);dr(li);
+function Jn(e,t,r,a,i){this.static_tree=e,this.extra_bits=t,this.extra_base=r,this.elems=a,this.max_length=i,this.has_stree=e&&e.length}var BA,EA,NA;function Kn(e,t){
+this.dyn_tree=e,this.max_code=0,this.stat_desc=t}function TA(e){return e<256?la[e]:la[256+(e>>>7)]}function ca(e,t){e.pending_buf[e.pending++]=t&255,e.pending_buf[e.
+pending++]=t>>>8&255}function we(e,t,r){e.bi_valid>Zn-r?(e.bi_buf|=t<<e.bi_valid&65535,ca(e,e.bi_buf),e.bi_buf=t>>Zn-e.bi_valid,e.bi_valid+=r-Zn):(e.bi_buf|=t<<
+e.bi_valid&65535,e.bi_valid+=r)}function Qe(e,t,r){we(e,r[t*2],r[t*2+1])}function SA(e,t){var r=0;do r|=e&1,e>>>=1,r<<=1;while(--t>0);return r>>>1}function kp(e){
+e.bi_valid===16?(ca(e,e.bi_buf),e.bi_buf=0,e.bi_valid=0):e.bi_valid>=8&&(e.pending_buf[e.pending++]=e.bi_buf&255,e.bi_buf>>=8,e.bi_valid-=8)}function Pp(e,t){var r=t.
+dyn_tree,a=t.max_code,i=t.stat_desc.static_tree,o=t.stat_desc.has_stree,l=t.stat_desc.extra_bits,A=t.stat_desc.extra_base,c=t.stat_desc.max_length,n,s,f,d,h,u,p=0;
+for(d=0;d<=Ft;d++)e.bl_count[d]=0;for(r[e.heap[e.heap_max]*2+1]=0,n=e.heap_max+1;n<bA;n++)s=e.heap[n],d=r[r[s*2+1]*2+1]+1,d>c&&(d=c,p++),r[s*2+1]=d,!(s>a)&&(e.bl_count[d]++,
+h=0,s>=A&&(h=l[s-A]),u=r[s*2],e.opt_len+=u*(d+h),o&&(e.static_len+=u*(i[s*2+1]+h)));if(p!==0){do{for(d=c-1;e.bl_count[d]===0;)d--;e.bl_count[d]--,e.bl_count[d+1]+=
+2,e.bl_count[c]--,p-=2}while(p>0);for(d=c;d!==0;d--)for(s=e.bl_count[d];s!==0;)f=e.heap[--n],!(f>a)&&(r[f*2+1]!==d&&(e.opt_len+=(d-r[f*2+1])*r[f*2],r[f*2+1]=d),
+s--)}}function FA(e,t,r){var a=new Array(Ft+1),i=0,o,l;for(o=1;o<=Ft;o++)a[o]=i=i+r[o-1]<<1;for(l=0;l<=t;l++){var A=e[l*2+1];A!==0&&(e[l*2]=SA(a[A]++,A))}}function Mp(){
+var e,t,r,a,i,o=new Array(Ft+1);for(r=0,a=0;a<to-1;a++)for(io[a]=r,e=0;e<1<<$n[a];e++)Aa[r++]=a;for(Aa[r-1]=a,i=0,a=0;a<16;a++)for(li[a]=i,e=0;e<1<<si[a];e++)la[i++]=
+a;for(i>>=7;a<fr;a++)for(li[a]=i<<7,e=0;e<1<<si[a]-7;e++)la[256+i++]=a;for(t=0;t<=Ft;t++)o[t]=0;for(e=0;e<=143;)ot[e*2+1]=8,e++,o[8]++;for(;e<=255;)ot[e*2+1]=9,
+e++,o[9]++;for(;e<=279;)ot[e*2+1]=7,e++,o[7]++;for(;e<=287;)ot[e*2+1]=8,e++,o[8]++;for(FA(ot,sa+1,o),e=0;e<fr;e++)oa[e*2+1]=5,oa[e*2]=SA(e,5);BA=new Jn(ot,$n,fa+
+1,sa,Ft),EA=new Jn(oa,si,0,fr,Ft),NA=new Jn(new Array(0),Fp,0,ro,Sp)}function RA(e){var t;for(t=0;t<sa;t++)e.dyn_ltree[t*2]=0;for(t=0;t<fr;t++)e.dyn_dtree[t*2]=
+0;for(t=0;t<ro;t++)e.bl_tree[t*2]=0;e.dyn_ltree[ao*2]=1,e.opt_len=e.static_len=0,e.last_lit=e.matches=0}function kA(e){e.bi_valid>8?ca(e,e.bi_buf):e.bi_valid>0&&
+(e.pending_buf[e.pending++]=e.bi_buf),e.bi_buf=0,e.bi_valid=0}function Ip(e,t,r,a){kA(e),a&&(ca(e,r),ca(e,~r)),_p.arraySet(e.pending_buf,e.window,t,r,e.pending),
+e.pending+=r}function gA(e,t,r,a){var i=t*2,o=r*2;return e[i]<e[o]||e[i]===e[o]&&a[t]<=a[r]}function jn(e,t,r){for(var a=e.heap[r],i=r<<1;i<=e.heap_len&&(i<e.heap_len&&
+gA(t,e.heap[i+1],e.heap[i],e.depth)&&i++,!gA(t,a,e.heap[i],e.depth));)e.heap[r]=e.heap[i],r=i,i<<=1;e.heap[r]=a}function mA(e,t,r){var a,i,o=0,l,A;if(e.last_lit!==
+0)do a=e.pending_buf[e.d_buf+o*2]<<8|e.pending_buf[e.d_buf+o*2+1],i=e.pending_buf[e.l_buf+o],o++,a===0?Qe(e,i,t):(l=Aa[i],Qe(e,l+fa+1,t),A=$n[l],A!==0&&(i-=io[l],
+we(e,i,A)),a--,l=TA(a),Qe(e,l,r),A=si[l],A!==0&&(a-=li[l],we(e,a,A)));while(o<e.last_lit);Qe(e,ao,t)}function eo(e,t){var r=t.dyn_tree,a=t.stat_desc.static_tree,
+i=t.stat_desc.has_stree,o=t.stat_desc.elems,l,A,c=-1,n;for(e.heap_len=0,e.heap_max=bA,l=0;l<o;l++)r[l*2]!==0?(e.heap[++e.heap_len]=c=l,e.depth[l]=0):r[l*2+1]=0;
+for(;e.heap_len<2;)n=e.heap[++e.heap_len]=c<2?++c:0,r[n*2]=1,e.depth[n]=0,e.opt_len--,i&&(e.static_len-=a[n*2+1]);for(t.max_code=c,l=e.heap_len>>1;l>=1;l--)jn(e,
+r,l);n=o;do l=e.heap[1],e.heap[1]=e.heap[e.heap_len--],jn(e,r,1),A=e.heap[1],e.heap[--e.heap_max]=l,e.heap[--e.heap_max]=A,r[n*2]=r[l*2]+r[A*2],e.depth[n]=(e.depth[l]>=
+e.depth[A]?e.depth[l]:e.depth[A])+1,r[l*2+1]=r[A*2+1]=n,e.heap[1]=n++,jn(e,r,1);while(e.heap_len>=2);e.heap[--e.heap_max]=e.heap[1],Pp(e,t),FA(r,c,e.bl_count)}function vA(e,t,r){
+var a,i=-1,o,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),t[(r+1)*2+1]=65535,a=0;a<=r;a++)o=l,l=t[(a+1)*2+1],!(++A<c&&o===l)&&(A<n?e.bl_tree[o*2]+=A:o!==0?(o!==i&&
+e.bl_tree[o*2]++,e.bl_tree[CA*2]++):A<=10?e.bl_tree[_A*2]++:e.bl_tree[LA*2]++,A=0,i=o,l===0?(c=138,n=3):o===l?(c=6,n=3):(c=7,n=4))}function xA(e,t,r){var a,i=-1,
+o,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),a=0;a<=r;a++)if(o=l,l=t[(a+1)*2+1],!(++A<c&&o===l)){if(A<n)do Qe(e,o,e.bl_tree);while(--A!==0);else o!==0?(o!==i&&(Qe(
+e,o,e.bl_tree),A--),Qe(e,CA,e.bl_tree),we(e,A-3,2)):A<=10?(Qe(e,_A,e.bl_tree),we(e,A-3,3)):(Qe(e,LA,e.bl_tree),we(e,A-11,7));A=0,i=o,l===0?(c=138,n=3):o===l?(c=
+6,n=3):(c=7,n=4)}}function zp(e){var t;for(vA(e,e.dyn_ltree,e.l_desc.max_code),vA(e,e.dyn_dtree,e.d_desc.max_code),eo(e,e.bl_desc),t=ro-1;t>=3&&e.bl_tree[DA[t]*
+2+1]===0;t--);return e.opt_len+=3*(t+1)+5+5+4,t}function Up(e,t,r,a){var i;for(we(e,t-257,5),we(e,r-1,5),we(e,a-4,4),i=0;i<a;i++)we(e,e.bl_tree[DA[i]*2+1],3);xA(
+e,e.dyn_ltree,t-1),xA(e,e.dyn_dtree,r-1)}function Op(e){var t=4093624447,r;for(r=0;r<=31;r++,t>>>=1)if(t&1&&e.dyn_ltree[r*2]!==0)return uA;if(e.dyn_ltree[18]!==
+0||e.dyn_ltree[20]!==0||e.dyn_ltree[26]!==0)return pA;for(r=32;r<fa;r++)if(e.dyn_ltree[r*2]!==0)return pA;return uA}var wA=!1;function Xp(e){wA||(Mp(),wA=!0),e.
+l_desc=new Kn(e.dyn_ltree,BA),e.d_desc=new Kn(e.dyn_dtree,EA),e.bl_desc=new Kn(e.bl_tree,NA),e.bi_buf=0,e.bi_valid=0,RA(e)}function PA(e,t,r,a){we(e,(Bp<<1)+(a?
+1:0),3),Ip(e,t,r,!0)}function Wp(e){we(e,yA<<1,3),Qe(e,ao,ot),kp(e)}function qp(e,t,r,a){var i,o,l=0;e.level>0?(e.strm.data_type===Dp&&(e.strm.data_type=Op(e)),
+eo(e,e.l_desc),eo(e,e.d_desc),l=zp(e),i=e.opt_len+3+7>>>3,o=e.static_len+3+7>>>3,o<=i&&(i=o)):i=o=r+5,r+4<=i&&t!==-1?PA(e,t,r,a):e.strategy===Lp||o===i?(we(e,(yA<<
+1)+(a?1:0),3),mA(e,ot,oa)):(we(e,(Ep<<1)+(a?1:0),3),Up(e,e.l_desc.max_code+1,e.d_desc.max_code+1,l+1),mA(e,e.dyn_ltree,e.dyn_dtree)),RA(e),a&&kA(e)}function Gp(e,t,r){
+return e.pending_buf[e.d_buf+e.last_lit*2]=t>>>8&255,e.pending_buf[e.d_buf+e.last_lit*2+1]=t&255,e.pending_buf[e.l_buf+e.last_lit]=r&255,e.last_lit++,t===0?e.dyn_ltree[r*
+2]++:(e.matches++,t--,e.dyn_ltree[(Aa[r]+fa+1)*2]++,e.dyn_dtree[TA(t)*2]++),e.last_lit===e.lit_bufsize-1}hr._tr_init=Xp;hr._tr_stored_block=PA;hr._tr_flush_block=
+qp;hr._tr_tally=Gp;hr._tr_align=Wp});var no=_((uw,IA)=>{"use strict";function Qp(e,t,r,a){for(var i=e&65535|0,o=e>>>16&65535|0,l=0;r!==0;){l=r>2e3?2e3:r,r-=l;do i=i+t[a++]|0,o=o+i|0;while(--l);i%=65521,
+o%=65521}return i|o<<16|0}IA.exports=Qp});var oo=_((pw,zA)=>{"use strict";function Vp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var Hp=Vp();function Yp(e,t,r,a){
+var i=Hp,o=a+r;e^=-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}zA.exports=Yp});var Ai=_((gw,UA)=>{"use strict";UA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
+emory","-5":"buffer error","-6":"incompatible version"}});var YA=_(Ye=>{"use strict";var ve=nt(),Se=MA(),qA=no(),mt=oo(),Zp=Ai(),Mt=0,Jp=1,Kp=3,bt=4,OA=5,He=0,XA=1,Fe=-2,jp=-3,so=-5,$p=-1,e0=1,ci=2,t0=3,r0=4,a0=0,i0=2,
+ui=8,n0=9,o0=15,s0=8,l0=29,A0=256,Ao=A0+1+l0,c0=30,f0=19,d0=2*Ao+1,h0=15,z=3,wt=258,Ie=wt+z+1,u0=32,pi=42,co=69,fi=73,di=91,hi=103,Rt=113,ha=666,oe=1,ua=2,kt=3,
+gr=4,p0=3;function yt(e,t){return e.msg=Zp[t],t}function WA(e){return(e<<1)-(e>4?9:0)}function xt(e){for(var t=e.length;--t>=0;)e[t]=0}function vt(e){var t=e.state,
+r=t.pending;r>e.avail_out&&(r=e.avail_out),r!==0&&(ve.arraySet(e.output,t.pending_buf,t.pending_out,r,e.next_out),e.next_out+=r,t.pending_out+=r,e.total_out+=r,
+e.avail_out-=r,t.pending-=r,t.pending===0&&(t.pending_out=0))}function de(e,t){Se._tr_flush_block(e,e.block_start>=0?e.block_start:-1,e.strstart-e.block_start,t),
+e.block_start=e.strstart,vt(e.strm)}function O(e,t){e.pending_buf[e.pending++]=t}function da(e,t){e.pending_buf[e.pending++]=t>>>8&255,e.pending_buf[e.pending++]=
+t&255}function g0(e,t,r,a){var i=e.avail_in;return i>a&&(i=a),i===0?0:(e.avail_in-=i,ve.arraySet(t,e.input,e.next_in,i,r),e.state.wrap===1?e.adler=qA(e.adler,t,
+i,r):e.state.wrap===2&&(e.adler=mt(e.adler,t,i,r)),e.next_in+=i,e.total_in+=i,i)}function GA(e,t){var r=e.max_chain_length,a=e.strstart,i,o,l=e.prev_length,A=e.
+nice_match,c=e.strstart>e.w_size-Ie?e.strstart-(e.w_size-Ie):0,n=e.window,s=e.w_mask,f=e.prev,d=e.strstart+wt,h=n[a+l-1],u=n[a+l];e.prev_length>=e.good_match&&(r>>=
+2),A>e.lookahead&&(A=e.lookahead);do if(i=t,!(n[i+l]!==u||n[i+l-1]!==h||n[i]!==n[a]||n[++i]!==n[a+1])){a+=2,i++;do;while(n[++a]===n[++i]&&n[++a]===n[++i]&&n[++a]===
+n[++i]&&n[++a]===n[++i]&&n[++a]===n[++i]&&n[++a]===n[++i]&&n[++a]===n[++i]&&n[++a]===n[++i]&&a<d);if(o=wt-(d-a),a=d-wt,o>l){if(e.match_start=t,l=o,o>=A)break;h=
+n[a+l-1],u=n[a+l]}}while((t=f[t&s])>c&&--r!==0);return l<=e.lookahead?l:e.lookahead}function Pt(e){var t=e.w_size,r,a,i,o,l;do{if(o=e.window_size-e.lookahead-e.
+strstart,e.strstart>=t+(t-Ie)){ve.arraySet(e.window,e.window,t,t,0),e.match_start-=t,e.strstart-=t,e.block_start-=t,a=e.hash_size,r=a;do i=e.head[--r],e.head[r]=
+i>=t?i-t:0;while(--a);a=t,r=a;do i=e.prev[--r],e.prev[r]=i>=t?i-t:0;while(--a);o+=t}if(e.strm.avail_in===0)break;if(a=g0(e.strm,e.window,e.strstart+e.lookahead,
+o),e.lookahead+=a,e.lookahead+e.insert>=z)for(l=e.strstart-e.insert,e.ins_h=e.window[l],e.ins_h=(e.ins_h<<e.hash_shift^e.window[l+1])&e.hash_mask;e.insert&&(e.ins_h=
 (e.ins_h<<e.hash_shift^e.window[l+z-1])&e.hash_mask,e.prev[l&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=l,l++,e.insert--,!(e.lookahead+e.insert<z)););}while(e.lookahead<
-Ie&&e.strm.avail_in!==0)}function Up(e,t){var a=65535;for(a>e.pending_buf_size-5&&(a=e.pending_buf_size-5);;){if(e.lookahead<=1){if(Et(e),e.lookahead===0&&t===kt)
-return ne;if(e.lookahead===0)break}e.strstart+=e.lookahead,e.lookahead=0;var r=e.block_start+a;if((e.strstart===0||e.strstart>=r)&&(e.lookahead=e.strstart-r,e.strstart=
-r,fe(e,!1),e.strm.avail_out===0)||e.strstart-e.block_start>=e.w_size-Ie&&(fe(e,!1),e.strm.avail_out===0))return ne}return e.insert=0,t===bt?(fe(e,!0),e.strm.avail_out===
-0?Tt:fa):(e.strstart>e.block_start&&(fe(e,!1),e.strm.avail_out===0),ne)}function Yn(e,t){for(var a,r;;){if(e.lookahead<Ie){if(Et(e),e.lookahead<Ie&&t===kt)return ne;
-if(e.lookahead===0)break}if(a=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,a=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],
-e.head[e.ins_h]=e.strstart),a!==0&&e.strstart-a<=e.w_size-Ie&&(e.match_length=_A(e,a)),e.match_length>=z)if(r=Re._tr_tally(e,e.strstart-e.match_start,e.match_length-
+Ie&&e.strm.avail_in!==0)}function m0(e,t){var r=65535;for(r>e.pending_buf_size-5&&(r=e.pending_buf_size-5);;){if(e.lookahead<=1){if(Pt(e),e.lookahead===0&&t===Mt)
+return oe;if(e.lookahead===0)break}e.strstart+=e.lookahead,e.lookahead=0;var a=e.block_start+r;if((e.strstart===0||e.strstart>=a)&&(e.lookahead=e.strstart-a,e.strstart=
+a,de(e,!1),e.strm.avail_out===0)||e.strstart-e.block_start>=e.w_size-Ie&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===
+0?kt:gr):(e.strstart>e.block_start&&(de(e,!1),e.strm.avail_out===0),oe)}function lo(e,t){for(var r,a;;){if(e.lookahead<Ie){if(Pt(e),e.lookahead<Ie&&t===Mt)return oe;
+if(e.lookahead===0)break}if(r=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],
+e.head[e.ins_h]=e.strstart),r!==0&&e.strstart-r<=e.w_size-Ie&&(e.match_length=GA(e,r)),e.match_length>=z)if(a=Se._tr_tally(e,e.strstart-e.match_start,e.match_length-
 z),e.lookahead-=e.match_length,e.match_length<=e.max_lazy_match&&e.lookahead>=z){e.match_length--;do e.strstart++,e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+
-z-1])&e.hash_mask,a=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart;while(--e.match_length!==0);e.strstart++}else e.strstart+=e.match_length,
-e.match_length=0,e.ins_h=e.window[e.strstart],e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+1])&e.hash_mask;else r=Re._tr_tally(e,0,e.window[e.strstart]),e.
-lookahead--,e.strstart++;if(r&&(fe(e,!1),e.strm.avail_out===0))return ne}return e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(fe(e,!0),e.strm.avail_out===0?Tt:
-fa):e.last_lit&&(fe(e,!1),e.strm.avail_out===0)?ne:lr}function Aa(e,t){for(var a,r,i;;){if(e.lookahead<Ie){if(Et(e),e.lookahead<Ie&&t===kt)return ne;if(e.lookahead===
-0)break}if(a=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,a=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=
-e.strstart),e.prev_length=e.match_length,e.prev_match=e.match_start,e.match_length=z-1,a!==0&&e.prev_length<e.max_lazy_match&&e.strstart-a<=e.w_size-Ie&&(e.match_length=
-_A(e,a),e.match_length<=5&&(e.strategy===wp||e.match_length===z&&e.strstart-e.match_start>4096)&&(e.match_length=z-1)),e.prev_length>=z&&e.match_length<=e.prev_length){
-i=e.strstart+e.lookahead-z,r=Re._tr_tally(e,e.strstart-1-e.prev_match,e.prev_length-z),e.lookahead-=e.prev_length-1,e.prev_length-=2;do++e.strstart<=i&&(e.ins_h=
-(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,a=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart);while(--e.prev_length!==0);
-if(e.match_available=0,e.match_length=z-1,e.strstart++,r&&(fe(e,!1),e.strm.avail_out===0))return ne}else if(e.match_available){if(r=Re._tr_tally(e,0,e.window[e.
-strstart-1]),r&&fe(e,!1),e.strstart++,e.lookahead--,e.strm.avail_out===0)return ne}else e.match_available=1,e.strstart++,e.lookahead--}return e.match_available&&
-(r=Re._tr_tally(e,0,e.window[e.strstart-1]),e.match_available=0),e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(fe(e,!0),e.strm.avail_out===0?Tt:fa):e.last_lit&&
-(fe(e,!1),e.strm.avail_out===0)?ne:lr}function Op(e,t){for(var a,r,i,s,l=e.window;;){if(e.lookahead<=xt){if(Et(e),e.lookahead<=xt&&t===kt)return ne;if(e.lookahead===
-0)break}if(e.match_length=0,e.lookahead>=z&&e.strstart>0&&(i=e.strstart-1,r=l[i],r===l[++i]&&r===l[++i]&&r===l[++i])){s=e.strstart+xt;do;while(r===l[++i]&&r===l[++i]&&
-r===l[++i]&&r===l[++i]&&r===l[++i]&&r===l[++i]&&r===l[++i]&&r===l[++i]&&i<s);e.match_length=xt-(s-i),e.match_length>e.lookahead&&(e.match_length=e.lookahead)}if(e.
-match_length>=z?(a=Re._tr_tally(e,1,e.match_length-z),e.lookahead-=e.match_length,e.strstart+=e.match_length,e.match_length=0):(a=Re._tr_tally(e,0,e.window[e.strstart]),
-e.lookahead--,e.strstart++),a&&(fe(e,!1),e.strm.avail_out===0))return ne}return e.insert=0,t===bt?(fe(e,!0),e.strm.avail_out===0?Tt:fa):e.last_lit&&(fe(e,!1),e.
-strm.avail_out===0)?ne:lr}function Xp(e,t){for(var a;;){if(e.lookahead===0&&(Et(e),e.lookahead===0)){if(t===kt)return ne;break}if(e.match_length=0,a=Re._tr_tally(
-e,0,e.window[e.strstart]),e.lookahead--,e.strstart++,a&&(fe(e,!1),e.strm.avail_out===0))return ne}return e.insert=0,t===bt?(fe(e,!0),e.strm.avail_out===0?Tt:fa):
-e.last_lit&&(fe(e,!1),e.strm.avail_out===0)?ne:lr}function Qe(e,t,a,r,i){this.good_length=e,this.max_lazy=t,this.nice_length=a,this.max_chain=r,this.func=i}var ca;
-ca=[new Qe(0,0,0,0,Up),new Qe(4,4,8,4,Yn),new Qe(4,5,16,8,Yn),new Qe(4,6,32,32,Yn),new Qe(4,4,16,16,Aa),new Qe(8,16,32,32,Aa),new Qe(8,16,128,128,Aa),new Qe(8,32,
-128,256,Aa),new Qe(32,128,258,1024,Aa),new Qe(32,258,258,4096,Aa)];function Wp(e){e.window_size=2*e.w_size,vt(e.head),e.max_lazy_match=ca[e.level].max_lazy,e.good_match=
-ca[e.level].good_length,e.nice_match=ca[e.level].nice_length,e.max_chain_length=ca[e.level].max_chain,e.strstart=0,e.block_start=0,e.lookahead=0,e.insert=0,e.match_length=
-e.prev_length=z-1,e.match_available=0,e.ins_h=0}function Gp(){this.strm=null,this.status=0,this.pending_buf=null,this.pending_buf_size=0,this.pending_out=0,this.
-pending=0,this.wrap=0,this.gzhead=null,this.gzindex=0,this.method=ii,this.last_flush=-1,this.w_size=0,this.w_bits=0,this.w_mask=0,this.window=null,this.window_size=
+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart;while(--e.match_length!==0);e.strstart++}else e.strstart+=e.match_length,
+e.match_length=0,e.ins_h=e.window[e.strstart],e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+1])&e.hash_mask;else a=Se._tr_tally(e,0,e.window[e.strstart]),e.
+lookahead--,e.strstart++;if(a&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(de(e,!0),e.strm.avail_out===0?kt:
+gr):e.last_lit&&(de(e,!1),e.strm.avail_out===0)?oe:ua}function ur(e,t){for(var r,a,i;;){if(e.lookahead<Ie){if(Pt(e),e.lookahead<Ie&&t===Mt)return oe;if(e.lookahead===
+0)break}if(r=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=
+e.strstart),e.prev_length=e.match_length,e.prev_match=e.match_start,e.match_length=z-1,r!==0&&e.prev_length<e.max_lazy_match&&e.strstart-r<=e.w_size-Ie&&(e.match_length=
+GA(e,r),e.match_length<=5&&(e.strategy===e0||e.match_length===z&&e.strstart-e.match_start>4096)&&(e.match_length=z-1)),e.prev_length>=z&&e.match_length<=e.prev_length){
+i=e.strstart+e.lookahead-z,a=Se._tr_tally(e,e.strstart-1-e.prev_match,e.prev_length-z),e.lookahead-=e.prev_length-1,e.prev_length-=2;do++e.strstart<=i&&(e.ins_h=
+(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart);while(--e.prev_length!==0);
+if(e.match_available=0,e.match_length=z-1,e.strstart++,a&&(de(e,!1),e.strm.avail_out===0))return oe}else if(e.match_available){if(a=Se._tr_tally(e,0,e.window[e.
+strstart-1]),a&&de(e,!1),e.strstart++,e.lookahead--,e.strm.avail_out===0)return oe}else e.match_available=1,e.strstart++,e.lookahead--}return e.match_available&&
+(a=Se._tr_tally(e,0,e.window[e.strstart-1]),e.match_available=0),e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):e.last_lit&&
+(de(e,!1),e.strm.avail_out===0)?oe:ua}function v0(e,t){for(var r,a,i,o,l=e.window;;){if(e.lookahead<=wt){if(Pt(e),e.lookahead<=wt&&t===Mt)return oe;if(e.lookahead===
+0)break}if(e.match_length=0,e.lookahead>=z&&e.strstart>0&&(i=e.strstart-1,a=l[i],a===l[++i]&&a===l[++i]&&a===l[++i])){o=e.strstart+wt;do;while(a===l[++i]&&a===l[++i]&&
+a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&i<o);e.match_length=wt-(o-i),e.match_length>e.lookahead&&(e.match_length=e.lookahead)}if(e.
+match_length>=z?(r=Se._tr_tally(e,1,e.match_length-z),e.lookahead-=e.match_length,e.strstart+=e.match_length,e.match_length=0):(r=Se._tr_tally(e,0,e.window[e.strstart]),
+e.lookahead--,e.strstart++),r&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):e.last_lit&&(de(e,!1),e.
+strm.avail_out===0)?oe:ua}function x0(e,t){for(var r;;){if(e.lookahead===0&&(Pt(e),e.lookahead===0)){if(t===Mt)return oe;break}if(e.match_length=0,r=Se._tr_tally(
+e,0,e.window[e.strstart]),e.lookahead--,e.strstart++,r&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):
+e.last_lit&&(de(e,!1),e.strm.avail_out===0)?oe:ua}function Ve(e,t,r,a,i){this.good_length=e,this.max_lazy=t,this.nice_length=r,this.max_chain=a,this.func=i}var pr;
+pr=[new Ve(0,0,0,0,m0),new Ve(4,4,8,4,lo),new Ve(4,5,16,8,lo),new Ve(4,6,32,32,lo),new Ve(4,4,16,16,ur),new Ve(8,16,32,32,ur),new Ve(8,16,128,128,ur),new Ve(8,32,
+128,256,ur),new Ve(32,128,258,1024,ur),new Ve(32,258,258,4096,ur)];function w0(e){e.window_size=2*e.w_size,xt(e.head),e.max_lazy_match=pr[e.level].max_lazy,e.good_match=
+pr[e.level].good_length,e.nice_match=pr[e.level].nice_length,e.max_chain_length=pr[e.level].max_chain,e.strstart=0,e.block_start=0,e.lookahead=0,e.insert=0,e.match_length=
+e.prev_length=z-1,e.match_available=0,e.ins_h=0}function y0(){this.strm=null,this.status=0,this.pending_buf=null,this.pending_buf_size=0,this.pending_out=0,this.
+pending=0,this.wrap=0,this.gzhead=null,this.gzindex=0,this.method=ui,this.last_flush=-1,this.w_size=0,this.w_bits=0,this.w_mask=0,this.window=null,this.window_size=
 0,this.prev=null,this.head=null,this.ins_h=0,this.hash_size=0,this.hash_bits=0,this.hash_mask=0,this.hash_shift=0,this.block_start=0,this.match_length=0,this.prev_match=
 0,this.match_available=0,this.strstart=0,this.match_start=0,this.lookahead=0,this.prev_length=0,this.max_chain_length=0,this.max_lazy_match=0,this.level=0,this.
-strategy=0,this.good_match=0,this.nice_match=0,this.dyn_ltree=new me.Buf16(kp*2),this.dyn_dtree=new me.Buf16((2*Tp+1)*2),this.bl_tree=new me.Buf16((2*Ep+1)*2),vt(
-this.dyn_ltree),vt(this.dyn_dtree),vt(this.bl_tree),this.l_desc=null,this.d_desc=null,this.bl_desc=null,this.bl_count=new me.Buf16(Pp+1),this.heap=new me.Buf16(
-2*Zn+1),vt(this.heap),this.heap_len=0,this.heap_max=0,this.depth=new me.Buf16(2*Zn+1),vt(this.depth),this.l_buf=0,this.lit_bufsize=0,this.last_lit=0,this.d_buf=
-0,this.opt_len=0,this.static_len=0,this.matches=0,this.insert=0,this.bi_buf=0,this.bi_valid=0}function LA(e){var t;return!e||!e.state?yt(e,Te):(e.total_in=e.total_out=
-0,e.data_type=Dp,t=e.state,t.pending=0,t.pending_out=0,t.wrap<0&&(t.wrap=-t.wrap),t.status=t.wrap?ni:Rt,e.adler=t.wrap===2?0:1,t.last_flush=kt,Re._tr_init(t),Ve)}
-function DA(e){var t=LA(e);return t===Ve&&Wp(e.state),t}function qp(e,t){return!e||!e.state||e.state.wrap!==2?Te:(e.state.gzhead=t,Ve)}function BA(e,t,a,r,i,s){
-if(!e)return Te;var l=1;if(t===bp&&(t=6),r<0?(l=0,r=-r):r>15&&(l=2,r-=16),i<1||i>Bp||a!==ii||r<8||r>15||t<0||t>9||s<0||s>_p)return yt(e,Te);r===8&&(r=9);var A=new Gp;
-return e.state=A,A.strm=e,A.wrap=l,A.gzhead=null,A.w_bits=r,A.w_size=1<<A.w_bits,A.w_mask=A.w_size-1,A.hash_bits=i+7,A.hash_size=1<<A.hash_bits,A.hash_mask=A.hash_size-
-1,A.hash_shift=~~((A.hash_bits+z-1)/z),A.window=new me.Buf8(A.w_size*2),A.head=new me.Buf16(A.hash_size),A.prev=new me.Buf16(A.w_size),A.lit_bufsize=1<<i+6,A.pending_buf_size=
-A.lit_bufsize*4,A.pending_buf=new me.Buf8(A.pending_buf_size),A.d_buf=1*A.lit_bufsize,A.l_buf=3*A.lit_bufsize,A.level=t,A.strategy=s,A.method=a,DA(e)}function Qp(e,t){
-return BA(e,t,ii,Fp,Np,Lp)}function Vp(e,t){var a,r,i,s;if(!e||!e.state||t>yA||t<0)return e?yt(e,Te):Te;if(r=e.state,!e.output||!e.input&&e.avail_in!==0||r.status===
-sr&&t!==bt)return yt(e,e.avail_out===0?Hn:Te);if(r.strm=e,a=r.last_flush,r.last_flush=t,r.status===ni)if(r.wrap===2)e.adler=0,O(r,31),O(r,139),O(r,8),r.gzhead?(O(
-r,(r.gzhead.text?1:0)+(r.gzhead.hcrc?2:0)+(r.gzhead.extra?4:0)+(r.gzhead.name?8:0)+(r.gzhead.comment?16:0)),O(r,r.gzhead.time&255),O(r,r.gzhead.time>>8&255),O(r,
-r.gzhead.time>>16&255),O(r,r.gzhead.time>>24&255),O(r,r.level===9?2:r.strategy>=ei||r.level<2?4:0),O(r,r.gzhead.os&255),r.gzhead.extra&&r.gzhead.extra.length&&(O(
-r,r.gzhead.extra.length&255),O(r,r.gzhead.extra.length>>8&255)),r.gzhead.hcrc&&(e.adler=gt(e.adler,r.pending_buf,r.pending,0)),r.gzindex=0,r.status=Jn):(O(r,0),
-O(r,0),O(r,0),O(r,0),O(r,0),O(r,r.level===9?2:r.strategy>=ei||r.level<2?4:0),O(r,Ip),r.status=Rt);else{var l=ii+(r.w_bits-8<<4)<<8,A=-1;r.strategy>=ei||r.level<
-2?A=0:r.level<6?A=1:r.level===6?A=2:A=3,l|=A<<6,r.strstart!==0&&(l|=Mp),l+=31-l%31,r.status=Rt,or(r,l),r.strstart!==0&&(or(r,e.adler>>>16),or(r,e.adler&65535)),
-e.adler=1}if(r.status===Jn)if(r.gzhead.extra){for(i=r.pending;r.gzindex<(r.gzhead.extra.length&65535)&&!(r.pending===r.pending_buf_size&&(r.gzhead.hcrc&&r.pending>
-i&&(e.adler=gt(e.adler,r.pending_buf,r.pending-i,i)),mt(e),i=r.pending,r.pending===r.pending_buf_size));)O(r,r.gzhead.extra[r.gzindex]&255),r.gzindex++;r.gzhead.
-hcrc&&r.pending>i&&(e.adler=gt(e.adler,r.pending_buf,r.pending-i,i)),r.gzindex===r.gzhead.extra.length&&(r.gzindex=0,r.status=ti)}else r.status=ti;if(r.status===
-ti)if(r.gzhead.name){i=r.pending;do{if(r.pending===r.pending_buf_size&&(r.gzhead.hcrc&&r.pending>i&&(e.adler=gt(e.adler,r.pending_buf,r.pending-i,i)),mt(e),i=r.
-pending,r.pending===r.pending_buf_size)){s=1;break}r.gzindex<r.gzhead.name.length?s=r.gzhead.name.charCodeAt(r.gzindex++)&255:s=0,O(r,s)}while(s!==0);r.gzhead.hcrc&&
-r.pending>i&&(e.adler=gt(e.adler,r.pending_buf,r.pending-i,i)),s===0&&(r.gzindex=0,r.status=ai)}else r.status=ai;if(r.status===ai)if(r.gzhead.comment){i=r.pending;
-do{if(r.pending===r.pending_buf_size&&(r.gzhead.hcrc&&r.pending>i&&(e.adler=gt(e.adler,r.pending_buf,r.pending-i,i)),mt(e),i=r.pending,r.pending===r.pending_buf_size)){
-s=1;break}r.gzindex<r.gzhead.comment.length?s=r.gzhead.comment.charCodeAt(r.gzindex++)&255:s=0,O(r,s)}while(s!==0);r.gzhead.hcrc&&r.pending>i&&(e.adler=gt(e.adler,
-r.pending_buf,r.pending-i,i)),s===0&&(r.status=ri)}else r.status=ri;if(r.status===ri&&(r.gzhead.hcrc?(r.pending+2>r.pending_buf_size&&mt(e),r.pending+2<=r.pending_buf_size&&
-(O(r,e.adler&255),O(r,e.adler>>8&255),e.adler=0,r.status=Rt)):r.status=Rt),r.pending!==0){if(mt(e),e.avail_out===0)return r.last_flush=-1,Ve}else if(e.avail_in===
-0&&wA(t)<=wA(a)&&t!==bt)return yt(e,Hn);if(r.status===sr&&e.avail_in!==0)return yt(e,Hn);if(e.avail_in!==0||r.lookahead!==0||t!==kt&&r.status!==sr){var c=r.strategy===
-ei?Xp(r,t):r.strategy===Cp?Op(r,t):ca[r.level].func(r,t);if((c===Tt||c===fa)&&(r.status=sr),c===ne||c===Tt)return e.avail_out===0&&(r.last_flush=-1),Ve;if(c===lr&&
-(t===vp?Re._tr_align(r):t!==yA&&(Re._tr_stored_block(r,0,0,!1),t===xp&&(vt(r.head),r.lookahead===0&&(r.strstart=0,r.block_start=0,r.insert=0))),mt(e),e.avail_out===
-0))return r.last_flush=-1,Ve}return t!==bt?Ve:r.wrap<=0?bA:(r.wrap===2?(O(r,e.adler&255),O(r,e.adler>>8&255),O(r,e.adler>>16&255),O(r,e.adler>>24&255),O(r,e.total_in&
-255),O(r,e.total_in>>8&255),O(r,e.total_in>>16&255),O(r,e.total_in>>24&255)):(or(r,e.adler>>>16),or(r,e.adler&65535)),mt(e),r.wrap>0&&(r.wrap=-r.wrap),r.pending!==
-0?Ve:bA)}function Hp(e){var t;return!e||!e.state?Te:(t=e.state.status,t!==ni&&t!==Jn&&t!==ti&&t!==ai&&t!==ri&&t!==Rt&&t!==sr?yt(e,Te):(e.state=null,t===Rt?yt(e,
-yp):Ve))}function Yp(e,t){var a=t.length,r,i,s,l,A,c,n,o;if(!e||!e.state||(r=e.state,l=r.wrap,l===2||l===1&&r.status!==ni||r.lookahead))return Te;for(l===1&&(e.
-adler=CA(e.adler,t,a,0)),r.wrap=0,a>=r.w_size&&(l===0&&(vt(r.head),r.strstart=0,r.block_start=0,r.insert=0),o=new me.Buf8(r.w_size),me.arraySet(o,t,a-r.w_size,r.
-w_size,0),t=o,a=r.w_size),A=e.avail_in,c=e.next_in,n=e.input,e.avail_in=a,e.next_in=0,e.input=t,Et(r);r.lookahead>=z;){i=r.strstart,s=r.lookahead-(z-1);do r.ins_h=
-(r.ins_h<<r.hash_shift^r.window[i+z-1])&r.hash_mask,r.prev[i&r.w_mask]=r.head[r.ins_h],r.head[r.ins_h]=i,i++;while(--s);r.strstart=i,r.lookahead=z-1,Et(r)}return r.
-strstart+=r.lookahead,r.block_start=r.strstart,r.insert=r.lookahead,r.lookahead=0,r.match_length=r.prev_length=z-1,r.match_available=0,e.next_in=c,e.input=n,e.avail_in=
-A,r.wrap=l,Ve}He.deflateInit=Qp;He.deflateInit2=BA;He.deflateReset=DA;He.deflateResetKeep=LA;He.deflateSetHeader=qp;He.deflate=Vp;He.deflateEnd=Hp;He.deflateSetDictionary=
-Yp;He.deflateInfo="pako deflate (from Nodeca project)"});var Kn=_(da=>{"use strict";var oi=nt(),NA=!0,SA=!0;try{String.fromCharCode.apply(null,[0])}catch{NA=!1}try{String.fromCharCode.apply(null,new Uint8Array(1))}catch{
-SA=!1}var Ar=new oi.Buf8(256);for(st=0;st<256;st++)Ar[st]=st>=252?6:st>=248?5:st>=240?4:st>=224?3:st>=192?2:1;var st;Ar[254]=Ar[254]=1;da.string2buf=function(e){
-var t,a,r,i,s,l=e.length,A=0;for(i=0;i<l;i++)a=e.charCodeAt(i),(a&64512)===55296&&i+1<l&&(r=e.charCodeAt(i+1),(r&64512)===56320&&(a=65536+(a-55296<<10)+(r-56320),
-i++)),A+=a<128?1:a<2048?2:a<65536?3:4;for(t=new oi.Buf8(A),s=0,i=0;s<A;i++)a=e.charCodeAt(i),(a&64512)===55296&&i+1<l&&(r=e.charCodeAt(i+1),(r&64512)===56320&&(a=
-65536+(a-55296<<10)+(r-56320),i++)),a<128?t[s++]=a:a<2048?(t[s++]=192|a>>>6,t[s++]=128|a&63):a<65536?(t[s++]=224|a>>>12,t[s++]=128|a>>>6&63,t[s++]=128|a&63):(t[s++]=
-240|a>>>18,t[s++]=128|a>>>12&63,t[s++]=128|a>>>6&63,t[s++]=128|a&63);return t};function RA(e,t){if(t<65534&&(e.subarray&&SA||!e.subarray&&NA))return String.fromCharCode.
-apply(null,oi.shrinkBuf(e,t));for(var a="",r=0;r<t;r++)a+=String.fromCharCode(e[r]);return a}da.buf2binstring=function(e){return RA(e,e.length)};da.binstring2buf=
-function(e){for(var t=new oi.Buf8(e.length),a=0,r=t.length;a<r;a++)t[a]=e.charCodeAt(a);return t};da.buf2string=function(e,t){var a,r,i,s,l=t||e.length,A=new Array(
-l*2);for(r=0,a=0;a<l;){if(i=e[a++],i<128){A[r++]=i;continue}if(s=Ar[i],s>4){A[r++]=65533,a+=s-1;continue}for(i&=s===2?31:s===3?15:7;s>1&&a<l;)i=i<<6|e[a++]&63,s--;
-if(s>1){A[r++]=65533;continue}i<65536?A[r++]=i:(i-=65536,A[r++]=55296|i>>10&1023,A[r++]=56320|i&1023)}return RA(A,r)};da.utf8border=function(e,t){var a;for(t=t||
-e.length,t>e.length&&(t=e.length),a=t-1;a>=0&&(e[a]&192)===128;)a--;return a<0||a===0?t:a+Ar[e[a]]>t?a:t}});var jn=_((xx,TA)=>{"use strict";function Zp(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
-total_out=0,this.msg="",this.state=null,this.data_type=2,this.adler=0}TA.exports=Zp});var MA=_(dr=>{"use strict";var cr=FA(),fr=nt(),eo=Kn(),to=$r(),Jp=jn(),PA=Object.prototype.toString,Kp=0,$n=4,ha=0,EA=1,kA=2,jp=-1,$p=0,e0=8;function Pt(e){if(!(this instanceof
-Pt))return new Pt(e);this.options=fr.assign({level:jp,method:e0,chunkSize:16384,windowBits:15,memLevel:8,strategy:$p,to:""},e||{});var t=this.options;t.raw&&t.windowBits>
-0?t.windowBits=-t.windowBits:t.gzip&&t.windowBits>0&&t.windowBits<16&&(t.windowBits+=16),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new Jp,this.
-strm.avail_out=0;var a=cr.deflateInit2(this.strm,t.level,t.method,t.windowBits,t.memLevel,t.strategy);if(a!==ha)throw new Error(to[a]);if(t.header&&cr.deflateSetHeader(
-this.strm,t.header),t.dictionary){var r;if(typeof t.dictionary=="string"?r=eo.string2buf(t.dictionary):PA.call(t.dictionary)==="[object ArrayBuffer]"?r=new Uint8Array(
-t.dictionary):r=t.dictionary,a=cr.deflateSetDictionary(this.strm,r),a!==ha)throw new Error(to[a]);this._dict_set=!0}}Pt.prototype.push=function(e,t){var a=this.
-strm,r=this.options.chunkSize,i,s;if(this.ended)return!1;s=t===~~t?t:t===!0?$n:Kp,typeof e=="string"?a.input=eo.string2buf(e):PA.call(e)==="[object ArrayBuffer]"?
-a.input=new Uint8Array(e):a.input=e,a.next_in=0,a.avail_in=a.input.length;do{if(a.avail_out===0&&(a.output=new fr.Buf8(r),a.next_out=0,a.avail_out=r),i=cr.deflate(
-a,s),i!==EA&&i!==ha)return this.onEnd(i),this.ended=!0,!1;(a.avail_out===0||a.avail_in===0&&(s===$n||s===kA))&&(this.options.to==="string"?this.onData(eo.buf2binstring(
-fr.shrinkBuf(a.output,a.next_out))):this.onData(fr.shrinkBuf(a.output,a.next_out)))}while((a.avail_in>0||a.avail_out===0)&&i!==EA);return s===$n?(i=cr.deflateEnd(
-this.strm),this.onEnd(i),this.ended=!0,i===ha):(s===kA&&(this.onEnd(ha),a.avail_out=0),!0)};Pt.prototype.onData=function(e){this.chunks.push(e)};Pt.prototype.onEnd=
-function(e){e===ha&&(this.options.to==="string"?this.result=this.chunks.join(""):this.result=fr.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.
-strm.msg};function ao(e,t){var a=new Pt(t);if(a.push(e,!0),a.err)throw a.msg||to[a.err];return a.result}function t0(e,t){return t=t||{},t.raw=!0,ao(e,t)}function a0(e,t){
-return t=t||{},t.gzip=!0,ao(e,t)}dr.Deflate=Pt;dr.deflate=ao;dr.deflateRaw=t0;dr.gzip=a0});var zA=_((bx,IA)=>{"use strict";var si=30,r0=12;IA.exports=function(t,a){var r,i,s,l,A,c,n,o,f,d,h,u,p,g,m,v,x,b,y,F,N,S,D,B,C;r=t.state,i=t.next_in,B=t.input,s=
-i+(t.avail_in-5),l=t.next_out,C=t.output,A=l-(a-t.avail_out),c=l+(t.avail_out-257),n=r.dmax,o=r.wsize,f=r.whave,d=r.wnext,h=r.window,u=r.hold,p=r.bits,g=r.lencode,
-m=r.distcode,v=(1<<r.lenbits)-1,x=(1<<r.distbits)-1;e:do{p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),b=g[u&v];t:for(;;){if(y=b>>>24,u>>>=y,p-=y,y=b>>>16&255,y===
-0)C[l++]=b&65535;else if(y&16){F=b&65535,y&=15,y&&(p<y&&(u+=B[i++]<<p,p+=8),F+=u&(1<<y)-1,u>>>=y,p-=y),p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),b=m[u&x];a:for(;;){
-if(y=b>>>24,u>>>=y,p-=y,y=b>>>16&255,y&16){if(N=b&65535,y&=15,p<y&&(u+=B[i++]<<p,p+=8,p<y&&(u+=B[i++]<<p,p+=8)),N+=u&(1<<y)-1,N>n){t.msg="invalid distance too f\
-ar back",r.mode=si;break e}if(u>>>=y,p-=y,y=l-A,N>y){if(y=N-y,y>f&&r.sane){t.msg="invalid distance too far back",r.mode=si;break e}if(S=0,D=h,d===0){if(S+=o-y,y<
-F){F-=y;do C[l++]=h[S++];while(--y);S=l-N,D=C}}else if(d<y){if(S+=o+d-y,y-=d,y<F){F-=y;do C[l++]=h[S++];while(--y);if(S=0,d<F){y=d,F-=y;do C[l++]=h[S++];while(--y);
-S=l-N,D=C}}}else if(S+=d-y,y<F){F-=y;do C[l++]=h[S++];while(--y);S=l-N,D=C}for(;F>2;)C[l++]=D[S++],C[l++]=D[S++],C[l++]=D[S++],F-=3;F&&(C[l++]=D[S++],F>1&&(C[l++]=
-D[S++]))}else{S=l-N;do C[l++]=C[S++],C[l++]=C[S++],C[l++]=C[S++],F-=3;while(F>2);F&&(C[l++]=C[S++],F>1&&(C[l++]=C[S++]))}}else if((y&64)===0){b=m[(b&65535)+(u&(1<<
-y)-1)];continue a}else{t.msg="invalid distance code",r.mode=si;break e}break}}else if((y&64)===0){b=g[(b&65535)+(u&(1<<y)-1)];continue t}else if(y&32){r.mode=r0;
-break e}else{t.msg="invalid literal/length code",r.mode=si;break e}break}}while(i<s&&l<c);F=p>>3,i-=F,p-=F<<3,u&=(1<<p)-1,t.next_in=i,t.next_out=l,t.avail_in=i<
-s?5+(s-i):5-(i-s),t.avail_out=l<c?257+(c-l):257-(l-c),r.hold=u,r.bits=p}});var QA=_((wx,qA)=>{"use strict";var UA=nt(),ua=15,OA=852,XA=592,WA=0,ro=1,GA=2,i0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
-227,258,0,0],n0=[16,16,16,16,16,16,16,16,17,17,17,17,18,18,18,18,19,19,19,19,20,20,20,20,21,21,21,21,16,72,78],o0=[1,2,3,4,5,7,9,13,17,25,33,49,65,97,129,193,257,
-385,513,769,1025,1537,2049,3073,4097,6145,8193,12289,16385,24577,0,0],s0=[16,16,16,16,17,17,18,18,19,19,20,20,21,21,22,22,23,23,24,24,25,25,26,26,27,27,28,28,29,
-29,64,64];qA.exports=function(t,a,r,i,s,l,A,c){var n=c.bits,o=0,f=0,d=0,h=0,u=0,p=0,g=0,m=0,v=0,x=0,b,y,F,N,S,D=null,B=0,C,G=new UA.Buf16(ua+1),$=new UA.Buf16(ua+
-1),L=null,I=0,Q,K,Ae;for(o=0;o<=ua;o++)G[o]=0;for(f=0;f<i;f++)G[a[r+f]]++;for(u=n,h=ua;h>=1&&G[h]===0;h--);if(u>h&&(u=h),h===0)return s[l++]=1<<24|64<<16|0,s[l++]=
-1<<24|64<<16|0,c.bits=1,0;for(d=1;d<h&&G[d]===0;d++);for(u<d&&(u=d),m=1,o=1;o<=ua;o++)if(m<<=1,m-=G[o],m<0)return-1;if(m>0&&(t===WA||h!==1))return-1;for($[1]=0,
-o=1;o<ua;o++)$[o+1]=$[o]+G[o];for(f=0;f<i;f++)a[r+f]!==0&&(A[$[a[r+f]]++]=f);if(t===WA?(D=L=A,C=19):t===ro?(D=i0,B-=257,L=n0,I-=257,C=256):(D=o0,L=s0,C=-1),x=0,
-f=0,o=d,S=l,p=u,g=0,F=-1,v=1<<u,N=v-1,t===ro&&v>OA||t===GA&&v>XA)return 1;for(;;){Q=o-g,A[f]<C?(K=0,Ae=A[f]):A[f]>C?(K=L[I+A[f]],Ae=D[B+A[f]]):(K=96,Ae=0),b=1<<
-o-g,y=1<<p,d=y;do y-=b,s[S+(x>>g)+y]=Q<<24|K<<16|Ae|0;while(y!==0);for(b=1<<o-1;x&b;)b>>=1;if(b!==0?(x&=b-1,x+=b):x=0,f++,--G[o]===0){if(o===h)break;o=a[r+A[f]]}
-if(o>u&&(x&N)!==F){for(g===0&&(g=u),S+=d,p=o-g,m=1<<p;p+g<h&&(m-=G[p+g],!(m<=0));)p++,m<<=1;if(v+=1<<p,t===ro&&v>OA||t===GA&&v>XA)return 1;F=x&N,s[F]=u<<24|p<<16|
-S-l|0}}return x!==0&&(s[S+x]=o-g<<24|64<<16|0),c.bits=u,0}});var Dc=_(ze=>{"use strict";var Le=nt(),Ao=Qn(),Ye=Vn(),l0=zA(),hr=QA(),A0=0,mc=1,vc=2,VA=4,c0=5,li=6,Mt=0,f0=1,d0=2,Ee=-2,xc=-3,co=-4,h0=-5,HA=8,yc=1,YA=2,ZA=3,
-JA=4,KA=5,jA=6,$A=7,ec=8,tc=9,ac=10,fi=11,lt=12,io=13,rc=14,no=15,ic=16,nc=17,oc=18,sc=19,Ai=20,ci=21,lc=22,Ac=23,cc=24,fc=25,dc=26,oo=27,hc=28,uc=29,Z=30,fo=31,
-u0=32,p0=852,g0=592,m0=15,v0=m0;function pc(e){return(e>>>24&255)+(e>>>8&65280)+((e&65280)<<8)+((e&255)<<24)}function x0(){this.mode=0,this.last=!1,this.wrap=0,
+strategy=0,this.good_match=0,this.nice_match=0,this.dyn_ltree=new ve.Buf16(d0*2),this.dyn_dtree=new ve.Buf16((2*c0+1)*2),this.bl_tree=new ve.Buf16((2*f0+1)*2),xt(
+this.dyn_ltree),xt(this.dyn_dtree),xt(this.bl_tree),this.l_desc=null,this.d_desc=null,this.bl_desc=null,this.bl_count=new ve.Buf16(h0+1),this.heap=new ve.Buf16(
+2*Ao+1),xt(this.heap),this.heap_len=0,this.heap_max=0,this.depth=new ve.Buf16(2*Ao+1),xt(this.depth),this.l_buf=0,this.lit_bufsize=0,this.last_lit=0,this.d_buf=
+0,this.opt_len=0,this.static_len=0,this.matches=0,this.insert=0,this.bi_buf=0,this.bi_valid=0}function QA(e){var t;return!e||!e.state?yt(e,Fe):(e.total_in=e.total_out=
+0,e.data_type=i0,t=e.state,t.pending=0,t.pending_out=0,t.wrap<0&&(t.wrap=-t.wrap),t.status=t.wrap?pi:Rt,e.adler=t.wrap===2?0:1,t.last_flush=Mt,Se._tr_init(t),He)}
+function VA(e){var t=QA(e);return t===He&&w0(e.state),t}function b0(e,t){return!e||!e.state||e.state.wrap!==2?Fe:(e.state.gzhead=t,He)}function HA(e,t,r,a,i,o){
+if(!e)return Fe;var l=1;if(t===$p&&(t=6),a<0?(l=0,a=-a):a>15&&(l=2,a-=16),i<1||i>n0||r!==ui||a<8||a>15||t<0||t>9||o<0||o>r0)return yt(e,Fe);a===8&&(a=9);var A=new y0;
+return e.state=A,A.strm=e,A.wrap=l,A.gzhead=null,A.w_bits=a,A.w_size=1<<A.w_bits,A.w_mask=A.w_size-1,A.hash_bits=i+7,A.hash_size=1<<A.hash_bits,A.hash_mask=A.hash_size-
+1,A.hash_shift=~~((A.hash_bits+z-1)/z),A.window=new ve.Buf8(A.w_size*2),A.head=new ve.Buf16(A.hash_size),A.prev=new ve.Buf16(A.w_size),A.lit_bufsize=1<<i+6,A.pending_buf_size=
+A.lit_bufsize*4,A.pending_buf=new ve.Buf8(A.pending_buf_size),A.d_buf=1*A.lit_bufsize,A.l_buf=3*A.lit_bufsize,A.level=t,A.strategy=o,A.method=r,VA(e)}function C0(e,t){
+return HA(e,t,ui,o0,s0,a0)}function _0(e,t){var r,a,i,o;if(!e||!e.state||t>OA||t<0)return e?yt(e,Fe):Fe;if(a=e.state,!e.output||!e.input&&e.avail_in!==0||a.status===
+ha&&t!==bt)return yt(e,e.avail_out===0?so:Fe);if(a.strm=e,r=a.last_flush,a.last_flush=t,a.status===pi)if(a.wrap===2)e.adler=0,O(a,31),O(a,139),O(a,8),a.gzhead?(O(
+a,(a.gzhead.text?1:0)+(a.gzhead.hcrc?2:0)+(a.gzhead.extra?4:0)+(a.gzhead.name?8:0)+(a.gzhead.comment?16:0)),O(a,a.gzhead.time&255),O(a,a.gzhead.time>>8&255),O(a,
+a.gzhead.time>>16&255),O(a,a.gzhead.time>>24&255),O(a,a.level===9?2:a.strategy>=ci||a.level<2?4:0),O(a,a.gzhead.os&255),a.gzhead.extra&&a.gzhead.extra.length&&(O(
+a,a.gzhead.extra.length&255),O(a,a.gzhead.extra.length>>8&255)),a.gzhead.hcrc&&(e.adler=mt(e.adler,a.pending_buf,a.pending,0)),a.gzindex=0,a.status=co):(O(a,0),
+O(a,0),O(a,0),O(a,0),O(a,0),O(a,a.level===9?2:a.strategy>=ci||a.level<2?4:0),O(a,p0),a.status=Rt);else{var l=ui+(a.w_bits-8<<4)<<8,A=-1;a.strategy>=ci||a.level<
+2?A=0:a.level<6?A=1:a.level===6?A=2:A=3,l|=A<<6,a.strstart!==0&&(l|=u0),l+=31-l%31,a.status=Rt,da(a,l),a.strstart!==0&&(da(a,e.adler>>>16),da(a,e.adler&65535)),
+e.adler=1}if(a.status===co)if(a.gzhead.extra){for(i=a.pending;a.gzindex<(a.gzhead.extra.length&65535)&&!(a.pending===a.pending_buf_size&&(a.gzhead.hcrc&&a.pending>
+i&&(e.adler=mt(e.adler,a.pending_buf,a.pending-i,i)),vt(e),i=a.pending,a.pending===a.pending_buf_size));)O(a,a.gzhead.extra[a.gzindex]&255),a.gzindex++;a.gzhead.
+hcrc&&a.pending>i&&(e.adler=mt(e.adler,a.pending_buf,a.pending-i,i)),a.gzindex===a.gzhead.extra.length&&(a.gzindex=0,a.status=fi)}else a.status=fi;if(a.status===
+fi)if(a.gzhead.name){i=a.pending;do{if(a.pending===a.pending_buf_size&&(a.gzhead.hcrc&&a.pending>i&&(e.adler=mt(e.adler,a.pending_buf,a.pending-i,i)),vt(e),i=a.
+pending,a.pending===a.pending_buf_size)){o=1;break}a.gzindex<a.gzhead.name.length?o=a.gzhead.name.charCodeAt(a.gzindex++)&255:o=0,O(a,o)}while(o!==0);a.gzhead.hcrc&&
+a.pending>i&&(e.adler=mt(e.adler,a.pending_buf,a.pending-i,i)),o===0&&(a.gzindex=0,a.status=di)}else a.status=di;if(a.status===di)if(a.gzhead.comment){i=a.pending;
+do{if(a.pending===a.pending_buf_size&&(a.gzhead.hcrc&&a.pending>i&&(e.adler=mt(e.adler,a.pending_buf,a.pending-i,i)),vt(e),i=a.pending,a.pending===a.pending_buf_size)){
+o=1;break}a.gzindex<a.gzhead.comment.length?o=a.gzhead.comment.charCodeAt(a.gzindex++)&255:o=0,O(a,o)}while(o!==0);a.gzhead.hcrc&&a.pending>i&&(e.adler=mt(e.adler,
+a.pending_buf,a.pending-i,i)),o===0&&(a.status=hi)}else a.status=hi;if(a.status===hi&&(a.gzhead.hcrc?(a.pending+2>a.pending_buf_size&&vt(e),a.pending+2<=a.pending_buf_size&&
+(O(a,e.adler&255),O(a,e.adler>>8&255),e.adler=0,a.status=Rt)):a.status=Rt),a.pending!==0){if(vt(e),e.avail_out===0)return a.last_flush=-1,He}else if(e.avail_in===
+0&&WA(t)<=WA(r)&&t!==bt)return yt(e,so);if(a.status===ha&&e.avail_in!==0)return yt(e,so);if(e.avail_in!==0||a.lookahead!==0||t!==Mt&&a.status!==ha){var c=a.strategy===
+ci?x0(a,t):a.strategy===t0?v0(a,t):pr[a.level].func(a,t);if((c===kt||c===gr)&&(a.status=ha),c===oe||c===kt)return e.avail_out===0&&(a.last_flush=-1),He;if(c===ua&&
+(t===Jp?Se._tr_align(a):t!==OA&&(Se._tr_stored_block(a,0,0,!1),t===Kp&&(xt(a.head),a.lookahead===0&&(a.strstart=0,a.block_start=0,a.insert=0))),vt(e),e.avail_out===
+0))return a.last_flush=-1,He}return t!==bt?He:a.wrap<=0?XA:(a.wrap===2?(O(a,e.adler&255),O(a,e.adler>>8&255),O(a,e.adler>>16&255),O(a,e.adler>>24&255),O(a,e.total_in&
+255),O(a,e.total_in>>8&255),O(a,e.total_in>>16&255),O(a,e.total_in>>24&255)):(da(a,e.adler>>>16),da(a,e.adler&65535)),vt(e),a.wrap>0&&(a.wrap=-a.wrap),a.pending!==
+0?He:XA)}function L0(e){var t;return!e||!e.state?Fe:(t=e.state.status,t!==pi&&t!==co&&t!==fi&&t!==di&&t!==hi&&t!==Rt&&t!==ha?yt(e,Fe):(e.state=null,t===Rt?yt(e,
+jp):He))}function D0(e,t){var r=t.length,a,i,o,l,A,c,n,s;if(!e||!e.state||(a=e.state,l=a.wrap,l===2||l===1&&a.status!==pi||a.lookahead))return Fe;for(l===1&&(e.
+adler=qA(e.adler,t,r,0)),a.wrap=0,r>=a.w_size&&(l===0&&(xt(a.head),a.strstart=0,a.block_start=0,a.insert=0),s=new ve.Buf8(a.w_size),ve.arraySet(s,t,r-a.w_size,a.
+w_size,0),t=s,r=a.w_size),A=e.avail_in,c=e.next_in,n=e.input,e.avail_in=r,e.next_in=0,e.input=t,Pt(a);a.lookahead>=z;){i=a.strstart,o=a.lookahead-(z-1);do a.ins_h=
+(a.ins_h<<a.hash_shift^a.window[i+z-1])&a.hash_mask,a.prev[i&a.w_mask]=a.head[a.ins_h],a.head[a.ins_h]=i,i++;while(--o);a.strstart=i,a.lookahead=z-1,Pt(a)}return a.
+strstart+=a.lookahead,a.block_start=a.strstart,a.insert=a.lookahead,a.lookahead=0,a.match_length=a.prev_length=z-1,a.match_available=0,e.next_in=c,e.input=n,e.avail_in=
+A,a.wrap=l,He}Ye.deflateInit=C0;Ye.deflateInit2=HA;Ye.deflateReset=VA;Ye.deflateResetKeep=QA;Ye.deflateSetHeader=b0;Ye.deflate=_0;Ye.deflateEnd=L0;Ye.deflateSetDictionary=
+D0;Ye.deflateInfo="pako deflate (from Nodeca project)"});var fo=_(mr=>{"use strict";var gi=nt(),ZA=!0,JA=!0;try{String.fromCharCode.apply(null,[0])}catch{ZA=!1}try{String.fromCharCode.apply(null,new Uint8Array(1))}catch{
+JA=!1}var pa=new gi.Buf8(256);for(st=0;st<256;st++)pa[st]=st>=252?6:st>=248?5:st>=240?4:st>=224?3:st>=192?2:1;var st;pa[254]=pa[254]=1;mr.string2buf=function(e){
+var t,r,a,i,o,l=e.length,A=0;for(i=0;i<l;i++)r=e.charCodeAt(i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===56320&&(r=65536+(r-55296<<10)+(a-56320),
+i++)),A+=r<128?1:r<2048?2:r<65536?3:4;for(t=new gi.Buf8(A),o=0,i=0;o<A;i++)r=e.charCodeAt(i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===56320&&(r=
+65536+(r-55296<<10)+(a-56320),i++)),r<128?t[o++]=r:r<2048?(t[o++]=192|r>>>6,t[o++]=128|r&63):r<65536?(t[o++]=224|r>>>12,t[o++]=128|r>>>6&63,t[o++]=128|r&63):(t[o++]=
+240|r>>>18,t[o++]=128|r>>>12&63,t[o++]=128|r>>>6&63,t[o++]=128|r&63);return t};function KA(e,t){if(t<65534&&(e.subarray&&JA||!e.subarray&&ZA))return String.fromCharCode.
+apply(null,gi.shrinkBuf(e,t));for(var r="",a=0;a<t;a++)r+=String.fromCharCode(e[a]);return r}mr.buf2binstring=function(e){return KA(e,e.length)};mr.binstring2buf=
+function(e){for(var t=new gi.Buf8(e.length),r=0,a=t.length;r<a;r++)t[r]=e.charCodeAt(r);return t};mr.buf2string=function(e,t){var r,a,i,o,l=t||e.length,A=new Array(
+l*2);for(a=0,r=0;r<l;){if(i=e[r++],i<128){A[a++]=i;continue}if(o=pa[i],o>4){A[a++]=65533,r+=o-1;continue}for(i&=o===2?31:o===3?15:7;o>1&&r<l;)i=i<<6|e[r++]&63,o--;
+if(o>1){A[a++]=65533;continue}i<65536?A[a++]=i:(i-=65536,A[a++]=55296|i>>10&1023,A[a++]=56320|i&1023)}return KA(A,a)};mr.utf8border=function(e,t){var r;for(t=t||
+e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+pa[e[r]]>t?r:t}});var ho=_((xw,jA)=>{"use strict";function B0(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
+total_out=0,this.msg="",this.state=null,this.data_type=2,this.adler=0}jA.exports=B0});var rc=_(va=>{"use strict";var ga=YA(),ma=nt(),po=fo(),go=Ai(),E0=ho(),tc=Object.prototype.toString,N0=0,uo=4,vr=0,$A=1,ec=2,T0=-1,S0=0,F0=8;function It(e){if(!(this instanceof
+It))return new It(e);this.options=ma.assign({level:T0,method:F0,chunkSize:16384,windowBits:15,memLevel:8,strategy:S0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>
+0?t.windowBits=-t.windowBits:t.gzip&&t.windowBits>0&&t.windowBits<16&&(t.windowBits+=16),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new E0,this.
+strm.avail_out=0;var r=ga.deflateInit2(this.strm,t.level,t.method,t.windowBits,t.memLevel,t.strategy);if(r!==vr)throw new Error(go[r]);if(t.header&&ga.deflateSetHeader(
+this.strm,t.header),t.dictionary){var a;if(typeof t.dictionary=="string"?a=po.string2buf(t.dictionary):tc.call(t.dictionary)==="[object ArrayBuffer]"?a=new Uint8Array(
+t.dictionary):a=t.dictionary,r=ga.deflateSetDictionary(this.strm,a),r!==vr)throw new Error(go[r]);this._dict_set=!0}}It.prototype.push=function(e,t){var r=this.
+strm,a=this.options.chunkSize,i,o;if(this.ended)return!1;o=t===~~t?t:t===!0?uo:N0,typeof e=="string"?r.input=po.string2buf(e):tc.call(e)==="[object ArrayBuffer]"?
+r.input=new Uint8Array(e):r.input=e,r.next_in=0,r.avail_in=r.input.length;do{if(r.avail_out===0&&(r.output=new ma.Buf8(a),r.next_out=0,r.avail_out=a),i=ga.deflate(
+r,o),i!==$A&&i!==vr)return this.onEnd(i),this.ended=!0,!1;(r.avail_out===0||r.avail_in===0&&(o===uo||o===ec))&&(this.options.to==="string"?this.onData(po.buf2binstring(
+ma.shrinkBuf(r.output,r.next_out))):this.onData(ma.shrinkBuf(r.output,r.next_out)))}while((r.avail_in>0||r.avail_out===0)&&i!==$A);return o===uo?(i=ga.deflateEnd(
+this.strm),this.onEnd(i),this.ended=!0,i===vr):(o===ec&&(this.onEnd(vr),r.avail_out=0),!0)};It.prototype.onData=function(e){this.chunks.push(e)};It.prototype.onEnd=
+function(e){e===vr&&(this.options.to==="string"?this.result=this.chunks.join(""):this.result=ma.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.
+strm.msg};function mo(e,t){var r=new It(t);if(r.push(e,!0),r.err)throw r.msg||go[r.err];return r.result}function R0(e,t){return t=t||{},t.raw=!0,mo(e,t)}function k0(e,t){
+return t=t||{},t.gzip=!0,mo(e,t)}va.Deflate=It;va.deflate=mo;va.deflateRaw=R0;va.gzip=k0});var ic=_((yw,ac)=>{"use strict";var mi=30,P0=12;ac.exports=function(t,r){var a,i,o,l,A,c,n,s,f,d,h,u,p,v,g,m,x,y,w,E,N,T,D,B,C;a=t.state,i=t.next_in,B=t.input,o=
+i+(t.avail_in-5),l=t.next_out,C=t.output,A=l-(r-t.avail_out),c=l+(t.avail_out-257),n=a.dmax,s=a.wsize,f=a.whave,d=a.wnext,h=a.window,u=a.hold,p=a.bits,v=a.lencode,
+g=a.distcode,m=(1<<a.lenbits)-1,x=(1<<a.distbits)-1;e:do{p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=v[u&m];t:for(;;){if(w=y>>>24,u>>>=w,p-=w,w=y>>>16&255,w===
+0)C[l++]=y&65535;else if(w&16){E=y&65535,w&=15,w&&(p<w&&(u+=B[i++]<<p,p+=8),E+=u&(1<<w)-1,u>>>=w,p-=w),p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=g[u&x];r:for(;;){
+if(w=y>>>24,u>>>=w,p-=w,w=y>>>16&255,w&16){if(N=y&65535,w&=15,p<w&&(u+=B[i++]<<p,p+=8,p<w&&(u+=B[i++]<<p,p+=8)),N+=u&(1<<w)-1,N>n){t.msg="invalid distance too f\
+ar back",a.mode=mi;break e}if(u>>>=w,p-=w,w=l-A,N>w){if(w=N-w,w>f&&a.sane){t.msg="invalid distance too far back",a.mode=mi;break e}if(T=0,D=h,d===0){if(T+=s-w,w<
+E){E-=w;do C[l++]=h[T++];while(--w);T=l-N,D=C}}else if(d<w){if(T+=s+d-w,w-=d,w<E){E-=w;do C[l++]=h[T++];while(--w);if(T=0,d<E){w=d,E-=w;do C[l++]=h[T++];while(--w);
+T=l-N,D=C}}}else if(T+=d-w,w<E){E-=w;do C[l++]=h[T++];while(--w);T=l-N,D=C}for(;E>2;)C[l++]=D[T++],C[l++]=D[T++],C[l++]=D[T++],E-=3;E&&(C[l++]=D[T++],E>1&&(C[l++]=
+D[T++]))}else{T=l-N;do C[l++]=C[T++],C[l++]=C[T++],C[l++]=C[T++],E-=3;while(E>2);E&&(C[l++]=C[T++],E>1&&(C[l++]=C[T++]))}}else if((w&64)===0){y=g[(y&65535)+(u&(1<<
+w)-1)];continue r}else{t.msg="invalid distance code",a.mode=mi;break e}break}}else if((w&64)===0){y=v[(y&65535)+(u&(1<<w)-1)];continue t}else if(w&32){a.mode=P0;
+break e}else{t.msg="invalid literal/length code",a.mode=mi;break e}break}}while(i<o&&l<c);E=p>>3,i-=E,p-=E<<3,u&=(1<<p)-1,t.next_in=i,t.next_out=l,t.avail_in=i<
+o?5+(o-i):5-(i-o),t.avail_out=l<c?257+(c-l):257-(l-c),a.hold=u,a.bits=p}});var fc=_((bw,cc)=>{"use strict";var nc=nt(),xr=15,oc=852,sc=592,lc=0,vo=1,Ac=2,M0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
+227,258,0,0],I0=[16,16,16,16,16,16,16,16,17,17,17,17,18,18,18,18,19,19,19,19,20,20,20,20,21,21,21,21,16,72,78],z0=[1,2,3,4,5,7,9,13,17,25,33,49,65,97,129,193,257,
+385,513,769,1025,1537,2049,3073,4097,6145,8193,12289,16385,24577,0,0],U0=[16,16,16,16,17,17,18,18,19,19,20,20,21,21,22,22,23,23,24,24,25,25,26,26,27,27,28,28,29,
+29,64,64];cc.exports=function(t,r,a,i,o,l,A,c){var n=c.bits,s=0,f=0,d=0,h=0,u=0,p=0,v=0,g=0,m=0,x=0,y,w,E,N,T,D=null,B=0,C,q=new nc.Buf16(xr+1),ee=new nc.Buf16(
+xr+1),L=null,I=0,V,j,ce;for(s=0;s<=xr;s++)q[s]=0;for(f=0;f<i;f++)q[r[a+f]]++;for(u=n,h=xr;h>=1&&q[h]===0;h--);if(u>h&&(u=h),h===0)return o[l++]=1<<24|64<<16|0,o[l++]=
+1<<24|64<<16|0,c.bits=1,0;for(d=1;d<h&&q[d]===0;d++);for(u<d&&(u=d),g=1,s=1;s<=xr;s++)if(g<<=1,g-=q[s],g<0)return-1;if(g>0&&(t===lc||h!==1))return-1;for(ee[1]=0,
+s=1;s<xr;s++)ee[s+1]=ee[s]+q[s];for(f=0;f<i;f++)r[a+f]!==0&&(A[ee[r[a+f]]++]=f);if(t===lc?(D=L=A,C=19):t===vo?(D=M0,B-=257,L=I0,I-=257,C=256):(D=z0,L=U0,C=-1),x=
+0,f=0,s=d,T=l,p=u,v=0,E=-1,m=1<<u,N=m-1,t===vo&&m>oc||t===Ac&&m>sc)return 1;for(;;){V=s-v,A[f]<C?(j=0,ce=A[f]):A[f]>C?(j=L[I+A[f]],ce=D[B+A[f]]):(j=96,ce=0),y=1<<
+s-v,w=1<<p,d=w;do w-=y,o[T+(x>>v)+w]=V<<24|j<<16|ce|0;while(w!==0);for(y=1<<s-1;x&y;)y>>=1;if(y!==0?(x&=y-1,x+=y):x=0,f++,--q[s]===0){if(s===h)break;s=r[a+A[f]]}
+if(s>u&&(x&N)!==E){for(v===0&&(v=u),T+=d,p=s-v,g=1<<p;p+v<h&&(g-=q[p+v],!(g<=0));)p++,g<<=1;if(m+=1<<p,t===vo&&m>oc||t===Ac&&m>sc)return 1;E=x&N,o[E]=u<<24|p<<16|
+T-l|0}}return x!==0&&(o[T+x]=s-v<<24|64<<16|0),c.bits=u,0}});var Vc=_(ze=>{"use strict";var De=nt(),_o=no(),Ze=oo(),O0=ic(),xa=fc(),X0=0,Ic=1,zc=2,dc=4,W0=5,vi=6,zt=0,q0=1,G0=2,Re=-2,Uc=-3,Lo=-4,Q0=-5,hc=8,Oc=1,uc=2,pc=3,
+gc=4,mc=5,vc=6,xc=7,wc=8,yc=9,bc=10,yi=11,lt=12,xo=13,Cc=14,wo=15,_c=16,Lc=17,Dc=18,Bc=19,xi=20,wi=21,Ec=22,Nc=23,Tc=24,Sc=25,Fc=26,yo=27,Rc=28,kc=29,J=30,Do=31,
+V0=32,H0=852,Y0=592,Z0=15,J0=Z0;function Pc(e){return(e>>>24&255)+(e>>>8&65280)+((e&65280)<<8)+((e&255)<<24)}function K0(){this.mode=0,this.last=!1,this.wrap=0,
 this.havedict=!1,this.flags=0,this.dmax=0,this.check=0,this.total=0,this.head=null,this.wbits=0,this.wsize=0,this.whave=0,this.wnext=0,this.window=null,this.hold=
 0,this.bits=0,this.length=0,this.offset=0,this.extra=0,this.lencode=null,this.distcode=null,this.lenbits=0,this.distbits=0,this.ncode=0,this.nlen=0,this.ndist=0,
-this.have=0,this.next=null,this.lens=new Le.Buf16(320),this.work=new Le.Buf16(288),this.lendyn=null,this.distdyn=null,this.sane=0,this.back=0,this.was=0}function bc(e){
-var t;return!e||!e.state?Ee:(t=e.state,e.total_in=e.total_out=t.total=0,e.msg="",t.wrap&&(e.adler=t.wrap&1),t.mode=yc,t.last=0,t.havedict=0,t.dmax=32768,t.head=
-null,t.hold=0,t.bits=0,t.lencode=t.lendyn=new Le.Buf32(p0),t.distcode=t.distdyn=new Le.Buf32(g0),t.sane=1,t.back=-1,Mt)}function wc(e){var t;return!e||!e.state?
-Ee:(t=e.state,t.wsize=0,t.whave=0,t.wnext=0,bc(e))}function Cc(e,t){var a,r;return!e||!e.state||(r=e.state,t<0?(a=0,t=-t):(a=(t>>4)+1,t<48&&(t&=15)),t&&(t<8||t>
-15))?Ee:(r.window!==null&&r.wbits!==t&&(r.window=null),r.wrap=a,r.wbits=t,wc(e))}function _c(e,t){var a,r;return e?(r=new x0,e.state=r,r.window=null,a=Cc(e,t),a!==
-Mt&&(e.state=null),a):Ee}function y0(e){return _c(e,v0)}var gc=!0,so,lo;function b0(e){if(gc){var t;for(so=new Le.Buf32(512),lo=new Le.Buf32(32),t=0;t<144;)e.lens[t++]=
-8;for(;t<256;)e.lens[t++]=9;for(;t<280;)e.lens[t++]=7;for(;t<288;)e.lens[t++]=8;for(hr(mc,e.lens,0,288,so,0,e.work,{bits:9}),t=0;t<32;)e.lens[t++]=5;hr(vc,e.lens,
-0,32,lo,0,e.work,{bits:5}),gc=!1}e.lencode=so,e.lenbits=9,e.distcode=lo,e.distbits=5}function Lc(e,t,a,r){var i,s=e.state;return s.window===null&&(s.wsize=1<<s.
-wbits,s.wnext=0,s.whave=0,s.window=new Le.Buf8(s.wsize)),r>=s.wsize?(Le.arraySet(s.window,t,a-s.wsize,s.wsize,0),s.wnext=0,s.whave=s.wsize):(i=s.wsize-s.wnext,i>
-r&&(i=r),Le.arraySet(s.window,t,a-r,i,s.wnext),r-=i,r?(Le.arraySet(s.window,t,a-r,r,0),s.wnext=r,s.whave=s.wsize):(s.wnext+=i,s.wnext===s.wsize&&(s.wnext=0),s.whave<
-s.wsize&&(s.whave+=i))),0}function w0(e,t){var a,r,i,s,l,A,c,n,o,f,d,h,u,p,g=0,m,v,x,b,y,F,N,S,D=new Le.Buf8(4),B,C,G=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,
-1,15];if(!e||!e.state||!e.output||!e.input&&e.avail_in!==0)return Ee;a=e.state,a.mode===lt&&(a.mode=io),l=e.next_out,i=e.output,c=e.avail_out,s=e.next_in,r=e.input,
-A=e.avail_in,n=a.hold,o=a.bits,f=A,d=c,S=Mt;e:for(;;)switch(a.mode){case yc:if(a.wrap===0){a.mode=io;break}for(;o<16;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if(a.
-wrap&2&&n===35615){a.check=0,D[0]=n&255,D[1]=n>>>8&255,a.check=Ye(a.check,D,2,0),n=0,o=0,a.mode=YA;break}if(a.flags=0,a.head&&(a.head.done=!1),!(a.wrap&1)||(((n&
-255)<<8)+(n>>8))%31){e.msg="incorrect header check",a.mode=Z;break}if((n&15)!==HA){e.msg="unknown compression method",a.mode=Z;break}if(n>>>=4,o-=4,N=(n&15)+8,a.
-wbits===0)a.wbits=N;else if(N>a.wbits){e.msg="invalid window size",a.mode=Z;break}a.dmax=1<<N,e.adler=a.check=1,a.mode=n&512?ac:lt,n=0,o=0;break;case YA:for(;o<
-16;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if(a.flags=n,(a.flags&255)!==HA){e.msg="unknown compression method",a.mode=Z;break}if(a.flags&57344){e.msg="unknown \
-header flags set",a.mode=Z;break}a.head&&(a.head.text=n>>8&1),a.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,a.check=Ye(a.check,D,2,0)),n=0,o=0,a.mode=ZA;case ZA:for(;o<
-32;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}a.head&&(a.head.time=n),a.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,D[2]=n>>>16&255,D[3]=n>>>24&255,a.check=Ye(a.check,D,
-4,0)),n=0,o=0,a.mode=JA;case JA:for(;o<16;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}a.head&&(a.head.xflags=n&255,a.head.os=n>>8),a.flags&512&&(D[0]=n&255,D[1]=n>>>
-8&255,a.check=Ye(a.check,D,2,0)),n=0,o=0,a.mode=KA;case KA:if(a.flags&1024){for(;o<16;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}a.length=n,a.head&&(a.head.extra_len=
-n),a.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,a.check=Ye(a.check,D,2,0)),n=0,o=0}else a.head&&(a.head.extra=null);a.mode=jA;case jA:if(a.flags&1024&&(h=a.length,h>
-A&&(h=A),h&&(a.head&&(N=a.head.extra_len-a.length,a.head.extra||(a.head.extra=new Array(a.head.extra_len)),Le.arraySet(a.head.extra,r,s,h,N)),a.flags&512&&(a.check=
-Ye(a.check,r,h,s)),A-=h,s+=h,a.length-=h),a.length))break e;a.length=0,a.mode=$A;case $A:if(a.flags&2048){if(A===0)break e;h=0;do N=r[s+h++],a.head&&N&&a.length<
-65536&&(a.head.name+=String.fromCharCode(N));while(N&&h<A);if(a.flags&512&&(a.check=Ye(a.check,r,h,s)),A-=h,s+=h,N)break e}else a.head&&(a.head.name=null);a.length=
-0,a.mode=ec;case ec:if(a.flags&4096){if(A===0)break e;h=0;do N=r[s+h++],a.head&&N&&a.length<65536&&(a.head.comment+=String.fromCharCode(N));while(N&&h<A);if(a.flags&
-512&&(a.check=Ye(a.check,r,h,s)),A-=h,s+=h,N)break e}else a.head&&(a.head.comment=null);a.mode=tc;case tc:if(a.flags&512){for(;o<16;){if(A===0)break e;A--,n+=r[s++]<<
-o,o+=8}if(n!==(a.check&65535)){e.msg="header crc mismatch",a.mode=Z;break}n=0,o=0}a.head&&(a.head.hcrc=a.flags>>9&1,a.head.done=!0),e.adler=a.check=0,a.mode=lt;
-break;case ac:for(;o<32;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}e.adler=a.check=pc(n),n=0,o=0,a.mode=fi;case fi:if(a.havedict===0)return e.next_out=l,e.avail_out=
-c,e.next_in=s,e.avail_in=A,a.hold=n,a.bits=o,d0;e.adler=a.check=1,a.mode=lt;case lt:if(t===c0||t===li)break e;case io:if(a.last){n>>>=o&7,o-=o&7,a.mode=oo;break}
-for(;o<3;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}switch(a.last=n&1,n>>>=1,o-=1,n&3){case 0:a.mode=rc;break;case 1:if(b0(a),a.mode=Ai,t===li){n>>>=2,o-=2;break e}
-break;case 2:a.mode=nc;break;case 3:e.msg="invalid block type",a.mode=Z}n>>>=2,o-=2;break;case rc:for(n>>>=o&7,o-=o&7;o<32;){if(A===0)break e;A--,n+=r[s++]<<o,o+=
-8}if((n&65535)!==(n>>>16^65535)){e.msg="invalid stored block lengths",a.mode=Z;break}if(a.length=n&65535,n=0,o=0,a.mode=no,t===li)break e;case no:a.mode=ic;case ic:
-if(h=a.length,h){if(h>A&&(h=A),h>c&&(h=c),h===0)break e;Le.arraySet(i,r,s,h,l),A-=h,s+=h,c-=h,l+=h,a.length-=h;break}a.mode=lt;break;case nc:for(;o<14;){if(A===
-0)break e;A--,n+=r[s++]<<o,o+=8}if(a.nlen=(n&31)+257,n>>>=5,o-=5,a.ndist=(n&31)+1,n>>>=5,o-=5,a.ncode=(n&15)+4,n>>>=4,o-=4,a.nlen>286||a.ndist>30){e.msg="too ma\
-ny length or distance symbols",a.mode=Z;break}a.have=0,a.mode=oc;case oc:for(;a.have<a.ncode;){for(;o<3;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}a.lens[G[a.have++]]=
-n&7,n>>>=3,o-=3}for(;a.have<19;)a.lens[G[a.have++]]=0;if(a.lencode=a.lendyn,a.lenbits=7,B={bits:a.lenbits},S=hr(A0,a.lens,0,19,a.lencode,0,a.work,B),a.lenbits=B.
-bits,S){e.msg="invalid code lengths set",a.mode=Z;break}a.have=0,a.mode=sc;case sc:for(;a.have<a.nlen+a.ndist;){for(;g=a.lencode[n&(1<<a.lenbits)-1],m=g>>>24,v=
-g>>>16&255,x=g&65535,!(m<=o);){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if(x<16)n>>>=m,o-=m,a.lens[a.have++]=x;else{if(x===16){for(C=m+2;o<C;){if(A===0)break e;A--,
-n+=r[s++]<<o,o+=8}if(n>>>=m,o-=m,a.have===0){e.msg="invalid bit length repeat",a.mode=Z;break}N=a.lens[a.have-1],h=3+(n&3),n>>>=2,o-=2}else if(x===17){for(C=m+3;o<
-C;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}n>>>=m,o-=m,N=0,h=3+(n&7),n>>>=3,o-=3}else{for(C=m+7;o<C;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}n>>>=m,o-=m,N=0,h=11+
-(n&127),n>>>=7,o-=7}if(a.have+h>a.nlen+a.ndist){e.msg="invalid bit length repeat",a.mode=Z;break}for(;h--;)a.lens[a.have++]=N}}if(a.mode===Z)break;if(a.lens[256]===
-0){e.msg="invalid code -- missing end-of-block",a.mode=Z;break}if(a.lenbits=9,B={bits:a.lenbits},S=hr(mc,a.lens,0,a.nlen,a.lencode,0,a.work,B),a.lenbits=B.bits,
-S){e.msg="invalid literal/lengths set",a.mode=Z;break}if(a.distbits=6,a.distcode=a.distdyn,B={bits:a.distbits},S=hr(vc,a.lens,a.nlen,a.ndist,a.distcode,0,a.work,
-B),a.distbits=B.bits,S){e.msg="invalid distances set",a.mode=Z;break}if(a.mode=Ai,t===li)break e;case Ai:a.mode=ci;case ci:if(A>=6&&c>=258){e.next_out=l,e.avail_out=
-c,e.next_in=s,e.avail_in=A,a.hold=n,a.bits=o,l0(e,d),l=e.next_out,i=e.output,c=e.avail_out,s=e.next_in,r=e.input,A=e.avail_in,n=a.hold,o=a.bits,a.mode===lt&&(a.
-back=-1);break}for(a.back=0;g=a.lencode[n&(1<<a.lenbits)-1],m=g>>>24,v=g>>>16&255,x=g&65535,!(m<=o);){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if(v&&(v&240)===0){
-for(b=m,y=v,F=x;g=a.lencode[F+((n&(1<<b+y)-1)>>b)],m=g>>>24,v=g>>>16&255,x=g&65535,!(b+m<=o);){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}n>>>=b,o-=b,a.back+=b}if(n>>>=
-m,o-=m,a.back+=m,a.length=x,v===0){a.mode=dc;break}if(v&32){a.back=-1,a.mode=lt;break}if(v&64){e.msg="invalid literal/length code",a.mode=Z;break}a.extra=v&15,a.
-mode=lc;case lc:if(a.extra){for(C=a.extra;o<C;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}a.length+=n&(1<<a.extra)-1,n>>>=a.extra,o-=a.extra,a.back+=a.extra}a.was=
-a.length,a.mode=Ac;case Ac:for(;g=a.distcode[n&(1<<a.distbits)-1],m=g>>>24,v=g>>>16&255,x=g&65535,!(m<=o);){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if((v&240)===
-0){for(b=m,y=v,F=x;g=a.distcode[F+((n&(1<<b+y)-1)>>b)],m=g>>>24,v=g>>>16&255,x=g&65535,!(b+m<=o);){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}n>>>=b,o-=b,a.back+=b}
-if(n>>>=m,o-=m,a.back+=m,v&64){e.msg="invalid distance code",a.mode=Z;break}a.offset=x,a.extra=v&15,a.mode=cc;case cc:if(a.extra){for(C=a.extra;o<C;){if(A===0)break e;
-A--,n+=r[s++]<<o,o+=8}a.offset+=n&(1<<a.extra)-1,n>>>=a.extra,o-=a.extra,a.back+=a.extra}if(a.offset>a.dmax){e.msg="invalid distance too far back",a.mode=Z;break}
-a.mode=fc;case fc:if(c===0)break e;if(h=d-c,a.offset>h){if(h=a.offset-h,h>a.whave&&a.sane){e.msg="invalid distance too far back",a.mode=Z;break}h>a.wnext?(h-=a.
-wnext,u=a.wsize-h):u=a.wnext-h,h>a.length&&(h=a.length),p=a.window}else p=i,u=l-a.offset,h=a.length;h>c&&(h=c),c-=h,a.length-=h;do i[l++]=p[u++];while(--h);a.length===
-0&&(a.mode=ci);break;case dc:if(c===0)break e;i[l++]=a.length,c--,a.mode=ci;break;case oo:if(a.wrap){for(;o<32;){if(A===0)break e;A--,n|=r[s++]<<o,o+=8}if(d-=c,
-e.total_out+=d,a.total+=d,d&&(e.adler=a.check=a.flags?Ye(a.check,i,d,l-d):Ao(a.check,i,d,l-d)),d=c,(a.flags?n:pc(n))!==a.check){e.msg="incorrect data check",a.mode=
-Z;break}n=0,o=0}a.mode=hc;case hc:if(a.wrap&&a.flags){for(;o<32;){if(A===0)break e;A--,n+=r[s++]<<o,o+=8}if(n!==(a.total&4294967295)){e.msg="incorrect length ch\
-eck",a.mode=Z;break}n=0,o=0}a.mode=uc;case uc:S=f0;break e;case Z:S=xc;break e;case fo:return co;case u0:default:return Ee}return e.next_out=l,e.avail_out=c,e.next_in=
-s,e.avail_in=A,a.hold=n,a.bits=o,(a.wsize||d!==e.avail_out&&a.mode<Z&&(a.mode<oo||t!==VA))&&Lc(e,e.output,e.next_out,d-e.avail_out)?(a.mode=fo,co):(f-=e.avail_in,
-d-=e.avail_out,e.total_in+=f,e.total_out+=d,a.total+=d,a.wrap&&d&&(e.adler=a.check=a.flags?Ye(a.check,i,d,e.next_out-d):Ao(a.check,i,d,e.next_out-d)),e.data_type=
-a.bits+(a.last?64:0)+(a.mode===lt?128:0)+(a.mode===Ai||a.mode===no?256:0),(f===0&&d===0||t===VA)&&S===Mt&&(S=h0),S)}function C0(e){if(!e||!e.state)return Ee;var t=e.
-state;return t.window&&(t.window=null),e.state=null,Mt}function _0(e,t){var a;return!e||!e.state||(a=e.state,(a.wrap&2)===0)?Ee:(a.head=t,t.done=!1,Mt)}function L0(e,t){
-var a=t.length,r,i,s;return!e||!e.state||(r=e.state,r.wrap!==0&&r.mode!==fi)?Ee:r.mode===fi&&(i=1,i=Ao(i,t,a,0),i!==r.check)?xc:(s=Lc(e,t,a,a),s?(r.mode=fo,co):
-(r.havedict=1,Mt))}ze.inflateReset=wc;ze.inflateReset2=Cc;ze.inflateResetKeep=bc;ze.inflateInit=y0;ze.inflateInit2=_c;ze.inflate=w0;ze.inflateEnd=C0;ze.inflateGetHeader=
-_0;ze.inflateSetDictionary=L0;ze.inflateInfo="pako inflate (from Nodeca project)"});var ho=_((_x,Bc)=>{"use strict";Bc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
+this.have=0,this.next=null,this.lens=new De.Buf16(320),this.work=new De.Buf16(288),this.lendyn=null,this.distdyn=null,this.sane=0,this.back=0,this.was=0}function Xc(e){
+var t;return!e||!e.state?Re:(t=e.state,e.total_in=e.total_out=t.total=0,e.msg="",t.wrap&&(e.adler=t.wrap&1),t.mode=Oc,t.last=0,t.havedict=0,t.dmax=32768,t.head=
+null,t.hold=0,t.bits=0,t.lencode=t.lendyn=new De.Buf32(H0),t.distcode=t.distdyn=new De.Buf32(Y0),t.sane=1,t.back=-1,zt)}function Wc(e){var t;return!e||!e.state?
+Re:(t=e.state,t.wsize=0,t.whave=0,t.wnext=0,Xc(e))}function qc(e,t){var r,a;return!e||!e.state||(a=e.state,t<0?(r=0,t=-t):(r=(t>>4)+1,t<48&&(t&=15)),t&&(t<8||t>
+15))?Re:(a.window!==null&&a.wbits!==t&&(a.window=null),a.wrap=r,a.wbits=t,Wc(e))}function Gc(e,t){var r,a;return e?(a=new K0,e.state=a,a.window=null,r=qc(e,t),r!==
+zt&&(e.state=null),r):Re}function j0(e){return Gc(e,J0)}var Mc=!0,bo,Co;function $0(e){if(Mc){var t;for(bo=new De.Buf32(512),Co=new De.Buf32(32),t=0;t<144;)e.lens[t++]=
+8;for(;t<256;)e.lens[t++]=9;for(;t<280;)e.lens[t++]=7;for(;t<288;)e.lens[t++]=8;for(xa(Ic,e.lens,0,288,bo,0,e.work,{bits:9}),t=0;t<32;)e.lens[t++]=5;xa(zc,e.lens,
+0,32,Co,0,e.work,{bits:5}),Mc=!1}e.lencode=bo,e.lenbits=9,e.distcode=Co,e.distbits=5}function Qc(e,t,r,a){var i,o=e.state;return o.window===null&&(o.wsize=1<<o.
+wbits,o.wnext=0,o.whave=0,o.window=new De.Buf8(o.wsize)),a>=o.wsize?(De.arraySet(o.window,t,r-o.wsize,o.wsize,0),o.wnext=0,o.whave=o.wsize):(i=o.wsize-o.wnext,i>
+a&&(i=a),De.arraySet(o.window,t,r-a,i,o.wnext),a-=i,a?(De.arraySet(o.window,t,r-a,a,0),o.wnext=a,o.whave=o.wsize):(o.wnext+=i,o.wnext===o.wsize&&(o.wnext=0),o.whave<
+o.wsize&&(o.whave+=i))),0}function eg(e,t){var r,a,i,o,l,A,c,n,s,f,d,h,u,p,v=0,g,m,x,y,w,E,N,T,D=new De.Buf8(4),B,C,q=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,
+1,15];if(!e||!e.state||!e.output||!e.input&&e.avail_in!==0)return Re;r=e.state,r.mode===lt&&(r.mode=xo),l=e.next_out,i=e.output,c=e.avail_out,o=e.next_in,a=e.input,
+A=e.avail_in,n=r.hold,s=r.bits,f=A,d=c,T=zt;e:for(;;)switch(r.mode){case Oc:if(r.wrap===0){r.mode=xo;break}for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(r.
+wrap&2&&n===35615){r.check=0,D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0),n=0,s=0,r.mode=uc;break}if(r.flags=0,r.head&&(r.head.done=!1),!(r.wrap&1)||(((n&
+255)<<8)+(n>>8))%31){e.msg="incorrect header check",r.mode=J;break}if((n&15)!==hc){e.msg="unknown compression method",r.mode=J;break}if(n>>>=4,s-=4,N=(n&15)+8,r.
+wbits===0)r.wbits=N;else if(N>r.wbits){e.msg="invalid window size",r.mode=J;break}r.dmax=1<<N,e.adler=r.check=1,r.mode=n&512?bc:lt,n=0,s=0;break;case uc:for(;s<
+16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(r.flags=n,(r.flags&255)!==hc){e.msg="unknown compression method",r.mode=J;break}if(r.flags&57344){e.msg="unknown \
+header flags set",r.mode=J;break}r.head&&(r.head.text=n>>8&1),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0,r.mode=pc;case pc:for(;s<
+32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.time=n),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,D[2]=n>>>16&255,D[3]=n>>>24&255,r.check=Ze(r.check,D,
+4,0)),n=0,s=0,r.mode=gc;case gc:for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.xflags=n&255,r.head.os=n>>8),r.flags&512&&(D[0]=n&255,D[1]=n>>>
+8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0,r.mode=mc;case mc:if(r.flags&1024){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length=n,r.head&&(r.head.extra_len=
+n),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0}else r.head&&(r.head.extra=null);r.mode=vc;case vc:if(r.flags&1024&&(h=r.length,h>
+A&&(h=A),h&&(r.head&&(N=r.head.extra_len-r.length,r.head.extra||(r.head.extra=new Array(r.head.extra_len)),De.arraySet(r.head.extra,a,o,h,N)),r.flags&512&&(r.check=
+Ze(r.check,a,h,o)),A-=h,o+=h,r.length-=h),r.length))break e;r.length=0,r.mode=xc;case xc:if(r.flags&2048){if(A===0)break e;h=0;do N=a[o+h++],r.head&&N&&r.length<
+65536&&(r.head.name+=String.fromCharCode(N));while(N&&h<A);if(r.flags&512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,N)break e}else r.head&&(r.head.name=null);r.length=
+0,r.mode=wc;case wc:if(r.flags&4096){if(A===0)break e;h=0;do N=a[o+h++],r.head&&N&&r.length<65536&&(r.head.comment+=String.fromCharCode(N));while(N&&h<A);if(r.flags&
+512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,N)break e}else r.head&&(r.head.comment=null);r.mode=yc;case yc:if(r.flags&512){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<
+s,s+=8}if(n!==(r.check&65535)){e.msg="header crc mismatch",r.mode=J;break}n=0,s=0}r.head&&(r.head.hcrc=r.flags>>9&1,r.head.done=!0),e.adler=r.check=0,r.mode=lt;
+break;case bc:for(;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}e.adler=r.check=Pc(n),n=0,s=0,r.mode=yi;case yi:if(r.havedict===0)return e.next_out=l,e.avail_out=
+c,e.next_in=o,e.avail_in=A,r.hold=n,r.bits=s,G0;e.adler=r.check=1,r.mode=lt;case lt:if(t===W0||t===vi)break e;case xo:if(r.last){n>>>=s&7,s-=s&7,r.mode=yo;break}
+for(;s<3;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}switch(r.last=n&1,n>>>=1,s-=1,n&3){case 0:r.mode=Cc;break;case 1:if($0(r),r.mode=xi,t===vi){n>>>=2,s-=2;break e}
+break;case 2:r.mode=Lc;break;case 3:e.msg="invalid block type",r.mode=J}n>>>=2,s-=2;break;case Cc:for(n>>>=s&7,s-=s&7;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=
+8}if((n&65535)!==(n>>>16^65535)){e.msg="invalid stored block lengths",r.mode=J;break}if(r.length=n&65535,n=0,s=0,r.mode=wo,t===vi)break e;case wo:r.mode=_c;case _c:
+if(h=r.length,h){if(h>A&&(h=A),h>c&&(h=c),h===0)break e;De.arraySet(i,a,o,h,l),A-=h,o+=h,c-=h,l+=h,r.length-=h;break}r.mode=lt;break;case Lc:for(;s<14;){if(A===
+0)break e;A--,n+=a[o++]<<s,s+=8}if(r.nlen=(n&31)+257,n>>>=5,s-=5,r.ndist=(n&31)+1,n>>>=5,s-=5,r.ncode=(n&15)+4,n>>>=4,s-=4,r.nlen>286||r.ndist>30){e.msg="too ma\
+ny length or distance symbols",r.mode=J;break}r.have=0,r.mode=Dc;case Dc:for(;r.have<r.ncode;){for(;s<3;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.lens[q[r.have++]]=
+n&7,n>>>=3,s-=3}for(;r.have<19;)r.lens[q[r.have++]]=0;if(r.lencode=r.lendyn,r.lenbits=7,B={bits:r.lenbits},T=xa(X0,r.lens,0,19,r.lencode,0,r.work,B),r.lenbits=B.
+bits,T){e.msg="invalid code lengths set",r.mode=J;break}r.have=0,r.mode=Bc;case Bc:for(;r.have<r.nlen+r.ndist;){for(;v=r.lencode[n&(1<<r.lenbits)-1],g=v>>>24,m=
+v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(x<16)n>>>=g,s-=g,r.lens[r.have++]=x;else{if(x===16){for(C=g+2;s<C;){if(A===0)break e;A--,
+n+=a[o++]<<s,s+=8}if(n>>>=g,s-=g,r.have===0){e.msg="invalid bit length repeat",r.mode=J;break}N=r.lens[r.have-1],h=3+(n&3),n>>>=2,s-=2}else if(x===17){for(C=g+3;s<
+C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=g,s-=g,N=0,h=3+(n&7),n>>>=3,s-=3}else{for(C=g+7;s<C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=g,s-=g,N=0,h=11+
+(n&127),n>>>=7,s-=7}if(r.have+h>r.nlen+r.ndist){e.msg="invalid bit length repeat",r.mode=J;break}for(;h--;)r.lens[r.have++]=N}}if(r.mode===J)break;if(r.lens[256]===
+0){e.msg="invalid code -- missing end-of-block",r.mode=J;break}if(r.lenbits=9,B={bits:r.lenbits},T=xa(Ic,r.lens,0,r.nlen,r.lencode,0,r.work,B),r.lenbits=B.bits,
+T){e.msg="invalid literal/lengths set",r.mode=J;break}if(r.distbits=6,r.distcode=r.distdyn,B={bits:r.distbits},T=xa(zc,r.lens,r.nlen,r.ndist,r.distcode,0,r.work,
+B),r.distbits=B.bits,T){e.msg="invalid distances set",r.mode=J;break}if(r.mode=xi,t===vi)break e;case xi:r.mode=wi;case wi:if(A>=6&&c>=258){e.next_out=l,e.avail_out=
+c,e.next_in=o,e.avail_in=A,r.hold=n,r.bits=s,O0(e,d),l=e.next_out,i=e.output,c=e.avail_out,o=e.next_in,a=e.input,A=e.avail_in,n=r.hold,s=r.bits,r.mode===lt&&(r.
+back=-1);break}for(r.back=0;v=r.lencode[n&(1<<r.lenbits)-1],g=v>>>24,m=v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(m&&(m&240)===0){
+for(y=g,w=m,E=x;v=r.lencode[E+((n&(1<<y+w)-1)>>y)],g=v>>>24,m=v>>>16&255,x=v&65535,!(y+g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}if(n>>>=
+g,s-=g,r.back+=g,r.length=x,m===0){r.mode=Fc;break}if(m&32){r.back=-1,r.mode=lt;break}if(m&64){e.msg="invalid literal/length code",r.mode=J;break}r.extra=m&15,r.
+mode=Ec;case Ec:if(r.extra){for(C=r.extra;s<C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length+=n&(1<<r.extra)-1,n>>>=r.extra,s-=r.extra,r.back+=r.extra}r.was=
+r.length,r.mode=Nc;case Nc:for(;v=r.distcode[n&(1<<r.distbits)-1],g=v>>>24,m=v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if((m&240)===
+0){for(y=g,w=m,E=x;v=r.distcode[E+((n&(1<<y+w)-1)>>y)],g=v>>>24,m=v>>>16&255,x=v&65535,!(y+g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}
+if(n>>>=g,s-=g,r.back+=g,m&64){e.msg="invalid distance code",r.mode=J;break}r.offset=x,r.extra=m&15,r.mode=Tc;case Tc:if(r.extra){for(C=r.extra;s<C;){if(A===0)break e;
+A--,n+=a[o++]<<s,s+=8}r.offset+=n&(1<<r.extra)-1,n>>>=r.extra,s-=r.extra,r.back+=r.extra}if(r.offset>r.dmax){e.msg="invalid distance too far back",r.mode=J;break}
+r.mode=Sc;case Sc:if(c===0)break e;if(h=d-c,r.offset>h){if(h=r.offset-h,h>r.whave&&r.sane){e.msg="invalid distance too far back",r.mode=J;break}h>r.wnext?(h-=r.
+wnext,u=r.wsize-h):u=r.wnext-h,h>r.length&&(h=r.length),p=r.window}else p=i,u=l-r.offset,h=r.length;h>c&&(h=c),c-=h,r.length-=h;do i[l++]=p[u++];while(--h);r.length===
+0&&(r.mode=wi);break;case Fc:if(c===0)break e;i[l++]=r.length,c--,r.mode=wi;break;case yo:if(r.wrap){for(;s<32;){if(A===0)break e;A--,n|=a[o++]<<s,s+=8}if(d-=c,
+e.total_out+=d,r.total+=d,d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,l-d):_o(r.check,i,d,l-d)),d=c,(r.flags?n:Pc(n))!==r.check){e.msg="incorrect data check",r.mode=
+J;break}n=0,s=0}r.mode=Rc;case Rc:if(r.wrap&&r.flags){for(;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(n!==(r.total&4294967295)){e.msg="incorrect length ch\
+eck",r.mode=J;break}n=0,s=0}r.mode=kc;case kc:T=q0;break e;case J:T=Uc;break e;case Do:return Lo;case V0:default:return Re}return e.next_out=l,e.avail_out=c,e.next_in=
+o,e.avail_in=A,r.hold=n,r.bits=s,(r.wsize||d!==e.avail_out&&r.mode<J&&(r.mode<yo||t!==dc))&&Qc(e,e.output,e.next_out,d-e.avail_out)?(r.mode=Do,Lo):(f-=e.avail_in,
+d-=e.avail_out,e.total_in+=f,e.total_out+=d,r.total+=d,r.wrap&&d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,e.next_out-d):_o(r.check,i,d,e.next_out-d)),e.data_type=
+r.bits+(r.last?64:0)+(r.mode===lt?128:0)+(r.mode===xi||r.mode===wo?256:0),(f===0&&d===0||t===dc)&&T===zt&&(T=Q0),T)}function tg(e){if(!e||!e.state)return Re;var t=e.
+state;return t.window&&(t.window=null),e.state=null,zt}function rg(e,t){var r;return!e||!e.state||(r=e.state,(r.wrap&2)===0)?Re:(r.head=t,t.done=!1,zt)}function ag(e,t){
+var r=t.length,a,i,o;return!e||!e.state||(a=e.state,a.wrap!==0&&a.mode!==yi)?Re:a.mode===yi&&(i=1,i=_o(i,t,r,0),i!==a.check)?Uc:(o=Qc(e,t,r,r),o?(a.mode=Do,Lo):
+(a.havedict=1,zt))}ze.inflateReset=Wc;ze.inflateReset2=qc;ze.inflateResetKeep=Xc;ze.inflateInit=j0;ze.inflateInit2=Gc;ze.inflate=eg;ze.inflateEnd=tg;ze.inflateGetHeader=
+rg;ze.inflateSetDictionary=ag;ze.inflateInfo="pako inflate (from Nodeca project)"});var Bo=_((_w,Hc)=>{"use strict";Hc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
 Z_ERRNO:-1,Z_STREAM_ERROR:-2,Z_DATA_ERROR:-3,Z_BUF_ERROR:-5,Z_NO_COMPRESSION:0,Z_BEST_SPEED:1,Z_BEST_COMPRESSION:9,Z_DEFAULT_COMPRESSION:-1,Z_FILTERED:1,Z_HUFFMAN_ONLY:2,
-Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Nc=_((Lx,Fc)=>{"use strict";function D0(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
-hcrc=0,this.done=!1}Fc.exports=D0});var Rc=_(pr=>{"use strict";var pa=Dc(),ur=nt(),di=Kn(),te=ho(),uo=$r(),B0=jn(),F0=Nc(),Sc=Object.prototype.toString;function It(e){if(!(this instanceof It))return new It(
-e);this.options=ur.assign({chunkSize:16384,windowBits:0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>=0&&t.windowBits<16&&(t.windowBits=-t.windowBits,t.
+Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Zc=_((Lw,Yc)=>{"use strict";function ig(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
+hcrc=0,this.done=!1}Yc.exports=ig});var Kc=_(ya=>{"use strict";var wr=Vc(),wa=nt(),bi=fo(),re=Bo(),Eo=Ai(),ng=ho(),og=Zc(),Jc=Object.prototype.toString;function Ut(e){if(!(this instanceof Ut))return new Ut(
+e);this.options=wa.assign({chunkSize:16384,windowBits:0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>=0&&t.windowBits<16&&(t.windowBits=-t.windowBits,t.
 windowBits===0&&(t.windowBits=-15)),t.windowBits>=0&&t.windowBits<16&&!(e&&e.windowBits)&&(t.windowBits+=32),t.windowBits>15&&t.windowBits<48&&(t.windowBits&15)===
-0&&(t.windowBits|=15),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new B0,this.strm.avail_out=0;var a=pa.inflateInit2(this.strm,t.windowBits);if(a!==
-te.Z_OK)throw new Error(uo[a]);if(this.header=new F0,pa.inflateGetHeader(this.strm,this.header),t.dictionary&&(typeof t.dictionary=="string"?t.dictionary=di.string2buf(
-t.dictionary):Sc.call(t.dictionary)==="[object ArrayBuffer]"&&(t.dictionary=new Uint8Array(t.dictionary)),t.raw&&(a=pa.inflateSetDictionary(this.strm,t.dictionary),
-a!==te.Z_OK)))throw new Error(uo[a])}It.prototype.push=function(e,t){var a=this.strm,r=this.options.chunkSize,i=this.options.dictionary,s,l,A,c,n,o=!1;if(this.ended)
-return!1;l=t===~~t?t:t===!0?te.Z_FINISH:te.Z_NO_FLUSH,typeof e=="string"?a.input=di.binstring2buf(e):Sc.call(e)==="[object ArrayBuffer]"?a.input=new Uint8Array(
-e):a.input=e,a.next_in=0,a.avail_in=a.input.length;do{if(a.avail_out===0&&(a.output=new ur.Buf8(r),a.next_out=0,a.avail_out=r),s=pa.inflate(a,te.Z_NO_FLUSH),s===
-te.Z_NEED_DICT&&i&&(s=pa.inflateSetDictionary(this.strm,i)),s===te.Z_BUF_ERROR&&o===!0&&(s=te.Z_OK,o=!1),s!==te.Z_STREAM_END&&s!==te.Z_OK)return this.onEnd(s),this.
-ended=!0,!1;a.next_out&&(a.avail_out===0||s===te.Z_STREAM_END||a.avail_in===0&&(l===te.Z_FINISH||l===te.Z_SYNC_FLUSH))&&(this.options.to==="string"?(A=di.utf8border(
-a.output,a.next_out),c=a.next_out-A,n=di.buf2string(a.output,A),a.next_out=c,a.avail_out=r-c,c&&ur.arraySet(a.output,a.output,A,c,0),this.onData(n)):this.onData(
-ur.shrinkBuf(a.output,a.next_out))),a.avail_in===0&&a.avail_out===0&&(o=!0)}while((a.avail_in>0||a.avail_out===0)&&s!==te.Z_STREAM_END);return s===te.Z_STREAM_END&&
-(l=te.Z_FINISH),l===te.Z_FINISH?(s=pa.inflateEnd(this.strm),this.onEnd(s),this.ended=!0,s===te.Z_OK):(l===te.Z_SYNC_FLUSH&&(this.onEnd(te.Z_OK),a.avail_out=0),!0)};
-It.prototype.onData=function(e){this.chunks.push(e)};It.prototype.onEnd=function(e){e===te.Z_OK&&(this.options.to==="string"?this.result=this.chunks.join(""):this.
-result=ur.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.strm.msg};function po(e,t){var a=new It(t);if(a.push(e,!0),a.err)throw a.msg||uo[a.
-err];return a.result}function N0(e,t){return t=t||{},t.raw=!0,po(e,t)}pr.Inflate=It;pr.inflate=po;pr.inflateRaw=N0;pr.ungzip=po});var kc=_((Bx,Ec)=>{"use strict";var S0=nt().assign,R0=MA(),T0=Rc(),E0=ho(),Tc={};S0(Tc,R0,T0,E0);Ec.exports=Tc});var Mc=_(ui=>{"use strict";var k0=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",P0=kc(),Pc=j(),hi=_e(),M0=k0?"uint8array":"array";ui.magic=
-"\b\0";function zt(e,t){hi.call(this,"FlateWorker/"+e),this._pako=null,this._pakoAction=e,this._pakoOptions=t,this.meta={}}Pc.inherits(zt,hi);zt.prototype.processChunk=
-function(e){this.meta=e.meta,this._pako===null&&this._createPako(),this._pako.push(Pc.transformTo(M0,e.data),!1)};zt.prototype.flush=function(){hi.prototype.flush.
-call(this),this._pako===null&&this._createPako(),this._pako.push([],!0)};zt.prototype.cleanUp=function(){hi.prototype.cleanUp.call(this),this._pako=null};zt.prototype.
-_createPako=function(){this._pako=new P0[this._pakoAction]({raw:!0,level:this._pakoOptions.level||-1});var e=this;this._pako.onData=function(t){e.push({data:t,meta:e.
-meta})}};ui.compressWorker=function(e){return new zt("Deflate",e)};ui.uncompressWorker=function(){return new zt("Inflate",{})}});var mo=_(go=>{"use strict";var Ic=_e();go.STORE={magic:"\0\0",compressWorker:function(){return new Ic("STORE compression")},uncompressWorker:function(){return new Ic(
-"STORE decompression")}};go.DEFLATE=Mc()});var vo=_(Ut=>{"use strict";Ut.LOCAL_FILE_HEADER="PK";Ut.CENTRAL_FILE_HEADER="PK";Ut.CENTRAL_DIRECTORY_END="PK";Ut.ZIP64_CENTRAL_DIRECTORY_LOCATOR="PK\x07";
-Ut.ZIP64_CENTRAL_DIRECTORY_END="PK";Ut.DATA_DESCRIPTOR="PK\x07\b"});var Xc=_((Rx,Oc)=>{"use strict";var ga=j(),ma=_e(),xo=ia(),zc=$a(),pi=vo(),V=function(e,t){var a="",r;for(r=0;r<t;r++)a+=String.fromCharCode(e&255),e=e>>>8;return a},
-I0=function(e,t){var a=e;return e||(a=t?16893:33204),(a&65535)<<16},z0=function(e){return(e||0)&63},Uc=function(e,t,a,r,i,s){var l=e.file,A=e.compression,c=s!==
-xo.utf8encode,n=ga.transformTo("string",s(l.name)),o=ga.transformTo("string",xo.utf8encode(l.name)),f=l.comment,d=ga.transformTo("string",s(f)),h=ga.transformTo(
-"string",xo.utf8encode(f)),u=o.length!==l.name.length,p=h.length!==f.length,g,m,v="",x="",b="",y=l.dir,F=l.date,N={crc32:0,compressedSize:0,uncompressedSize:0};
-(!t||a)&&(N.crc32=e.crc32,N.compressedSize=e.compressedSize,N.uncompressedSize=e.uncompressedSize);var S=0;t&&(S|=8),!c&&(u||p)&&(S|=2048);var D=0,B=0;y&&(D|=16),
-i==="UNIX"?(B=798,D|=I0(l.unixPermissions,y)):(B=20,D|=z0(l.dosPermissions,y)),g=F.getUTCHours(),g=g<<6,g=g|F.getUTCMinutes(),g=g<<5,g=g|F.getUTCSeconds()/2,m=F.
-getUTCFullYear()-1980,m=m<<4,m=m|F.getUTCMonth()+1,m=m<<5,m=m|F.getUTCDate(),u&&(x=V(1,1)+V(zc(n),4)+o,v+="up"+V(x.length,2)+x),p&&(b=V(1,1)+V(zc(d),4)+h,v+="uc"+
-V(b.length,2)+b);var C="";C+=`
-\0`,C+=V(S,2),C+=A.magic,C+=V(g,2),C+=V(m,2),C+=V(N.crc32,4),C+=V(N.compressedSize,4),C+=V(N.uncompressedSize,4),C+=V(n.length,2),C+=V(v.length,2);var G=pi.LOCAL_FILE_HEADER+
-C+n+v,$=pi.CENTRAL_FILE_HEADER+V(B,2)+C+V(d.length,2)+"\0\0\0\0"+V(D,4)+V(r,4)+n+v+d;return{fileRecord:G,dirRecord:$}},U0=function(e,t,a,r,i){var s="",l=ga.transformTo(
-"string",i(r));return s=pi.CENTRAL_DIRECTORY_END+"\0\0\0\0"+V(e,2)+V(e,2)+V(t,4)+V(a,4)+V(l.length,2)+l,s},O0=function(e){var t="";return t=pi.DATA_DESCRIPTOR+V(
-e.crc32,4)+V(e.compressedSize,4)+V(e.uncompressedSize,4),t};function Ue(e,t,a,r){ma.call(this,"ZipFileWorker"),this.bytesWritten=0,this.zipComment=t,this.zipPlatform=
-a,this.encodeFileName=r,this.streamFiles=e,this.accumulate=!1,this.contentBuffer=[],this.dirRecords=[],this.currentSourceOffset=0,this.entriesCount=0,this.currentFile=
-null,this._sources=[]}ga.inherits(Ue,ma);Ue.prototype.push=function(e){var t=e.meta.percent||0,a=this.entriesCount,r=this._sources.length;this.accumulate?this.contentBuffer.
-push(e):(this.bytesWritten+=e.data.length,ma.prototype.push.call(this,{data:e.data,meta:{currentFile:this.currentFile,percent:a?(t+100*(a-r-1))/a:100}}))};Ue.prototype.
-openedSource=function(e){this.currentSourceOffset=this.bytesWritten,this.currentFile=e.file.name;var t=this.streamFiles&&!e.file.dir;if(t){var a=Uc(e,t,!1,this.
-currentSourceOffset,this.zipPlatform,this.encodeFileName);this.push({data:a.fileRecord,meta:{percent:0}})}else this.accumulate=!0};Ue.prototype.closedSource=function(e){
-this.accumulate=!1;var t=this.streamFiles&&!e.file.dir,a=Uc(e,t,!0,this.currentSourceOffset,this.zipPlatform,this.encodeFileName);if(this.dirRecords.push(a.dirRecord),
-t)this.push({data:O0(e),meta:{percent:100}});else for(this.push({data:a.fileRecord,meta:{percent:0}});this.contentBuffer.length;)this.push(this.contentBuffer.shift());
+0&&(t.windowBits|=15),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new ng,this.strm.avail_out=0;var r=wr.inflateInit2(this.strm,t.windowBits);if(r!==
+re.Z_OK)throw new Error(Eo[r]);if(this.header=new og,wr.inflateGetHeader(this.strm,this.header),t.dictionary&&(typeof t.dictionary=="string"?t.dictionary=bi.string2buf(
+t.dictionary):Jc.call(t.dictionary)==="[object ArrayBuffer]"&&(t.dictionary=new Uint8Array(t.dictionary)),t.raw&&(r=wr.inflateSetDictionary(this.strm,t.dictionary),
+r!==re.Z_OK)))throw new Error(Eo[r])}Ut.prototype.push=function(e,t){var r=this.strm,a=this.options.chunkSize,i=this.options.dictionary,o,l,A,c,n,s=!1;if(this.ended)
+return!1;l=t===~~t?t:t===!0?re.Z_FINISH:re.Z_NO_FLUSH,typeof e=="string"?r.input=bi.binstring2buf(e):Jc.call(e)==="[object ArrayBuffer]"?r.input=new Uint8Array(
+e):r.input=e,r.next_in=0,r.avail_in=r.input.length;do{if(r.avail_out===0&&(r.output=new wa.Buf8(a),r.next_out=0,r.avail_out=a),o=wr.inflate(r,re.Z_NO_FLUSH),o===
+re.Z_NEED_DICT&&i&&(o=wr.inflateSetDictionary(this.strm,i)),o===re.Z_BUF_ERROR&&s===!0&&(o=re.Z_OK,s=!1),o!==re.Z_STREAM_END&&o!==re.Z_OK)return this.onEnd(o),this.
+ended=!0,!1;r.next_out&&(r.avail_out===0||o===re.Z_STREAM_END||r.avail_in===0&&(l===re.Z_FINISH||l===re.Z_SYNC_FLUSH))&&(this.options.to==="string"?(A=bi.utf8border(
+r.output,r.next_out),c=r.next_out-A,n=bi.buf2string(r.output,A),r.next_out=c,r.avail_out=a-c,c&&wa.arraySet(r.output,r.output,A,c,0),this.onData(n)):this.onData(
+wa.shrinkBuf(r.output,r.next_out))),r.avail_in===0&&r.avail_out===0&&(s=!0)}while((r.avail_in>0||r.avail_out===0)&&o!==re.Z_STREAM_END);return o===re.Z_STREAM_END&&
+(l=re.Z_FINISH),l===re.Z_FINISH?(o=wr.inflateEnd(this.strm),this.onEnd(o),this.ended=!0,o===re.Z_OK):(l===re.Z_SYNC_FLUSH&&(this.onEnd(re.Z_OK),r.avail_out=0),!0)};
+Ut.prototype.onData=function(e){this.chunks.push(e)};Ut.prototype.onEnd=function(e){e===re.Z_OK&&(this.options.to==="string"?this.result=this.chunks.join(""):this.
+result=wa.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.strm.msg};function No(e,t){var r=new Ut(t);if(r.push(e,!0),r.err)throw r.msg||Eo[r.
+err];return r.result}function sg(e,t){return t=t||{},t.raw=!0,No(e,t)}ya.Inflate=Ut;ya.inflate=No;ya.inflateRaw=sg;ya.ungzip=No});var ef=_((Bw,$c)=>{"use strict";var lg=nt().assign,Ag=rc(),cg=Kc(),fg=Bo(),jc={};lg(jc,Ag,cg,fg);$c.exports=jc});var rf=_(_i=>{"use strict";var dg=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",hg=ef(),tf=$(),Ci=Le(),ug=dg?"uint8array":"array";_i.magic=
+"\b\0";function Ot(e,t){Ci.call(this,"FlateWorker/"+e),this._pako=null,this._pakoAction=e,this._pakoOptions=t,this.meta={}}tf.inherits(Ot,Ci);Ot.prototype.processChunk=
+function(e){this.meta=e.meta,this._pako===null&&this._createPako(),this._pako.push(tf.transformTo(ug,e.data),!1)};Ot.prototype.flush=function(){Ci.prototype.flush.
+call(this),this._pako===null&&this._createPako(),this._pako.push([],!0)};Ot.prototype.cleanUp=function(){Ci.prototype.cleanUp.call(this),this._pako=null};Ot.prototype.
+_createPako=function(){this._pako=new hg[this._pakoAction]({raw:!0,level:this._pakoOptions.level||-1});var e=this;this._pako.onData=function(t){e.push({data:t,meta:e.
+meta})}};_i.compressWorker=function(e){return new Ot("Deflate",e)};_i.uncompressWorker=function(){return new Ot("Inflate",{})}});var So=_(To=>{"use strict";var af=Le();To.STORE={magic:"\0\0",compressWorker:function(){return new af("STORE compression")},uncompressWorker:function(){return new af(
+"STORE decompression")}};To.DEFLATE=rf()});var Fo=_(Xt=>{"use strict";Xt.LOCAL_FILE_HEADER="PK";Xt.CENTRAL_FILE_HEADER="PK";Xt.CENTRAL_DIRECTORY_END="PK";Xt.ZIP64_CENTRAL_DIRECTORY_LOCATOR="PK\x07";
+Xt.ZIP64_CENTRAL_DIRECTORY_END="PK";Xt.DATA_DESCRIPTOR="PK\x07\b"});var lf=_((Sw,sf)=>{"use strict";var yr=$(),br=Le(),Ro=Ar(),nf=ii(),Li=Fo(),H=function(e,t){var r="",a;for(a=0;a<t;a++)r+=String.fromCharCode(e&255),e=e>>>8;return r},
+pg=function(e,t){var r=e;return e||(r=t?16893:33204),(r&65535)<<16},gg=function(e){return(e||0)&63},of=function(e,t,r,a,i,o){var l=e.file,A=e.compression,c=o!==
+Ro.utf8encode,n=yr.transformTo("string",o(l.name)),s=yr.transformTo("string",Ro.utf8encode(l.name)),f=l.comment,d=yr.transformTo("string",o(f)),h=yr.transformTo(
+"string",Ro.utf8encode(f)),u=s.length!==l.name.length,p=h.length!==f.length,v,g,m="",x="",y="",w=l.dir,E=l.date,N={crc32:0,compressedSize:0,uncompressedSize:0};
+(!t||r)&&(N.crc32=e.crc32,N.compressedSize=e.compressedSize,N.uncompressedSize=e.uncompressedSize);var T=0;t&&(T|=8),!c&&(u||p)&&(T|=2048);var D=0,B=0;w&&(D|=16),
+i==="UNIX"?(B=798,D|=pg(l.unixPermissions,w)):(B=20,D|=gg(l.dosPermissions,w)),v=E.getUTCHours(),v=v<<6,v=v|E.getUTCMinutes(),v=v<<5,v=v|E.getUTCSeconds()/2,g=E.
+getUTCFullYear()-1980,g=g<<4,g=g|E.getUTCMonth()+1,g=g<<5,g=g|E.getUTCDate(),u&&(x=H(1,1)+H(nf(n),4)+s,m+="up"+H(x.length,2)+x),p&&(y=H(1,1)+H(nf(d),4)+h,m+="uc"+
+H(y.length,2)+y);var C="";C+=`
+\0`,C+=H(T,2),C+=A.magic,C+=H(v,2),C+=H(g,2),C+=H(N.crc32,4),C+=H(N.compressedSize,4),C+=H(N.uncompressedSize,4),C+=H(n.length,2),C+=H(m.length,2);var q=Li.LOCAL_FILE_HEADER+
+C+n+m,ee=Li.CENTRAL_FILE_HEADER+H(B,2)+C+H(d.length,2)+"\0\0\0\0"+H(D,4)+H(a,4)+n+m+d;return{fileRecord:q,dirRecord:ee}},mg=function(e,t,r,a,i){var o="",l=yr.transformTo(
+"string",i(a));return o=Li.CENTRAL_DIRECTORY_END+"\0\0\0\0"+H(e,2)+H(e,2)+H(t,4)+H(r,4)+H(l.length,2)+l,o},vg=function(e){var t="";return t=Li.DATA_DESCRIPTOR+H(
+e.crc32,4)+H(e.compressedSize,4)+H(e.uncompressedSize,4),t};function Ue(e,t,r,a){br.call(this,"ZipFileWorker"),this.bytesWritten=0,this.zipComment=t,this.zipPlatform=
+r,this.encodeFileName=a,this.streamFiles=e,this.accumulate=!1,this.contentBuffer=[],this.dirRecords=[],this.currentSourceOffset=0,this.entriesCount=0,this.currentFile=
+null,this._sources=[]}yr.inherits(Ue,br);Ue.prototype.push=function(e){var t=e.meta.percent||0,r=this.entriesCount,a=this._sources.length;this.accumulate?this.contentBuffer.
+push(e):(this.bytesWritten+=e.data.length,br.prototype.push.call(this,{data:e.data,meta:{currentFile:this.currentFile,percent:r?(t+100*(r-a-1))/r:100}}))};Ue.prototype.
+openedSource=function(e){this.currentSourceOffset=this.bytesWritten,this.currentFile=e.file.name;var t=this.streamFiles&&!e.file.dir;if(t){var r=of(e,t,!1,this.
+currentSourceOffset,this.zipPlatform,this.encodeFileName);this.push({data:r.fileRecord,meta:{percent:0}})}else this.accumulate=!0};Ue.prototype.closedSource=function(e){
+this.accumulate=!1;var t=this.streamFiles&&!e.file.dir,r=of(e,t,!0,this.currentSourceOffset,this.zipPlatform,this.encodeFileName);if(this.dirRecords.push(r.dirRecord),
+t)this.push({data:vg(e),meta:{percent:100}});else for(this.push({data:r.fileRecord,meta:{percent:0}});this.contentBuffer.length;)this.push(this.contentBuffer.shift());
 this.currentFile=null};Ue.prototype.flush=function(){for(var e=this.bytesWritten,t=0;t<this.dirRecords.length;t++)this.push({data:this.dirRecords[t],meta:{percent:100}});
-var a=this.bytesWritten-e,r=U0(this.dirRecords.length,a,e,this.zipComment,this.encodeFileName);this.push({data:r,meta:{percent:100}})};Ue.prototype.prepareNextSource=
+var r=this.bytesWritten-e,a=mg(this.dirRecords.length,r,e,this.zipComment,this.encodeFileName);this.push({data:a,meta:{percent:100}})};Ue.prototype.prepareNextSource=
 function(){this.previous=this._sources.shift(),this.openedSource(this.previous.streamInfo),this.isPaused?this.previous.pause():this.previous.resume()};Ue.prototype.
-registerPrevious=function(e){this._sources.push(e);var t=this;return e.on("data",function(a){t.processChunk(a)}),e.on("end",function(){t.closedSource(t.previous.
-streamInfo),t._sources.length?t.prepareNextSource():t.end()}),e.on("error",function(a){t.error(a)}),this};Ue.prototype.resume=function(){if(!ma.prototype.resume.
+registerPrevious=function(e){this._sources.push(e);var t=this;return e.on("data",function(r){t.processChunk(r)}),e.on("end",function(){t.closedSource(t.previous.
+streamInfo),t._sources.length?t.prepareNextSource():t.end()}),e.on("error",function(r){t.error(r)}),this};Ue.prototype.resume=function(){if(!br.prototype.resume.
 call(this))return!1;if(!this.previous&&this._sources.length)return this.prepareNextSource(),!0;if(!this.previous&&!this._sources.length&&!this.generatedError)return this.
-end(),!0};Ue.prototype.error=function(e){var t=this._sources;if(!ma.prototype.error.call(this,e))return!1;for(var a=0;a<t.length;a++)try{t[a].error(e)}catch{}return!0};
-Ue.prototype.lock=function(){ma.prototype.lock.call(this);for(var e=this._sources,t=0;t<e.length;t++)e[t].lock()};Oc.exports=Ue});var Gc=_(Wc=>{"use strict";var X0=mo(),W0=Xc(),G0=function(e,t){var a=e||t,r=X0[a];if(!r)throw new Error(a+" is not a valid compression method !");return r};Wc.
-generateWorker=function(e,t,a){var r=new W0(t.streamFiles,a,t.platform,t.encodeFileName),i=0;try{e.forEach(function(s,l){i++;var A=G0(l.options.compression,t.compression),
-c=l.options.compressionOptions||t.compressionOptions||{},n=l.dir,o=l.date;l._compressWorker(A,c).withStreamInfo("file",{name:s,dir:n,date:o,comment:l.comment||"",
-unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(r)}),r.entriesCount=i}catch(s){r.error(s)}return r}});var Qc=_((Ex,qc)=>{"use strict";var q0=j(),gi=_e();function gr(e,t){gi.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
-q0.inherits(gr,gi);gr.prototype._bindStream=function(e){var t=this;this._stream=e,e.pause(),e.on("data",function(a){t.push({data:a,meta:{percent:0}})}).on("erro\
-r",function(a){t.isPaused?this.generatedError=a:t.error(a)}).on("end",function(){t.isPaused?t._upstreamEnded=!0:t.end()})};gr.prototype.pause=function(){return gi.
-prototype.pause.call(this)?(this._stream.pause(),!0):!1};gr.prototype.resume=function(){return gi.prototype.resume.call(this)?(this._upstreamEnded?this.end():this.
-_stream.resume(),!0):!1};qc.exports=gr});var tf=_((kx,ef)=>{"use strict";var Q0=ia(),mr=j(),Zc=_e(),V0=Cn(),Jc=_n(),Vc=Zr(),H0=Hl(),Y0=Gc(),Hc=Qa(),Z0=Qc(),Kc=function(e,t,a){var r=mr.getTypeOf(t),i,s=mr.
-extend(a||{},Jc);s.date=s.date||new Date,s.compression!==null&&(s.compression=s.compression.toUpperCase()),typeof s.unixPermissions=="string"&&(s.unixPermissions=
-parseInt(s.unixPermissions,8)),s.unixPermissions&&s.unixPermissions&16384&&(s.dir=!0),s.dosPermissions&&s.dosPermissions&16&&(s.dir=!0),s.dir&&(e=jc(e)),s.createFolders&&
-(i=J0(e))&&$c.call(this,i,!0);var l=r==="string"&&s.binary===!1&&s.base64===!1;(!a||typeof a.binary>"u")&&(s.binary=!l);var A=t instanceof Vc&&t.uncompressedSize===
-0;(A||s.dir||!t||t.length===0)&&(s.base64=!1,s.binary=!0,t="",s.compression="STORE",r="string");var c=null;t instanceof Vc||t instanceof Zc?c=t:Hc.isNode&&Hc.isStream(
-t)?c=new Z0(e,t):c=mr.prepareContent(e,t,s.binary,s.optimizedBinaryString,s.base64);var n=new H0(e,c,s);this.files[e]=n},J0=function(e){e.slice(-1)==="/"&&(e=e.
-substring(0,e.length-1));var t=e.lastIndexOf("/");return t>0?e.substring(0,t):""},jc=function(e){return e.slice(-1)!=="/"&&(e+="/"),e},$c=function(e,t){return t=
-typeof t<"u"?t:Jc.createFolders,e=jc(e),this.files[e]||Kc.call(this,e,null,{dir:!0,createFolders:t}),this.files[e]};function Yc(e){return Object.prototype.toString.
-call(e)==="[object RegExp]"}var K0={load:function(){throw new Error("This method has been removed in JSZip 3.0, please check the upgrade guide.")},forEach:function(e){
-var t,a,r;for(t in this.files)r=this.files[t],a=t.slice(this.root.length,t.length),a&&t.slice(0,this.root.length)===this.root&&e(a,r)},filter:function(e){var t=[];
-return this.forEach(function(a,r){e(a,r)&&t.push(r)}),t},file:function(e,t,a){if(arguments.length===1)if(Yc(e)){var r=e;return this.filter(function(s,l){return!l.
-dir&&r.test(s)})}else{var i=this.files[this.root+e];return i&&!i.dir?i:null}else e=this.root+e,Kc.call(this,e,t,a);return this},folder:function(e){if(!e)return this;
-if(Yc(e))return this.filter(function(i,s){return s.dir&&e.test(i)});var t=this.root+e,a=$c.call(this,t),r=this.clone();return r.root=a.name,r},remove:function(e){
-e=this.root+e;var t=this.files[e];if(t||(e.slice(-1)!=="/"&&(e+="/"),t=this.files[e]),t&&!t.dir)delete this.files[e];else for(var a=this.filter(function(i,s){return s.
-name.slice(0,e.length)===e}),r=0;r<a.length;r++)delete this.files[a[r].name];return this},generate:function(){throw new Error("This method has been removed in J\
-SZip 3.0, please check the upgrade guide.")},generateInternalStream:function(e){var t,a={};try{if(a=mr.extend(e||{},{streamFiles:!1,compression:"STORE",compressionOptions:null,
-type:"",platform:"DOS",comment:null,mimeType:"application/zip",encodeFileName:Q0.utf8encode}),a.type=a.type.toLowerCase(),a.compression=a.compression.toUpperCase(),
-a.type==="binarystring"&&(a.type="string"),!a.type)throw new Error("No output type specified.");mr.checkSupport(a.type),(a.platform==="darwin"||a.platform==="fr\
-eebsd"||a.platform==="linux"||a.platform==="sunos")&&(a.platform="UNIX"),a.platform==="win32"&&(a.platform="DOS");var r=a.comment||this.comment||"";t=Y0.generateWorker(
-this,a,r)}catch(i){t=new Zc("error"),t.error(i)}return new V0(t,a.type||"string",a.mimeType)},generateAsync:function(e,t){return this.generateInternalStream(e).
-accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};ef.exports=K0});var yo=_((Px,rf)=>{"use strict";var j0=j();function af(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}af.prototype={checkOffset:function(e){this.checkIndex(
+end(),!0};Ue.prototype.error=function(e){var t=this._sources;if(!br.prototype.error.call(this,e))return!1;for(var r=0;r<t.length;r++)try{t[r].error(e)}catch{}return!0};
+Ue.prototype.lock=function(){br.prototype.lock.call(this);for(var e=this._sources,t=0;t<e.length;t++)e[t].lock()};sf.exports=Ue});var cf=_(Af=>{"use strict";var xg=So(),wg=lf(),yg=function(e,t){var r=e||t,a=xg[r];if(!a)throw new Error(r+" is not a valid compression method !");return a};Af.
+generateWorker=function(e,t,r){var a=new wg(t.streamFiles,r,t.platform,t.encodeFileName),i=0;try{e.forEach(function(o,l){i++;var A=yg(l.options.compression,t.compression),
+c=l.options.compressionOptions||t.compressionOptions||{},n=l.dir,s=l.date;l._compressWorker(A,c).withStreamInfo("file",{name:o,dir:n,date:s,comment:l.comment||"",
+unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(a)}),a.entriesCount=i}catch(o){a.error(o)}return a}});var df=_((Rw,ff)=>{"use strict";var bg=$(),Di=Le();function ba(e,t){Di.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
+bg.inherits(ba,Di);ba.prototype._bindStream=function(e){var t=this;this._stream=e,e.pause(),e.on("data",function(r){t.push({data:r,meta:{percent:0}})}).on("erro\
+r",function(r){t.isPaused?this.generatedError=r:t.error(r)}).on("end",function(){t.isPaused?t._upstreamEnded=!0:t.end()})};ba.prototype.pause=function(){return Di.
+prototype.pause.call(this)?(this._stream.pause(),!0):!1};ba.prototype.resume=function(){return Di.prototype.resume.call(this)?(this._upstreamEnded?this.end():this.
+_stream.resume(),!0):!1};ff.exports=ba});var bf=_((kw,yf)=>{"use strict";var Cg=Ar(),Ca=$(),gf=Le(),_g=In(),mf=zn(),hf=ni(),Lg=hA(),Dg=cf(),uf=jr(),Bg=df(),vf=function(e,t,r){var a=Ca.getTypeOf(t),i,o=Ca.
+extend(r||{},mf);o.date=o.date||new Date,o.compression!==null&&(o.compression=o.compression.toUpperCase()),typeof o.unixPermissions=="string"&&(o.unixPermissions=
+parseInt(o.unixPermissions,8)),o.unixPermissions&&o.unixPermissions&16384&&(o.dir=!0),o.dosPermissions&&o.dosPermissions&16&&(o.dir=!0),o.dir&&(e=xf(e)),o.createFolders&&
+(i=Eg(e))&&wf.call(this,i,!0);var l=a==="string"&&o.binary===!1&&o.base64===!1;(!r||typeof r.binary>"u")&&(o.binary=!l);var A=t instanceof hf&&t.uncompressedSize===
+0;(A||o.dir||!t||t.length===0)&&(o.base64=!1,o.binary=!0,t="",o.compression="STORE",a="string");var c=null;t instanceof hf||t instanceof gf?c=t:uf.isNode&&uf.isStream(
+t)?c=new Bg(e,t):c=Ca.prepareContent(e,t,o.binary,o.optimizedBinaryString,o.base64);var n=new Lg(e,c,o);this.files[e]=n},Eg=function(e){e.slice(-1)==="/"&&(e=e.
+substring(0,e.length-1));var t=e.lastIndexOf("/");return t>0?e.substring(0,t):""},xf=function(e){return e.slice(-1)!=="/"&&(e+="/"),e},wf=function(e,t){return t=
+typeof t<"u"?t:mf.createFolders,e=xf(e),this.files[e]||vf.call(this,e,null,{dir:!0,createFolders:t}),this.files[e]};function pf(e){return Object.prototype.toString.
+call(e)==="[object RegExp]"}var Ng={load:function(){throw new Error("This method has been removed in JSZip 3.0, please check the upgrade guide.")},forEach:function(e){
+var t,r,a;for(t in this.files)a=this.files[t],r=t.slice(this.root.length,t.length),r&&t.slice(0,this.root.length)===this.root&&e(r,a)},filter:function(e){var t=[];
+return this.forEach(function(r,a){e(r,a)&&t.push(a)}),t},file:function(e,t,r){if(arguments.length===1)if(pf(e)){var a=e;return this.filter(function(o,l){return!l.
+dir&&a.test(o)})}else{var i=this.files[this.root+e];return i&&!i.dir?i:null}else e=this.root+e,vf.call(this,e,t,r);return this},folder:function(e){if(!e)return this;
+if(pf(e))return this.filter(function(i,o){return o.dir&&e.test(i)});var t=this.root+e,r=wf.call(this,t),a=this.clone();return a.root=r.name,a},remove:function(e){
+e=this.root+e;var t=this.files[e];if(t||(e.slice(-1)!=="/"&&(e+="/"),t=this.files[e]),t&&!t.dir)delete this.files[e];else for(var r=this.filter(function(i,o){return o.
+name.slice(0,e.length)===e}),a=0;a<r.length;a++)delete this.files[r[a].name];return this},generate:function(){throw new Error("This method has been removed in J\
+SZip 3.0, please check the upgrade guide.")},generateInternalStream:function(e){var t,r={};try{if(r=Ca.extend(e||{},{streamFiles:!1,compression:"STORE",compressionOptions:null,
+type:"",platform:"DOS",comment:null,mimeType:"application/zip",encodeFileName:Cg.utf8encode}),r.type=r.type.toLowerCase(),r.compression=r.compression.toUpperCase(),
+r.type==="binarystring"&&(r.type="string"),!r.type)throw new Error("No output type specified.");Ca.checkSupport(r.type),(r.platform==="darwin"||r.platform==="fr\
+eebsd"||r.platform==="linux"||r.platform==="sunos")&&(r.platform="UNIX"),r.platform==="win32"&&(r.platform="DOS");var a=r.comment||this.comment||"";t=Dg.generateWorker(
+this,r,a)}catch(i){t=new gf("error"),t.error(i)}return new _g(t,r.type||"string",r.mimeType)},generateAsync:function(e,t){return this.generateInternalStream(e).
+accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};yf.exports=Ng});var ko=_((Pw,_f)=>{"use strict";var Tg=$();function Cf(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}Cf.prototype={checkOffset:function(e){this.checkIndex(
 this.index+e)},checkIndex:function(e){if(this.length<this.zero+e||e<0)throw new Error("End of data reached (data length = "+this.length+", asked index = "+e+").\
  Corrupted zip ?")},setIndex:function(e){this.checkIndex(e),this.index=e},skip:function(e){this.setIndex(this.index+e)},byteAt:function(){},readInt:function(e){
-var t=0,a;for(this.checkOffset(e),a=this.index+e-1;a>=this.index;a--)t=(t<<8)+this.byteAt(a);return this.index+=e,t},readString:function(e){return j0.transformTo(
+var t=0,r;for(this.checkOffset(e),r=this.index+e-1;r>=this.index;r--)t=(t<<8)+this.byteAt(r);return this.index+=e,t},readString:function(e){return Tg.transformTo(
 "string",this.readData(e))},readData:function(){},lastIndexOfSignature:function(){},readAndCheckSignature:function(){},readDate:function(){var e=this.readInt(4);
-return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};rf.exports=af});var bo=_((Mx,of)=>{"use strict";var nf=yo(),$0=j();function va(e){nf.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}$0.inherits(va,nf);va.prototype.
-byteAt=function(e){return this.data[this.zero+e]};va.prototype.lastIndexOfSignature=function(e){for(var t=e.charCodeAt(0),a=e.charCodeAt(1),r=e.charCodeAt(2),i=e.
-charCodeAt(3),s=this.length-4;s>=0;--s)if(this.data[s]===t&&this.data[s+1]===a&&this.data[s+2]===r&&this.data[s+3]===i)return s-this.zero;return-1};va.prototype.
-readAndCheckSignature=function(e){var t=e.charCodeAt(0),a=e.charCodeAt(1),r=e.charCodeAt(2),i=e.charCodeAt(3),s=this.readData(4);return t===s[0]&&a===s[1]&&r===
-s[2]&&i===s[3]};va.prototype.readData=function(e){if(this.checkOffset(e),e===0)return[];var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.
-index+=e,t};of.exports=va});var Af=_((Ix,lf)=>{"use strict";var sf=yo(),eg=j();function xa(e){sf.call(this,e)}eg.inherits(xa,sf);xa.prototype.byteAt=function(e){return this.data.charCodeAt(
-this.zero+e)};xa.prototype.lastIndexOfSignature=function(e){return this.data.lastIndexOf(e)-this.zero};xa.prototype.readAndCheckSignature=function(e){var t=this.
-readData(4);return e===t};xa.prototype.readData=function(e){this.checkOffset(e);var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=
-e,t};lf.exports=xa});var Co=_((zx,ff)=>{"use strict";var cf=bo(),tg=j();function wo(e){cf.call(this,e)}tg.inherits(wo,cf);wo.prototype.readData=function(e){if(this.checkOffset(e),e===
-0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};ff.exports=wo});var uf=_((Ux,hf)=>{"use strict";var df=Co(),ag=j();function _o(e){df.call(this,e)}ag.inherits(_o,df);_o.prototype.readData=function(e){this.checkOffset(e);var t=this.
-data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};hf.exports=_o});var Lo=_((Ox,gf)=>{"use strict";var mi=j(),pf=rt(),rg=bo(),ig=Af(),ng=uf(),og=Co();gf.exports=function(e){var t=mi.getTypeOf(e);return mi.checkSupport(t),t==="s\
-tring"&&!pf.uint8array?new ig(e):t==="nodebuffer"?new ng(e):pf.uint8array?new og(mi.transformTo("uint8array",e)):new rg(mi.transformTo("array",e))}});var yf=_((Xx,xf)=>{"use strict";var Do=Lo(),wt=j(),sg=Zr(),mf=$a(),vi=ia(),xi=mo(),lg=rt(),Ag=0,cg=3,fg=function(e){for(var t in xi)if(Object.prototype.hasOwnProperty.
-call(xi,t)&&xi[t].magic===e)return xi[t];return null};function vf(e,t){this.options=e,this.loadOptions=t}vf.prototype={isEncrypted:function(){return(this.bitFlag&
-1)===1},useUTF8:function(){return(this.bitFlag&2048)===2048},readLocalPart:function(e){var t,a;if(e.skip(22),this.fileNameLength=e.readInt(2),a=e.readInt(2),this.
-fileName=e.readData(this.fileNameLength),e.skip(a),this.compressedSize===-1||this.uncompressedSize===-1)throw new Error("Bug or corrupted zip : didn't get enoug\
-h information from the central directory (compressedSize === -1 || uncompressedSize === -1)");if(t=fg(this.compressionMethod),t===null)throw new Error("Corrupte\
-d zip : compression "+wt.pretty(this.compressionMethod)+" unknown (inner file : "+wt.transformTo("string",this.fileName)+")");this.decompressed=new sg(this.compressedSize,
+return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};_f.exports=Cf});var Po=_((Mw,Df)=>{"use strict";var Lf=ko(),Sg=$();function Cr(e){Lf.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}Sg.inherits(Cr,Lf);Cr.prototype.
+byteAt=function(e){return this.data[this.zero+e]};Cr.prototype.lastIndexOfSignature=function(e){for(var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.
+charCodeAt(3),o=this.length-4;o>=0;--o)if(this.data[o]===t&&this.data[o+1]===r&&this.data[o+2]===a&&this.data[o+3]===i)return o-this.zero;return-1};Cr.prototype.
+readAndCheckSignature=function(e){var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.charCodeAt(3),o=this.readData(4);return t===o[0]&&r===o[1]&&a===
+o[2]&&i===o[3]};Cr.prototype.readData=function(e){if(this.checkOffset(e),e===0)return[];var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.
+index+=e,t};Df.exports=Cr});var Nf=_((Iw,Ef)=>{"use strict";var Bf=ko(),Fg=$();function _r(e){Bf.call(this,e)}Fg.inherits(_r,Bf);_r.prototype.byteAt=function(e){return this.data.charCodeAt(
+this.zero+e)};_r.prototype.lastIndexOfSignature=function(e){return this.data.lastIndexOf(e)-this.zero};_r.prototype.readAndCheckSignature=function(e){var t=this.
+readData(4);return e===t};_r.prototype.readData=function(e){this.checkOffset(e);var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=
+e,t};Ef.exports=_r});var Io=_((zw,Sf)=>{"use strict";var Tf=Po(),Rg=$();function Mo(e){Tf.call(this,e)}Rg.inherits(Mo,Tf);Mo.prototype.readData=function(e){if(this.checkOffset(e),e===
+0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Sf.exports=Mo});var kf=_((Uw,Rf)=>{"use strict";var Ff=Io(),kg=$();function zo(e){Ff.call(this,e)}kg.inherits(zo,Ff);zo.prototype.readData=function(e){this.checkOffset(e);var t=this.
+data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Rf.exports=zo});var Uo=_((Ow,Mf)=>{"use strict";var Bi=$(),Pf=at(),Pg=Po(),Mg=Nf(),Ig=kf(),zg=Io();Mf.exports=function(e){var t=Bi.getTypeOf(e);return Bi.checkSupport(t),t==="s\
+tring"&&!Pf.uint8array?new Mg(e):t==="nodebuffer"?new Ig(e):Pf.uint8array?new zg(Bi.transformTo("uint8array",e)):new Pg(Bi.transformTo("array",e))}});var Of=_((Xw,Uf)=>{"use strict";var Oo=Uo(),Ct=$(),Ug=ni(),If=ii(),Ei=Ar(),Ni=So(),Og=at(),Xg=0,Wg=3,qg=function(e){for(var t in Ni)if(Object.prototype.hasOwnProperty.
+call(Ni,t)&&Ni[t].magic===e)return Ni[t];return null};function zf(e,t){this.options=e,this.loadOptions=t}zf.prototype={isEncrypted:function(){return(this.bitFlag&
+1)===1},useUTF8:function(){return(this.bitFlag&2048)===2048},readLocalPart:function(e){var t,r;if(e.skip(22),this.fileNameLength=e.readInt(2),r=e.readInt(2),this.
+fileName=e.readData(this.fileNameLength),e.skip(r),this.compressedSize===-1||this.uncompressedSize===-1)throw new Error("Bug or corrupted zip : didn't get enoug\
+h information from the central directory (compressedSize === -1 || uncompressedSize === -1)");if(t=qg(this.compressionMethod),t===null)throw new Error("Corrupte\
+d zip : compression "+Ct.pretty(this.compressionMethod)+" unknown (inner file : "+Ct.transformTo("string",this.fileName)+")");this.decompressed=new Ug(this.compressedSize,
 this.uncompressedSize,this.crc32,t,e.readData(this.compressedSize))},readCentralPart:function(e){this.versionMadeBy=e.readInt(2),e.skip(2),this.bitFlag=e.readInt(
 2),this.compressionMethod=e.readString(2),this.date=e.readDate(),this.crc32=e.readInt(4),this.compressedSize=e.readInt(4),this.uncompressedSize=e.readInt(4);var t=e.
 readInt(2);if(this.extraFieldsLength=e.readInt(2),this.fileCommentLength=e.readInt(2),this.diskNumberStart=e.readInt(2),this.internalFileAttributes=e.readInt(2),
 this.externalFileAttributes=e.readInt(4),this.localHeaderOffset=e.readInt(4),this.isEncrypted())throw new Error("Encrypted zip are not supported");e.skip(t),this.
 readExtraFields(e),this.parseZIP64ExtraField(e),this.fileComment=e.readData(this.fileCommentLength)},processAttributes:function(){this.unixPermissions=null,this.
-dosPermissions=null;var e=this.versionMadeBy>>8;this.dir=!!(this.externalFileAttributes&16),e===Ag&&(this.dosPermissions=this.externalFileAttributes&63),e===cg&&
+dosPermissions=null;var e=this.versionMadeBy>>8;this.dir=!!(this.externalFileAttributes&16),e===Xg&&(this.dosPermissions=this.externalFileAttributes&63),e===Wg&&
 (this.unixPermissions=this.externalFileAttributes>>16&65535),!this.dir&&this.fileNameStr.slice(-1)==="/"&&(this.dir=!0)},parseZIP64ExtraField:function(){if(this.
-extraFields[1]){var e=Do(this.extraFields[1].value);this.uncompressedSize===wt.MAX_VALUE_32BITS&&(this.uncompressedSize=e.readInt(8)),this.compressedSize===wt.MAX_VALUE_32BITS&&
-(this.compressedSize=e.readInt(8)),this.localHeaderOffset===wt.MAX_VALUE_32BITS&&(this.localHeaderOffset=e.readInt(8)),this.diskNumberStart===wt.MAX_VALUE_32BITS&&
-(this.diskNumberStart=e.readInt(4))}},readExtraFields:function(e){var t=e.index+this.extraFieldsLength,a,r,i;for(this.extraFields||(this.extraFields={});e.index+
-4<t;)a=e.readInt(2),r=e.readInt(2),i=e.readData(r),this.extraFields[a]={id:a,length:r,value:i};e.setIndex(t)},handleUTF8:function(){var e=lg.uint8array?"uint8ar\
-ray":"array";if(this.useUTF8())this.fileNameStr=vi.utf8decode(this.fileName),this.fileCommentStr=vi.utf8decode(this.fileComment);else{var t=this.findExtraFieldUnicodePath();
-if(t!==null)this.fileNameStr=t;else{var a=wt.transformTo(e,this.fileName);this.fileNameStr=this.loadOptions.decodeFileName(a)}var r=this.findExtraFieldUnicodeComment();
-if(r!==null)this.fileCommentStr=r;else{var i=wt.transformTo(e,this.fileComment);this.fileCommentStr=this.loadOptions.decodeFileName(i)}}},findExtraFieldUnicodePath:function(){
-var e=this.extraFields[28789];if(e){var t=Do(e.value);return t.readInt(1)!==1||mf(this.fileName)!==t.readInt(4)?null:vi.utf8decode(t.readData(e.length-5))}return null},
-findExtraFieldUnicodeComment:function(){var e=this.extraFields[25461];if(e){var t=Do(e.value);return t.readInt(1)!==1||mf(this.fileComment)!==t.readInt(4)?null:
-vi.utf8decode(t.readData(e.length-5))}return null}};xf.exports=vf});var Cf=_((Wx,wf)=>{"use strict";var dg=Lo(),At=j(),Oe=vo(),hg=yf(),ug=rt();function bf(e){this.files=[],this.loadOptions=e}bf.prototype={checkSignature:function(e){
+extraFields[1]){var e=Oo(this.extraFields[1].value);this.uncompressedSize===Ct.MAX_VALUE_32BITS&&(this.uncompressedSize=e.readInt(8)),this.compressedSize===Ct.MAX_VALUE_32BITS&&
+(this.compressedSize=e.readInt(8)),this.localHeaderOffset===Ct.MAX_VALUE_32BITS&&(this.localHeaderOffset=e.readInt(8)),this.diskNumberStart===Ct.MAX_VALUE_32BITS&&
+(this.diskNumberStart=e.readInt(4))}},readExtraFields:function(e){var t=e.index+this.extraFieldsLength,r,a,i;for(this.extraFields||(this.extraFields={});e.index+
+4<t;)r=e.readInt(2),a=e.readInt(2),i=e.readData(a),this.extraFields[r]={id:r,length:a,value:i};e.setIndex(t)},handleUTF8:function(){var e=Og.uint8array?"uint8ar\
+ray":"array";if(this.useUTF8())this.fileNameStr=Ei.utf8decode(this.fileName),this.fileCommentStr=Ei.utf8decode(this.fileComment);else{var t=this.findExtraFieldUnicodePath();
+if(t!==null)this.fileNameStr=t;else{var r=Ct.transformTo(e,this.fileName);this.fileNameStr=this.loadOptions.decodeFileName(r)}var a=this.findExtraFieldUnicodeComment();
+if(a!==null)this.fileCommentStr=a;else{var i=Ct.transformTo(e,this.fileComment);this.fileCommentStr=this.loadOptions.decodeFileName(i)}}},findExtraFieldUnicodePath:function(){
+var e=this.extraFields[28789];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileName)!==t.readInt(4)?null:Ei.utf8decode(t.readData(e.length-5))}return null},
+findExtraFieldUnicodeComment:function(){var e=this.extraFields[25461];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileComment)!==t.readInt(4)?null:
+Ei.utf8decode(t.readData(e.length-5))}return null}};Uf.exports=zf});var qf=_((Ww,Wf)=>{"use strict";var Gg=Uo(),At=$(),Oe=Fo(),Qg=Of(),Vg=at();function Xf(e){this.files=[],this.loadOptions=e}Xf.prototype={checkSignature:function(e){
 if(!this.reader.readAndCheckSignature(e)){this.reader.index-=4;var t=this.reader.readString(4);throw new Error("Corrupted zip or bug: unexpected signature ("+At.
-pretty(t)+", expected "+At.pretty(e)+")")}},isSignature:function(e,t){var a=this.reader.index;this.reader.setIndex(e);var r=this.reader.readString(4),i=r===t;return this.
-reader.setIndex(a),i},readBlockEndOfCentral:function(){this.diskNumber=this.reader.readInt(2),this.diskWithCentralDirStart=this.reader.readInt(2),this.centralDirRecordsOnThisDisk=
+pretty(t)+", expected "+At.pretty(e)+")")}},isSignature:function(e,t){var r=this.reader.index;this.reader.setIndex(e);var a=this.reader.readString(4),i=a===t;return this.
+reader.setIndex(r),i},readBlockEndOfCentral:function(){this.diskNumber=this.reader.readInt(2),this.diskWithCentralDirStart=this.reader.readInt(2),this.centralDirRecordsOnThisDisk=
 this.reader.readInt(2),this.centralDirRecords=this.reader.readInt(2),this.centralDirSize=this.reader.readInt(4),this.centralDirOffset=this.reader.readInt(4),this.
-zipCommentLength=this.reader.readInt(2);var e=this.reader.readData(this.zipCommentLength),t=ug.uint8array?"uint8array":"array",a=At.transformTo(t,e);this.zipComment=
-this.loadOptions.decodeFileName(a)},readBlockZip64EndOfCentral:function(){this.zip64EndOfCentralSize=this.reader.readInt(8),this.reader.skip(4),this.diskNumber=
+zipCommentLength=this.reader.readInt(2);var e=this.reader.readData(this.zipCommentLength),t=Vg.uint8array?"uint8array":"array",r=At.transformTo(t,e);this.zipComment=
+this.loadOptions.decodeFileName(r)},readBlockZip64EndOfCentral:function(){this.zip64EndOfCentralSize=this.reader.readInt(8),this.reader.skip(4),this.diskNumber=
 this.reader.readInt(4),this.diskWithCentralDirStart=this.reader.readInt(4),this.centralDirRecordsOnThisDisk=this.reader.readInt(8),this.centralDirRecords=this.reader.
 readInt(8),this.centralDirSize=this.reader.readInt(8),this.centralDirOffset=this.reader.readInt(8),this.zip64ExtensibleData={};for(var e=this.zip64EndOfCentralSize-
-44,t=0,a,r,i;t<e;)a=this.reader.readInt(2),r=this.reader.readInt(4),i=this.reader.readData(r),this.zip64ExtensibleData[a]={id:a,length:r,value:i}},readBlockZip64EndOfCentralLocator:function(){
+44,t=0,r,a,i;t<e;)r=this.reader.readInt(2),a=this.reader.readInt(4),i=this.reader.readData(a),this.zip64ExtensibleData[r]={id:r,length:a,value:i}},readBlockZip64EndOfCentralLocator:function(){
 if(this.diskWithZip64CentralDirStart=this.reader.readInt(4),this.relativeOffsetEndOfZip64CentralDir=this.reader.readInt(8),this.disksCount=this.reader.readInt(4),
 this.disksCount>1)throw new Error("Multi-volumes zip are not supported")},readLocalFiles:function(){var e,t;for(e=0;e<this.files.length;e++)t=this.files[e],this.
 reader.setIndex(t.localHeaderOffset),this.checkSignature(Oe.LOCAL_FILE_HEADER),t.readLocalPart(this.reader),t.handleUTF8(),t.processAttributes()},readCentralDir:function(){
-var e;for(this.reader.setIndex(this.centralDirOffset);this.reader.readAndCheckSignature(Oe.CENTRAL_FILE_HEADER);)e=new hg({zip64:this.zip64},this.loadOptions),e.
+var e;for(this.reader.setIndex(this.centralDirOffset);this.reader.readAndCheckSignature(Oe.CENTRAL_FILE_HEADER);)e=new Qg({zip64:this.zip64},this.loadOptions),e.
 readCentralPart(this.reader),this.files.push(e);if(this.centralDirRecords!==this.files.length&&this.centralDirRecords!==0&&this.files.length===0)throw new Error(
 "Corrupted zip or bug: expected "+this.centralDirRecords+" records in central dir, got "+this.files.length)},readEndOfCentral:function(){var e=this.reader.lastIndexOfSignature(
 Oe.CENTRAL_DIRECTORY_END);if(e<0){var t=!this.isSignature(0,Oe.LOCAL_FILE_HEADER);throw t?new Error("Can't find end of central directory : is this a zip file ? \
 If it is, see https://stuk.github.io/jszip/documentation/howto/read_zip.html"):new Error("Corrupted zip: can't find end of central directory")}this.reader.setIndex(
-e);var a=e;if(this.checkSignature(Oe.CENTRAL_DIRECTORY_END),this.readBlockEndOfCentral(),this.diskNumber===At.MAX_VALUE_16BITS||this.diskWithCentralDirStart===At.
+e);var r=e;if(this.checkSignature(Oe.CENTRAL_DIRECTORY_END),this.readBlockEndOfCentral(),this.diskNumber===At.MAX_VALUE_16BITS||this.diskWithCentralDirStart===At.
 MAX_VALUE_16BITS||this.centralDirRecordsOnThisDisk===At.MAX_VALUE_16BITS||this.centralDirRecords===At.MAX_VALUE_16BITS||this.centralDirSize===At.MAX_VALUE_32BITS||
 this.centralDirOffset===At.MAX_VALUE_32BITS){if(this.zip64=!0,e=this.reader.lastIndexOfSignature(Oe.ZIP64_CENTRAL_DIRECTORY_LOCATOR),e<0)throw new Error("Corrup\
 ted zip: can't find the ZIP64 end of central directory locator");if(this.reader.setIndex(e),this.checkSignature(Oe.ZIP64_CENTRAL_DIRECTORY_LOCATOR),this.readBlockZip64EndOfCentralLocator(),
 !this.isSignature(this.relativeOffsetEndOfZip64CentralDir,Oe.ZIP64_CENTRAL_DIRECTORY_END)&&(this.relativeOffsetEndOfZip64CentralDir=this.reader.lastIndexOfSignature(
 Oe.ZIP64_CENTRAL_DIRECTORY_END),this.relativeOffsetEndOfZip64CentralDir<0))throw new Error("Corrupted zip: can't find the ZIP64 end of central directory");this.
-reader.setIndex(this.relativeOffsetEndOfZip64CentralDir),this.checkSignature(Oe.ZIP64_CENTRAL_DIRECTORY_END),this.readBlockZip64EndOfCentral()}var r=this.centralDirOffset+
-this.centralDirSize;this.zip64&&(r+=20,r+=12+this.zip64EndOfCentralSize);var i=a-r;if(i>0)this.isSignature(a,Oe.CENTRAL_FILE_HEADER)||(this.reader.zero=i);else if(i<
-0)throw new Error("Corrupted zip: missing "+Math.abs(i)+" bytes.")},prepareReader:function(e){this.reader=dg(e)},load:function(e){this.prepareReader(e),this.readEndOfCentral(),
-this.readCentralDir(),this.readLocalFiles()}};wf.exports=bf});var Df=_((Gx,Lf)=>{"use strict";var Bo=j(),yi=ta(),pg=ia(),gg=Cf(),mg=Bn(),_f=Qa();function vg(e){return new yi.Promise(function(t,a){var r=e.decompressed.getContentWorker().
-pipe(new mg);r.on("error",function(i){a(i)}).on("end",function(){r.streamInfo.crc32!==e.decompressed.crc32?a(new Error("Corrupted zip : CRC32 mismatch")):t()}).
-resume()})}Lf.exports=function(e,t){var a=this;return t=Bo.extend(t||{},{base64:!1,checkCRC32:!1,optimizedBinaryString:!1,createFolders:!1,decodeFileName:pg.utf8decode}),
-_f.isNode&&_f.isStream(e)?yi.Promise.reject(new Error("JSZip can't accept a stream when loading a zip file.")):Bo.prepareContent("the loaded zip file",e,!0,t.optimizedBinaryString,
-t.base64).then(function(r){var i=new gg(t);return i.load(r),i}).then(function(i){var s=[yi.Promise.resolve(i)],l=i.files;if(t.checkCRC32)for(var A=0;A<l.length;A++)
-s.push(vg(l[A]));return yi.Promise.all(s)}).then(function(i){for(var s=i.shift(),l=s.files,A=0;A<l.length;A++){var c=l[A],n=c.fileNameStr,o=Bo.resolve(c.fileNameStr);
-a.file(o,c.decompressed,{binary:!0,optimizedBinaryString:!0,date:c.date,dir:c.dir,comment:c.fileCommentStr.length?c.fileCommentStr:null,unixPermissions:c.unixPermissions,
-dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(a.file(o).unsafeOriginalName=n)}return s.zipComment.length&&(a.comment=s.zipComment),a})}});var Fo=_((qx,Bf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
+reader.setIndex(this.relativeOffsetEndOfZip64CentralDir),this.checkSignature(Oe.ZIP64_CENTRAL_DIRECTORY_END),this.readBlockZip64EndOfCentral()}var a=this.centralDirOffset+
+this.centralDirSize;this.zip64&&(a+=20,a+=12+this.zip64EndOfCentralSize);var i=r-a;if(i>0)this.isSignature(r,Oe.CENTRAL_FILE_HEADER)||(this.reader.zero=i);else if(i<
+0)throw new Error("Corrupted zip: missing "+Math.abs(i)+" bytes.")},prepareReader:function(e){this.reader=Gg(e)},load:function(e){this.prepareReader(e),this.readEndOfCentral(),
+this.readCentralDir(),this.readLocalFiles()}};Wf.exports=Xf});var Vf=_((qw,Qf)=>{"use strict";var Xo=$(),Ti=or(),Hg=Ar(),Yg=qf(),Zg=Xn(),Gf=jr();function Jg(e){return new Ti.Promise(function(t,r){var a=e.decompressed.getContentWorker().
+pipe(new Zg);a.on("error",function(i){r(i)}).on("end",function(){a.streamInfo.crc32!==e.decompressed.crc32?r(new Error("Corrupted zip : CRC32 mismatch")):t()}).
+resume()})}Qf.exports=function(e,t){var r=this;return t=Xo.extend(t||{},{base64:!1,checkCRC32:!1,optimizedBinaryString:!1,createFolders:!1,decodeFileName:Hg.utf8decode}),
+Gf.isNode&&Gf.isStream(e)?Ti.Promise.reject(new Error("JSZip can't accept a stream when loading a zip file.")):Xo.prepareContent("the loaded zip file",e,!0,t.optimizedBinaryString,
+t.base64).then(function(a){var i=new Yg(t);return i.load(a),i}).then(function(i){var o=[Ti.Promise.resolve(i)],l=i.files;if(t.checkCRC32)for(var A=0;A<l.length;A++)
+o.push(Jg(l[A]));return Ti.Promise.all(o)}).then(function(i){for(var o=i.shift(),l=o.files,A=0;A<l.length;A++){var c=l[A],n=c.fileNameStr,s=Xo.resolve(c.fileNameStr);
+r.file(s,c.decompressed,{binary:!0,optimizedBinaryString:!0,date:c.date,dir:c.dir,comment:c.fileCommentStr.length?c.fileCommentStr:null,unixPermissions:c.unixPermissions,
+dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(r.file(s).unsafeOriginalName=n)}return o.zipComment.length&&(r.comment=o.zipComment),r})}});var Wo=_((Gw,Hf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
 en removed in JSZip 3.0, please check the upgrade guide.");this.files=Object.create(null),this.comment=null,this.root="",this.clone=function(){var e=new ke;for(var t in this)
-typeof this[t]!="function"&&(e[t]=this[t]);return e}}ke.prototype=tf();ke.prototype.loadAsync=Df();ke.support=rt();ke.defaults=_n();ke.version="3.10.1";ke.loadAsync=
-function(e,t){return new ke().loadAsync(e,t)};ke.external=ta();Bf.exports=ke});var Qf=_(Y=>{"use strict";Object.defineProperty(Y,"__esModule",{value:!0});Y.CHAR=`	
-\r -\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}`;Y.S=` 	\r
-`;Y.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
-Y.NAME_CHAR="-"+Y.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";Y.CHAR_RE=new RegExp("^["+Y.CHAR+"]$","u");Y.S_RE=new RegExp("^["+Y.S+"]+$","u");Y.NAME_START_CHAR_RE=
-new RegExp("^["+Y.NAME_START_CHAR+"]$","u");Y.NAME_CHAR_RE=new RegExp("^["+Y.NAME_CHAR+"]$","u");Y.NAME_RE=new RegExp("^["+Y.NAME_START_CHAR+"]["+Y.NAME_CHAR+"]\
-*$","u");Y.NMTOKEN_RE=new RegExp("^["+Y.NAME_CHAR+"]+$","u");var Zo=9,Jo=10,Ko=13,jo=32;Y.S_LIST=[jo,Jo,Ko,Zo];function pm(e){return e>=jo&&e<=55295||e===Jo||e===
-Ko||e===Zo||e>=57344&&e<=65533||e>=65536&&e<=1114111}Y.isChar=pm;function gm(e){return e===jo||e===Jo||e===Ko||e===Zo}Y.isS=gm;function qf(e){return e>=65&&e<=90||
+typeof this[t]!="function"&&(e[t]=this[t]);return e}}ke.prototype=bf();ke.prototype.loadAsync=Vf();ke.support=at();ke.defaults=zn();ke.version="3.10.1";ke.loadAsync=
+function(e,t){return new ke().loadAsync(e,t)};ke.external=or();Hf.exports=ke});var fd=_(Z=>{"use strict";Object.defineProperty(Z,"__esModule",{value:!0});Z.CHAR=`	
+\r -\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}`;Z.S=` 	\r
+`;Z.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
+Z.NAME_CHAR="-"+Z.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";Z.CHAR_RE=new RegExp("^["+Z.CHAR+"]$","u");Z.S_RE=new RegExp("^["+Z.S+"]+$","u");Z.NAME_START_CHAR_RE=
+new RegExp("^["+Z.NAME_START_CHAR+"]$","u");Z.NAME_CHAR_RE=new RegExp("^["+Z.NAME_CHAR+"]$","u");Z.NAME_RE=new RegExp("^["+Z.NAME_START_CHAR+"]["+Z.NAME_CHAR+"]\
+*$","u");Z.NMTOKEN_RE=new RegExp("^["+Z.NAME_CHAR+"]+$","u");var As=9,cs=10,fs=13,ds=32;Z.S_LIST=[ds,cs,fs,As];function Hm(e){return e>=ds&&e<=55295||e===cs||e===
+fs||e===As||e>=57344&&e<=65533||e>=65536&&e<=1114111}Z.isChar=Hm;function Ym(e){return e===ds||e===cs||e===fs||e===As}Z.isS=Ym;function cd(e){return e>=65&&e<=90||
 e>=97&&e<=122||e===58||e===95||e===8204||e===8205||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8304&&e<=8591||e>=11264&&
-e<=12271||e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}Y.isNameStartChar=qf;function mm(e){return qf(e)||e>=48&&e<=57||e===45||
-e===46||e===183||e>=768&&e<=879||e>=8255&&e<=8256}Y.isNameChar=mm});var Kf=_(q=>{"use strict";Object.defineProperty(q,"__esModule",{value:!0});q.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";q.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
-q.S=` 	\r
-`;q.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
-q.NAME_CHAR="-"+q.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";q.CHAR_RE=new RegExp("^["+q.CHAR+"]$","u");q.RESTRICTED_CHAR_RE=new RegExp("^["+q.RESTRICTED_CHAR+
-"]$","u");q.S_RE=new RegExp("^["+q.S+"]+$","u");q.NAME_START_CHAR_RE=new RegExp("^["+q.NAME_START_CHAR+"]$","u");q.NAME_CHAR_RE=new RegExp("^["+q.NAME_CHAR+"]$",
-"u");q.NAME_RE=new RegExp("^["+q.NAME_START_CHAR+"]["+q.NAME_CHAR+"]*$","u");q.NMTOKEN_RE=new RegExp("^["+q.NAME_CHAR+"]+$","u");var Vf=9,Hf=10,Yf=13,Zf=32;q.S_LIST=
-[Zf,Hf,Yf,Vf];function vm(e){return e>=1&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111}q.isChar=vm;function xm(e){return e>=1&&e<=8||e===11||e===12||e>=14&&
-e<=31||e>=127&&e<=132||e>=134&&e<=159}q.isRestrictedChar=xm;function ym(e){return e===9||e===10||e===13||e>31&&e<127||e===133||e>159&&e<=55295||e>=57344&&e<=65533||
-e>=65536&&e<=1114111}q.isCharAndNotRestricted=ym;function bm(e){return e===Zf||e===Hf||e===Yf||e===Vf}q.isS=bm;function Jf(e){return e>=65&&e<=90||e>=97&&e<=122||
+e<=12271||e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}Z.isNameStartChar=cd;function Zm(e){return cd(e)||e>=48&&e<=57||e===45||
+e===46||e===183||e>=768&&e<=879||e>=8255&&e<=8256}Z.isNameChar=Zm});var md=_(G=>{"use strict";Object.defineProperty(G,"__esModule",{value:!0});G.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";G.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
+G.S=` 	\r
+`;G.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
+G.NAME_CHAR="-"+G.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";G.CHAR_RE=new RegExp("^["+G.CHAR+"]$","u");G.RESTRICTED_CHAR_RE=new RegExp("^["+G.RESTRICTED_CHAR+
+"]$","u");G.S_RE=new RegExp("^["+G.S+"]+$","u");G.NAME_START_CHAR_RE=new RegExp("^["+G.NAME_START_CHAR+"]$","u");G.NAME_CHAR_RE=new RegExp("^["+G.NAME_CHAR+"]$",
+"u");G.NAME_RE=new RegExp("^["+G.NAME_START_CHAR+"]["+G.NAME_CHAR+"]*$","u");G.NMTOKEN_RE=new RegExp("^["+G.NAME_CHAR+"]+$","u");var dd=9,hd=10,ud=13,pd=32;G.S_LIST=
+[pd,hd,ud,dd];function Jm(e){return e>=1&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111}G.isChar=Jm;function Km(e){return e>=1&&e<=8||e===11||e===12||e>=14&&
+e<=31||e>=127&&e<=132||e>=134&&e<=159}G.isRestrictedChar=Km;function jm(e){return e===9||e===10||e===13||e>31&&e<127||e===133||e>159&&e<=55295||e>=57344&&e<=65533||
+e>=65536&&e<=1114111}G.isCharAndNotRestricted=jm;function $m(e){return e===pd||e===hd||e===ud||e===dd}G.isS=$m;function gd(e){return e>=65&&e<=90||e>=97&&e<=122||
 e===58||e===95||e===8204||e===8205||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8304&&e<=8591||e>=11264&&e<=12271||e>=12289&&
-e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}q.isNameStartChar=Jf;function wm(e){return Jf(e)||e>=48&&e<=57||e===45||e===46||e===183||e>=
-768&&e<=879||e>=8255&&e<=8256}q.isNameChar=wm});var $f=_(be=>{"use strict";Object.defineProperty(be,"__esModule",{value:!0});be.NC_NAME_START_CHAR="A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C-\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
+e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}G.isNameStartChar=gd;function ev(e){return gd(e)||e>=48&&e<=57||e===45||e===46||e===183||e>=
+768&&e<=879||e>=8255&&e<=8256}G.isNameChar=ev});var xd=_(be=>{"use strict";Object.defineProperty(be,"__esModule",{value:!0});be.NC_NAME_START_CHAR="A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C-\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
 be.NC_NAME_CHAR="-"+be.NC_NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";be.NC_NAME_START_CHAR_RE=new RegExp("^["+be.NC_NAME_START_CHAR+"]$","u");be.NC_NAME_CHAR_RE=
-new RegExp("^["+be.NC_NAME_CHAR+"]$","u");be.NC_NAME_RE=new RegExp("^["+be.NC_NAME_START_CHAR+"]["+be.NC_NAME_CHAR+"]*$","u");function jf(e){return e>=65&&e<=90||
+new RegExp("^["+be.NC_NAME_CHAR+"]$","u");be.NC_NAME_RE=new RegExp("^["+be.NC_NAME_START_CHAR+"]["+be.NC_NAME_CHAR+"]*$","u");function vd(e){return e>=65&&e<=90||
 e===95||e>=97&&e<=122||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8204&&e<=8205||e>=8304&&e<=8591||e>=11264&&e<=12271||
-e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}be.isNCNameStartChar=jf;function Cm(e){return jf(e)||e===45||e===46||e>=48&&e<=57||
-e===183||e>=768&&e<=879||e>=8255&&e<=8256}be.isNCNameChar=Cm});var xd=_(Ta=>{"use strict";Object.defineProperty(Ta,"__esModule",{value:!0});Ta.SaxesParser=Ta.EVENTS=void 0;var Ea=Qf(),_m=Kf(),ds=$f(),we=Ea.isS,Lm=Ea.isChar,
-_r=Ea.isNameStartChar,ed=Ea.isNameChar,ud=Ea.S_LIST,Dm=Ea.NAME_RE,Bm=_m.isChar,Fm=ds.isNCNameStartChar,Nm=ds.isNCNameChar,Sm=ds.NC_NAME_RE,ki="http://www.w3.org\
-/XML/1998/namespace",Ra="http://www.w3.org/2000/xmlns/",Rm={__proto__:null,xml:ki,xmlns:Ra},Tm={__proto__:null,amp:"&",gt:">",lt:"<",quot:'"',apos:"'"},J=-1,Ze=-2,
-td=0,Em=1,$o=2,km=3,Fa=4,Pm=5,Mm=6,Im=7,es=8,zm=9,Um=10,Om=11,Xm=12,ve=13,Ni=14,ts=15,Wm=16,as=17,Gm=18,qm=19,rs=20,Qm=21,Vm=22,Hm=23,ad=24,is=25,Si=26,rd=27,Ym=28,
-Zm=29,id=30,Jm=31,Km=32,qt=33,jm=34,ns=35,Lr=36,os=37,$m=38,nd=39,od=40,ev=41,sd=42,tv=43,av=44,ss=9,Xe=10,ls=13,ld=32,Ad=33,pd=34,Dr=38,gd=39,Ri=45,Ti=47,rv=59,
-Lt=60,Na=61,oe=62,de=63,md=91,Sa=93,cd=133,fd=8232,Ei=e=>e===pd||e===gd,vd=[pd,gd],iv=[...vd,md,oe],nv=[...vd,Lt,Sa],ov=[Na,de,...ud],sv=[...ud,oe,Dr,Lt];function cs(e,t,a){
-switch(t){case"xml":a!==ki&&e.fail(`xml prefix must be bound to ${ki}.`);break;case"xmlns":a!==Ra&&e.fail(`xmlns prefix must be bound to ${Ra}.`);break;default:}
-switch(a){case Ra:e.fail(t===""?`the default namespace may not be set to ${a}.`:`may not assign a prefix (even "xmlns") to the URI ${Ra}.`);break;case ki:switch(t){case"\
-xml":break;case"":e.fail(`the default namespace may not be set to ${a}.`);break;default:e.fail("may not assign the xml namespace to another prefix.")}break;default:}}
-function lv(e,t){for(let a of Object.keys(t))cs(e,a,t[a])}var Av=e=>Sm.test(e),cv=e=>Dm.test(e),Qt=0,dd=1,As=2;Ta.EVENTS=["xmldecl","text","processinginstructio\
-n","doctype","comment","opentagstart","attribute","opentag","closetag","cdata","error","end","ready"];var hd={xmldecl:"xmldeclHandler",text:"textHandler",processinginstruction:"\
+e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}be.isNCNameStartChar=vd;function tv(e){return vd(e)||e===45||e===46||e>=48&&e<=57||
+e===183||e>=768&&e<=879||e>=8255&&e<=8256}be.isNCNameChar=tv});var Ud=_(Ir=>{"use strict";Object.defineProperty(Ir,"__esModule",{value:!0});Ir.SaxesParser=Ir.EVENTS=void 0;var zr=fd(),rv=md(),Ds=xd(),Ce=zr.isS,av=zr.isChar,
+Ta=zr.isNameStartChar,wd=zr.isNameChar,kd=zr.S_LIST,iv=zr.NAME_RE,nv=rv.isChar,ov=Ds.isNCNameStartChar,sv=Ds.isNCNameChar,lv=Ds.NC_NAME_RE,Gi="http://www.w3.org\
+/XML/1998/namespace",Mr="http://www.w3.org/2000/xmlns/",Av={__proto__:null,xml:Gi,xmlns:Mr},cv={__proto__:null,amp:"&",gt:">",lt:"<",quot:'"',apos:"'"},K=-1,Je=-2,
+yd=0,fv=1,hs=2,dv=3,Rr=4,hv=5,uv=6,pv=7,us=8,gv=9,mv=10,vv=11,xv=12,xe=13,Ui=14,ps=15,wv=16,gs=17,yv=18,bv=19,ms=20,Cv=21,_v=22,Lv=23,bd=24,vs=25,Oi=26,Cd=27,Dv=28,
+Bv=29,_d=30,Ev=31,Nv=32,Vt=33,Tv=34,xs=35,Sa=36,ws=37,Sv=38,Ld=39,Dd=40,Fv=41,Bd=42,Rv=43,kv=44,ys=9,Xe=10,bs=13,Ed=32,Nd=33,Pd=34,Fa=38,Md=39,Xi=45,Wi=47,Pv=59,
+Dt=60,kr=61,se=62,he=63,Id=91,Pr=93,Td=133,Sd=8232,qi=e=>e===Pd||e===Md,zd=[Pd,Md],Mv=[...zd,Id,se],Iv=[...zd,Dt,Pr],zv=[kr,he,...kd],Uv=[...kd,se,Fa,Dt];function _s(e,t,r){
+switch(t){case"xml":r!==Gi&&e.fail(`xml prefix must be bound to ${Gi}.`);break;case"xmlns":r!==Mr&&e.fail(`xmlns prefix must be bound to ${Mr}.`);break;default:}
+switch(r){case Mr:e.fail(t===""?`the default namespace may not be set to ${r}.`:`may not assign a prefix (even "xmlns") to the URI ${Mr}.`);break;case Gi:switch(t){case"\
+xml":break;case"":e.fail(`the default namespace may not be set to ${r}.`);break;default:e.fail("may not assign the xml namespace to another prefix.")}break;default:}}
+function Ov(e,t){for(let r of Object.keys(t))_s(e,r,t[r])}var Xv=e=>lv.test(e),Wv=e=>iv.test(e),Ht=0,Fd=1,Cs=2;Ir.EVENTS=["xmldecl","text","processinginstructio\
+n","doctype","comment","opentagstart","attribute","opentag","closetag","cdata","error","end","ready"];var Rd={xmldecl:"xmldeclHandler",text:"textHandler",processinginstruction:"\
 piHandler",doctype:"doctypeHandler",comment:"commentHandler",opentagstart:"openTagStartHandler",attribute:"attributeHandler",opentag:"openTagHandler",closetag:"\
-closeTagHandler",cdata:"cdataHandler",error:"errorHandler",end:"endHandler",ready:"readyHandler"},fs=class{constructor(t){this.opt=t??{},this.fragmentOpt=!!this.
-opt.fragment;let a=this.xmlnsOpt=!!this.opt.xmlns;if(this.trackPosition=this.opt.position!==!1,this.fileName=this.opt.fileName,a){this.nameStartCheck=Fm,this.nameCheck=
-Nm,this.isName=Av,this.processAttribs=this.processAttribsNS,this.pushAttrib=this.pushAttribNS,this.ns=Object.assign({__proto__:null},Rm);let r=this.opt.additionalNamespaces;
-r!=null&&(lv(this,r),Object.assign(this.ns,r))}else this.nameStartCheck=_r,this.nameCheck=ed,this.isName=cv,this.processAttribs=this.processAttribsPlain,this.pushAttrib=
+closeTagHandler",cdata:"cdataHandler",error:"errorHandler",end:"endHandler",ready:"readyHandler"},Ls=class{constructor(t){this.opt=t??{},this.fragmentOpt=!!this.
+opt.fragment;let r=this.xmlnsOpt=!!this.opt.xmlns;if(this.trackPosition=this.opt.position!==!1,this.fileName=this.opt.fileName,r){this.nameStartCheck=ov,this.nameCheck=
+sv,this.isName=Xv,this.processAttribs=this.processAttribsNS,this.pushAttrib=this.pushAttribNS,this.ns=Object.assign({__proto__:null},Av);let a=this.opt.additionalNamespaces;
+a!=null&&(Ov(this,a),Object.assign(this.ns,a))}else this.nameStartCheck=Ta,this.nameCheck=wd,this.isName=Wv,this.processAttribs=this.processAttribsPlain,this.pushAttrib=
 this.pushAttribPlain;this.stateTable=[this.sBegin,this.sBeginWhitespace,this.sDoctype,this.sDoctypeQuote,this.sDTD,this.sDTDQuoted,this.sDTDOpenWaka,this.sDTDOpenWakaBang,
 this.sDTDComment,this.sDTDCommentEnding,this.sDTDCommentEnded,this.sDTDPI,this.sDTDPIEnding,this.sText,this.sEntity,this.sOpenWaka,this.sOpenWakaBang,this.sComment,
 this.sCommentEnding,this.sCommentEnded,this.sCData,this.sCDataEnding,this.sCDataEnding2,this.sPIFirstChar,this.sPIRest,this.sPIBody,this.sPIEnding,this.sXMLDeclNameStart,
 this.sXMLDeclName,this.sXMLDeclEq,this.sXMLDeclValueStart,this.sXMLDeclValue,this.sXMLDeclSeparator,this.sXMLDeclEnding,this.sOpenTag,this.sOpenTagSlash,this.sAttrib,
 this.sAttribName,this.sAttribNameSawWhite,this.sAttribValue,this.sAttribValueQuoted,this.sAttribValueClosed,this.sAttribValueUnquoted,this.sCloseTag,this.sCloseTagSawWhite],
 this._init()}get closed(){return this._closed}_init(){var t;this.openWakaBang="",this.text="",this.name="",this.piTarget="",this.entity="",this.q=null,this.tags=
-[],this.tag=null,this.topNS=null,this.chunk="",this.chunkPosition=0,this.i=0,this.prevI=0,this.carriedFromPrevious=void 0,this.forbiddenState=Qt,this.attribList=
-[];let{fragmentOpt:a}=this;this.state=a?ve:td,this.reportedTextBeforeRoot=this.reportedTextAfterRoot=this.closedRoot=this.sawRoot=a,this.xmlDeclPossible=!a,this.
-xmlDeclExpects=["version"],this.entityReturnState=void 0;let{defaultXMLVersion:r}=this.opt;if(r===void 0){if(this.opt.forceXMLVersion===!0)throw new Error("forc\
-eXMLVersion set but defaultXMLVersion is not set");r="1.0"}this.setXMLVersion(r),this.positionAtNewLine=0,this.doctype=!1,this._closed=!1,this.xmlDecl={version:void 0,
-encoding:void 0,standalone:void 0},this.line=1,this.column=0,this.ENTITIES=Object.create(Tm),(t=this.readyHandler)===null||t===void 0||t.call(this)}get position(){
-return this.chunkPosition+this.i}get columnIndex(){return this.position-this.positionAtNewLine}on(t,a){this[hd[t]]=a}off(t){this[hd[t]]=void 0}makeError(t){var a;
-let r=(a=this.fileName)!==null&&a!==void 0?a:"";return this.trackPosition&&(r.length>0&&(r+=":"),r+=`${this.line}:${this.column}`),r.length>0&&(r+=": "),new Error(
-r+t)}fail(t){let a=this.makeError(t),r=this.errorHandler;if(r===void 0)throw a;return r(a),this}write(t){if(this.closed)return this.fail("cannot write after clo\
-se; assign an onready handler.");let a=!1;t===null?(a=!0,t=""):typeof t=="object"&&(t=t.toString()),this.carriedFromPrevious!==void 0&&(t=`${this.carriedFromPrevious}${t}`,
-this.carriedFromPrevious=void 0);let r=t.length,i=t.charCodeAt(r-1);!a&&(i===ls||i>=55296&&i<=56319)&&(this.carriedFromPrevious=t[r-1],r--,t=t.slice(0,r));let{stateTable:s}=this;
-for(this.chunk=t,this.i=0;this.i<r;)s[this.state].call(this);return this.chunkPosition+=r,a?this.end():this}close(){return this.write(null)}getCode10(){let{chunk:t,
-i:a}=this;if(this.prevI=a,this.i=a+1,a>=t.length)return J;let r=t.charCodeAt(a);if(this.column++,r<55296){if(r>=ld||r===ss)return r;switch(r){case Xe:return this.
-line++,this.column=0,this.positionAtNewLine=this.position,Xe;case ls:return t.charCodeAt(a+1)===Xe&&(this.i=a+2),this.line++,this.column=0,this.positionAtNewLine=
-this.position,Ze;default:return this.fail("disallowed character."),r}}if(r>56319)return r>=57344&&r<=65533||this.fail("disallowed character."),r;let i=65536+(r-
-55296)*1024+(t.charCodeAt(a+1)-56320);return this.i=a+2,i>1114111&&this.fail("disallowed character."),i}getCode11(){let{chunk:t,i:a}=this;if(this.prevI=a,this.i=
-a+1,a>=t.length)return J;let r=t.charCodeAt(a);if(this.column++,r<55296){if(r>31&&r<127||r>159&&r!==fd||r===ss)return r;switch(r){case Xe:return this.line++,this.
-column=0,this.positionAtNewLine=this.position,Xe;case ls:{let s=t.charCodeAt(a+1);(s===Xe||s===cd)&&(this.i=a+2)}case cd:case fd:return this.line++,this.column=
-0,this.positionAtNewLine=this.position,Ze;default:return this.fail("disallowed character."),r}}if(r>56319)return r>=57344&&r<=65533||this.fail("disallowed chara\
-cter."),r;let i=65536+(r-55296)*1024+(t.charCodeAt(a+1)-56320);return this.i=a+2,i>1114111&&this.fail("disallowed character."),i}getCodeNorm(){let t=this.getCode();
-return t===Ze?Xe:t}unget(){this.i=this.prevI,this.column--}captureTo(t){let{i:a}=this,{chunk:r}=this;for(;;){let i=this.getCode(),s=i===Ze,l=s?Xe:i;if(l===J||t.
-includes(l))return this.text+=r.slice(a,this.prevI),l;s&&(this.text+=`${r.slice(a,this.prevI)}
-`,a=this.i)}}captureToChar(t){let{i:a}=this,{chunk:r}=this;for(;;){let i=this.getCode();switch(i){case Ze:this.text+=`${r.slice(a,this.prevI)}
-`,a=this.i,i=Xe;break;case J:return this.text+=r.slice(a),!1;default:}if(i===t)return this.text+=r.slice(a,this.prevI),!0}}captureNameChars(){let{chunk:t,i:a}=this;
-for(;;){let r=this.getCode();if(r===J)return this.name+=t.slice(a),J;if(!ed(r))return this.name+=t.slice(a,this.prevI),r===Ze?Xe:r}}skipSpaces(){for(;;){let t=this.
-getCodeNorm();if(t===J||!we(t))return t}}setXMLVersion(t){this.currentXMLVersion=t,t==="1.0"?(this.isChar=Lm,this.getCode=this.getCode10):(this.isChar=Bm,this.getCode=
-this.getCode11)}sBegin(){this.chunk.charCodeAt(0)===65279&&(this.i++,this.column++),this.state=Em}sBeginWhitespace(){let t=this.i,a=this.skipSpaces();switch(this.
-prevI!==t&&(this.xmlDeclPossible=!1),a){case Lt:if(this.state=ts,this.text.length!==0)throw new Error("no-empty text at start");break;case J:break;default:this.
-unget(),this.state=ve,this.xmlDeclPossible=!1}}sDoctype(){var t;let a=this.captureTo(iv);switch(a){case oe:{(t=this.doctypeHandler)===null||t===void 0||t.call(this,
-this.text),this.text="",this.state=ve,this.doctype=!0;break}case J:break;default:this.text+=String.fromCodePoint(a),a===md?this.state=Fa:Ei(a)&&(this.state=km,this.
-q=a)}}sDoctypeQuote(){let t=this.q;this.captureToChar(t)&&(this.text+=String.fromCodePoint(t),this.q=null,this.state=$o)}sDTD(){let t=this.captureTo(nv);t!==J&&
-(this.text+=String.fromCodePoint(t),t===Sa?this.state=$o:t===Lt?this.state=Mm:Ei(t)&&(this.state=Pm,this.q=t))}sDTDQuoted(){let t=this.q;this.captureToChar(t)&&
-(this.text+=String.fromCodePoint(t),this.state=Fa,this.q=null)}sDTDOpenWaka(){let t=this.getCodeNorm();switch(this.text+=String.fromCodePoint(t),t){case Ad:this.
-state=Im,this.openWakaBang="";break;case de:this.state=Om;break;default:this.state=Fa}}sDTDOpenWakaBang(){let t=String.fromCodePoint(this.getCodeNorm()),a=this.
-openWakaBang+=t;this.text+=t,a!=="-"&&(this.state=a==="--"?es:Fa,this.openWakaBang="")}sDTDComment(){this.captureToChar(Ri)&&(this.text+="-",this.state=zm)}sDTDCommentEnding(){
-let t=this.getCodeNorm();this.text+=String.fromCodePoint(t),this.state=t===Ri?Um:es}sDTDCommentEnded(){let t=this.getCodeNorm();this.text+=String.fromCodePoint(
-t),t===oe?this.state=Fa:(this.fail("malformed comment."),this.state=es)}sDTDPI(){this.captureToChar(de)&&(this.text+="?",this.state=Xm)}sDTDPIEnding(){let t=this.
-getCodeNorm();this.text+=String.fromCodePoint(t),t===oe&&(this.state=Fa)}sText(){this.tags.length!==0?this.handleTextInRoot():this.handleTextOutsideRoot()}sEntity(){
-let{i:t}=this,{chunk:a}=this;e:for(;;)switch(this.getCode()){case Ze:this.entity+=`${a.slice(t,this.prevI)}
-`,t=this.i;break;case rv:{let{entityReturnState:r}=this,i=this.entity+a.slice(t,this.prevI);this.state=r;let s;i===""?(this.fail("empty entity name."),s="&;"):(s=
-this.parseEntity(i),this.entity=""),(r!==ve||this.textHandler!==void 0)&&(this.text+=s);break e}case J:this.entity+=a.slice(t);break e;default:}}sOpenWaka(){let t=this.
-getCode();if(_r(t))this.state=jm,this.unget(),this.xmlDeclPossible=!1;else switch(t){case Ti:this.state=tv,this.xmlDeclPossible=!1;break;case Ad:this.state=Wm,this.
-openWakaBang="",this.xmlDeclPossible=!1;break;case de:this.state=Hm;break;default:this.fail("disallowed character in tag name"),this.state=ve,this.xmlDeclPossible=
+[],this.tag=null,this.topNS=null,this.chunk="",this.chunkPosition=0,this.i=0,this.prevI=0,this.carriedFromPrevious=void 0,this.forbiddenState=Ht,this.attribList=
+[];let{fragmentOpt:r}=this;this.state=r?xe:yd,this.reportedTextBeforeRoot=this.reportedTextAfterRoot=this.closedRoot=this.sawRoot=r,this.xmlDeclPossible=!r,this.
+xmlDeclExpects=["version"],this.entityReturnState=void 0;let{defaultXMLVersion:a}=this.opt;if(a===void 0){if(this.opt.forceXMLVersion===!0)throw new Error("forc\
+eXMLVersion set but defaultXMLVersion is not set");a="1.0"}this.setXMLVersion(a),this.positionAtNewLine=0,this.doctype=!1,this._closed=!1,this.xmlDecl={version:void 0,
+encoding:void 0,standalone:void 0},this.line=1,this.column=0,this.ENTITIES=Object.create(cv),(t=this.readyHandler)===null||t===void 0||t.call(this)}get position(){
+return this.chunkPosition+this.i}get columnIndex(){return this.position-this.positionAtNewLine}on(t,r){this[Rd[t]]=r}off(t){this[Rd[t]]=void 0}makeError(t){var r;
+let a=(r=this.fileName)!==null&&r!==void 0?r:"";return this.trackPosition&&(a.length>0&&(a+=":"),a+=`${this.line}:${this.column}`),a.length>0&&(a+=": "),new Error(
+a+t)}fail(t){let r=this.makeError(t),a=this.errorHandler;if(a===void 0)throw r;return a(r),this}write(t){if(this.closed)return this.fail("cannot write after clo\
+se; assign an onready handler.");let r=!1;t===null?(r=!0,t=""):typeof t=="object"&&(t=t.toString()),this.carriedFromPrevious!==void 0&&(t=`${this.carriedFromPrevious}${t}`,
+this.carriedFromPrevious=void 0);let a=t.length,i=t.charCodeAt(a-1);!r&&(i===bs||i>=55296&&i<=56319)&&(this.carriedFromPrevious=t[a-1],a--,t=t.slice(0,a));let{stateTable:o}=this;
+for(this.chunk=t,this.i=0;this.i<a;)o[this.state].call(this);return this.chunkPosition+=a,r?this.end():this}close(){return this.write(null)}getCode10(){let{chunk:t,
+i:r}=this;if(this.prevI=r,this.i=r+1,r>=t.length)return K;let a=t.charCodeAt(r);if(this.column++,a<55296){if(a>=Ed||a===ys)return a;switch(a){case Xe:return this.
+line++,this.column=0,this.positionAtNewLine=this.position,Xe;case bs:return t.charCodeAt(r+1)===Xe&&(this.i=r+2),this.line++,this.column=0,this.positionAtNewLine=
+this.position,Je;default:return this.fail("disallowed character."),a}}if(a>56319)return a>=57344&&a<=65533||this.fail("disallowed character."),a;let i=65536+(a-
+55296)*1024+(t.charCodeAt(r+1)-56320);return this.i=r+2,i>1114111&&this.fail("disallowed character."),i}getCode11(){let{chunk:t,i:r}=this;if(this.prevI=r,this.i=
+r+1,r>=t.length)return K;let a=t.charCodeAt(r);if(this.column++,a<55296){if(a>31&&a<127||a>159&&a!==Sd||a===ys)return a;switch(a){case Xe:return this.line++,this.
+column=0,this.positionAtNewLine=this.position,Xe;case bs:{let o=t.charCodeAt(r+1);(o===Xe||o===Td)&&(this.i=r+2)}case Td:case Sd:return this.line++,this.column=
+0,this.positionAtNewLine=this.position,Je;default:return this.fail("disallowed character."),a}}if(a>56319)return a>=57344&&a<=65533||this.fail("disallowed chara\
+cter."),a;let i=65536+(a-55296)*1024+(t.charCodeAt(r+1)-56320);return this.i=r+2,i>1114111&&this.fail("disallowed character."),i}getCodeNorm(){let t=this.getCode();
+return t===Je?Xe:t}unget(){this.i=this.prevI,this.column--}captureTo(t){let{i:r}=this,{chunk:a}=this;for(;;){let i=this.getCode(),o=i===Je,l=o?Xe:i;if(l===K||t.
+includes(l))return this.text+=a.slice(r,this.prevI),l;o&&(this.text+=`${a.slice(r,this.prevI)}
+`,r=this.i)}}captureToChar(t){let{i:r}=this,{chunk:a}=this;for(;;){let i=this.getCode();switch(i){case Je:this.text+=`${a.slice(r,this.prevI)}
+`,r=this.i,i=Xe;break;case K:return this.text+=a.slice(r),!1;default:}if(i===t)return this.text+=a.slice(r,this.prevI),!0}}captureNameChars(){let{chunk:t,i:r}=this;
+for(;;){let a=this.getCode();if(a===K)return this.name+=t.slice(r),K;if(!wd(a))return this.name+=t.slice(r,this.prevI),a===Je?Xe:a}}skipSpaces(){for(;;){let t=this.
+getCodeNorm();if(t===K||!Ce(t))return t}}setXMLVersion(t){this.currentXMLVersion=t,t==="1.0"?(this.isChar=av,this.getCode=this.getCode10):(this.isChar=nv,this.getCode=
+this.getCode11)}sBegin(){this.chunk.charCodeAt(0)===65279&&(this.i++,this.column++),this.state=fv}sBeginWhitespace(){let t=this.i,r=this.skipSpaces();switch(this.
+prevI!==t&&(this.xmlDeclPossible=!1),r){case Dt:if(this.state=ps,this.text.length!==0)throw new Error("no-empty text at start");break;case K:break;default:this.
+unget(),this.state=xe,this.xmlDeclPossible=!1}}sDoctype(){var t;let r=this.captureTo(Mv);switch(r){case se:{(t=this.doctypeHandler)===null||t===void 0||t.call(this,
+this.text),this.text="",this.state=xe,this.doctype=!0;break}case K:break;default:this.text+=String.fromCodePoint(r),r===Id?this.state=Rr:qi(r)&&(this.state=dv,this.
+q=r)}}sDoctypeQuote(){let t=this.q;this.captureToChar(t)&&(this.text+=String.fromCodePoint(t),this.q=null,this.state=hs)}sDTD(){let t=this.captureTo(Iv);t!==K&&
+(this.text+=String.fromCodePoint(t),t===Pr?this.state=hs:t===Dt?this.state=uv:qi(t)&&(this.state=hv,this.q=t))}sDTDQuoted(){let t=this.q;this.captureToChar(t)&&
+(this.text+=String.fromCodePoint(t),this.state=Rr,this.q=null)}sDTDOpenWaka(){let t=this.getCodeNorm();switch(this.text+=String.fromCodePoint(t),t){case Nd:this.
+state=pv,this.openWakaBang="";break;case he:this.state=vv;break;default:this.state=Rr}}sDTDOpenWakaBang(){let t=String.fromCodePoint(this.getCodeNorm()),r=this.
+openWakaBang+=t;this.text+=t,r!=="-"&&(this.state=r==="--"?us:Rr,this.openWakaBang="")}sDTDComment(){this.captureToChar(Xi)&&(this.text+="-",this.state=gv)}sDTDCommentEnding(){
+let t=this.getCodeNorm();this.text+=String.fromCodePoint(t),this.state=t===Xi?mv:us}sDTDCommentEnded(){let t=this.getCodeNorm();this.text+=String.fromCodePoint(
+t),t===se?this.state=Rr:(this.fail("malformed comment."),this.state=us)}sDTDPI(){this.captureToChar(he)&&(this.text+="?",this.state=xv)}sDTDPIEnding(){let t=this.
+getCodeNorm();this.text+=String.fromCodePoint(t),t===se&&(this.state=Rr)}sText(){this.tags.length!==0?this.handleTextInRoot():this.handleTextOutsideRoot()}sEntity(){
+let{i:t}=this,{chunk:r}=this;e:for(;;)switch(this.getCode()){case Je:this.entity+=`${r.slice(t,this.prevI)}
+`,t=this.i;break;case Pv:{let{entityReturnState:a}=this,i=this.entity+r.slice(t,this.prevI);this.state=a;let o;i===""?(this.fail("empty entity name."),o="&;"):(o=
+this.parseEntity(i),this.entity=""),(a!==xe||this.textHandler!==void 0)&&(this.text+=o);break e}case K:this.entity+=r.slice(t);break e;default:}}sOpenWaka(){let t=this.
+getCode();if(Ta(t))this.state=Tv,this.unget(),this.xmlDeclPossible=!1;else switch(t){case Wi:this.state=Rv,this.xmlDeclPossible=!1;break;case Nd:this.state=wv,this.
+openWakaBang="",this.xmlDeclPossible=!1;break;case he:this.state=Lv;break;default:this.fail("disallowed character in tag name"),this.state=xe,this.xmlDeclPossible=
 !1}}sOpenWakaBang(){switch(this.openWakaBang+=String.fromCodePoint(this.getCodeNorm()),this.openWakaBang){case"[CDATA[":!this.sawRoot&&!this.reportedTextBeforeRoot&&
 (this.fail("text data outside of root node."),this.reportedTextBeforeRoot=!0),this.closedRoot&&!this.reportedTextAfterRoot&&(this.fail("text data outside of roo\
-t node."),this.reportedTextAfterRoot=!0),this.state=rs,this.openWakaBang="";break;case"--":this.state=as,this.openWakaBang="";break;case"DOCTYPE":this.state=$o,
+t node."),this.reportedTextAfterRoot=!0),this.state=ms,this.openWakaBang="";break;case"--":this.state=gs,this.openWakaBang="";break;case"DOCTYPE":this.state=hs,
 (this.doctype||this.sawRoot)&&this.fail("inappropriately located doctype declaration."),this.openWakaBang="";break;default:this.openWakaBang.length>=7&&this.fail(
-"incorrect syntax.")}}sComment(){this.captureToChar(Ri)&&(this.state=Gm)}sCommentEnding(){var t;let a=this.getCodeNorm();a===Ri?(this.state=qm,(t=this.commentHandler)===
-null||t===void 0||t.call(this,this.text),this.text=""):(this.text+=`-${String.fromCodePoint(a)}`,this.state=as)}sCommentEnded(){let t=this.getCodeNorm();t!==oe?
-(this.fail("malformed comment."),this.text+=`--${String.fromCodePoint(t)}`,this.state=as):this.state=ve}sCData(){this.captureToChar(Sa)&&(this.state=Qm)}sCDataEnding(){
-let t=this.getCodeNorm();t===Sa?this.state=Vm:(this.text+=`]${String.fromCodePoint(t)}`,this.state=rs)}sCDataEnding2(){var t;let a=this.getCodeNorm();switch(a){case oe:{
-(t=this.cdataHandler)===null||t===void 0||t.call(this,this.text),this.text="",this.state=ve;break}case Sa:this.text+="]";break;default:this.text+=`]]${String.fromCodePoint(
-a)}`,this.state=rs}}sPIFirstChar(){let t=this.getCodeNorm();this.nameStartCheck(t)?(this.piTarget+=String.fromCodePoint(t),this.state=ad):t===de||we(t)?(this.fail(
-"processing instruction without a target."),this.state=t===de?Si:is):(this.fail("disallowed character in processing instruction name."),this.piTarget+=String.fromCodePoint(
-t),this.state=ad)}sPIRest(){let{chunk:t,i:a}=this;for(;;){let r=this.getCodeNorm();if(r===J){this.piTarget+=t.slice(a);return}if(!this.nameCheck(r)){this.piTarget+=
-t.slice(a,this.prevI);let i=r===de;i||we(r)?this.piTarget==="xml"?(this.xmlDeclPossible||this.fail("an XML declaration must be at the start of the document."),this.
-state=i?qt:rd):this.state=i?Si:is:(this.fail("disallowed character in processing instruction name."),this.piTarget+=String.fromCodePoint(r));break}}}sPIBody(){if(this.
-text.length===0){let t=this.getCodeNorm();t===de?this.state=Si:we(t)||(this.text=String.fromCodePoint(t))}else this.captureToChar(de)&&(this.state=Si)}sPIEnding(){
-var t;let a=this.getCodeNorm();if(a===oe){let{piTarget:r}=this;r.toLowerCase()==="xml"&&this.fail("the XML declaration must appear at the start of the document."),
-(t=this.piHandler)===null||t===void 0||t.call(this,{target:r,body:this.text}),this.piTarget=this.text="",this.state=ve}else a===de?this.text+="?":(this.text+=`?${String.
-fromCodePoint(a)}`,this.state=is);this.xmlDeclPossible=!1}sXMLDeclNameStart(){let t=this.skipSpaces();if(t===de){this.state=qt;return}t!==J&&(this.state=Ym,this.
-name=String.fromCodePoint(t))}sXMLDeclName(){let t=this.captureTo(ov);if(t===de){this.state=qt,this.name+=this.text,this.text="",this.fail("XML declaration is i\
-ncomplete.");return}if(we(t)||t===Na){if(this.name+=this.text,this.text="",!this.xmlDeclExpects.includes(this.name))switch(this.name.length){case 0:this.fail("d\
+"incorrect syntax.")}}sComment(){this.captureToChar(Xi)&&(this.state=yv)}sCommentEnding(){var t;let r=this.getCodeNorm();r===Xi?(this.state=bv,(t=this.commentHandler)===
+null||t===void 0||t.call(this,this.text),this.text=""):(this.text+=`-${String.fromCodePoint(r)}`,this.state=gs)}sCommentEnded(){let t=this.getCodeNorm();t!==se?
+(this.fail("malformed comment."),this.text+=`--${String.fromCodePoint(t)}`,this.state=gs):this.state=xe}sCData(){this.captureToChar(Pr)&&(this.state=Cv)}sCDataEnding(){
+let t=this.getCodeNorm();t===Pr?this.state=_v:(this.text+=`]${String.fromCodePoint(t)}`,this.state=ms)}sCDataEnding2(){var t;let r=this.getCodeNorm();switch(r){case se:{
+(t=this.cdataHandler)===null||t===void 0||t.call(this,this.text),this.text="",this.state=xe;break}case Pr:this.text+="]";break;default:this.text+=`]]${String.fromCodePoint(
+r)}`,this.state=ms}}sPIFirstChar(){let t=this.getCodeNorm();this.nameStartCheck(t)?(this.piTarget+=String.fromCodePoint(t),this.state=bd):t===he||Ce(t)?(this.fail(
+"processing instruction without a target."),this.state=t===he?Oi:vs):(this.fail("disallowed character in processing instruction name."),this.piTarget+=String.fromCodePoint(
+t),this.state=bd)}sPIRest(){let{chunk:t,i:r}=this;for(;;){let a=this.getCodeNorm();if(a===K){this.piTarget+=t.slice(r);return}if(!this.nameCheck(a)){this.piTarget+=
+t.slice(r,this.prevI);let i=a===he;i||Ce(a)?this.piTarget==="xml"?(this.xmlDeclPossible||this.fail("an XML declaration must be at the start of the document."),this.
+state=i?Vt:Cd):this.state=i?Oi:vs:(this.fail("disallowed character in processing instruction name."),this.piTarget+=String.fromCodePoint(a));break}}}sPIBody(){if(this.
+text.length===0){let t=this.getCodeNorm();t===he?this.state=Oi:Ce(t)||(this.text=String.fromCodePoint(t))}else this.captureToChar(he)&&(this.state=Oi)}sPIEnding(){
+var t;let r=this.getCodeNorm();if(r===se){let{piTarget:a}=this;a.toLowerCase()==="xml"&&this.fail("the XML declaration must appear at the start of the document."),
+(t=this.piHandler)===null||t===void 0||t.call(this,{target:a,body:this.text}),this.piTarget=this.text="",this.state=xe}else r===he?this.text+="?":(this.text+=`?${String.
+fromCodePoint(r)}`,this.state=vs);this.xmlDeclPossible=!1}sXMLDeclNameStart(){let t=this.skipSpaces();if(t===he){this.state=Vt;return}t!==K&&(this.state=Dv,this.
+name=String.fromCodePoint(t))}sXMLDeclName(){let t=this.captureTo(zv);if(t===he){this.state=Vt,this.name+=this.text,this.text="",this.fail("XML declaration is i\
+ncomplete.");return}if(Ce(t)||t===kr){if(this.name+=this.text,this.text="",!this.xmlDeclExpects.includes(this.name))switch(this.name.length){case 0:this.fail("d\
 id not expect any more name/value pairs.");break;case 1:this.fail(`expected the name ${this.xmlDeclExpects[0]}.`);break;default:this.fail(`expected one of ${this.
-xmlDeclExpects.join(", ")}`)}this.state=t===Na?id:Zm}}sXMLDeclEq(){let t=this.getCodeNorm();if(t===de){this.state=qt,this.fail("XML declaration is incomplete.");
-return}we(t)||(t!==Na&&this.fail("value required."),this.state=id)}sXMLDeclValueStart(){let t=this.getCodeNorm();if(t===de){this.state=qt,this.fail("XML declara\
-tion is incomplete.");return}we(t)||(Ei(t)?this.q=t:(this.fail("value must be quoted."),this.q=ld),this.state=Jm)}sXMLDeclValue(){let t=this.captureTo([this.q,de]);
-if(t===de){this.state=qt,this.text="",this.fail("XML declaration is incomplete.");return}if(t===J)return;let a=this.text;switch(this.text="",this.name){case"ver\
-sion":{this.xmlDeclExpects=["encoding","standalone"];let r=a;this.xmlDecl.version=r,/^1\.[0-9]+$/.test(r)?this.opt.forceXMLVersion||this.setXMLVersion(r):this.fail(
-"version number must match /^1\\.[0-9]+$/.");break}case"encoding":/^[A-Za-z][A-Za-z0-9._-]*$/.test(a)||this.fail("encoding value must match /^[A-Za-z0-9][A-Za-z\
-0-9._-]*$/."),this.xmlDeclExpects=["standalone"],this.xmlDecl.encoding=a;break;case"standalone":a!=="yes"&&a!=="no"&&this.fail('standalone value must match "yes\
-" or "no".'),this.xmlDeclExpects=[],this.xmlDecl.standalone=a;break;default:}this.name="",this.state=Km}sXMLDeclSeparator(){let t=this.getCodeNorm();if(t===de){
-this.state=qt;return}we(t)||(this.fail("whitespace required."),this.unget()),this.state=rd}sXMLDeclEnding(){var t;this.getCodeNorm()===oe?(this.piTarget!=="xml"?
+xmlDeclExpects.join(", ")}`)}this.state=t===kr?_d:Bv}}sXMLDeclEq(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declaration is incomplete.");
+return}Ce(t)||(t!==kr&&this.fail("value required."),this.state=_d)}sXMLDeclValueStart(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declara\
+tion is incomplete.");return}Ce(t)||(qi(t)?this.q=t:(this.fail("value must be quoted."),this.q=Ed),this.state=Ev)}sXMLDeclValue(){let t=this.captureTo([this.q,he]);
+if(t===he){this.state=Vt,this.text="",this.fail("XML declaration is incomplete.");return}if(t===K)return;let r=this.text;switch(this.text="",this.name){case"ver\
+sion":{this.xmlDeclExpects=["encoding","standalone"];let a=r;this.xmlDecl.version=a,/^1\.[0-9]+$/.test(a)?this.opt.forceXMLVersion||this.setXMLVersion(a):this.fail(
+"version number must match /^1\\.[0-9]+$/.");break}case"encoding":/^[A-Za-z][A-Za-z0-9._-]*$/.test(r)||this.fail("encoding value must match /^[A-Za-z0-9][A-Za-z\
+0-9._-]*$/."),this.xmlDeclExpects=["standalone"],this.xmlDecl.encoding=r;break;case"standalone":r!=="yes"&&r!=="no"&&this.fail('standalone value must match "yes\
+" or "no".'),this.xmlDeclExpects=[],this.xmlDecl.standalone=r;break;default:}this.name="",this.state=Nv}sXMLDeclSeparator(){let t=this.getCodeNorm();if(t===he){
+this.state=Vt;return}Ce(t)||(this.fail("whitespace required."),this.unget()),this.state=Cd}sXMLDeclEnding(){var t;this.getCodeNorm()===se?(this.piTarget!=="xml"?
 this.fail("processing instructions are not allowed before root."):this.name!=="version"&&this.xmlDeclExpects.includes("version")&&this.fail("XML declaration mus\
-t contain a version."),(t=this.xmldeclHandler)===null||t===void 0||t.call(this,this.xmlDecl),this.name="",this.piTarget=this.text="",this.state=ve):this.fail("T\
-he character ? is disallowed anywhere in XML declarations."),this.xmlDeclPossible=!1}sOpenTag(){var t;let a=this.captureNameChars();if(a===J)return;let r=this.tag=
-{name:this.name,attributes:Object.create(null)};switch(this.name="",this.xmlnsOpt&&(this.topNS=r.ns=Object.create(null)),(t=this.openTagStartHandler)===null||t===
-void 0||t.call(this,r),this.sawRoot=!0,!this.fragmentOpt&&this.closedRoot&&this.fail("documents may contain only one root."),a){case oe:this.openTag();break;case Ti:
-this.state=ns;break;default:we(a)||this.fail("disallowed character in tag name."),this.state=Lr}}sOpenTagSlash(){this.getCode()===oe?this.openSelfClosingTag():(this.
-fail("forward-slash in opening tag not followed by >."),this.state=Lr)}sAttrib(){let t=this.skipSpaces();t!==J&&(_r(t)?(this.unget(),this.state=os):t===oe?this.
-openTag():t===Ti?this.state=ns:this.fail("disallowed character in attribute name."))}sAttribName(){let t=this.captureNameChars();t===Na?this.state=nd:we(t)?this.
-state=$m:t===oe?(this.fail("attribute without value."),this.pushAttrib(this.name,this.name),this.name=this.text="",this.openTag()):t!==J&&this.fail("disallowed \
-character in attribute name.")}sAttribNameSawWhite(){let t=this.skipSpaces();switch(t){case J:return;case Na:this.state=nd;break;default:this.fail("attribute wi\
-thout value."),this.text="",this.name="",t===oe?this.openTag():_r(t)?(this.unget(),this.state=os):(this.fail("disallowed character in attribute name."),this.state=
-Lr)}}sAttribValue(){let t=this.getCodeNorm();Ei(t)?(this.q=t,this.state=od):we(t)||(this.fail("unquoted attribute value."),this.state=sd,this.unget())}sAttribValueQuoted(){
-let{q:t,chunk:a}=this,{i:r}=this;for(;;)switch(this.getCode()){case t:this.pushAttrib(this.name,this.text+a.slice(r,this.prevI)),this.name=this.text="",this.q=null,
-this.state=ev;return;case Dr:this.text+=a.slice(r,this.prevI),this.state=Ni,this.entityReturnState=od;return;case Xe:case Ze:case ss:this.text+=`${a.slice(r,this.
-prevI)} `,r=this.i;break;case Lt:this.text+=a.slice(r,this.prevI),this.fail("disallowed character.");return;case J:this.text+=a.slice(r);return;default:}}sAttribValueClosed(){
-let t=this.getCodeNorm();we(t)?this.state=Lr:t===oe?this.openTag():t===Ti?this.state=ns:_r(t)?(this.fail("no whitespace between attributes."),this.unget(),this.
-state=os):this.fail("disallowed character in attribute name.")}sAttribValueUnquoted(){let t=this.captureTo(sv);switch(t){case Dr:this.state=Ni,this.entityReturnState=
-sd;break;case Lt:this.fail("disallowed character.");break;case J:break;default:this.text.includes("]]>")&&this.fail('the string "]]>" is disallowed in char data\
-.'),this.pushAttrib(this.name,this.text),this.name=this.text="",t===oe?this.openTag():this.state=Lr}}sCloseTag(){let t=this.captureNameChars();t===oe?this.closeTag():
-we(t)?this.state=av:t!==J&&this.fail("disallowed character in closing tag.")}sCloseTagSawWhite(){switch(this.skipSpaces()){case oe:this.closeTag();break;case J:
-break;default:this.fail("disallowed character in closing tag.")}}handleTextInRoot(){let{i:t,forbiddenState:a}=this,{chunk:r,textHandler:i}=this;e:for(;;)switch(this.
-getCode()){case Lt:{if(this.state=ts,i!==void 0){let{text:s}=this,l=r.slice(t,this.prevI);s.length!==0?(i(s+l),this.text=""):l.length!==0&&i(l)}a=Qt;break e}case Dr:
-this.state=Ni,this.entityReturnState=ve,i!==void 0&&(this.text+=r.slice(t,this.prevI)),a=Qt;break e;case Sa:switch(a){case Qt:a=dd;break;case dd:a=As;break;case As:
-break;default:throw new Error("impossible state")}break;case oe:a===As&&this.fail('the string "]]>" is disallowed in char data.'),a=Qt;break;case Ze:i!==void 0&&
-(this.text+=`${r.slice(t,this.prevI)}
-`),t=this.i,a=Qt;break;case J:i!==void 0&&(this.text+=r.slice(t));break e;default:a=Qt}this.forbiddenState=a}handleTextOutsideRoot(){let{i:t}=this,{chunk:a,textHandler:r}=this,
-i=!1;e:for(;;){let s=this.getCode();switch(s){case Lt:{if(this.state=ts,r!==void 0){let{text:l}=this,A=a.slice(t,this.prevI);l.length!==0?(r(l+A),this.text=""):
-A.length!==0&&r(A)}break e}case Dr:this.state=Ni,this.entityReturnState=ve,r!==void 0&&(this.text+=a.slice(t,this.prevI)),i=!0;break e;case Ze:r!==void 0&&(this.
-text+=`${a.slice(t,this.prevI)}
-`),t=this.i;break;case J:r!==void 0&&(this.text+=a.slice(t));break e;default:we(s)||(i=!0)}}i&&(!this.sawRoot&&!this.reportedTextBeforeRoot&&(this.fail("text da\
+t contain a version."),(t=this.xmldeclHandler)===null||t===void 0||t.call(this,this.xmlDecl),this.name="",this.piTarget=this.text="",this.state=xe):this.fail("T\
+he character ? is disallowed anywhere in XML declarations."),this.xmlDeclPossible=!1}sOpenTag(){var t;let r=this.captureNameChars();if(r===K)return;let a=this.tag=
+{name:this.name,attributes:Object.create(null)};switch(this.name="",this.xmlnsOpt&&(this.topNS=a.ns=Object.create(null)),(t=this.openTagStartHandler)===null||t===
+void 0||t.call(this,a),this.sawRoot=!0,!this.fragmentOpt&&this.closedRoot&&this.fail("documents may contain only one root."),r){case se:this.openTag();break;case Wi:
+this.state=xs;break;default:Ce(r)||this.fail("disallowed character in tag name."),this.state=Sa}}sOpenTagSlash(){this.getCode()===se?this.openSelfClosingTag():(this.
+fail("forward-slash in opening tag not followed by >."),this.state=Sa)}sAttrib(){let t=this.skipSpaces();t!==K&&(Ta(t)?(this.unget(),this.state=ws):t===se?this.
+openTag():t===Wi?this.state=xs:this.fail("disallowed character in attribute name."))}sAttribName(){let t=this.captureNameChars();t===kr?this.state=Ld:Ce(t)?this.
+state=Sv:t===se?(this.fail("attribute without value."),this.pushAttrib(this.name,this.name),this.name=this.text="",this.openTag()):t!==K&&this.fail("disallowed \
+character in attribute name.")}sAttribNameSawWhite(){let t=this.skipSpaces();switch(t){case K:return;case kr:this.state=Ld;break;default:this.fail("attribute wi\
+thout value."),this.text="",this.name="",t===se?this.openTag():Ta(t)?(this.unget(),this.state=ws):(this.fail("disallowed character in attribute name."),this.state=
+Sa)}}sAttribValue(){let t=this.getCodeNorm();qi(t)?(this.q=t,this.state=Dd):Ce(t)||(this.fail("unquoted attribute value."),this.state=Bd,this.unget())}sAttribValueQuoted(){
+let{q:t,chunk:r}=this,{i:a}=this;for(;;)switch(this.getCode()){case t:this.pushAttrib(this.name,this.text+r.slice(a,this.prevI)),this.name=this.text="",this.q=null,
+this.state=Fv;return;case Fa:this.text+=r.slice(a,this.prevI),this.state=Ui,this.entityReturnState=Dd;return;case Xe:case Je:case ys:this.text+=`${r.slice(a,this.
+prevI)} `,a=this.i;break;case Dt:this.text+=r.slice(a,this.prevI),this.fail("disallowed character.");return;case K:this.text+=r.slice(a);return;default:}}sAttribValueClosed(){
+let t=this.getCodeNorm();Ce(t)?this.state=Sa:t===se?this.openTag():t===Wi?this.state=xs:Ta(t)?(this.fail("no whitespace between attributes."),this.unget(),this.
+state=ws):this.fail("disallowed character in attribute name.")}sAttribValueUnquoted(){let t=this.captureTo(Uv);switch(t){case Fa:this.state=Ui,this.entityReturnState=
+Bd;break;case Dt:this.fail("disallowed character.");break;case K:break;default:this.text.includes("]]>")&&this.fail('the string "]]>" is disallowed in char data\
+.'),this.pushAttrib(this.name,this.text),this.name=this.text="",t===se?this.openTag():this.state=Sa}}sCloseTag(){let t=this.captureNameChars();t===se?this.closeTag():
+Ce(t)?this.state=kv:t!==K&&this.fail("disallowed character in closing tag.")}sCloseTagSawWhite(){switch(this.skipSpaces()){case se:this.closeTag();break;case K:
+break;default:this.fail("disallowed character in closing tag.")}}handleTextInRoot(){let{i:t,forbiddenState:r}=this,{chunk:a,textHandler:i}=this;e:for(;;)switch(this.
+getCode()){case Dt:{if(this.state=ps,i!==void 0){let{text:o}=this,l=a.slice(t,this.prevI);o.length!==0?(i(o+l),this.text=""):l.length!==0&&i(l)}r=Ht;break e}case Fa:
+this.state=Ui,this.entityReturnState=xe,i!==void 0&&(this.text+=a.slice(t,this.prevI)),r=Ht;break e;case Pr:switch(r){case Ht:r=Fd;break;case Fd:r=Cs;break;case Cs:
+break;default:throw new Error("impossible state")}break;case se:r===Cs&&this.fail('the string "]]>" is disallowed in char data.'),r=Ht;break;case Je:i!==void 0&&
+(this.text+=`${a.slice(t,this.prevI)}
+`),t=this.i,r=Ht;break;case K:i!==void 0&&(this.text+=a.slice(t));break e;default:r=Ht}this.forbiddenState=r}handleTextOutsideRoot(){let{i:t}=this,{chunk:r,textHandler:a}=this,
+i=!1;e:for(;;){let o=this.getCode();switch(o){case Dt:{if(this.state=ps,a!==void 0){let{text:l}=this,A=r.slice(t,this.prevI);l.length!==0?(a(l+A),this.text=""):
+A.length!==0&&a(A)}break e}case Fa:this.state=Ui,this.entityReturnState=xe,a!==void 0&&(this.text+=r.slice(t,this.prevI)),i=!0;break e;case Je:a!==void 0&&(this.
+text+=`${r.slice(t,this.prevI)}
+`),t=this.i;break;case K:a!==void 0&&(this.text+=r.slice(t));break e;default:Ce(o)||(i=!0)}}i&&(!this.sawRoot&&!this.reportedTextBeforeRoot&&(this.fail("text da\
 ta outside of root node."),this.reportedTextBeforeRoot=!0),this.closedRoot&&!this.reportedTextAfterRoot&&(this.fail("text data outside of root node."),this.reportedTextAfterRoot=
-!0))}pushAttribNS(t,a){var r;let{prefix:i,local:s}=this.qname(t),l={name:t,prefix:i,local:s,value:a};if(this.attribList.push(l),(r=this.attributeHandler)===null||
-r===void 0||r.call(this,l),i==="xmlns"){let A=a.trim();this.currentXMLVersion==="1.0"&&A===""&&this.fail("invalid attempt to undefine prefix in XML 1.0"),this.topNS[s]=
-A,cs(this,s,A)}else if(t==="xmlns"){let A=a.trim();this.topNS[""]=A,cs(this,"",A)}}pushAttribPlain(t,a){var r;let i={name:t,value:a};this.attribList.push(i),(r=
-this.attributeHandler)===null||r===void 0||r.call(this,i)}end(){var t,a;this.sawRoot||this.fail("document must contain a root element.");let{tags:r}=this;for(;r.
-length>0;){let s=r.pop();this.fail(`unclosed tag: ${s.name}`)}this.state!==td&&this.state!==ve&&this.fail("unexpected end.");let{text:i}=this;return i.length!==
-0&&((t=this.textHandler)===null||t===void 0||t.call(this,i),this.text=""),this._closed=!0,(a=this.endHandler)===null||a===void 0||a.call(this),this._init(),this}resolve(t){
-var a,r;let i=this.topNS[t];if(i!==void 0)return i;let{tags:s}=this;for(let l=s.length-1;l>=0;l--)if(i=s[l].ns[t],i!==void 0)return i;return i=this.ns[t],i!==void 0?
-i:(r=(a=this.opt).resolvePrefix)===null||r===void 0?void 0:r.call(a,t)}qname(t){let a=t.indexOf(":");if(a===-1)return{prefix:"",local:t};let r=t.slice(a+1),i=t.
-slice(0,a);return(i===""||r===""||r.includes(":"))&&this.fail(`malformed name: ${t}.`),{prefix:i,local:r}}processAttribsNS(){var t;let{attribList:a}=this,r=this.
-tag;{let{prefix:l,local:A}=this.qname(r.name);r.prefix=l,r.local=A;let c=r.uri=(t=this.resolve(l))!==null&&t!==void 0?t:"";l!==""&&(l==="xmlns"&&this.fail('tags\
- may not have "xmlns" as prefix.'),c===""&&(this.fail(`unbound namespace prefix: ${JSON.stringify(l)}.`),r.uri=l))}if(a.length===0)return;let{attributes:i}=r,s=new Set;
-for(let l of a){let{name:A,prefix:c,local:n}=l,o,f;c===""?(o=A==="xmlns"?Ra:"",f=A):(o=this.resolve(c),o===void 0&&(this.fail(`unbound namespace prefix: ${JSON.
-stringify(c)}.`),o=c),f=`{${o}}${n}`),s.has(f)&&this.fail(`duplicate attribute: ${f}.`),s.add(f),l.uri=o,i[A]=l}this.attribList=[]}processAttribsPlain(){let{attribList:t}=this,
-a=this.tag.attributes;for(let{name:r,value:i}of t)a[r]!==void 0&&this.fail(`duplicate attribute: ${r}.`),a[r]=i;this.attribList=[]}openTag(){var t;this.processAttribs();
-let{tags:a}=this,r=this.tag;r.isSelfClosing=!1,(t=this.openTagHandler)===null||t===void 0||t.call(this,r),a.push(r),this.state=ve,this.name=""}openSelfClosingTag(){
-var t,a,r;this.processAttribs();let{tags:i}=this,s=this.tag;s.isSelfClosing=!0,(t=this.openTagHandler)===null||t===void 0||t.call(this,s),(a=this.closeTagHandler)===
-null||a===void 0||a.call(this,s),(this.tag=(r=i[i.length-1])!==null&&r!==void 0?r:null)===null&&(this.closedRoot=!0),this.state=ve,this.name=""}closeTag(){let{tags:t,
-name:a}=this;if(this.state=ve,this.name="",a===""){this.fail("weird empty close tag."),this.text+="</>";return}let r=this.closeTagHandler,i=t.length;for(;i-- >0;){
-let s=this.tag=t.pop();if(this.topNS=s.ns,r?.(s),s.name===a)break;this.fail("unexpected close tag.")}i===0?this.closedRoot=!0:i<0&&(this.fail(`unmatched closing\
- tag: ${a}.`),this.text+=`</${a}>`)}parseEntity(t){if(t[0]!=="#"){let r=this.ENTITIES[t];return r!==void 0?r:(this.fail(this.isName(t)?"undefined entity.":"disa\
-llowed character in entity name."),`&${t};`)}let a=NaN;return t[1]==="x"&&/^#x[0-9a-f]+$/i.test(t)?a=parseInt(t.slice(2),16):/^#[0-9]+$/.test(t)&&(a=parseInt(t.
-slice(1),10)),this.isChar(a)?String.fromCodePoint(a):(this.fail("malformed character entity."),`&${t};`)}};Ta.SaxesParser=fs});var qo=Sr(Fo());function Be(e,t,a,r){function i(s){return s instanceof a?s:new a(function(l){l(s)})}return new(a||(a=Promise))(function(s,l){function A(o){try{n(
-r.next(o))}catch(f){l(f)}}function c(o){try{n(r.throw(o))}catch(f){l(f)}}function n(o){o.done?s(o.value):i(o.value).then(A,c)}n((r=r.apply(e,t||[])).next())})}var k=914400,Cr=12700,le=`\r
-`,xg=2147483649,No=/^[0-9a-fA-F]{6}$/,yg=1.67,bg=27,ya={type:"solid",color:"666666",pt:1},Ef=[.05,.1,.05,.1],ba={color:"363636",pt:1},Wt={color:"888888",style:"\
-solid",size:1,cap:"flat"},ye="000000",Pe=12,wg=18,wa="LAYOUT_16x9",Po="DEFAULT",kf="333333",Ot={type:"outer",blur:3,offset:23e3/12700,angle:90,color:"000000",opacity:.35,
-rotateWithShape:!0},wr=[.5,.5,.5,.5],Ff={color:"000000"},Cg={size:8,color:"FFFFFF",opacity:.75},ct="2094734552",wi="2094734553",xr="2094734554",Mo="2094734555",
-Pf="2094734556",vr="ABCDEFGHIJKLMNOPQRSTUVWXYZ".split(""),yr=["C0504D","4F81BD","9BBB59","8064A2","4BACC6","F79646","628FC6","C86360","C0504D","4F81BD","9BBB59",
-"8064A2","4BACC6","F79646","628FC6","C86360"],_g=["5DA5DA","FAA43A","60BD68","F17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7","5DA5DA","FAA43A","60BD68","F\
-17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7"],Ca;(function(e){e.left="left",e.center="center",e.right="right",e.justify="justify"})(Ca||(Ca={}));var _a;(function(e){
-e.b="b",e.ctr="ctr",e.t="t"})(_a||(_a={}));var Mf="{F7021451-1387-4CA6-816F-3879F97B5CBC}",Io;(function(e){e.arraybuffer="arraybuffer",e.base64="base64",e.binarystring=
-"binarystring",e.blob="blob",e.nodebuffer="nodebuffer",e.uint8array="uint8array"})(Io||(Io={}));var zo;(function(e){e.area="area",e.bar="bar",e.bar3d="bar3D",e.
-bubble="bubble",e.bubble3d="bubble3D",e.doughnut="doughnut",e.line="line",e.pie="pie",e.radar="radar",e.scatter="scatter"})(zo||(zo={}));var Uo;(function(e){e.accentBorderCallout1=
+!0))}pushAttribNS(t,r){var a;let{prefix:i,local:o}=this.qname(t),l={name:t,prefix:i,local:o,value:r};if(this.attribList.push(l),(a=this.attributeHandler)===null||
+a===void 0||a.call(this,l),i==="xmlns"){let A=r.trim();this.currentXMLVersion==="1.0"&&A===""&&this.fail("invalid attempt to undefine prefix in XML 1.0"),this.topNS[o]=
+A,_s(this,o,A)}else if(t==="xmlns"){let A=r.trim();this.topNS[""]=A,_s(this,"",A)}}pushAttribPlain(t,r){var a;let i={name:t,value:r};this.attribList.push(i),(a=
+this.attributeHandler)===null||a===void 0||a.call(this,i)}end(){var t,r;this.sawRoot||this.fail("document must contain a root element.");let{tags:a}=this;for(;a.
+length>0;){let o=a.pop();this.fail(`unclosed tag: ${o.name}`)}this.state!==yd&&this.state!==xe&&this.fail("unexpected end.");let{text:i}=this;return i.length!==
+0&&((t=this.textHandler)===null||t===void 0||t.call(this,i),this.text=""),this._closed=!0,(r=this.endHandler)===null||r===void 0||r.call(this),this._init(),this}resolve(t){
+var r,a;let i=this.topNS[t];if(i!==void 0)return i;let{tags:o}=this;for(let l=o.length-1;l>=0;l--)if(i=o[l].ns[t],i!==void 0)return i;return i=this.ns[t],i!==void 0?
+i:(a=(r=this.opt).resolvePrefix)===null||a===void 0?void 0:a.call(r,t)}qname(t){let r=t.indexOf(":");if(r===-1)return{prefix:"",local:t};let a=t.slice(r+1),i=t.
+slice(0,r);return(i===""||a===""||a.includes(":"))&&this.fail(`malformed name: ${t}.`),{prefix:i,local:a}}processAttribsNS(){var t;let{attribList:r}=this,a=this.
+tag;{let{prefix:l,local:A}=this.qname(a.name);a.prefix=l,a.local=A;let c=a.uri=(t=this.resolve(l))!==null&&t!==void 0?t:"";l!==""&&(l==="xmlns"&&this.fail('tags\
+ may not have "xmlns" as prefix.'),c===""&&(this.fail(`unbound namespace prefix: ${JSON.stringify(l)}.`),a.uri=l))}if(r.length===0)return;let{attributes:i}=a,o=new Set;
+for(let l of r){let{name:A,prefix:c,local:n}=l,s,f;c===""?(s=A==="xmlns"?Mr:"",f=A):(s=this.resolve(c),s===void 0&&(this.fail(`unbound namespace prefix: ${JSON.
+stringify(c)}.`),s=c),f=`{${s}}${n}`),o.has(f)&&this.fail(`duplicate attribute: ${f}.`),o.add(f),l.uri=s,i[A]=l}this.attribList=[]}processAttribsPlain(){let{attribList:t}=this,
+r=this.tag.attributes;for(let{name:a,value:i}of t)r[a]!==void 0&&this.fail(`duplicate attribute: ${a}.`),r[a]=i;this.attribList=[]}openTag(){var t;this.processAttribs();
+let{tags:r}=this,a=this.tag;a.isSelfClosing=!1,(t=this.openTagHandler)===null||t===void 0||t.call(this,a),r.push(a),this.state=xe,this.name=""}openSelfClosingTag(){
+var t,r,a;this.processAttribs();let{tags:i}=this,o=this.tag;o.isSelfClosing=!0,(t=this.openTagHandler)===null||t===void 0||t.call(this,o),(r=this.closeTagHandler)===
+null||r===void 0||r.call(this,o),(this.tag=(a=i[i.length-1])!==null&&a!==void 0?a:null)===null&&(this.closedRoot=!0),this.state=xe,this.name=""}closeTag(){let{tags:t,
+name:r}=this;if(this.state=xe,this.name="",r===""){this.fail("weird empty close tag."),this.text+="</>";return}let a=this.closeTagHandler,i=t.length;for(;i-- >0;){
+let o=this.tag=t.pop();if(this.topNS=o.ns,a?.(o),o.name===r)break;this.fail("unexpected close tag.")}i===0?this.closedRoot=!0:i<0&&(this.fail(`unmatched closing\
+ tag: ${r}.`),this.text+=`</${r}>`)}parseEntity(t){if(t[0]!=="#"){let a=this.ENTITIES[t];return a!==void 0?a:(this.fail(this.isName(t)?"undefined entity.":"disa\
+llowed character in entity name."),`&${t};`)}let r=NaN;return t[1]==="x"&&/^#x[0-9a-f]+$/i.test(t)?r=parseInt(t.slice(2),16):/^#[0-9]+$/.test(t)&&(r=parseInt(t.
+slice(1),10)),this.isChar(r)?String.fromCodePoint(r):(this.fail("malformed character entity."),`&${t};`)}};Ir.SaxesParser=Ls});var is=Ji(Wo());function Ee(e,t,r,a){function i(o){return o instanceof r?o:new r(function(l){l(o)})}return new(r||(r=Promise))(function(o,l){function A(s){try{n(
+a.next(s))}catch(f){l(f)}}function c(s){try{n(a.throw(s))}catch(f){l(f)}}function n(s){s.done?o(s.value):i(s.value).then(A,c)}n((a=a.apply(e,t||[])).next())})}var k=914400,Na=12700,Ae=`\r
+`,Kg=2147483649,qo=/^[0-9a-fA-F]{6}$/,jg=1.67,$g=27,Lr={type:"solid",color:"666666",pt:1},$f=[.05,.1,.05,.1],Dr={color:"363636",pt:1},Gt={color:"888888",style:"\
+solid",size:1,cap:"flat"},ye="000000",Pe=12,em=18,Br="LAYOUT_16x9",Zo="DEFAULT",ed="333333",Wt={type:"outer",blur:3,offset:23e3/12700,angle:90,color:"000000",opacity:.35,
+rotateWithShape:!0},Ea=[.5,.5,.5,.5],Yf={color:"000000"},tm={size:8,color:"FFFFFF",opacity:.75},ct="2094734552",Fi="2094734553",La="2094734554",Jo="2094734555",
+td="2094734556",_a="ABCDEFGHIJKLMNOPQRSTUVWXYZ".split(""),Da=["C0504D","4F81BD","9BBB59","8064A2","4BACC6","F79646","628FC6","C86360","C0504D","4F81BD","9BBB59",
+"8064A2","4BACC6","F79646","628FC6","C86360"],rm=["5DA5DA","FAA43A","60BD68","F17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7","5DA5DA","FAA43A","60BD68","F\
+17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7"],Er;(function(e){e.left="left",e.center="center",e.right="right",e.justify="justify"})(Er||(Er={}));var Nr;(function(e){
+e.b="b",e.ctr="ctr",e.t="t"})(Nr||(Nr={}));var rd="{F7021451-1387-4CA6-816F-3879F97B5CBC}",Ko;(function(e){e.arraybuffer="arraybuffer",e.base64="base64",e.binarystring=
+"binarystring",e.blob="blob",e.nodebuffer="nodebuffer",e.uint8array="uint8array"})(Ko||(Ko={}));var jo;(function(e){e.area="area",e.bar="bar",e.bar3d="bar3D",e.
+bubble="bubble",e.bubble3d="bubble3D",e.doughnut="doughnut",e.line="line",e.pie="pie",e.radar="radar",e.scatter="scatter"})(jo||(jo={}));var $o;(function(e){e.accentBorderCallout1=
 "accentBorderCallout1",e.accentBorderCallout2="accentBorderCallout2",e.accentBorderCallout3="accentBorderCallout3",e.accentCallout1="accentCallout1",e.accentCallout2=
 "accentCallout2",e.accentCallout3="accentCallout3",e.actionButtonBackPrevious="actionButtonBackPrevious",e.actionButtonBeginning="actionButtonBeginning",e.actionButtonBlank=
 "actionButtonBlank",e.actionButtonDocument="actionButtonDocument",e.actionButtonEnd="actionButtonEnd",e.actionButtonForwardNext="actionButtonForwardNext",e.actionButtonHelp=
@@ -2074,10 +2074,10 @@ e.snipRoundRect="snipRoundRect",e.squareTabs="squareTabs",e.star10="star10",e.st
 r4",e.star5="star5",e.star6="star6",e.star7="star7",e.star8="star8",e.stripedRightArrow="stripedRightArrow",e.sun="sun",e.swooshArrow="swooshArrow",e.teardrop="\
 teardrop",e.trapezoid="trapezoid",e.triangle="triangle",e.upArrow="upArrow",e.upArrowCallout="upArrowCallout",e.upDownArrow="upDownArrow",e.upDownArrowCallout="\
 upDownArrowCallout",e.uturnArrow="uturnArrow",e.verticalScroll="verticalScroll",e.wave="wave",e.wedgeEllipseCallout="wedgeEllipseCallout",e.wedgeRectCallout="we\
-dgeRectCallout",e.wedgeRoundRectCallout="wedgeRoundRectCallout"})(Uo||(Uo={}));var De;(function(e){e.text1="tx1",e.text2="tx2",e.background1="bg1",e.background2=
-"bg2",e.accent1="accent1",e.accent2="accent2",e.accent3="accent3",e.accent4="accent4",e.accent5="accent5",e.accent6="accent6"})(De||(De={}));var Oo;(function(e){
-e.left="left",e.center="center",e.right="right",e.justify="justify"})(Oo||(Oo={}));var Xo;(function(e){e.top="top",e.middle="middle",e.bottom="bottom"})(Xo||(Xo=
-{}));var _t;(function(e){e.ACTION_BUTTON_BACK_OR_PREVIOUS="actionButtonBackPrevious",e.ACTION_BUTTON_BEGINNING="actionButtonBeginning",e.ACTION_BUTTON_CUSTOM="a\
+dgeRectCallout",e.wedgeRoundRectCallout="wedgeRoundRectCallout"})($o||($o={}));var Be;(function(e){e.text1="tx1",e.text2="tx2",e.background1="bg1",e.background2=
+"bg2",e.accent1="accent1",e.accent2="accent2",e.accent3="accent3",e.accent4="accent4",e.accent5="accent5",e.accent6="accent6"})(Be||(Be={}));var es;(function(e){
+e.left="left",e.center="center",e.right="right",e.justify="justify"})(es||(es={}));var ts;(function(e){e.top="top",e.middle="middle",e.bottom="bottom"})(ts||(ts=
+{}));var Lt;(function(e){e.ACTION_BUTTON_BACK_OR_PREVIOUS="actionButtonBackPrevious",e.ACTION_BUTTON_BEGINNING="actionButtonBeginning",e.ACTION_BUTTON_CUSTOM="a\
 ctionButtonBlank",e.ACTION_BUTTON_DOCUMENT="actionButtonDocument",e.ACTION_BUTTON_END="actionButtonEnd",e.ACTION_BUTTON_FORWARD_OR_NEXT="actionButtonForwardNext",
 e.ACTION_BUTTON_HELP="actionButtonHelp",e.ACTION_BUTTON_HOME="actionButtonHome",e.ACTION_BUTTON_INFORMATION="actionButtonInformation",e.ACTION_BUTTON_MOVIE="act\
 ionButtonMovie",e.ACTION_BUTTON_RETURN="actionButtonReturn",e.ACTION_BUTTON_SOUND="actionButtonSound",e.ARC="arc",e.BALLOON="wedgeRoundRectCallout",e.BENT_ARROW=
@@ -2114,14 +2114,14 @@ eyFace",e.SNIP_1_RECTANGLE="snip1Rect",e.SNIP_2_DIAG_RECTANGLE="snip2DiagRect",e
 SQUARE_TABS="squareTabs",e.STAR_10_POINT="star10",e.STAR_12_POINT="star12",e.STAR_16_POINT="star16",e.STAR_24_POINT="star24",e.STAR_32_POINT="star32",e.STAR_4_POINT=
 "star4",e.STAR_5_POINT="star5",e.STAR_6_POINT="star6",e.STAR_7_POINT="star7",e.STAR_8_POINT="star8",e.STRIPED_RIGHT_ARROW="stripedRightArrow",e.SUN="sun",e.SWOOSH_ARROW=
 "swooshArrow",e.TEAR="teardrop",e.TRAPEZOID="trapezoid",e.UP_ARROW="upArrow",e.UP_ARROW_CALLOUT="upArrowCallout",e.UP_DOWN_ARROW="upDownArrow",e.UP_DOWN_ARROW_CALLOUT=
-"upDownArrowCallout",e.UP_RIBBON="ribbon2",e.U_TURN_ARROW="uturnArrow",e.VERTICAL_SCROLL="verticalScroll",e.WAVE="wave"})(_t||(_t={}));var w;(function(e){e.AREA=
+"upDownArrowCallout",e.UP_RIBBON="ribbon2",e.U_TURN_ARROW="uturnArrow",e.VERTICAL_SCROLL="verticalScroll",e.WAVE="wave"})(Lt||(Lt={}));var b;(function(e){e.AREA=
 "area",e.BAR="bar",e.BAR3D="bar3D",e.BUBBLE="bubble",e.BUBBLE3D="bubble3D",e.DOUGHNUT="doughnut",e.LINE="line",e.PIE="pie",e.RADAR="radar",e.SCATTER="scatter"})(
-w||(w={}));var Li;(function(e){e.TEXT1="tx1",e.TEXT2="tx2",e.BACKGROUND1="bg1",e.BACKGROUND2="bg2",e.ACCENT1="accent1",e.ACCENT2="accent2",e.ACCENT3="accent3",e.
-ACCENT4="accent4",e.ACCENT5="accent5",e.ACCENT6="accent6"})(Li||(Li={}));var Ct;(function(e){e.chart="chart",e.image="image",e.line="line",e.rect="rect",e.text=
-"text",e.placeholder="placeholder"})(Ct||(Ct={}));var E;(function(e){e.chart="chart",e.hyperlink="hyperlink",e.image="image",e.media="media",e.online="online",e.
-placeholder="placeholder",e.table="table",e.tablecell="tablecell",e.text="text",e.notes="notes"})(E||(E={}));var br;(function(e){e.title="title",e.body="body",e.
-image="pic",e.chart="chart",e.table="tbl",e.media="media"})(br||(br={}));var La;(function(e){e.DEFAULT="&#x2022;",e.CHECK="&#x2713;",e.STAR="&#x2605;",e.TRIANGLE=
-"&#x25B6;"})(La||(La={}));var Da="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAGQAAAB3CAYAAAD1oOVhAAAGAUlEQVR4Xu2dT0xcRRzHf7tAYSsc0EBSIq2xEg8mtTGebVzEqOVIolz0\
+b||(b={}));var Pi;(function(e){e.TEXT1="tx1",e.TEXT2="tx2",e.BACKGROUND1="bg1",e.BACKGROUND2="bg2",e.ACCENT1="accent1",e.ACCENT2="accent2",e.ACCENT3="accent3",e.
+ACCENT4="accent4",e.ACCENT5="accent5",e.ACCENT6="accent6"})(Pi||(Pi={}));var _t;(function(e){e.chart="chart",e.image="image",e.line="line",e.rect="rect",e.text=
+"text",e.placeholder="placeholder"})(_t||(_t={}));var R;(function(e){e.chart="chart",e.hyperlink="hyperlink",e.image="image",e.media="media",e.online="online",e.
+placeholder="placeholder",e.table="table",e.tablecell="tablecell",e.text="text",e.notes="notes"})(R||(R={}));var Ba;(function(e){e.title="title",e.body="body",e.
+image="pic",e.chart="chart",e.table="tbl",e.media="media"})(Ba||(Ba={}));var Tr;(function(e){e.DEFAULT="&#x2022;",e.CHECK="&#x2713;",e.STAR="&#x2605;",e.TRIANGLE=
+"&#x25B6;"})(Tr||(Tr={}));var Sr="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAGQAAAB3CAYAAAD1oOVhAAAGAUlEQVR4Xu2dT0xcRRzHf7tAYSsc0EBSIq2xEg8mtTGebVzEqOVIolz0\
 siRE4gGTStqKwdpWsXoyGhMuyAVJOHBgqyvLNgonDkabeCBYW/8kTUr0wsJC+Wfm0bfuvn37Znbem9mR9303mJnf/Pb7ed95M7PDI5JIJPYJV5EC7e3t1N/fT62trdqViQCIu+bVgpIHEo/Hqbe3V/sdYVKHyWSS\
 ZmZm8ilVA0oeyNjYmEnaVC2Xvr6+qg5fAOJAz4DU1dURGzFSqZRVqtMpAFIGyMjICC0vL9PExIRWKADiAYTNshYWFrRCARAOEFZcCKWtrY0GBgaUTYkBRACIE4rKZwqACALR5RQAqQCIDqcASIVAVDsFQCSAqHQK\
 gEgCUeUUAPEBRIVTAMQnEBvK5OQkbW9vk991CoAEAMQJxc86BUACAhKUUwAkQCBBOAVAAgbi1ykAogCIH6cAiCIgsk4BEIVAZJwCIIqBVLqiBxANQFgXS0tLND4+zl08AogmIG5OSSQS1gGKwgtANAIRcQqAaAbC\
@@ -2134,7 +2134,7 @@ NlXYrOHcBar7+EogUADEQ0YRGHbzoKAASBkg2+9cpM1rV0tK2QOcXW7bLEFAARAXIF4w2DrDWoeUWaf4
 nk55e4jqPv1IeEoceiBeX7s2zCa5MAqdstl91vfXwaEGsv/rb5TtOFk6tWXOuJGh6KmnhO9sayrMninPx103JBtXblHkice58cINZP4Hyr5wpkgkdiChEmc4FWazLzenNKa/p0jncwDiqcD6BuWePk07t1asatZG\
 oYQzSqA4nFJ7soNiP/+EUyfc25GI2GG53dHPrKo1g/1Cw4pIXLrzO+1c+/wg7tBbFDle/EbQcjFCPWQJCau5EoBoFpzXHYDwFNJcDiCaBed1ByA8hTSXA4hmwXndAQhPIc3lAKJZcF53AMJTSHM5gGgWnNcdgPAU\
 0lwOIJoF53UHIDyFNJcfSiCdnZ0Ui8U0SxlMd7lcjubn561gh+Y1scFIU/0o/3sgeLO12E2k7UXKYumgFoAYdg8ACIAYpoBh6cAhAGKYAoalA4cAiGEKGJYOHAIghilgWDpwCIAYpoBh6cAhAGKYAoalA4cAiGEK\
-GJYOHAIghilgWDpwCIAYpoBh6ZQ4JB6PKzviYthnNy4d9h+1M5mMlVckkUjsG5dhiBMCEMPg/wuOfrZZ/RSywQAAAABJRU5ErkJggg==",Lg="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAB4AA\
+GJYOHAIghilgWDpwCIAYpoBh6ZQ4JB6PKzviYthnNy4d9h+1M5mMlVckkUjsG5dhiBMCEMPg/wuOfrZZ/RSywQAAAABJRU5ErkJggg==",am="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAB4AA\
 AAVnCAYAAACzfHDVAAAAYHpUWHRSYXcgcHJvZmlsZSB0eXBlIGV4aWYAAHjaVcjJDYAwDEXBu6ughBfH+YnLQSwSHVA+Yrkwx7HtPHabHuEWrQ+lBBAZ6TMweBWoCwUH8quZH6VWFXVT696zxp12ARkVFEqn8wB8\
 AAAACXBIWXMAAC4jAAAuIwF4pT92AADZLklEQVR42uzdd5hV9Z0/8M+dmcsUZmDovYOhKCiKYhR7JJuoSTCWGFI0WUxijBoTTXazVlyza4maYm9rTRSJigVsqCDNQhHBAogKCEgRMjMMU+7vj93sL8kqClLmnPt6\
 PY+PeXZM9vP9vO8jZ+Y955xMfJLjorBrRMuSgmiViyjN1Ee2oSCyucbIBAAAAAAAAADbXaYgcoWNUZcrirpMbdRsysa69wbF+rggGrf439vSF7seF12aFUTnxvoosGIAAAAAAACAXacgoqEgF++/VRgr4r5o+Kh/\
@@ -2599,267 +2599,267 @@ AAD8iIw3r+SL7TpPxuSt4/ibJJuz20QDBgAAAAAAAHhzrJPp6NvHYcyyjLl7dJTPbl/Jp6sPLufSsM+5
 AAAAr9n69C6bC9sT93a7rKdnORin5Otxynzi1JQcfiwCAwAAAAAAALxO69O7HH68TaaT98cp85R8vbp3Nfszv8q0LHn7xMF1sjk/ZzUPmZ/MmWefhAYAAAAAAAD4oayPdjn7223Gn7x6ZrXPnetX8mBKkpv3cufD\
 d/Pufn5FL56SzcVtNheT3dNt8tQlAwAAAAAAAHyv1sm0ySv/9XtsNWZ3I/lHkgzHi7/4XY7WYz5yiwAAAAAAAAA/Ivtcv/3nPEyS1fHa42t5+vNLyX7JoRsCAAAAAAAAePPt1/nbV3/KvePn1Xc371/NYxEYAAAA\
 AAAA4M0yTHk2rvNo2WdzvHZqzN9v/SF3vju3evng/at5fPDLPDu1yuGyZHSVAAAAAAAAAK/XOGe4ueSvZ4e8M8xZbVe5ceuPufvy3Oqkw4+v5emDX+fuuTlLhhwsEYIBAAAAAAAAXpclGR8OuXP0TR4cPM/9z/+S\
-RyfNDf/1TZezOp/87KdjzizJZkhO7edMy/w/nAUAAAAAAADg/zaMWcZkP8/ZLsmLacr2/MV8+cnvs/tP5/4FmLjAq1ifcioAAAAASUVORK5CYII=";function P(e,t,a){return typeof e=="string"&&!isNaN(
+RyfNDf/1TZezOp/87KdjzizJZkhO7edMy/w/nAUAAAAAAADg/zaMWcZkP8/ZLsmLacr2/MV8+cnvs/tP5/4FmLjAq1ifcioAAAAASUVORK5CYII=";function P(e,t,r){return typeof e=="string"&&!isNaN(
 Number(e))&&(e=Number(e)),typeof e=="number"&&e<100?M(e):typeof e=="number"&&e>=100?e:typeof e=="string"&&e.includes("%")?Math.round(t&&t==="X"?parseFloat(e)/100*
-a.width:t&&t==="Y"?parseFloat(e)/100*a.height:parseFloat(e)/100*a.width):0}function Ci(e){return e.replace(/[xy]/g,function(t){let a=Math.random()*16|0;return(t===
-"x"?a:a&3|8).toString(16)})}function T(e){return typeof e>"u"||e==null?"":e.toString().replace(/&/g,"&amp;").replace(/</g,"&lt;").replace(/>/g,"&gt;").replace(/"/g,
-"&quot;").replace(/'/g,"&apos;")}function M(e){return typeof e=="number"&&e>100?e:(typeof e=="string"&&(e=Number(e.replace(/in*/gi,""))),Math.round(k*e))}function R(e){
-let t=Number(e)||0;return isNaN(t)?0:Math.round(t*Cr)}function Gt(e){return e=e||0,Math.round((e>360?e-360:e)*6e4)}function So(e){let t=e.toString(16);return t.
-length===1?"0"+t:t}function Ro(e,t,a){return(So(e)+So(t)+So(a)).toUpperCase()}function U(e,t){let a=(e||"").replace("#","");!No.test(a)&&a!==De.background1&&a!==
-De.background2&&a!==De.text1&&a!==De.text2&&a!==De.accent1&&a!==De.accent2&&a!==De.accent3&&a!==De.accent4&&a!==De.accent5&&a!==De.accent6&&(console.warn(`"${a}\
-" is not a valid scheme color or hex RGB! "${ye}" used instead. Only provide 6-digit RGB or 'pptx.SchemeColor' values!`),a=ye);let r=No.test(a)?"srgbClr":"schem\
-eClr",i='val="'+(No.test(a)?a.toUpperCase():a)+'"';return t?`<a:${r} ${i}>${t}</a:${r}>`:`<a:${r} ${i}/>`}function Dg(e,t){let a="",r=Object.assign(Object.assign(
-{},t),e),i=Math.round(r.size*Cr),s=r.color,l=Math.round(r.opacity*1e5);return a+=`<a:glow rad="${i}">`,a+=U(s,`<a:alpha val="${l}"/>`),a+="</a:glow>",a}function Fe(e){
-let t="solid",a="",r="",i="";return e&&(typeof e=="string"?a=e:(e.type&&(t=e.type),e.color&&(a=e.color),e.alpha&&(r+=`<a:alpha val="${Math.round((100-e.alpha)*1e3)}\
-"/>`),e.transparency&&(r+=`<a:alpha val="${Math.round((100-e.transparency)*1e3)}"/>`)),t==="solid"?i+=`<a:solidFill>${U(a,r)}</a:solidFill>`:i+=""),i}function ft(e){
-return e._rels.length+e._relsChart.length+e._relsMedia.length+1}function Qo(e){if(!(!e||typeof e!="object"))return e.type!=="outer"&&e.type!=="inner"&&e.type!==
+r.width:t&&t==="Y"?parseFloat(e)/100*r.height:parseFloat(e)/100*r.width):0}function Ri(e){return e.replace(/[xy]/g,function(t){let r=Math.random()*16|0;return(t===
+"x"?r:r&3|8).toString(16)})}function F(e){return typeof e>"u"||e==null?"":e.toString().replace(/&/g,"&amp;").replace(/</g,"&lt;").replace(/>/g,"&gt;").replace(/"/g,
+"&quot;").replace(/'/g,"&apos;")}function M(e){return typeof e=="number"&&e>100?e:(typeof e=="string"&&(e=Number(e.replace(/in*/gi,""))),Math.round(k*e))}function S(e){
+let t=Number(e)||0;return isNaN(t)?0:Math.round(t*Na)}function Qt(e){return e=e||0,Math.round((e>360?e-360:e)*6e4)}function Go(e){let t=e.toString(16);return t.
+length===1?"0"+t:t}function Qo(e,t,r){return(Go(e)+Go(t)+Go(r)).toUpperCase()}function U(e,t){let r=(e||"").replace("#","");!qo.test(r)&&r!==Be.background1&&r!==
+Be.background2&&r!==Be.text1&&r!==Be.text2&&r!==Be.accent1&&r!==Be.accent2&&r!==Be.accent3&&r!==Be.accent4&&r!==Be.accent5&&r!==Be.accent6&&(console.warn(`"${r}\
+" is not a valid scheme color or hex RGB! "${ye}" used instead. Only provide 6-digit RGB or 'pptx.SchemeColor' values!`),r=ye);let a=qo.test(r)?"srgbClr":"schem\
+eClr",i='val="'+(qo.test(r)?r.toUpperCase():r)+'"';return t?`<a:${a} ${i}>${t}</a:${a}>`:`<a:${a} ${i}/>`}function im(e,t){let r="",a=Object.assign(Object.assign(
+{},t),e),i=Math.round(a.size*Na),o=a.color,l=Math.round(a.opacity*1e5);return r+=`<a:glow rad="${i}">`,r+=U(o,`<a:alpha val="${l}"/>`),r+="</a:glow>",r}function Ne(e){
+let t="solid",r="",a="",i="";return e&&(typeof e=="string"?r=e:(e.type&&(t=e.type),e.color&&(r=e.color),e.alpha&&(a+=`<a:alpha val="${Math.round((100-e.alpha)*1e3)}\
+"/>`),e.transparency&&(a+=`<a:alpha val="${Math.round((100-e.transparency)*1e3)}"/>`)),t==="solid"?i+=`<a:solidFill>${U(r,a)}</a:solidFill>`:i+=""),i}function ft(e){
+return e._rels.length+e._relsChart.length+e._relsMedia.length+1}function ns(e){if(!(!e||typeof e!="object"))return e.type!=="outer"&&e.type!=="inner"&&e.type!==
 "none"&&(console.warn("Warning: shadow.type options are `outer`, `inner` or `none`."),e.type="outer"),e.angle&&((isNaN(Number(e.angle))||e.angle<0||e.angle>359)&&
 (console.warn("Warning: shadow.angle can only be 0-359"),e.angle=270),e.angle=Math.round(Number(e.angle))),e.opacity&&((isNaN(Number(e.opacity))||e.opacity<0||e.
 opacity>1)&&(console.warn("Warning: shadow.opacity can only be 0-1"),e.opacity=.75),e.opacity=Number(e.opacity)),e.color&&e.color.startsWith("#")&&(console.warn(
-'Warning: shadow.color should not include hash (#) character, , e.g. "FF0000"'),e.color=e.color.replace("#","")),e}function Bg(e,t,a){var r,i;let s=2.3+(!((r=e.
-options)===null||r===void 0)&&r.autoPageCharWeight?e.options.autoPageCharWeight:0),l=Math.floor(t/Cr*k)/((!((i=e.options)===null||i===void 0)&&i.fontSize?e.options.
-fontSize:Pe)/s),A=[],c=[],n=[],o=[];e.text&&e.text.toString().trim().length===0?c.push({_type:E.tablecell,text:" "}):typeof e.text=="number"||typeof e.text=="st\
-ring"?c.push({_type:E.tablecell,text:(e.text||"").toString().trim()}):Array.isArray(e.text)&&(c=e.text);let f=[];return c.forEach(d=>{var h;typeof d.text=="stri\
+'Warning: shadow.color should not include hash (#) character, , e.g. "FF0000"'),e.color=e.color.replace("#","")),e}function nm(e,t,r){var a,i;let o=2.3+(!((a=e.
+options)===null||a===void 0)&&a.autoPageCharWeight?e.options.autoPageCharWeight:0),l=Math.floor(t/Na*k)/((!((i=e.options)===null||i===void 0)&&i.fontSize?e.options.
+fontSize:Pe)/o),A=[],c=[],n=[],s=[];e.text&&e.text.toString().trim().length===0?c.push({_type:R.tablecell,text:" "}):typeof e.text=="number"||typeof e.text=="st\
+ring"?c.push({_type:R.tablecell,text:(e.text||"").toString().trim()}):Array.isArray(e.text)&&(c=e.text);let f=[];return c.forEach(d=>{var h;typeof d.text=="stri\
 ng"&&(d.text.split(`
 `).length>1?d.text.split(`
-`).forEach(u=>{f.push({_type:E.tablecell,text:u,options:Object.assign(Object.assign({},d.options),{breakLine:!0})})}):f.push({_type:E.tablecell,text:d.text.trim(),
-options:d.options}),!((h=d.options)===null||h===void 0)&&h.breakLine&&(n.push(f),f=[])),f.length>0&&(n.push(f),f=[])}),n.forEach(d=>{d.forEach(h=>{let u=[],g=String(
-h.text).split(" ");g.forEach((m,v)=>{let x=Object.assign({},h.options);x?.breakLine&&(x.breakLine=v+1===g.length),u.push({_type:E.tablecell,text:m+(v+1<g.length?
-" ":""),options:x})}),o.push(u)})}),o.forEach(d=>{let h=[],u="";d.forEach(p=>{u.length+p.text.length>l&&(A.push(h),h=[],u=""),h.push(p),u+=p.text.toString()}),h.
-length>0&&A.push(h)}),A}function If(e=[],t={},a,r){let i=wr,s=k*1,l=k*1,A=0,c=0,n=[],o=P(t.x,"X",a),f=P(t.y,"Y",a),d=P(t.w,"X",a),h=P(t.h,"Y",a),u=d;function p(){
-let m=0;n.length===0&&(m=f||M(i[0])),n.length>0&&(m=M(t.autoPageSlideStartY||t.newSlideStartY||i[0])),l=(h||a.height)-m-M(i[2]),n.length>1&&(typeof t.autoPageSlideStartY==
-"number"?l=(h||a.height)-M(t.autoPageSlideStartY+i[2]):typeof t.newSlideStartY=="number"?l=(h||a.height)-M(t.newSlideStartY+i[2]):f&&(l=(h||a.height)-M((f/k<i[0]?
+`).forEach(u=>{f.push({_type:R.tablecell,text:u,options:Object.assign(Object.assign({},d.options),{breakLine:!0})})}):f.push({_type:R.tablecell,text:d.text.trim(),
+options:d.options}),!((h=d.options)===null||h===void 0)&&h.breakLine&&(n.push(f),f=[])),f.length>0&&(n.push(f),f=[])}),n.forEach(d=>{d.forEach(h=>{let u=[],v=String(
+h.text).split(" ");v.forEach((g,m)=>{let x=Object.assign({},h.options);x?.breakLine&&(x.breakLine=m+1===v.length),u.push({_type:R.tablecell,text:g+(m+1<v.length?
+" ":""),options:x})}),s.push(u)})}),s.forEach(d=>{let h=[],u="";d.forEach(p=>{u.length+p.text.length>l&&(A.push(h),h=[],u=""),h.push(p),u+=p.text.toString()}),h.
+length>0&&A.push(h)}),A}function ad(e=[],t={},r,a){let i=Ea,o=k*1,l=k*1,A=0,c=0,n=[],s=P(t.x,"X",r),f=P(t.y,"Y",r),d=P(t.w,"X",r),h=P(t.h,"Y",r),u=d;function p(){
+let g=0;n.length===0&&(g=f||M(i[0])),n.length>0&&(g=M(t.autoPageSlideStartY||t.newSlideStartY||i[0])),l=(h||r.height)-g-M(i[2]),n.length>1&&(typeof t.autoPageSlideStartY==
+"number"?l=(h||r.height)-M(t.autoPageSlideStartY+i[2]):typeof t.newSlideStartY=="number"?l=(h||r.height)-M(t.newSlideStartY+i[2]):f&&(l=(h||r.height)-M((f/k<i[0]?
 f/k:i[0])+i[2]),l<h&&(l=h)))}if(t.verbose&&(console.log("[[VERBOSE MODE]]"),console.log("|-- TABLE PROPS -------------------------------------------------------\
--|"),console.log(`| presLayout.width ................................ = ${(a.width/k).toFixed(1)}`),console.log(`| presLayout.height ...........................\
-.... = ${(a.height/k).toFixed(1)}`),console.log(`| tableProps.x .................................... = ${typeof t.x=="number"?(t.x/k).toFixed(1):t.x}`),console.
+-|"),console.log(`| presLayout.width ................................ = ${(r.width/k).toFixed(1)}`),console.log(`| presLayout.height ...........................\
+.... = ${(r.height/k).toFixed(1)}`),console.log(`| tableProps.x .................................... = ${typeof t.x=="number"?(t.x/k).toFixed(1):t.x}`),console.
 log(`| tableProps.y .................................... = ${typeof t.y=="number"?(t.y/k).toFixed(1):t.y}`),console.log(`| tableProps.w ........................\
 ............ = ${typeof t.w=="number"?(t.w/k).toFixed(1):t.w}`),console.log(`| tableProps.h .................................... = ${typeof t.h=="number"?(t.h/k).
 toFixed(1):t.h}`),console.log(`| tableProps.slideMargin .......................... = ${t.slideMargin?String(t.slideMargin):""}`),console.log(`| tableProps.margi\
 n ............................... = ${String(t.margin)}`),console.log(`| tableProps.colW ................................. = ${String(t.colW)}`),console.log(`| \
 tableProps.autoPageSlideStartY .................. = ${t.autoPageSlideStartY}`),console.log(`| tableProps.autoPageCharWeight ................... = ${t.autoPageCharWeight}`),
-console.log("|-- CALCULATIONS -------------------------------------------------------|"),console.log(`| tablePropX ...................................... = ${o/
+console.log("|-- CALCULATIONS -------------------------------------------------------|"),console.log(`| tablePropX ...................................... = ${s/
 k}`),console.log(`| tablePropY ...................................... = ${f/k}`),console.log(`| tablePropW ...................................... = ${d/k}`),console.
 log(`| tablePropH ...................................... = ${h/k}`),console.log(`| tableCalcW ...................................... = ${u/k}`)),!t.slideMargin&&
-t.slideMargin!==0&&(t.slideMargin=wr[0]),r&&typeof r._margin<"u"?Array.isArray(r._margin)?i=r._margin:isNaN(Number(r._margin))||(i=[Number(r._margin),Number(r._margin),
-Number(r._margin),Number(r._margin)]):(t.slideMargin||t.slideMargin===0)&&(Array.isArray(t.slideMargin)?i=t.slideMargin:isNaN(t.slideMargin)||(i=[t.slideMargin,
+t.slideMargin!==0&&(t.slideMargin=Ea[0]),a&&typeof a._margin<"u"?Array.isArray(a._margin)?i=a._margin:isNaN(Number(a._margin))||(i=[Number(a._margin),Number(a._margin),
+Number(a._margin),Number(a._margin)]):(t.slideMargin||t.slideMargin===0)&&(Array.isArray(t.slideMargin)?i=t.slideMargin:isNaN(t.slideMargin)||(i=[t.slideMargin,
 t.slideMargin,t.slideMargin,t.slideMargin])),t.verbose&&console.log(`| arrInchMargins .................................. = [${i.join(", ")}]`),(e[0]||[]).forEach(
-v=>{v||(v={_type:E.tablecell});let x=v.options||null;c+=Number(x?.colspan?x.colspan:1)}),t.verbose&&console.log(`| numCols .....................................\
-.... = ${c}`),!d&&t.colW&&(u=Array.isArray(t.colW)?t.colW.reduce((m,v)=>m+v)*k:t.colW*c||0,t.verbose&&console.log(`| tableCalcW ................................\
-...... = ${u/k}`)),s=u||M((o?o/k:i[1])+i[3]),t.verbose&&console.log(`| emuSlideTabW .................................... = ${(s/k).toFixed(1)}`),!t.colW||!Array.
-isArray(t.colW))if(t.colW&&!isNaN(Number(t.colW))){let m=[];(e[0]||[]).forEach(()=>m.push(t.colW)),t.colW=[],m.forEach(x=>{Array.isArray(t.colW)&&t.colW.push(x)})}else{
-t.colW=[];for(let m=0;m<c;m++)t.colW.push(s/k/c)}let g={rows:[]};return e.forEach((m,v)=>{let x=[],b=0,y=0,F=[];m.forEach(B=>{var C,G,$,L;F.push({_type:E.tablecell,
-text:[],options:B.options}),B.options.margin&&B.options.margin[0]>=1?(!((C=B.options)===null||C===void 0)&&C.margin&&B.options.margin[0]&&R(B.options.margin[0])>
-b?b=R(B.options.margin[0]):t?.margin&&t.margin[0]&&R(t.margin[0])>b&&(b=R(t.margin[0])),!((G=B.options)===null||G===void 0)&&G.margin&&B.options.margin[2]&&R(B.
-options.margin[2])>y?y=R(B.options.margin[2]):t?.margin&&t.margin[2]&&R(t.margin[2])>y&&(y=R(t.margin[2]))):(!(($=B.options)===null||$===void 0)&&$.margin&&B.options.
-margin[0]&&M(B.options.margin[0])>b?b=M(B.options.margin[0]):t?.margin&&t.margin[0]&&M(t.margin[0])>b&&(b=M(t.margin[0])),!((L=B.options)===null||L===void 0)&&L.
-margin&&B.options.margin[2]&&M(B.options.margin[2])>y?y=M(B.options.margin[2]):t?.margin&&t.margin[2]&&M(t.margin[2])>y&&(y=M(t.margin[2])))}),p(),A+=b+y,t.verbose&&
-v===0&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),m.forEach((B,C)=>{var G;let $={_type:E.tablecell,_lines:null,_lineHeight:M(
-(!((G=B.options)===null||G===void 0)&&G.fontSize?B.options.fontSize:t.fontSize?t.fontSize:Pe)*(yg+(t.autoPageLineWeight?t.autoPageLineWeight:0))/100),text:[],options:B.
-options};$.options.rowspan&&($._lineHeight=0),$.options.autoPageCharWeight=t.autoPageCharWeight?t.autoPageCharWeight:null;let L=t.colW[C];B.options.colspan&&Array.
-isArray(t.colW)&&(L=t.colW.filter((I,Q)=>Q>=C&&Q<Q+B.options.colspan).reduce((I,Q)=>I+Q)),$._lines=Bg(B,L),x.push($)}),t.verbose&&console.log(`
-| SLIDE [${n.length}]: ROW [${v}]: START...`);let N=0,S=0,D=!1;for(;!D;){let B=x[N],C=F[N];x.forEach(L=>{L._lineHeight>=S&&(S=L._lineHeight)}),A+S>l&&(t.verbose&&
+m=>{m||(m={_type:R.tablecell});let x=m.options||null;c+=Number(x?.colspan?x.colspan:1)}),t.verbose&&console.log(`| numCols .....................................\
+.... = ${c}`),!d&&t.colW&&(u=Array.isArray(t.colW)?t.colW.reduce((g,m)=>g+m)*k:t.colW*c||0,t.verbose&&console.log(`| tableCalcW ................................\
+...... = ${u/k}`)),o=u||M((s?s/k:i[1])+i[3]),t.verbose&&console.log(`| emuSlideTabW .................................... = ${(o/k).toFixed(1)}`),!t.colW||!Array.
+isArray(t.colW))if(t.colW&&!isNaN(Number(t.colW))){let g=[];(e[0]||[]).forEach(()=>g.push(t.colW)),t.colW=[],g.forEach(x=>{Array.isArray(t.colW)&&t.colW.push(x)})}else{
+t.colW=[];for(let g=0;g<c;g++)t.colW.push(o/k/c)}let v={rows:[]};return e.forEach((g,m)=>{let x=[],y=0,w=0,E=[];g.forEach(B=>{var C,q,ee,L;E.push({_type:R.tablecell,
+text:[],options:B.options}),B.options.margin&&B.options.margin[0]>=1?(!((C=B.options)===null||C===void 0)&&C.margin&&B.options.margin[0]&&S(B.options.margin[0])>
+y?y=S(B.options.margin[0]):t?.margin&&t.margin[0]&&S(t.margin[0])>y&&(y=S(t.margin[0])),!((q=B.options)===null||q===void 0)&&q.margin&&B.options.margin[2]&&S(B.
+options.margin[2])>w?w=S(B.options.margin[2]):t?.margin&&t.margin[2]&&S(t.margin[2])>w&&(w=S(t.margin[2]))):(!((ee=B.options)===null||ee===void 0)&&ee.margin&&B.
+options.margin[0]&&M(B.options.margin[0])>y?y=M(B.options.margin[0]):t?.margin&&t.margin[0]&&M(t.margin[0])>y&&(y=M(t.margin[0])),!((L=B.options)===null||L===void 0)&&
+L.margin&&B.options.margin[2]&&M(B.options.margin[2])>w?w=M(B.options.margin[2]):t?.margin&&t.margin[2]&&M(t.margin[2])>w&&(w=M(t.margin[2])))}),p(),A+=y+w,t.verbose&&
+m===0&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),g.forEach((B,C)=>{var q;let ee={_type:R.tablecell,_lines:null,_lineHeight:M(
+(!((q=B.options)===null||q===void 0)&&q.fontSize?B.options.fontSize:t.fontSize?t.fontSize:Pe)*(jg+(t.autoPageLineWeight?t.autoPageLineWeight:0))/100),text:[],options:B.
+options};ee.options.rowspan&&(ee._lineHeight=0),ee.options.autoPageCharWeight=t.autoPageCharWeight?t.autoPageCharWeight:null;let L=t.colW[C];B.options.colspan&&
+Array.isArray(t.colW)&&(L=t.colW.filter((I,V)=>V>=C&&V<V+B.options.colspan).reduce((I,V)=>I+V)),ee._lines=nm(B,L),x.push(ee)}),t.verbose&&console.log(`
+| SLIDE [${n.length}]: ROW [${m}]: START...`);let N=0,T=0,D=!1;for(;!D;){let B=x[N],C=E[N];x.forEach(L=>{L._lineHeight>=T&&(T=L._lineHeight)}),A+T>l&&(t.verbose&&
 (console.log(`
 |-----------------------------------------------------------------------|`),console.log(`|-- NEW SLIDE CREATED (currTabH+currLineH > maxH) => ${(A/k).toFixed(2)}\
  + ${(B._lineHeight/k).toFixed(2)} > ${l/k}`),console.log(`|-----------------------------------------------------------------------|
 
-`)),F.length>0&&F.map(I=>I.text.length).reduce((I,Q)=>I+Q)>0&&g.rows.push(F),n.push(g),g={rows:[]},F=[],m.forEach(I=>F.push({_type:E.tablecell,text:[],options:I.
-options})),p(),A+=b+y,t.verbose&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),A=0,(t.addHeaderToEach||t.autoPageRepeatHeader)&&
-t._arrObjTabHeadRows&&t._arrObjTabHeadRows.forEach(I=>{let Q=[],K=0;I.forEach(Ae=>{Q.push(Ae),Ae._lineHeight>K&&(K=Ae._lineHeight)}),g.rows.push(Q),A+=K}),C=F[N]);
-let G=B._lines.shift();Array.isArray(C.text)&&(G?C.text=C.text.concat(G):C.text.length===0&&(C.text=C.text.concat({_type:E.tablecell,text:""}))),N===x.length-1&&
-(A+=S),N=N<x.length-1?N+1:0,x.map(L=>L._lines.length).reduce((L,I)=>L+I)===0&&(D=!0)}F.length>0&&g.rows.push(F),t.verbose&&console.log(`- SLIDE [${n.length}]: R\
-OW [${v}]: ...COMPLETE ...... emuTabCurrH = ${(A/k).toFixed(2)} ( emuSlideTabH = ${(l/k).toFixed(2)} )`)}),n.push(g),t.verbose&&(console.log(`
-|================================================|`),console.log(`| FINAL: tableRowSlides.length = ${n.length}`),n.forEach(m=>console.log(m)),console.log(`|====\
+`)),E.length>0&&E.map(I=>I.text.length).reduce((I,V)=>I+V)>0&&v.rows.push(E),n.push(v),v={rows:[]},E=[],g.forEach(I=>E.push({_type:R.tablecell,text:[],options:I.
+options})),p(),A+=y+w,t.verbose&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),A=0,(t.addHeaderToEach||t.autoPageRepeatHeader)&&
+t._arrObjTabHeadRows&&t._arrObjTabHeadRows.forEach(I=>{let V=[],j=0;I.forEach(ce=>{V.push(ce),ce._lineHeight>j&&(j=ce._lineHeight)}),v.rows.push(V),A+=j}),C=E[N]);
+let q=B._lines.shift();Array.isArray(C.text)&&(q?C.text=C.text.concat(q):C.text.length===0&&(C.text=C.text.concat({_type:R.tablecell,text:""}))),N===x.length-1&&
+(A+=T),N=N<x.length-1?N+1:0,x.map(L=>L._lines.length).reduce((L,I)=>L+I)===0&&(D=!0)}E.length>0&&v.rows.push(E),t.verbose&&console.log(`- SLIDE [${n.length}]: R\
+OW [${m}]: ...COMPLETE ...... emuTabCurrH = ${(A/k).toFixed(2)} ( emuSlideTabH = ${(l/k).toFixed(2)} )`)}),n.push(v),t.verbose&&(console.log(`
+|================================================|`),console.log(`| FINAL: tableRowSlides.length = ${n.length}`),n.forEach(g=>console.log(g)),console.log(`|====\
 ============================================|
 
-`)),n}function Fg(e,t,a={},r){let i=a||{};i.slideMargin=i.slideMargin||i.slideMargin===0?i.slideMargin:.5;let s=i.w||e.presLayout.width,l=[],A=[],c=[],n=[],o=[],
-f=[.5,.5,.5,.5],d=0;if(!document.getElementById(t))throw new Error('tableToSlides: Table ID "'+t+'" does not exist!');r?._margin?(Array.isArray(r._margin)?f=r._margin:
-isNaN(r._margin)||(f=[r._margin,r._margin,r._margin,r._margin]),i.slideMargin=f):i?.slideMargin&&(Array.isArray(i.slideMargin)?f=i.slideMargin:isNaN(i.slideMargin)||
-(f=[i.slideMargin,i.slideMargin,i.slideMargin,i.slideMargin])),s=(i.w?M(i.w):e.presLayout.width)-M(f[1]+f[3]),i.verbose&&(console.log("[[VERBOSE MODE]]"),console.
+`)),n}function om(e,t,r={},a){let i=r||{};i.slideMargin=i.slideMargin||i.slideMargin===0?i.slideMargin:.5;let o=i.w||e.presLayout.width,l=[],A=[],c=[],n=[],s=[],
+f=[.5,.5,.5,.5],d=0;if(!document.getElementById(t))throw new Error('tableToSlides: Table ID "'+t+'" does not exist!');a?._margin?(Array.isArray(a._margin)?f=a._margin:
+isNaN(a._margin)||(f=[a._margin,a._margin,a._margin,a._margin]),i.slideMargin=f):i?.slideMargin&&(Array.isArray(i.slideMargin)?f=i.slideMargin:isNaN(i.slideMargin)||
+(f=[i.slideMargin,i.slideMargin,i.slideMargin,i.slideMargin])),o=(i.w?M(i.w):e.presLayout.width)-M(f[1]+f[3]),i.verbose&&(console.log("[[VERBOSE MODE]]"),console.
 log("|-- `tableToSlides` ----------------------------------------------------|"),console.log(`| tableProps.h .................................... = ${i.h}`),console.
 log(`| tableProps.w .................................... = ${i.w}`),console.log(`| pptx.presLayout.width ........................... = ${(e.presLayout.width/k).
 toFixed(1)}`),console.log(`| pptx.presLayout.height .......................... = ${(e.presLayout.height/k).toFixed(1)}`),console.log(`| emuSlideTabW ...........\
-......................... = ${(s/k).toFixed(1)}`));let h=document.querySelectorAll(`#${t} tr:first-child th`);h.length===0&&(h=document.querySelectorAll(`#${t} \
-tr:first-child td`)),h.forEach(p=>{let g=p;if(g.getAttribute("colspan"))for(let m=0;m<Number(g.getAttribute("colspan"));m++)o.push(Math.round(g.offsetWidth/Number(
-g.getAttribute("colspan"))));else o.push(g.offsetWidth)}),o.forEach(p=>{d+=p}),o.forEach((p,g)=>{let m=Number((Number(s)*(p/d*100)/100/k).toFixed(2)),v=0,x=document.
-querySelector(`#${t} thead tr:first-child th:nth-child(${g+1})`);x&&(v=Number(x.getAttribute("data-pptx-min-width")));let b=document.querySelector(`#${t} thead \
-tr:first-child th:nth-child(${g+1})`);b&&(v=Number(b.getAttribute("data-pptx-width"))),n.push(v>m?v:m)}),i.verbose&&console.log(`| arrColW .....................\
-.................... = [${n.join(", ")}]`),["thead","tbody","tfoot"].forEach(p=>{document.querySelectorAll(`#${t} ${p} tr`).forEach(g=>{let m=g,v=[];switch(Array.
-from(m.cells).forEach(x=>{let b=window.getComputedStyle(x).getPropertyValue("color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").
-split(","),y=window.getComputedStyle(x).getPropertyValue("background-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");
-(window.getComputedStyle(x).getPropertyValue("background-color")==="rgba(0, 0, 0, 0)"||window.getComputedStyle(x).getPropertyValue("transparent"))&&(y=["255","2\
-55","255"]);let F={align:null,bold:window.getComputedStyle(x).getPropertyValue("font-weight")==="bold"||Number(window.getComputedStyle(x).getPropertyValue("font\
--weight"))>=500,border:null,color:Ro(Number(b[0]),Number(b[1]),Number(b[2])),fill:{color:Ro(Number(y[0]),Number(y[1]),Number(y[2]))},fontFace:(window.getComputedStyle(
+......................... = ${(o/k).toFixed(1)}`));let h=document.querySelectorAll(`#${t} tr:first-child th`);h.length===0&&(h=document.querySelectorAll(`#${t} \
+tr:first-child td`)),h.forEach(p=>{let v=p;if(v.getAttribute("colspan"))for(let g=0;g<Number(v.getAttribute("colspan"));g++)s.push(Math.round(v.offsetWidth/Number(
+v.getAttribute("colspan"))));else s.push(v.offsetWidth)}),s.forEach(p=>{d+=p}),s.forEach((p,v)=>{let g=Number((Number(o)*(p/d*100)/100/k).toFixed(2)),m=0,x=document.
+querySelector(`#${t} thead tr:first-child th:nth-child(${v+1})`);x&&(m=Number(x.getAttribute("data-pptx-min-width")));let y=document.querySelector(`#${t} thead \
+tr:first-child th:nth-child(${v+1})`);y&&(m=Number(y.getAttribute("data-pptx-width"))),n.push(m>g?m:g)}),i.verbose&&console.log(`| arrColW .....................\
+.................... = [${n.join(", ")}]`),["thead","tbody","tfoot"].forEach(p=>{document.querySelectorAll(`#${t} ${p} tr`).forEach(v=>{let g=v,m=[];switch(Array.
+from(g.cells).forEach(x=>{let y=window.getComputedStyle(x).getPropertyValue("color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").
+split(","),w=window.getComputedStyle(x).getPropertyValue("background-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");
+(window.getComputedStyle(x).getPropertyValue("background-color")==="rgba(0, 0, 0, 0)"||window.getComputedStyle(x).getPropertyValue("transparent"))&&(w=["255","2\
+55","255"]);let E={align:null,bold:window.getComputedStyle(x).getPropertyValue("font-weight")==="bold"||Number(window.getComputedStyle(x).getPropertyValue("font\
+-weight"))>=500,border:null,color:Qo(Number(y[0]),Number(y[1]),Number(y[2])),fill:{color:Qo(Number(w[0]),Number(w[1]),Number(w[2]))},fontFace:(window.getComputedStyle(
 x).getPropertyValue("font-family")||"").split(",")[0].replace(/"/g,"").replace("inherit","").replace("initial","")||null,fontSize:Number(window.getComputedStyle(
 x).getPropertyValue("font-size").replace(/[a-z]/gi,"")),margin:null,colspan:Number(x.getAttribute("colspan"))||null,rowspan:Number(x.getAttribute("rowspan"))||null,
 valign:null};if(["left","center","right","start","end"].includes(window.getComputedStyle(x).getPropertyValue("text-align"))){let N=window.getComputedStyle(x).getPropertyValue(
-"text-align").replace("start","left").replace("end","right");F.align=N==="center"?"center":N==="left"?"left":N==="right"?"right":null}if(["top","middle","bottom"].
-includes(window.getComputedStyle(x).getPropertyValue("vertical-align"))){let N=window.getComputedStyle(x).getPropertyValue("vertical-align");F.valign=N==="top"?
-"top":N==="middle"?"middle":N==="bottom"?"bottom":null}window.getComputedStyle(x).getPropertyValue("padding-left")&&(F.margin=[0,0,0,0],["padding-top","padding-\
-right","padding-bottom","padding-left"].forEach((S,D)=>{F.margin[D]=Math.round(Number(window.getComputedStyle(x).getPropertyValue(S).replace(/\D/gi,"")))})),(window.
+"text-align").replace("start","left").replace("end","right");E.align=N==="center"?"center":N==="left"?"left":N==="right"?"right":null}if(["top","middle","bottom"].
+includes(window.getComputedStyle(x).getPropertyValue("vertical-align"))){let N=window.getComputedStyle(x).getPropertyValue("vertical-align");E.valign=N==="top"?
+"top":N==="middle"?"middle":N==="bottom"?"bottom":null}window.getComputedStyle(x).getPropertyValue("padding-left")&&(E.margin=[0,0,0,0],["padding-top","padding-\
+right","padding-bottom","padding-left"].forEach((T,D)=>{E.margin[D]=Math.round(Number(window.getComputedStyle(x).getPropertyValue(T).replace(/\D/gi,"")))})),(window.
 getComputedStyle(x).getPropertyValue("border-top-width")||window.getComputedStyle(x).getPropertyValue("border-right-width")||window.getComputedStyle(x).getPropertyValue(
-"border-bottom-width")||window.getComputedStyle(x).getPropertyValue("border-left-width"))&&(F.border=[null,null,null,null],["top","right","bottom","left"].forEach(
-(S,D)=>{let B=Math.round(Number(window.getComputedStyle(x).getPropertyValue("border-"+S+"-width").replace("px",""))),C=[];C=window.getComputedStyle(x).getPropertyValue(
-"border-"+S+"-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");let G=Ro(Number(C[0]),Number(C[1]),Number(C[2]));F.border[D]=
-{pt:B,color:G}})),v.push({_type:E.tablecell,text:x.innerText,options:F})}),p){case"thead":l.push(v);break;case"tbody":A.push(v);break;case"tfoot":c.push(v);break;default:
-console.log(`table parsing: unexpected table part: ${p}`);break}})}),i._arrObjTabHeadRows=l||null,i.colW=n,If([...l,...A,...c],i,e.presLayout,r).forEach((p,g)=>{
-let m=e.addSlide({masterName:i.masterSlideName||null});g===0&&(i.y=i.y||f[0]),g>0&&(i.y=i.autoPageSlideStartY||i.newSlideStartY||f[0]),i.verbose&&console.log(`|\
- opts.autoPageSlideStartY: ${i.autoPageSlideStartY} / arrInchMargins[0]: ${f[0]} => opts.y = ${i.y}`),m.addTable(p.rows,{x:i.x||f[3],y:i.y,w:Number(s)/k,colW:n,
+"border-bottom-width")||window.getComputedStyle(x).getPropertyValue("border-left-width"))&&(E.border=[null,null,null,null],["top","right","bottom","left"].forEach(
+(T,D)=>{let B=Math.round(Number(window.getComputedStyle(x).getPropertyValue("border-"+T+"-width").replace("px",""))),C=[];C=window.getComputedStyle(x).getPropertyValue(
+"border-"+T+"-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");let q=Qo(Number(C[0]),Number(C[1]),Number(C[2]));E.border[D]=
+{pt:B,color:q}})),m.push({_type:R.tablecell,text:x.innerText,options:E})}),p){case"thead":l.push(m);break;case"tbody":A.push(m);break;case"tfoot":c.push(m);break;default:
+console.log(`table parsing: unexpected table part: ${p}`);break}})}),i._arrObjTabHeadRows=l||null,i.colW=n,ad([...l,...A,...c],i,e.presLayout,a).forEach((p,v)=>{
+let g=e.addSlide({masterName:i.masterSlideName||null});v===0&&(i.y=i.y||f[0]),v>0&&(i.y=i.autoPageSlideStartY||i.newSlideStartY||f[0]),i.verbose&&console.log(`|\
+ opts.autoPageSlideStartY: ${i.autoPageSlideStartY} / arrInchMargins[0]: ${f[0]} => opts.y = ${i.y}`),g.addTable(p.rows,{x:i.x||f[3],y:i.y,w:Number(o)/k,colW:n,
 autoPage:!1}),i.addImage&&(i.addImage.options=i.addImage.options||{},!i.addImage.image||!i.addImage.image.path&&!i.addImage.image.data?console.warn("Warning: ta\
-bleToSlides.addImage requires either `path` or `data`"):m.addImage({path:i.addImage.image.path,data:i.addImage.image.data,x:i.addImage.options.x,y:i.addImage.options.
-y,w:i.addImage.options.w,h:i.addImage.options.h})),i.addShape&&m.addShape(i.addShape.shapeName,i.addShape.options||{}),i.addTable&&m.addTable(i.addTable.rows,i.
-addTable.options||{}),i.addText&&m.addText(i.addText.text,i.addText.options||{})})}var Ng=0;function Sg(e,t){e.bkgd&&(t.bkgd=e.bkgd),e.objects&&Array.isArray(e.
-objects)&&e.objects.length>0&&e.objects.forEach((a,r)=>{let i=Object.keys(a)[0],s=t;Ct[i]&&i==="chart"?zf(s,a[i].type,a[i].data,a[i].opts):Ct[i]&&i==="image"?Uf(
-s,a[i]):Ct[i]&&i==="line"?Wo(s,_t.LINE,a[i]):Ct[i]&&i==="rect"?Wo(s,_t.RECTANGLE,a[i]):Ct[i]&&i==="text"?Di(s,[{text:a[i].text}],a[i].options,!1):Ct[i]&&i==="pl\
-aceholder"&&(a[i].options.placeholder=a[i].options.name,delete a[i].options.name,a[i].options._placeholderType=a[i].options.type,delete a[i].options.type,a[i].options.
-_placeholderIdx=100+r,Di(s,[{text:a[i].text}],a[i].options,!0))}),e.slideNumber&&typeof e.slideNumber=="object"&&(t._slideNumberProps=e.slideNumber)}function zf(e,t,a,r){
-var i;function s(f){!f||f.style==="none"||(f.size!==void 0&&(isNaN(Number(f.size))||f.size<=0)&&(console.warn("Warning: chart.gridLine.size must be greater than\
+bleToSlides.addImage requires either `path` or `data`"):g.addImage({path:i.addImage.image.path,data:i.addImage.image.data,x:i.addImage.options.x,y:i.addImage.options.
+y,w:i.addImage.options.w,h:i.addImage.options.h})),i.addShape&&g.addShape(i.addShape.shapeName,i.addShape.options||{}),i.addTable&&g.addTable(i.addTable.rows,i.
+addTable.options||{}),i.addText&&g.addText(i.addText.text,i.addText.options||{})})}var sm=0;function lm(e,t){e.bkgd&&(t.bkgd=e.bkgd),e.objects&&Array.isArray(e.
+objects)&&e.objects.length>0&&e.objects.forEach((r,a)=>{let i=Object.keys(r)[0],o=t;_t[i]&&i==="chart"?id(o,r[i].type,r[i].data,r[i].opts):_t[i]&&i==="image"?nd(
+o,r[i]):_t[i]&&i==="line"?rs(o,Lt.LINE,r[i]):_t[i]&&i==="rect"?rs(o,Lt.RECTANGLE,r[i]):_t[i]&&i==="text"?Mi(o,[{text:r[i].text}],r[i].options,!1):_t[i]&&i==="pl\
+aceholder"&&(r[i].options.placeholder=r[i].options.name,delete r[i].options.name,r[i].options._placeholderType=r[i].options.type,delete r[i].options.type,r[i].options.
+_placeholderIdx=100+a,Mi(o,[{text:r[i].text}],r[i].options,!0))}),e.slideNumber&&typeof e.slideNumber=="object"&&(t._slideNumberProps=e.slideNumber)}function id(e,t,r,a){
+var i;function o(f){!f||f.style==="none"||(f.size!==void 0&&(isNaN(Number(f.size))||f.size<=0)&&(console.warn("Warning: chart.gridLine.size must be greater than\
  0."),delete f.size),f.style&&!["solid","dash","dot"].includes(f.style)&&(console.warn("Warning: chart.gridLine.style options: `solid`, `dash`, `dot`."),delete f.
-style),f.cap&&!["flat","square","round"].includes(f.cap)&&(console.warn("Warning: chart.gridLine.cap options: `flat`, `square`, `round`."),delete f.cap))}let l=++Ng,
-A={_type:null,text:null,options:null,chartRid:null},c=null,n=[];Array.isArray(t)?(t.forEach(f=>{n=n.concat(f.data)}),c=a||r):(n=a,c=r),n.forEach((f,d)=>{f._dataIndex=
-d,f.labels!==void 0&&!Array.isArray(f.labels[0])&&(f.labels=[f.labels])});let o=c&&typeof c=="object"?c:{};if(o._type=t,o.x=typeof o.x<"u"&&o.x!=null&&!isNaN(Number(
-o.x))?o.x:1,o.y=typeof o.y<"u"&&o.y!=null&&!isNaN(Number(o.y))?o.y:1,o.w=o.w||"50%",o.h=o.h||"50%",o.objectName=o.objectName?T(o.objectName):`Chart ${e._slideObjects.
-filter(f=>f._type===E.chart).length}`,["bar","col"].includes(o.barDir||"")||(o.barDir="col"),o._type===w.AREA&&(["stacked","standard","percentStacked"].includes(
-o.barGrouping||"")||(o.barGrouping="standard")),o._type===w.BAR&&(["clustered","stacked","percentStacked"].includes(o.barGrouping||"")||(o.barGrouping="clustere\
-d")),o._type===w.BAR3D&&(["clustered","stacked","standard","percentStacked"].includes(o.barGrouping||"")||(o.barGrouping="standard")),!((i=o.barGrouping)===null||
-i===void 0)&&i.includes("tacked")&&(o.barGapWidthPct||(o.barGapWidthPct=50)),o.dataLabelPosition&&((o._type===w.AREA||o._type===w.BAR3D||o._type===w.DOUGHNUT||o.
-_type===w.RADAR)&&delete o.dataLabelPosition,o._type===w.PIE&&(["bestFit","ctr","inEnd","outEnd"].includes(o.dataLabelPosition)||delete o.dataLabelPosition),(o.
-_type===w.BUBBLE||o._type===w.BUBBLE3D||o._type===w.LINE||o._type===w.SCATTER)&&(["b","ctr","l","r","t"].includes(o.dataLabelPosition)||delete o.dataLabelPosition),
-o._type===w.BAR&&(["stacked","percentStacked"].includes(o.barGrouping||"")||["ctr","inBase","inEnd"].includes(o.dataLabelPosition)||delete o.dataLabelPosition,[
-"clustered"].includes(o.barGrouping||"")||["ctr","inBase","inEnd","outEnd"].includes(o.dataLabelPosition)||delete o.dataLabelPosition)),o.dataLabelBkgrdColors=o.
-dataLabelBkgrdColors||!o.dataLabelBkgrdColors?o.dataLabelBkgrdColors:!1,["b","l","r","t","tr"].includes(o.legendPos||"")||(o.legendPos="r"),["cone","coneToMax",
-"box","cylinder","pyramid","pyramidToMax"].includes(o.bar3DShape||"")||(o.bar3DShape="box"),["circle","dash","diamond","dot","none","square","triangle"].includes(
-o.lineDataSymbol||"")||(o.lineDataSymbol="circle"),["gap","span"].includes(o.displayBlanksAs||"")||(o.displayBlanksAs="span"),["standard","marker","filled"].includes(
-o.radarStyle||"")||(o.radarStyle="standard"),o.lineDataSymbolSize=o.lineDataSymbolSize&&!isNaN(o.lineDataSymbolSize)?o.lineDataSymbolSize:6,o.lineDataSymbolLineSize=
-o.lineDataSymbolLineSize&&!isNaN(o.lineDataSymbolLineSize)?R(o.lineDataSymbolLineSize):R(.75),o.layout&&["x","y","w","h"].forEach(f=>{let d=o.layout[f];(isNaN(Number(
-d))||d<0||d>1)&&(console.warn("Warning: chart.layout."+f+" can only be 0-1"),delete o.layout[f])}),o.catGridLine=o.catGridLine||(o._type===w.SCATTER?{color:"D9D\
-9D9",size:1}:{style:"none"}),o.valGridLine=o.valGridLine||(o._type===w.SCATTER?{color:"D9D9D9",size:1}:{}),o.serGridLine=o.serGridLine||(o._type===w.SCATTER?{color:"\
-D9D9D9",size:1}:{style:"none"}),s(o.catGridLine),s(o.valGridLine),s(o.serGridLine),Qo(o.shadow),o.showDataTable=o.showDataTable||!o.showDataTable?o.showDataTable:
-!1,o.showDataTableHorzBorder=o.showDataTableHorzBorder||!o.showDataTableHorzBorder?o.showDataTableHorzBorder:!0,o.showDataTableVertBorder=o.showDataTableVertBorder||
-!o.showDataTableVertBorder?o.showDataTableVertBorder:!0,o.showDataTableOutline=o.showDataTableOutline||!o.showDataTableOutline?o.showDataTableOutline:!0,o.showDataTableKeys=
-o.showDataTableKeys||!o.showDataTableKeys?o.showDataTableKeys:!0,o.showLabel=o.showLabel||!o.showLabel?o.showLabel:!1,o.showLegend=o.showLegend||!o.showLegend?o.
-showLegend:!1,o.showPercent=o.showPercent||!o.showPercent?o.showPercent:!0,o.showTitle=o.showTitle||!o.showTitle?o.showTitle:!1,o.showValue=o.showValue||!o.showValue?
-o.showValue:!1,o.showLeaderLines=o.showLeaderLines||!o.showLeaderLines?o.showLeaderLines:!1,o.catAxisLineShow=typeof o.catAxisLineShow<"u"?o.catAxisLineShow:!0,
-o.valAxisLineShow=typeof o.valAxisLineShow<"u"?o.valAxisLineShow:!0,o.serAxisLineShow=typeof o.serAxisLineShow<"u"?o.serAxisLineShow:!0,o.v3DRotX=!isNaN(o.v3DRotX)&&
-o.v3DRotX>=-90&&o.v3DRotX<=90?o.v3DRotX:30,o.v3DRotY=!isNaN(o.v3DRotY)&&o.v3DRotY>=0&&o.v3DRotY<=360?o.v3DRotY:30,o.v3DRAngAx=o.v3DRAngAx||!o.v3DRAngAx?o.v3DRAngAx:
-!0,o.v3DPerspective=!isNaN(o.v3DPerspective)&&o.v3DPerspective>=0&&o.v3DPerspective<=240?o.v3DPerspective:30,o.barGapWidthPct=!isNaN(o.barGapWidthPct)&&o.barGapWidthPct>=
-0&&o.barGapWidthPct<=1e3?o.barGapWidthPct:150,o.barGapDepthPct=!isNaN(o.barGapDepthPct)&&o.barGapDepthPct>=0&&o.barGapDepthPct<=1e3?o.barGapDepthPct:150,o.chartColors=
-Array.isArray(o.chartColors)?o.chartColors:o._type===w.PIE||o._type===w.DOUGHNUT?_g:yr,o.chartColorsOpacity=o.chartColorsOpacity&&!isNaN(o.chartColorsOpacity)?o.
-chartColorsOpacity:null,o.border=o.border&&typeof o.border=="object"?o.border:null,o.border&&(!o.border.pt||isNaN(o.border.pt))&&(o.border.pt=ba.pt),o.border&&(!o.
-border.color||typeof o.border.color!="string")&&(o.border.color=ba.color),o.plotArea=o.plotArea||{},o.plotArea.border=o.plotArea.border&&typeof o.plotArea.border==
-"object"?o.plotArea.border:null,o.plotArea.border&&(!o.plotArea.border.pt||isNaN(o.plotArea.border.pt))&&(o.plotArea.border.pt=ba.pt),o.plotArea.border&&(!o.plotArea.
-border.color||typeof o.plotArea.border.color!="string")&&(o.plotArea.border.color=ba.color),o.border&&(o.plotArea.border=o.border),o.plotArea.fill=o.plotArea.fill||
-{color:null,transparency:null},o.fill&&(o.plotArea.fill.color=o.fill),o.chartArea=o.chartArea||{},o.chartArea.border=o.chartArea.border&&typeof o.chartArea.border==
-"object"?o.chartArea.border:null,o.chartArea.border&&(o.chartArea.border={color:o.chartArea.border.color||ba.color,pt:o.chartArea.border.pt||ba.pt}),o.chartArea.
-roundedCorners=typeof o.chartArea.roundedCorners=="boolean"?o.chartArea.roundedCorners:!0,o.dataBorder=o.dataBorder&&typeof o.dataBorder=="object"?o.dataBorder:
-null,o.dataBorder&&(!o.dataBorder.pt||isNaN(o.dataBorder.pt))&&(o.dataBorder.pt=.75),o.dataBorder&&o.dataBorder.color){let f=typeof o.dataBorder.color=="string"&&
-o.dataBorder.color.length===6&&/^[0-9A-Fa-f]{6}$/.test(o.dataBorder.color),d=Object.values(Li).includes(o.dataBorder.color);!f&&!d&&(o.dataBorder.color="F9F9F9")}
-return!o.dataLabelFormatCode&&o._type===w.SCATTER&&(o.dataLabelFormatCode="General"),!o.dataLabelFormatCode&&(o._type===w.PIE||o._type===w.DOUGHNUT)&&(o.dataLabelFormatCode=
-o.showPercent?"0%":"General"),o.dataLabelFormatCode=o.dataLabelFormatCode&&typeof o.dataLabelFormatCode=="string"?o.dataLabelFormatCode:"#,##0",!o.dataLabelFormatScatter&&
-o._type===w.SCATTER&&(o.dataLabelFormatScatter="custom"),o.lineSize=typeof o.lineSize=="number"?o.lineSize:2,o.valAxisMajorUnit=typeof o.valAxisMajorUnit=="numb\
-er"?o.valAxisMajorUnit:null,o._type===w.AREA||o._type===w.BAR||o._type===w.BAR3D||o._type===w.LINE?o.catAxisMultiLevelLabels=!!o.catAxisMultiLevelLabels:delete o.
-catAxisMultiLevelLabels,A._type="chart",A.options=o,A.chartRid=ft(e),e._relsChart.push({rId:ft(e),data:n,opts:o,type:o._type,globalId:l,fileName:`chart${l}.xml`,
-Target:`/ppt/charts/chart${l}.xml`}),e._slideObjects.push(A),A}function Uf(e,t){let a={_type:null,text:null,options:null,image:null,imageRid:null,hyperlink:null},
-r=t.x||0,i=t.y||0,s=t.w||0,l=t.h||0,A=t.sizing||null,c=t.hyperlink||"",n=t.data||"",o=t.path||"",f=ft(e),d=t.objectName?T(t.objectName):`Image ${e._slideObjects.
-filter(u=>u._type===E.image).length}`;if(!o&&!n)return console.error("ERROR: addImage() requires either 'data' or 'path' parameter!"),null;if(o&&typeof o!="stri\
-ng")return console.error(`ERROR: addImage() 'path' should be a string, ex: {path:'/img/sample.png'} - you sent ${String(o)}`),null;if(n&&typeof n!="string")return console.
+style),f.cap&&!["flat","square","round"].includes(f.cap)&&(console.warn("Warning: chart.gridLine.cap options: `flat`, `square`, `round`."),delete f.cap))}let l=++sm,
+A={_type:null,text:null,options:null,chartRid:null},c=null,n=[];Array.isArray(t)?(t.forEach(f=>{n=n.concat(f.data)}),c=r||a):(n=r,c=a),n.forEach((f,d)=>{f._dataIndex=
+d,f.labels!==void 0&&!Array.isArray(f.labels[0])&&(f.labels=[f.labels])});let s=c&&typeof c=="object"?c:{};if(s._type=t,s.x=typeof s.x<"u"&&s.x!=null&&!isNaN(Number(
+s.x))?s.x:1,s.y=typeof s.y<"u"&&s.y!=null&&!isNaN(Number(s.y))?s.y:1,s.w=s.w||"50%",s.h=s.h||"50%",s.objectName=s.objectName?F(s.objectName):`Chart ${e._slideObjects.
+filter(f=>f._type===R.chart).length}`,["bar","col"].includes(s.barDir||"")||(s.barDir="col"),s._type===b.AREA&&(["stacked","standard","percentStacked"].includes(
+s.barGrouping||"")||(s.barGrouping="standard")),s._type===b.BAR&&(["clustered","stacked","percentStacked"].includes(s.barGrouping||"")||(s.barGrouping="clustere\
+d")),s._type===b.BAR3D&&(["clustered","stacked","standard","percentStacked"].includes(s.barGrouping||"")||(s.barGrouping="standard")),!((i=s.barGrouping)===null||
+i===void 0)&&i.includes("tacked")&&(s.barGapWidthPct||(s.barGapWidthPct=50)),s.dataLabelPosition&&((s._type===b.AREA||s._type===b.BAR3D||s._type===b.DOUGHNUT||s.
+_type===b.RADAR)&&delete s.dataLabelPosition,s._type===b.PIE&&(["bestFit","ctr","inEnd","outEnd"].includes(s.dataLabelPosition)||delete s.dataLabelPosition),(s.
+_type===b.BUBBLE||s._type===b.BUBBLE3D||s._type===b.LINE||s._type===b.SCATTER)&&(["b","ctr","l","r","t"].includes(s.dataLabelPosition)||delete s.dataLabelPosition),
+s._type===b.BAR&&(["stacked","percentStacked"].includes(s.barGrouping||"")||["ctr","inBase","inEnd"].includes(s.dataLabelPosition)||delete s.dataLabelPosition,[
+"clustered"].includes(s.barGrouping||"")||["ctr","inBase","inEnd","outEnd"].includes(s.dataLabelPosition)||delete s.dataLabelPosition)),s.dataLabelBkgrdColors=s.
+dataLabelBkgrdColors||!s.dataLabelBkgrdColors?s.dataLabelBkgrdColors:!1,["b","l","r","t","tr"].includes(s.legendPos||"")||(s.legendPos="r"),["cone","coneToMax",
+"box","cylinder","pyramid","pyramidToMax"].includes(s.bar3DShape||"")||(s.bar3DShape="box"),["circle","dash","diamond","dot","none","square","triangle"].includes(
+s.lineDataSymbol||"")||(s.lineDataSymbol="circle"),["gap","span"].includes(s.displayBlanksAs||"")||(s.displayBlanksAs="span"),["standard","marker","filled"].includes(
+s.radarStyle||"")||(s.radarStyle="standard"),s.lineDataSymbolSize=s.lineDataSymbolSize&&!isNaN(s.lineDataSymbolSize)?s.lineDataSymbolSize:6,s.lineDataSymbolLineSize=
+s.lineDataSymbolLineSize&&!isNaN(s.lineDataSymbolLineSize)?S(s.lineDataSymbolLineSize):S(.75),s.layout&&["x","y","w","h"].forEach(f=>{let d=s.layout[f];(isNaN(Number(
+d))||d<0||d>1)&&(console.warn("Warning: chart.layout."+f+" can only be 0-1"),delete s.layout[f])}),s.catGridLine=s.catGridLine||(s._type===b.SCATTER?{color:"D9D\
+9D9",size:1}:{style:"none"}),s.valGridLine=s.valGridLine||(s._type===b.SCATTER?{color:"D9D9D9",size:1}:{}),s.serGridLine=s.serGridLine||(s._type===b.SCATTER?{color:"\
+D9D9D9",size:1}:{style:"none"}),o(s.catGridLine),o(s.valGridLine),o(s.serGridLine),ns(s.shadow),s.showDataTable=s.showDataTable||!s.showDataTable?s.showDataTable:
+!1,s.showDataTableHorzBorder=s.showDataTableHorzBorder||!s.showDataTableHorzBorder?s.showDataTableHorzBorder:!0,s.showDataTableVertBorder=s.showDataTableVertBorder||
+!s.showDataTableVertBorder?s.showDataTableVertBorder:!0,s.showDataTableOutline=s.showDataTableOutline||!s.showDataTableOutline?s.showDataTableOutline:!0,s.showDataTableKeys=
+s.showDataTableKeys||!s.showDataTableKeys?s.showDataTableKeys:!0,s.showLabel=s.showLabel||!s.showLabel?s.showLabel:!1,s.showLegend=s.showLegend||!s.showLegend?s.
+showLegend:!1,s.showPercent=s.showPercent||!s.showPercent?s.showPercent:!0,s.showTitle=s.showTitle||!s.showTitle?s.showTitle:!1,s.showValue=s.showValue||!s.showValue?
+s.showValue:!1,s.showLeaderLines=s.showLeaderLines||!s.showLeaderLines?s.showLeaderLines:!1,s.catAxisLineShow=typeof s.catAxisLineShow<"u"?s.catAxisLineShow:!0,
+s.valAxisLineShow=typeof s.valAxisLineShow<"u"?s.valAxisLineShow:!0,s.serAxisLineShow=typeof s.serAxisLineShow<"u"?s.serAxisLineShow:!0,s.v3DRotX=!isNaN(s.v3DRotX)&&
+s.v3DRotX>=-90&&s.v3DRotX<=90?s.v3DRotX:30,s.v3DRotY=!isNaN(s.v3DRotY)&&s.v3DRotY>=0&&s.v3DRotY<=360?s.v3DRotY:30,s.v3DRAngAx=s.v3DRAngAx||!s.v3DRAngAx?s.v3DRAngAx:
+!0,s.v3DPerspective=!isNaN(s.v3DPerspective)&&s.v3DPerspective>=0&&s.v3DPerspective<=240?s.v3DPerspective:30,s.barGapWidthPct=!isNaN(s.barGapWidthPct)&&s.barGapWidthPct>=
+0&&s.barGapWidthPct<=1e3?s.barGapWidthPct:150,s.barGapDepthPct=!isNaN(s.barGapDepthPct)&&s.barGapDepthPct>=0&&s.barGapDepthPct<=1e3?s.barGapDepthPct:150,s.chartColors=
+Array.isArray(s.chartColors)?s.chartColors:s._type===b.PIE||s._type===b.DOUGHNUT?rm:Da,s.chartColorsOpacity=s.chartColorsOpacity&&!isNaN(s.chartColorsOpacity)?s.
+chartColorsOpacity:null,s.border=s.border&&typeof s.border=="object"?s.border:null,s.border&&(!s.border.pt||isNaN(s.border.pt))&&(s.border.pt=Dr.pt),s.border&&(!s.
+border.color||typeof s.border.color!="string")&&(s.border.color=Dr.color),s.plotArea=s.plotArea||{},s.plotArea.border=s.plotArea.border&&typeof s.plotArea.border==
+"object"?s.plotArea.border:null,s.plotArea.border&&(!s.plotArea.border.pt||isNaN(s.plotArea.border.pt))&&(s.plotArea.border.pt=Dr.pt),s.plotArea.border&&(!s.plotArea.
+border.color||typeof s.plotArea.border.color!="string")&&(s.plotArea.border.color=Dr.color),s.border&&(s.plotArea.border=s.border),s.plotArea.fill=s.plotArea.fill||
+{color:null,transparency:null},s.fill&&(s.plotArea.fill.color=s.fill),s.chartArea=s.chartArea||{},s.chartArea.border=s.chartArea.border&&typeof s.chartArea.border==
+"object"?s.chartArea.border:null,s.chartArea.border&&(s.chartArea.border={color:s.chartArea.border.color||Dr.color,pt:s.chartArea.border.pt||Dr.pt}),s.chartArea.
+roundedCorners=typeof s.chartArea.roundedCorners=="boolean"?s.chartArea.roundedCorners:!0,s.dataBorder=s.dataBorder&&typeof s.dataBorder=="object"?s.dataBorder:
+null,s.dataBorder&&(!s.dataBorder.pt||isNaN(s.dataBorder.pt))&&(s.dataBorder.pt=.75),s.dataBorder&&s.dataBorder.color){let f=typeof s.dataBorder.color=="string"&&
+s.dataBorder.color.length===6&&/^[0-9A-Fa-f]{6}$/.test(s.dataBorder.color),d=Object.values(Pi).includes(s.dataBorder.color);!f&&!d&&(s.dataBorder.color="F9F9F9")}
+return!s.dataLabelFormatCode&&s._type===b.SCATTER&&(s.dataLabelFormatCode="General"),!s.dataLabelFormatCode&&(s._type===b.PIE||s._type===b.DOUGHNUT)&&(s.dataLabelFormatCode=
+s.showPercent?"0%":"General"),s.dataLabelFormatCode=s.dataLabelFormatCode&&typeof s.dataLabelFormatCode=="string"?s.dataLabelFormatCode:"#,##0",!s.dataLabelFormatScatter&&
+s._type===b.SCATTER&&(s.dataLabelFormatScatter="custom"),s.lineSize=typeof s.lineSize=="number"?s.lineSize:2,s.valAxisMajorUnit=typeof s.valAxisMajorUnit=="numb\
+er"?s.valAxisMajorUnit:null,s._type===b.AREA||s._type===b.BAR||s._type===b.BAR3D||s._type===b.LINE?s.catAxisMultiLevelLabels=!!s.catAxisMultiLevelLabels:delete s.
+catAxisMultiLevelLabels,A._type="chart",A.options=s,A.chartRid=ft(e),e._relsChart.push({rId:ft(e),data:n,opts:s,type:s._type,globalId:l,fileName:`chart${l}.xml`,
+Target:`/ppt/charts/chart${l}.xml`}),e._slideObjects.push(A),A}function nd(e,t){let r={_type:null,text:null,options:null,image:null,imageRid:null,hyperlink:null},
+a=t.x||0,i=t.y||0,o=t.w||0,l=t.h||0,A=t.sizing||null,c=t.hyperlink||"",n=t.data||"",s=t.path||"",f=ft(e),d=t.objectName?F(t.objectName):`Image ${e._slideObjects.
+filter(u=>u._type===R.image).length}`;if(!s&&!n)return console.error("ERROR: addImage() requires either 'data' or 'path' parameter!"),null;if(s&&typeof s!="stri\
+ng")return console.error(`ERROR: addImage() 'path' should be a string, ex: {path:'/img/sample.png'} - you sent ${String(s)}`),null;if(n&&typeof n!="string")return console.
 error(`ERROR: addImage() 'data' should be a string, ex: {data:'image/png;base64,NMP[...]'} - you sent ${String(n)}`),null;if(n&&typeof n=="string"&&!n.toLowerCase().
-includes("base64,"))return console.error("ERROR: Image `data` value lacks a base64 header! Ex: 'image/png;base64,NMP[...]')"),null;let h=(o.substring(o.lastIndexOf(
+includes("base64,"))return console.error("ERROR: Image `data` value lacks a base64 header! Ex: 'image/png;base64,NMP[...]')"),null;let h=(s.substring(s.lastIndexOf(
 "/")+1).split("?")[0].split(".").pop().split("#")[0]||"png").toLowerCase();if(n&&/image\/(\w+);/.exec(n)&&/image\/(\w+);/.exec(n).length>0?h=/image\/(\w+);/.exec(
-n)[1]:n?.toLowerCase().includes("image/svg+xml")&&(h="svg"),a._type=E.image,a.image=o||"preencoded.png",a.options={x:r||0,y:i||0,w:s||1,h:l||1,altText:t.altText||
+n)[1]:n?.toLowerCase().includes("image/svg+xml")&&(h="svg"),r._type=R.image,r.image=s||"preencoded.png",r.options={x:a||0,y:i||0,w:o||1,h:l||1,altText:t.altText||
 "",rounding:typeof t.rounding=="boolean"?t.rounding:!1,sizing:A,placeholder:t.placeholder,rotate:t.rotate||0,flipV:t.flipV||!1,flipH:t.flipH||!1,transparency:t.
-transparency||0,objectName:d,shadow:Qo(t.shadow)},h==="svg")e._relsMedia.push({path:o||n+"png",type:"image/png",extn:"png",data:n||"",rId:f,Target:`../media/ima\
-ge-${e._slideNum}-${e._relsMedia.length+1}.png`,isSvgPng:!0,svgSize:{w:P(a.options.w,"X",e._presLayout),h:P(a.options.h,"Y",e._presLayout)}}),a.imageRid=f,e._relsMedia.
-push({path:o||n,type:"image/svg+xml",extn:h,data:n||"",rId:f+1,Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),a.imageRid=f+1;else{let u=e.
-_relsMedia.filter(p=>p.path&&p.path===o&&p.type==="image/"+h&&!p.isDuplicate)[0];e._relsMedia.push({path:o||"preencoded."+h,type:"image/"+h,extn:h,data:n||"",rId:f,
-isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),a.imageRid=f}if(typeof c=="object"){if(!c.url&&
-!c.slide)throw new Error("ERROR: `hyperlink` option requires either: `url` or `slide`");f++,e._rels.push({type:E.hyperlink,data:c.slide?"slide":"dummy",rId:f,Target:c.
-url||c.slide.toString()}),c._rId=f,a.hyperlink=c}e._slideObjects.push(a)}function Rg(e,t){let a=t.x||0,r=t.y||0,i=t.w||2,s=t.h||2,l=t.data||"",A=t.link||"",c=t.
-path||"",n=t.type||"audio",o="",f=t.cover||Lg,d=t.objectName?T(t.objectName):`Media ${e._slideObjects.filter(u=>u._type===E.media).length}`,h={_type:E.media};if(!c&&
+transparency||0,objectName:d,shadow:ns(t.shadow)},h==="svg")e._relsMedia.push({path:s||n+"png",type:"image/png",extn:"png",data:n||"",rId:f,Target:`../media/ima\
+ge-${e._slideNum}-${e._relsMedia.length+1}.png`,isSvgPng:!0,svgSize:{w:P(r.options.w,"X",e._presLayout),h:P(r.options.h,"Y",e._presLayout)}}),r.imageRid=f,e._relsMedia.
+push({path:s||n,type:"image/svg+xml",extn:h,data:n||"",rId:f+1,Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),r.imageRid=f+1;else{let u=e.
+_relsMedia.filter(p=>p.path&&p.path===s&&p.type==="image/"+h&&!p.isDuplicate)[0];e._relsMedia.push({path:s||"preencoded."+h,type:"image/"+h,extn:h,data:n||"",rId:f,
+isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),r.imageRid=f}if(typeof c=="object"){if(!c.url&&
+!c.slide)throw new Error("ERROR: `hyperlink` option requires either: `url` or `slide`");f++,e._rels.push({type:R.hyperlink,data:c.slide?"slide":"dummy",rId:f,Target:c.
+url||c.slide.toString()}),c._rId=f,r.hyperlink=c}e._slideObjects.push(r)}function Am(e,t){let r=t.x||0,a=t.y||0,i=t.w||2,o=t.h||2,l=t.data||"",A=t.link||"",c=t.
+path||"",n=t.type||"audio",s="",f=t.cover||am,d=t.objectName?F(t.objectName):`Media ${e._slideObjects.filter(u=>u._type===R.media).length}`,h={_type:R.media};if(!c&&
 !l&&n!=="online")throw new Error("addMedia() error: either `data` or `path` are required!");if(l&&!l.toLowerCase().includes("base64,"))throw new Error("addMedia\
 () error: `data` value lacks a base64 header! Ex: 'video/mpeg;base64,NMP[...]')");if(!f.toLowerCase().includes("base64,"))throw new Error("addMedia() error: `co\
 ver` value lacks a base64 header! Ex: 'data:image/png;base64,iV[...]')");if(n==="online"&&!A)throw new Error("addMedia() error: online videos require `link` val\
-ue");if(o=t.extn||(l?l.split(";")[0].split("/")[1]:c.split(".").pop())||"mp3",h.mtype=n,h.media=c||"preencoded.mov",h.options={},h.options.x=a,h.options.y=r,h.options.
-w=i,h.options.h=s,h.options.objectName=d,n==="online"){let u=ft(e);e._relsMedia.push({path:c||"preencoded"+o,data:"dummy",type:"online",extn:o,rId:u,Target:A}),
+ue");if(s=t.extn||(l?l.split(";")[0].split("/")[1]:c.split(".").pop())||"mp3",h.mtype=n,h.media=c||"preencoded.mov",h.options={},h.options.x=r,h.options.y=a,h.options.
+w=i,h.options.h=o,h.options.objectName=d,n==="online"){let u=ft(e);e._relsMedia.push({path:c||"preencoded"+s,data:"dummy",type:"online",extn:s,rId:u,Target:A}),
 h.mediaRid=u,e._relsMedia.push({path:"preencoded.png",data:f,type:"image/png",extn:"png",rId:ft(e),Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}\
-.png`})}else{let u=e._relsMedia.filter(g=>g.path&&g.path===c&&g.type===n+"/"+o&&!g.isDuplicate)[0],p=ft(e);e._relsMedia.push({path:c||"preencoded"+o,type:n+"/"+
-o,extn:o,data:l||"",rId:p,isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.length+1}.${o}`}),h.mediaRid=p,e._relsMedia.
-push({path:c||"preencoded"+o,type:n+"/"+o,extn:o,data:l||"",rId:ft(e),isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.
-length+0}.${o}`}),e._relsMedia.push({path:"preencoded.png",type:"image/png",extn:"png",data:f,rId:ft(e),Target:`../media/image-${e._slideNum}-${e._relsMedia.length+
-1}.png`})}e._slideObjects.push(h)}function Tg(e,t){e._slideObjects.push({_type:E.notes,text:[{text:t}]})}function Wo(e,t,a){let r=typeof a=="object"?a:{};r.line=
-r.line||{type:"none"};let i={_type:E.text,shape:t||_t.RECTANGLE,options:r,text:null};if(!t)throw new Error("Missing/Invalid shape parameter! Example: `addShape(\
-pptxgen.shapes.LINE, {x:1, y:1, w:1, h:1});`");let s={type:r.line.type||"solid",color:r.line.color||kf,transparency:r.line.transparency||0,width:r.line.width||1,
-dashType:r.line.dashType||"solid",beginArrowType:r.line.beginArrowType||null,endArrowType:r.line.endArrowType||null};if(typeof r.line=="object"&&r.line.type!=="\
-none"&&(r.line=s),r.x=r.x||(r.x===0?0:1),r.y=r.y||(r.y===0?0:1),r.w=r.w||(r.w===0?0:1),r.h=r.h||(r.h===0?0:1),r.objectName=r.objectName?T(r.objectName):`Shape ${e.
-_slideObjects.filter(l=>l._type===E.text).length}`,typeof r.line=="string"){let l=s;l.color=String(r.line),r.line=l}typeof r.lineSize=="number"&&(r.line.width=r.
-lineSize),typeof r.lineDash=="string"&&(r.line.dashType=r.lineDash),typeof r.lineHead=="string"&&(r.line.beginArrowType=r.lineHead),typeof r.lineTail=="string"&&
-(r.line.endArrowType=r.lineTail),Ba(e,i),e._slideObjects.push(i)}function Eg(e,t,a,r,i,s,l){let A=[e],c=a&&typeof a=="object"?a:{};c.objectName=c.objectName?T(c.
-objectName):`Table ${e._slideObjects.filter(d=>d._type===E.table).length}`;{if(t===null||t.length===0||!Array.isArray(t))throw new Error("addTable: Array expect\
+.png`})}else{let u=e._relsMedia.filter(v=>v.path&&v.path===c&&v.type===n+"/"+s&&!v.isDuplicate)[0],p=ft(e);e._relsMedia.push({path:c||"preencoded"+s,type:n+"/"+
+s,extn:s,data:l||"",rId:p,isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.length+1}.${s}`}),h.mediaRid=p,e._relsMedia.
+push({path:c||"preencoded"+s,type:n+"/"+s,extn:s,data:l||"",rId:ft(e),isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.
+length+0}.${s}`}),e._relsMedia.push({path:"preencoded.png",type:"image/png",extn:"png",data:f,rId:ft(e),Target:`../media/image-${e._slideNum}-${e._relsMedia.length+
+1}.png`})}e._slideObjects.push(h)}function cm(e,t){e._slideObjects.push({_type:R.notes,text:[{text:t}]})}function rs(e,t,r){let a=typeof r=="object"?r:{};a.line=
+a.line||{type:"none"};let i={_type:R.text,shape:t||Lt.RECTANGLE,options:a,text:null};if(!t)throw new Error("Missing/Invalid shape parameter! Example: `addShape(\
+pptxgen.shapes.LINE, {x:1, y:1, w:1, h:1});`");let o={type:a.line.type||"solid",color:a.line.color||ed,transparency:a.line.transparency||0,width:a.line.width||1,
+dashType:a.line.dashType||"solid",beginArrowType:a.line.beginArrowType||null,endArrowType:a.line.endArrowType||null};if(typeof a.line=="object"&&a.line.type!=="\
+none"&&(a.line=o),a.x=a.x||(a.x===0?0:1),a.y=a.y||(a.y===0?0:1),a.w=a.w||(a.w===0?0:1),a.h=a.h||(a.h===0?0:1),a.objectName=a.objectName?F(a.objectName):`Shape ${e.
+_slideObjects.filter(l=>l._type===R.text).length}`,typeof a.line=="string"){let l=o;l.color=String(a.line),a.line=l}typeof a.lineSize=="number"&&(a.line.width=a.
+lineSize),typeof a.lineDash=="string"&&(a.line.dashType=a.lineDash),typeof a.lineHead=="string"&&(a.line.beginArrowType=a.lineHead),typeof a.lineTail=="string"&&
+(a.line.endArrowType=a.lineTail),Fr(e,i),e._slideObjects.push(i)}function fm(e,t,r,a,i,o,l){let A=[e],c=r&&typeof r=="object"?r:{};c.objectName=c.objectName?F(c.
+objectName):`Table ${e._slideObjects.filter(d=>d._type===R.table).length}`;{if(t===null||t.length===0||!Array.isArray(t))throw new Error("addTable: Array expect\
 ed! EX: 'slide.addTable( [rows], {options} );' (https://gitbrent.github.io/PptxGenJS/docs/api-tables.html)");if(!t[0]||!Array.isArray(t[0]))throw new Error("add\
 Table: 'rows' should be an array of cells! EX: 'slide.addTable( [ ['A'], ['B'], {text:'C',options:{align:'center'}} ] );' (https://gitbrent.github.io/PptxGenJS/\
-docs/api-tables.html)")}let n=[];t.forEach(d=>{let h=[];Array.isArray(d)?d.forEach(u=>{let p={_type:E.tablecell,text:"",options:typeof u=="object"&&u.options?u.
+docs/api-tables.html)")}let n=[];t.forEach(d=>{let h=[];Array.isArray(d)?d.forEach(u=>{let p={_type:R.tablecell,text:"",options:typeof u=="object"&&u.options?u.
 options:{}};typeof u=="string"||typeof u=="number"?p.text=u.toString():u.text&&(typeof u.text=="string"||typeof u.text=="number"?p.text=u.text.toString():u.text&&
 (p.text=u.text),u.options&&typeof u.options=="object"&&(p.options=u.options)),p.options.border=p.options.border||c.border||[{type:"none"},{type:"none"},{type:"n\
-one"},{type:"none"}];let g=p.options.border;!Array.isArray(g)&&typeof g=="object"&&(p.options.border=[g,g,g,g]),p.options.border[0]||(p.options.border[0]={type:"\
+one"},{type:"none"}];let v=p.options.border;!Array.isArray(v)&&typeof v=="object"&&(p.options.border=[v,v,v,v]),p.options.border[0]||(p.options.border[0]={type:"\
 none"}),p.options.border[1]||(p.options.border[1]={type:"none"}),p.options.border[2]||(p.options.border[2]={type:"none"}),p.options.border[3]||(p.options.border[3]=
-{type:"none"}),[0,1,2,3].forEach(v=>{p.options.border[v]={type:p.options.border[v].type||ya.type,color:p.options.border[v].color||ya.color,pt:typeof p.options.border[v].
-pt=="number"?p.options.border[v].pt:ya.pt}}),h.push(p)}):(console.log("addTable: tableRows has a bad row. A row should be an array of cells. You provided:"),console.
+{type:"none"}),[0,1,2,3].forEach(m=>{p.options.border[m]={type:p.options.border[m].type||Lr.type,color:p.options.border[m].color||Lr.color,pt:typeof p.options.border[m].
+pt=="number"?p.options.border[m].pt:Lr.pt}}),h.push(p)}):(console.log("addTable: tableRows has a bad row. A row should be an array of cells. You provided:"),console.
 log(d)),n.push(h)}),c.x=P(c.x||(c.x===0?0:k/2),"X",i),c.y=P(c.y||(c.y===0?0:k/2),"Y",i),c.h&&(c.h=P(c.h,"Y",i)),c.fontSize=c.fontSize||Pe,c.margin=c.margin===0||
-c.margin?c.margin:Ef,typeof c.margin=="number"&&(c.margin=[Number(c.margin),Number(c.margin),Number(c.margin),Number(c.margin)]),JSON.stringify({arrRows:n}).indexOf(
+c.margin?c.margin:$f,typeof c.margin=="number"&&(c.margin=[Number(c.margin),Number(c.margin),Number(c.margin),Number(c.margin)]),JSON.stringify({arrRows:n}).indexOf(
 "hyperlink")===-1&&(c.color||(c.color=c.color||ye)),typeof c.border=="string"?(console.warn("addTable `border` option must be an object. Ex: `{border: {type:'no\
-ne'}}`"),c.border=null):Array.isArray(c.border)&&[0,1,2,3].forEach(d=>{c.border[d]=c.border[d]?{type:c.border[d].type||ya.type,color:c.border[d].color||ya.color,
-pt:c.border[d].pt||ya.pt}:{type:"none"}}),c.autoPage=typeof c.autoPage=="boolean"?c.autoPage:!1,c.autoPageRepeatHeader=typeof c.autoPageRepeatHeader=="boolean"?
+ne'}}`"),c.border=null):Array.isArray(c.border)&&[0,1,2,3].forEach(d=>{c.border[d]=c.border[d]?{type:c.border[d].type||Lr.type,color:c.border[d].color||Lr.color,
+pt:c.border[d].pt||Lr.pt}:{type:"none"}}),c.autoPage=typeof c.autoPage=="boolean"?c.autoPage:!1,c.autoPageRepeatHeader=typeof c.autoPageRepeatHeader=="boolean"?
 c.autoPageRepeatHeader:!1,c.autoPageHeaderRows=typeof c.autoPageHeaderRows<"u"&&!isNaN(Number(c.autoPageHeaderRows))?Number(c.autoPageHeaderRows):1,c.autoPageLineWeight=
 typeof c.autoPageLineWeight<"u"&&!isNaN(Number(c.autoPageLineWeight))?Number(c.autoPageLineWeight):0,c.autoPageLineWeight&&(c.autoPageLineWeight>1?c.autoPageLineWeight=
-1:c.autoPageLineWeight<-1&&(c.autoPageLineWeight=-1));let o=wr;if(r&&typeof r._margin<"u"&&(Array.isArray(r._margin)?o=r._margin:isNaN(Number(r._margin))||(o=[Number(
-r._margin),Number(r._margin),Number(r._margin),Number(r._margin)])),c.colW){let d=n[0].reduce((h,u)=>{var p;return!((p=u?.options)===null||p===void 0)&&p.colspan&&
+1:c.autoPageLineWeight<-1&&(c.autoPageLineWeight=-1));let s=Ea;if(a&&typeof a._margin<"u"&&(Array.isArray(a._margin)?s=a._margin:isNaN(Number(a._margin))||(s=[Number(
+a._margin),Number(a._margin),Number(a._margin),Number(a._margin)])),c.colW){let d=n[0].reduce((h,u)=>{var p;return!((p=u?.options)===null||p===void 0)&&p.colspan&&
 typeof u.options.colspan=="number"?h+=u.options.colspan:h+=1,h},0);typeof c.colW=="string"||typeof c.colW=="number"||c.colW&&Array.isArray(c.colW)&&c.colW.length===
 1&&d>1?(c.w=Math.floor(Number(c.colW)*d),c.colW=null):c.colW&&Array.isArray(c.colW)&&c.colW.length!==d&&(console.warn("addTable: mismatch: (colW.length != data.\
-length) Therefore, defaulting to evenly distributed col widths."),c.colW=null)}else c.w?c.w=P(c.w,"X",i):c.w=Math.floor(i._sizeW/k-o[1]-o[3]);c.x&&c.x<20&&(c.x=
+length) Therefore, defaulting to evenly distributed col widths."),c.colW=null)}else c.w?c.w=P(c.w,"X",i):c.w=Math.floor(i._sizeW/k-s[1]-s[3]);c.x&&c.x<20&&(c.x=
 M(c.x)),c.y&&c.y<20&&(c.y=M(c.y)),c.w&&typeof c.w=="number"&&c.w<20&&(c.w=M(c.w)),c.h&&typeof c.h=="number"&&c.h<20&&(c.h=M(c.h)),n.forEach(d=>{d.forEach((h,u)=>{
-typeof h=="number"||typeof h=="string"?d[u]={_type:E.tablecell,text:String(d[u]),options:c}:typeof h=="object"&&(typeof h.text=="number"?d[u].text=d[u].text.toString():
-(typeof h.text>"u"||h.text===null)&&(d[u].text=""),d[u].options=h.options||{},d[u]._type=E.tablecell)})});let f=[];return c&&!c.autoPage?(Ba(e,n),e._slideObjects.
-push({_type:E.table,arrTabRows:n,options:Object.assign({},c)})):(c.autoPageRepeatHeader&&(c._arrObjTabHeadRows=n.filter((d,h)=>h<c.autoPageHeaderRows)),If(n,c,i,
-r).forEach((d,h)=>{l(e._slideNum+h)||A.push(s({masterName:r?._name||null})),h>0&&(c.y=M(c.autoPageSlideStartY||c.newSlideStartY||o[0]));{let u=l(e._slideNum+h);
-c.autoPage=!1,Ba(u,d.rows),u.addTable(d.rows,Object.assign({},c)),h>0&&f.push(u)}})),f}function Di(e,t,a,r){let i={_type:r?E.placeholder:E.text,shape:a?.shape||
-_t.RECTANGLE,text:!t||t.length===0?[{text:"",options:null}]:t,options:a||{}};function s(l){{if(l.placeholder||(l.color=l.color||i.options.color||e.color||ye),(l.
-placeholder||r)&&(l.bullet=l.bullet||!1),l.placeholder&&e._slideLayout&&e._slideLayout._slideObjects){let A=e._slideLayout._slideObjects.filter(c=>c._type==="pl\
+typeof h=="number"||typeof h=="string"?d[u]={_type:R.tablecell,text:String(d[u]),options:c}:typeof h=="object"&&(typeof h.text=="number"?d[u].text=d[u].text.toString():
+(typeof h.text>"u"||h.text===null)&&(d[u].text=""),d[u].options=h.options||{},d[u]._type=R.tablecell)})});let f=[];return c&&!c.autoPage?(Fr(e,n),e._slideObjects.
+push({_type:R.table,arrTabRows:n,options:Object.assign({},c)})):(c.autoPageRepeatHeader&&(c._arrObjTabHeadRows=n.filter((d,h)=>h<c.autoPageHeaderRows)),ad(n,c,i,
+a).forEach((d,h)=>{l(e._slideNum+h)||A.push(o({masterName:a?._name||null})),h>0&&(c.y=M(c.autoPageSlideStartY||c.newSlideStartY||s[0]));{let u=l(e._slideNum+h);
+c.autoPage=!1,Fr(u,d.rows),u.addTable(d.rows,Object.assign({},c)),h>0&&f.push(u)}})),f}function Mi(e,t,r,a){let i={_type:a?R.placeholder:R.text,shape:r?.shape||
+Lt.RECTANGLE,text:!t||t.length===0?[{text:"",options:null}]:t,options:r||{}};function o(l){{if(l.placeholder||(l.color=l.color||i.options.color||e.color||ye),(l.
+placeholder||a)&&(l.bullet=l.bullet||!1),l.placeholder&&e._slideLayout&&e._slideLayout._slideObjects){let A=e._slideLayout._slideObjects.filter(c=>c._type==="pl\
 aceholder"&&c.options&&c.options.placeholder&&c.options.placeholder===l.placeholder)[0];A?.options&&(l=Object.assign(Object.assign({},l),A.options))}if(l.objectName=
-l.objectName?T(l.objectName):`Text ${e._slideObjects.filter(A=>A._type===E.text).length}`,l.shape===_t.LINE){let A={type:l.line.type||"solid",color:l.line.color||
-kf,transparency:l.line.transparency||0,width:l.line.width||1,dashType:l.line.dashType||"solid",beginArrowType:l.line.beginArrowType||null,endArrowType:l.line.endArrowType||
+l.objectName?F(l.objectName):`Text ${e._slideObjects.filter(A=>A._type===R.text).length}`,l.shape===Lt.LINE){let A={type:l.line.type||"solid",color:l.line.color||
+ed,transparency:l.line.transparency||0,width:l.line.width||1,dashType:l.line.dashType||"solid",beginArrowType:l.line.beginArrowType||null,endArrowType:l.line.endArrowType||
 null};if(typeof l.line=="object"&&(l.line=A),typeof l.line=="string"){let c=A;typeof l.line=="string"&&(c.color=l.line),l.line=c}typeof l.lineSize=="number"&&(l.
 line.width=l.lineSize),typeof l.lineDash=="string"&&(l.line.dashType=l.lineDash),typeof l.lineHead=="string"&&(l.line.beginArrowType=l.lineHead),typeof l.lineTail==
 "string"&&(l.line.endArrowType=l.lineTail)}l.line=l.line||{},l.lineSpacing=l.lineSpacing&&!isNaN(l.lineSpacing)?l.lineSpacing:null,l.lineSpacingMultiple=l.lineSpacingMultiple&&
-!isNaN(l.lineSpacingMultiple)?l.lineSpacingMultiple:null,l._bodyProp=l._bodyProp||{},l._bodyProp.autoFit=l.autoFit||!1,l._bodyProp.anchor=l.placeholder?null:_a.
+!isNaN(l.lineSpacingMultiple)?l.lineSpacingMultiple:null,l._bodyProp=l._bodyProp||{},l._bodyProp.autoFit=l.autoFit||!1,l._bodyProp.anchor=l.placeholder?null:Nr.
 ctr,l._bodyProp.vert=l.vert||null,l._bodyProp.wrap=typeof l.wrap=="boolean"?l.wrap:!0,(l.inset&&!isNaN(Number(l.inset))||l.inset===0)&&(l._bodyProp.lIns=M(l.inset),
 l._bodyProp.rIns=M(l.inset),l._bodyProp.tIns=M(l.inset),l._bodyProp.bIns=M(l.inset)),typeof l.underline=="boolean"&&l.underline===!0&&(l.underline={style:"sng"})}
-return(l.align||"").toLowerCase().indexOf("c")===0?l._bodyProp.align=Ca.center:(l.align||"").toLowerCase().indexOf("l")===0?l._bodyProp.align=Ca.left:(l.align||
-"").toLowerCase().indexOf("r")===0?l._bodyProp.align=Ca.right:(l.align||"").toLowerCase().indexOf("j")===0&&(l._bodyProp.align=Ca.justify),(l.valign||"").toLowerCase().
-indexOf("b")===0?l._bodyProp.anchor=_a.b:(l.valign||"").toLowerCase().indexOf("m")===0?l._bodyProp.anchor=_a.ctr:(l.valign||"").toLowerCase().indexOf("t")===0&&
-(l._bodyProp.anchor=_a.t),Qo(l.shadow),l}i.options=s(i.options),i.text.forEach(l=>l.options=s(l.options||{})),Ba(e,i.text||""),e._slideObjects.push(i)}function kg(e){
-(e._slideLayout._slideObjects||[]).forEach(t=>{t._type===E.placeholder&&e._slideObjects.filter(a=>a.options&&a.options.placeholder===t.options.placeholder).length===
-0&&Di(e,[{text:""}],t.options,!1)})}function Of(e,t){var a;if(t.bkgd&&(t.background||(t.background={}),typeof t.bkgd=="string"?t.background.color=t.bkgd:(t.bkgd.
-data&&(t.background.data=t.bkgd.data),t.bkgd.path&&(t.background.path=t.bkgd.path),t.bkgd.src&&(t.background.path=t.bkgd.src))),!((a=t.background)===null||a===void 0)&&
-a.fill&&(t.background.color=t.background.fill),e&&(e.path||e.data)){e.path=e.path||"preencoded.png";let r=(e.path.split(".").pop()||"png").split("?")[0];r==="jp\
-g"&&(r="jpeg"),t._relsMedia=t._relsMedia||[];let i=t._relsMedia.length+1;t._relsMedia.push({path:e.path,type:E.image,extn:r,data:e.data||null,rId:i,Target:`../m\
-edia/${(t._name||"").replace(/\s+/gi,"-")}-image-${t._relsMedia.length+1}.${r}`}),t._bkgdImgRid=i}}function Ba(e,t,a){let r=[];typeof t=="string"||typeof t=="nu\
-mber"||(Array.isArray(t)?r=t:typeof t=="object"&&(r=[t]),r.forEach((i,s)=>{if(a&&a[s]&&a[s].hyperlink&&(i.options=Object.assign(Object.assign({},i.options),a[s])),
-Array.isArray(i)){let l=[];i.forEach(A=>{A.options&&!A.text.options&&l.push(A.options)}),Ba(e,i,l)}else if(Array.isArray(i.text))Ba(e,i.text,a&&a[s]?[a[s]]:void 0);else if(i&&
+return(l.align||"").toLowerCase().indexOf("c")===0?l._bodyProp.align=Er.center:(l.align||"").toLowerCase().indexOf("l")===0?l._bodyProp.align=Er.left:(l.align||
+"").toLowerCase().indexOf("r")===0?l._bodyProp.align=Er.right:(l.align||"").toLowerCase().indexOf("j")===0&&(l._bodyProp.align=Er.justify),(l.valign||"").toLowerCase().
+indexOf("b")===0?l._bodyProp.anchor=Nr.b:(l.valign||"").toLowerCase().indexOf("m")===0?l._bodyProp.anchor=Nr.ctr:(l.valign||"").toLowerCase().indexOf("t")===0&&
+(l._bodyProp.anchor=Nr.t),ns(l.shadow),l}i.options=o(i.options),i.text.forEach(l=>l.options=o(l.options||{})),Fr(e,i.text||""),e._slideObjects.push(i)}function dm(e){
+(e._slideLayout._slideObjects||[]).forEach(t=>{t._type===R.placeholder&&e._slideObjects.filter(r=>r.options&&r.options.placeholder===t.options.placeholder).length===
+0&&Mi(e,[{text:""}],t.options,!1)})}function od(e,t){var r;if(t.bkgd&&(t.background||(t.background={}),typeof t.bkgd=="string"?t.background.color=t.bkgd:(t.bkgd.
+data&&(t.background.data=t.bkgd.data),t.bkgd.path&&(t.background.path=t.bkgd.path),t.bkgd.src&&(t.background.path=t.bkgd.src))),!((r=t.background)===null||r===void 0)&&
+r.fill&&(t.background.color=t.background.fill),e&&(e.path||e.data)){e.path=e.path||"preencoded.png";let a=(e.path.split(".").pop()||"png").split("?")[0];a==="jp\
+g"&&(a="jpeg"),t._relsMedia=t._relsMedia||[];let i=t._relsMedia.length+1;t._relsMedia.push({path:e.path,type:R.image,extn:a,data:e.data||null,rId:i,Target:`../m\
+edia/${(t._name||"").replace(/\s+/gi,"-")}-image-${t._relsMedia.length+1}.${a}`}),t._bkgdImgRid=i}}function Fr(e,t,r){let a=[];typeof t=="string"||typeof t=="nu\
+mber"||(Array.isArray(t)?a=t:typeof t=="object"&&(a=[t]),a.forEach((i,o)=>{if(r&&r[o]&&r[o].hyperlink&&(i.options=Object.assign(Object.assign({},i.options),r[o])),
+Array.isArray(i)){let l=[];i.forEach(A=>{A.options&&!A.text.options&&l.push(A.options)}),Fr(e,i,l)}else if(Array.isArray(i.text))Fr(e,i.text,r&&r[o]?[r[o]]:void 0);else if(i&&
 typeof i=="object"&&i.options&&i.options.hyperlink&&!i.options.hyperlink._rId)if(typeof i.options.hyperlink!="object")console.log("ERROR: text `hyperlink` optio\
 n should be an object. Ex: `hyperlink: {url:'https://github.com'}` ");else if(!i.options.hyperlink.url&&!i.options.hyperlink.slide)console.log("ERROR: 'hyperlin\
-k requires either: `url` or `slide`'");else{let l=ft(e);e._rels.push({type:E.hyperlink,data:i.options.hyperlink.slide?"slide":"dummy",rId:l,Target:T(i.options.hyperlink.
+k requires either: `url` or `slide`'");else{let l=ft(e);e._rels.push({type:R.hyperlink,data:i.options.hyperlink.slide?"slide":"dummy",rId:l,Target:F(i.options.hyperlink.
 url)||i.options.hyperlink.slide.toString()}),i.options.hyperlink._rId=l}else i&&typeof i=="object"&&i.options&&i.options.hyperlink&&i.options.hyperlink._rId&&e.
-_rels.filter(l=>l.rId===i.options.hyperlink._rId).length===0&&e._rels.push({type:E.hyperlink,data:i.options.hyperlink.slide?"slide":"dummy",rId:i.options.hyperlink.
-_rId,Target:T(i.options.hyperlink.url)||i.options.hyperlink.slide.toString()})}))}var Go=class{constructor(t){var a;this.addSlide=t.addSlide,this.getSlide=t.getSlide,
+_rels.filter(l=>l.rId===i.options.hyperlink._rId).length===0&&e._rels.push({type:R.hyperlink,data:i.options.hyperlink.slide?"slide":"dummy",rId:i.options.hyperlink.
+_rId,Target:F(i.options.hyperlink.url)||i.options.hyperlink.slide.toString()})}))}var as=class{constructor(t){var r;this.addSlide=t.addSlide,this.getSlide=t.getSlide,
 this._name=`Slide ${t.slideNumber}`,this._presLayout=t.presLayout,this._rId=t.slideRId,this._rels=[],this._relsChart=[],this._relsMedia=[],this._setSlideNum=t.setSlideNum,
-this._slideId=t.slideId,this._slideLayout=t.slideLayout||null,this._slideNum=t.slideNumber,this._slideObjects=[],this._slideNumberProps=!((a=this._slideLayout)===
-null||a===void 0)&&a._slideNumberProps?this._slideLayout._slideNumberProps:null}set bkgd(t){this._bkgd=t,(!this._background||!this._background.color)&&(this._background||
-(this._background={}),typeof t=="string"&&(this._background.color=t))}get bkgd(){return this._bkgd}set background(t){this._background=t,t&&Of(t,this)}get background(){
+this._slideId=t.slideId,this._slideLayout=t.slideLayout||null,this._slideNum=t.slideNumber,this._slideObjects=[],this._slideNumberProps=!((r=this._slideLayout)===
+null||r===void 0)&&r._slideNumberProps?this._slideLayout._slideNumberProps:null}set bkgd(t){this._bkgd=t,(!this._background||!this._background.color)&&(this._background||
+(this._background={}),typeof t=="string"&&(this._background.color=t))}get bkgd(){return this._bkgd}set background(t){this._background=t,t&&od(t,this)}get background(){
 return this._background}set color(t){this._color=t}get color(){return this._color}set hidden(t){this._hidden=t}get hidden(){return this._hidden}set slideNumber(t){
-this._slideNumberProps=t,this._setSlideNum(t)}get slideNumber(){return this._slideNumberProps}get newAutoPagedSlides(){return this._newAutoPagedSlides}addChart(t,a,r){
-let i=r||{};return i._type=t,zf(this,t,a,r),this}addImage(t){return Uf(this,t),this}addMedia(t){return Rg(this,t),this}addNotes(t){return Tg(this,t),this}addShape(t,a){
-return Wo(this,t,a),this}addTable(t,a){return this._newAutoPagedSlides=Eg(this,t,a,this._slideLayout,this._presLayout,this.addSlide,this.getSlide),this}addText(t,a){
-return Di(this,typeof t=="string"||typeof t=="number"?[{text:t,options:a}]:t,a,!1),this}};function Pg(e,t){return Be(this,void 0,void 0,function*(){let a=e.data;
-return yield new Promise((r,i)=>{var s,l;let A=new qo.default,c=(a.length-1)*2+1,n=((l=(s=a[0])===null||s===void 0?void 0:s.labels)===null||l===void 0?void 0:l.
+this._slideNumberProps=t,this._setSlideNum(t)}get slideNumber(){return this._slideNumberProps}get newAutoPagedSlides(){return this._newAutoPagedSlides}addChart(t,r,a){
+let i=a||{};return i._type=t,id(this,t,r,a),this}addImage(t){return nd(this,t),this}addMedia(t){return Am(this,t),this}addNotes(t){return cm(this,t),this}addShape(t,r){
+return rs(this,t,r),this}addTable(t,r){return this._newAutoPagedSlides=fm(this,t,r,this._slideLayout,this._presLayout,this.addSlide,this.getSlide),this}addText(t,r){
+return Mi(this,typeof t=="string"||typeof t=="number"?[{text:t,options:r}]:t,r,!1),this}};function hm(e,t){return Ee(this,void 0,void 0,function*(){let r=e.data;
+return yield new Promise((a,i)=>{var o,l;let A=new is.default,c=(r.length-1)*2+1,n=((l=(o=r[0])===null||o===void 0?void 0:o.labels)===null||l===void 0?void 0:l.
 length)>1;A.folder("_rels"),A.folder("docProps"),A.folder("xl/_rels"),A.folder("xl/tables"),A.folder("xl/theme"),A.folder("xl/worksheets"),A.folder("xl/workshee\
 ts/_rels"),A.file("[Content_Types].xml",`<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/con\
 tent-types">  <Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>  <Default Extension="xml" ContentType="applicat\
@@ -2946,547 +2946,547 @@ ht="15960"/></bookViews><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></
 `),A.file("xl/worksheets/_rels/sheet1.xml.rels",`<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/\
 package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/table" Target="../tables/table1.xm\
 l"/></Relationships>
-`);{let o='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(e.opts._type===w.BUBBLE||e.opts._type===w.BUBBLE3D)o+=`<sst xmlns="http://schemas.openxml\
-formats.org/spreadsheetml/2006/main" count="${c}" uniqueCount="${c}">`;else if(e.opts._type===w.SCATTER)o+=`<sst xmlns="http://schemas.openxmlformats.org/spread\
-sheetml/2006/main" count="${a.length}" uniqueCount="${a.length}">`;else if(n){let f=a.length;a[0].labels.forEach(d=>f+=d.filter(h=>h&&h!=="").length),o+=`<sst x\
-mlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="${f}" uniqueCount="${f}">`,o+="<si><t/></si>"}else{let f=a.length+a[0].labels.length*a[0].
-labels[0].length+a[0].labels.length,d=a.length+a[0].labels.length*a[0].labels[0].length+1;o+=`<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/m\
-ain" count="${f}" uniqueCount="${d}">`,o+='<si><t xml:space="preserve"></t></si>'}e.opts._type===w.BUBBLE||e.opts._type===w.BUBBLE3D?a.forEach((f,d)=>{d===0?o+=
-"<si><t>X-Axis</t></si>":(o+=`<si><t>${T(f.name||`Y-Axis${d}`)}</t></si>`,o+=`<si><t>${T(`Size${d}`)}</t></si>`)}):a.forEach(f=>{o+=`<si><t>${T((f.name||" ").replace(
-"X-Axis","X-Values"))}</t></si>`}),e.opts._type!==w.BUBBLE&&e.opts._type!==w.BUBBLE3D&&e.opts._type!==w.SCATTER&&a[0].labels.slice().reverse().forEach(f=>{f.filter(
-d=>d&&d!=="").forEach(d=>{o+=`<si><t>${T(d)}</t></si>`})}),o+=`</sst>
-`,A.file("xl/sharedStrings.xml",o)}{let o='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(e.opts._type===w.BUBBLE||e.opts._type===w.BUBBLE3D){o+=`<\
-table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Table1" displayName="Table1" ref="A1:${W(c)}${c}" totalsRowShown="0">`,o+=`\
-<tableColumns count="${c}">`;let f=1;a.forEach((d,h)=>{h===0?o+=`<tableColumn id="${h+1}" name="X-Values"/>`:(o+=`<tableColumn id="${h+f}" name="${d.name}"/>`,f++,
-o+=`<tableColumn id="${h+f}" name="Size${h}"/>`)})}else e.opts._type===w.SCATTER?(o+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" i\
-d="1" name="Table1" displayName="Table1" ref="A1:${W(a.length)}${a[0].values.length+1}" totalsRowShown="0">`,o+=`<tableColumns count="${a.length}">`,a.forEach((f,d)=>{
-o+=`<tableColumn id="${d+1}" name="${d===0?"X-Values":"Y-Value "}${d}"/>`})):(o+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1\
-" name="Table1" displayName="Table1" ref="A1:${W(a.length+a[0].labels.length)}${a[0].labels[0].length+1}'" totalsRowShown="0">`,o+=`<tableColumns count="${a.length+
-a[0].labels.length}">`,a[0].labels.forEach((f,d)=>{o+=`<tableColumn id="${d+1}" name="Column${d+1}"/>`}),a.forEach((f,d)=>{o+=`<tableColumn id="${d+a[0].labels.
-length+1}" name="${T(f.name)}"/>`}));o+="</tableColumns>",o+='<tableStyleInfo showFirstColumn="0" showLastColumn="0" showRowStripes="1" showColumnStripes="0"/>',
-o+="</table>",A.file("xl/tables/table1.xml",o)}{let o='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(o+='<worksheet xmlns="http://schemas.openxmlf\
+`);{let s='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D)s+=`<sst xmlns="http://schemas.openxml\
+formats.org/spreadsheetml/2006/main" count="${c}" uniqueCount="${c}">`;else if(e.opts._type===b.SCATTER)s+=`<sst xmlns="http://schemas.openxmlformats.org/spread\
+sheetml/2006/main" count="${r.length}" uniqueCount="${r.length}">`;else if(n){let f=r.length;r[0].labels.forEach(d=>f+=d.filter(h=>h&&h!=="").length),s+=`<sst x\
+mlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="${f}" uniqueCount="${f}">`,s+="<si><t/></si>"}else{let f=r.length+r[0].labels.length*r[0].
+labels[0].length+r[0].labels.length,d=r.length+r[0].labels.length*r[0].labels[0].length+1;s+=`<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/m\
+ain" count="${f}" uniqueCount="${d}">`,s+='<si><t xml:space="preserve"></t></si>'}e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D?r.forEach((f,d)=>{d===0?s+=
+"<si><t>X-Axis</t></si>":(s+=`<si><t>${F(f.name||`Y-Axis${d}`)}</t></si>`,s+=`<si><t>${F(`Size${d}`)}</t></si>`)}):r.forEach(f=>{s+=`<si><t>${F((f.name||" ").replace(
+"X-Axis","X-Values"))}</t></si>`}),e.opts._type!==b.BUBBLE&&e.opts._type!==b.BUBBLE3D&&e.opts._type!==b.SCATTER&&r[0].labels.slice().reverse().forEach(f=>{f.filter(
+d=>d&&d!=="").forEach(d=>{s+=`<si><t>${F(d)}</t></si>`})}),s+=`</sst>
+`,A.file("xl/sharedStrings.xml",s)}{let s='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D){s+=`<\
+table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Table1" displayName="Table1" ref="A1:${W(c)}${c}" totalsRowShown="0">`,s+=`\
+<tableColumns count="${c}">`;let f=1;r.forEach((d,h)=>{h===0?s+=`<tableColumn id="${h+1}" name="X-Values"/>`:(s+=`<tableColumn id="${h+f}" name="${d.name}"/>`,f++,
+s+=`<tableColumn id="${h+f}" name="Size${h}"/>`)})}else e.opts._type===b.SCATTER?(s+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" i\
+d="1" name="Table1" displayName="Table1" ref="A1:${W(r.length)}${r[0].values.length+1}" totalsRowShown="0">`,s+=`<tableColumns count="${r.length}">`,r.forEach((f,d)=>{
+s+=`<tableColumn id="${d+1}" name="${d===0?"X-Values":"Y-Value "}${d}"/>`})):(s+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1\
+" name="Table1" displayName="Table1" ref="A1:${W(r.length+r[0].labels.length)}${r[0].labels[0].length+1}'" totalsRowShown="0">`,s+=`<tableColumns count="${r.length+
+r[0].labels.length}">`,r[0].labels.forEach((f,d)=>{s+=`<tableColumn id="${d+1}" name="Column${d+1}"/>`}),r.forEach((f,d)=>{s+=`<tableColumn id="${d+r[0].labels.
+length+1}" name="${F(f.name)}"/>`}));s+="</tableColumns>",s+='<tableStyleInfo showFirstColumn="0" showLastColumn="0" showRowStripes="1" showColumnStripes="0"/>',
+s+="</table>",A.file("xl/tables/table1.xml",s)}{let s='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(s+='<worksheet xmlns="http://schemas.openxmlf\
 ormats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:mc="http://schemas.openxmlformats.org/ma\
-rkup-compatibility/2006" mc:Ignorable="x14ac" xmlns:x14ac="http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac">',e.opts._type===w.BUBBLE||e.opts._type===
-w.BUBBLE3D?o+=`<dimension ref="A1:${W(c)}${a[0].values.length+1}"/>`:e.opts._type===w.SCATTER?o+=`<dimension ref="A1:${W(a.length)}${a[0].values.length+1}"/>`:o+=
-`<dimension ref="A1:${W(a.length+1)}${a[0].values.length+1}"/>`,o+='<sheetViews><sheetView tabSelected="1" workbookViewId="0"><selection activeCell="B1" sqref="\
-B1"/></sheetView></sheetViews>',o+='<sheetFormatPr baseColWidth="10" defaultRowHeight="16"/>',e.opts._type===w.BUBBLE||e.opts._type===w.BUBBLE3D){o+="<sheetData\
->",o+=`<row r="1" spans="1:${c}">`,o+='<c r="A1" t="s"><v>0</v></c>';for(let f=1;f<c;f++)o+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;o+="</row>",a[0].values.forEach(
-(f,d)=>{o+=`<row r="${d+2}" spans="1:${c}">`,o+=`<c r="A${d+2}"><v>${f}</v></c>`;let h=2;for(let u=1;u<a.length;u++)o+=`<c r="${W(h)}${d+2}"><v>${a[u].values[d]||
-""}</v></c>`,h++,o+=`<c r="${W(h)}${d+2}"><v>${a[u].sizes[d]||""}</v></c>`,h++;o+="</row>"})}else if(e.opts._type===w.SCATTER){o+="<sheetData>",o+=`<row r="1" s\
-pans="1:${a.length}">`;for(let f=0;f<a.length;f++)o+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;o+="</row>",a[0].values.forEach((f,d)=>{o+=`<row r="${d+2}" spans\
-="1:${a.length}">`,o+=`<c r="A${d+2}"><v>${f}</v></c>`;for(let h=1;h<a.length;h++)o+=`<c r="${W(h+1)}${d+2}"><v>${a[h].values[d]||a[h].values[d]===0?a[h].values[d]:
-""}</v></c>`;o+="</row>"})}else if(o+="<sheetData>",n){o+=`<row r="1" spans="1:${a.length+a[0].labels.length}">`;for(let u=0;u<a[0].labels.length;u++)o+=`<c r="${W(
-u+1)}1" t="s"><v>0</v></c>`;for(let u=a[0].labels.length-1;u<a.length+a[0].labels.length-1;u++)o+=`<c r="${W(u+a[0].labels.length)}1" t="s"><v>${u}</v></c>`;o+=
-"</row>";let f=a.length,d=a[0].labels[0].length,h=a[0].labels.length;for(let u=0;u<d;u++){o+=`<row r="${u+2}" spans="1:${f+h}">`;let p=f,g=a[0].labels.slice().reverse();
-g.forEach((m,v)=>{if(m[u]){let b=v===0?1:g[v-1].filter(y=>y&&y!=="").length;p+=b,o+=`<c r="${W(u+1+v)}${u+2}" t="s"><v>${p}</v></c>`}});for(let m=0;m<f;m++)o+=`\
-<c r="${W(h+m+1)}${u+2}"><v>${a[m].values[u]||0}</v></c>`;o+="</row>"}}else{o+=`<row r="1" spans="1:${a.length+a[0].labels.length}">`,a[0].labels.forEach((f,d)=>{
-o+=`<c r="${W(d+1)}1" t="s"><v>0</v></c>`});for(let f=0;f<a.length;f++)o+=`<c r="${W(f+1+a[0].labels.length)}1" t="s"><v>${f+1}</v></c>`;o+="</row>",a[0].labels[0].
-forEach((f,d)=>{o+=`<row r="${d+2}" spans="1:${a.length+a[0].labels.length}">`;for(let h=a[0].labels.length-1;h>=0;h--)o+=`<c r="${W(a[0].labels.length-h)}${d+2}\
-" t="s">`,o+=`<v>${a.length+d+1}</v>`,o+="</c>";for(let h=0;h<a.length;h++)o+=`<c r="${W(a[0].labels.length+h+1)}${d+2}"><v>${a[h].values[d]||""}</v></c>`;o+="<\
-/row>"})}o+="</sheetData>",o+='<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>',o+=`</worksheet>
-`,A.file("xl/worksheets/sheet1.xml",o)}A.generateAsync({type:"base64"}).then(o=>{t.file(`ppt/embeddings/Microsoft_Excel_Worksheet${e.globalId}.xlsx`,o,{base64:!0}),
+rkup-compatibility/2006" mc:Ignorable="x14ac" xmlns:x14ac="http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac">',e.opts._type===b.BUBBLE||e.opts._type===
+b.BUBBLE3D?s+=`<dimension ref="A1:${W(c)}${r[0].values.length+1}"/>`:e.opts._type===b.SCATTER?s+=`<dimension ref="A1:${W(r.length)}${r[0].values.length+1}"/>`:s+=
+`<dimension ref="A1:${W(r.length+1)}${r[0].values.length+1}"/>`,s+='<sheetViews><sheetView tabSelected="1" workbookViewId="0"><selection activeCell="B1" sqref="\
+B1"/></sheetView></sheetViews>',s+='<sheetFormatPr baseColWidth="10" defaultRowHeight="16"/>',e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D){s+="<sheetData\
+>",s+=`<row r="1" spans="1:${c}">`,s+='<c r="A1" t="s"><v>0</v></c>';for(let f=1;f<c;f++)s+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach(
+(f,d)=>{s+=`<row r="${d+2}" spans="1:${c}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;let h=2;for(let u=1;u<r.length;u++)s+=`<c r="${W(h)}${d+2}"><v>${r[u].values[d]||
+""}</v></c>`,h++,s+=`<c r="${W(h)}${d+2}"><v>${r[u].sizes[d]||""}</v></c>`,h++;s+="</row>"})}else if(e.opts._type===b.SCATTER){s+="<sheetData>",s+=`<row r="1" s\
+pans="1:${r.length}">`;for(let f=0;f<r.length;f++)s+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach((f,d)=>{s+=`<row r="${d+2}" spans\
+="1:${r.length}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;for(let h=1;h<r.length;h++)s+=`<c r="${W(h+1)}${d+2}"><v>${r[h].values[d]||r[h].values[d]===0?r[h].values[d]:
+""}</v></c>`;s+="</row>"})}else if(s+="<sheetData>",n){s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`;for(let u=0;u<r[0].labels.length;u++)s+=`<c r="${W(
+u+1)}1" t="s"><v>0</v></c>`;for(let u=r[0].labels.length-1;u<r.length+r[0].labels.length-1;u++)s+=`<c r="${W(u+r[0].labels.length)}1" t="s"><v>${u}</v></c>`;s+=
+"</row>";let f=r.length,d=r[0].labels[0].length,h=r[0].labels.length;for(let u=0;u<d;u++){s+=`<row r="${u+2}" spans="1:${f+h}">`;let p=f,v=r[0].labels.slice().reverse();
+v.forEach((g,m)=>{if(g[u]){let y=m===0?1:v[m-1].filter(w=>w&&w!=="").length;p+=y,s+=`<c r="${W(u+1+m)}${u+2}" t="s"><v>${p}</v></c>`}});for(let g=0;g<f;g++)s+=`\
+<c r="${W(h+g+1)}${u+2}"><v>${r[g].values[u]||0}</v></c>`;s+="</row>"}}else{s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`,r[0].labels.forEach((f,d)=>{
+s+=`<c r="${W(d+1)}1" t="s"><v>0</v></c>`});for(let f=0;f<r.length;f++)s+=`<c r="${W(f+1+r[0].labels.length)}1" t="s"><v>${f+1}</v></c>`;s+="</row>",r[0].labels[0].
+forEach((f,d)=>{s+=`<row r="${d+2}" spans="1:${r.length+r[0].labels.length}">`;for(let h=r[0].labels.length-1;h>=0;h--)s+=`<c r="${W(r[0].labels.length-h)}${d+2}\
+" t="s">`,s+=`<v>${r.length+d+1}</v>`,s+="</c>";for(let h=0;h<r.length;h++)s+=`<c r="${W(r[0].labels.length+h+1)}${d+2}"><v>${r[h].values[d]||""}</v></c>`;s+="<\
+/row>"})}s+="</sheetData>",s+='<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>',s+=`</worksheet>
+`,A.file("xl/worksheets/sheet1.xml",s)}A.generateAsync({type:"base64"}).then(s=>{t.file(`ppt/embeddings/Microsoft_Excel_Worksheet${e.globalId}.xlsx`,s,{base64:!0}),
 t.file("ppt/charts/_rels/"+e.fileName+".rels",`<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/pa\
 ckage/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/package" Target="../embeddings/Micro\
-soft_Excel_Worksheet${e.globalId}.xlsx"/></Relationships>`),t.file(`ppt/charts/${e.fileName}`,Mg(e)),r("")}).catch(o=>{i(o)})})})}function Mg(e){var t,a,r,i;let s='\
-<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',l=!1;if(s+='<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="htt\
-p://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',s+='<c:date1904 val="0"/>',s+=
-`<c:roundedCorners val="${e.opts.chartArea.roundedCorners?"1":"0"}"/>`,s+="<c:chart>",e.opts.showTitle?(s+=Fi({title:e.opts.title||"Chart Title",color:e.opts.titleColor,
-fontFace:e.opts.titleFontFace,fontSize:e.opts.titleFontSize||wg,titleAlign:e.opts.titleAlign,titleBold:e.opts.titleBold,titlePos:e.opts.titlePos,titleRotate:e.opts.
-titleRotate},e.opts.x,e.opts.y),s+='<c:autoTitleDeleted val="0"/>'):s+='<c:autoTitleDeleted val="1"/>',e.opts._type===w.BAR3D&&(s+=`<c:view3D><c:rotX val="${e.opts.
-v3DRotX}"/><c:rotY val="${e.opts.v3DRotY}"/><c:rAngAx val="${e.opts.v3DRAngAx?1:0}"/><c:perspective val="${e.opts.v3DPerspective}"/></c:view3D>`),s+="<c:plotAre\
-a>",e.opts.layout?(s+="<c:layout>",s+=" <c:manualLayout>",s+='  <c:layoutTarget val="inner" />',s+='  <c:xMode val="edge" />',s+='  <c:yMode val="edge" />',s+='\
-  <c:x val="'+(e.opts.layout.x||0)+'" />',s+='  <c:y val="'+(e.opts.layout.y||0)+'" />',s+='  <c:w val="'+(e.opts.layout.w||1)+'" />',s+='  <c:h val="'+(e.opts.
-layout.h||1)+'" />',s+=" </c:manualLayout>",s+="</c:layout>"):s+="<c:layout/>",Array.isArray(e.opts._type)?e.opts._type.forEach(A=>{let c=Object.assign(Object.assign(
-{},e.opts),A.options),n=c.secondaryValAxis?wi:ct,o=c.secondaryCatAxis?Mo:xr;l=l||c.secondaryValAxis,s+=Nf(A.type,A.data,c,n,o)}):s+=Nf(e.opts._type,e.data,e.opts,
-ct,xr),e.opts._type!==w.PIE&&e.opts._type!==w.DOUGHNUT){if(e.opts.valAxes&&e.opts.valAxes.length>1&&!l)throw new Error("Secondary axis must be used by one of th\
+soft_Excel_Worksheet${e.globalId}.xlsx"/></Relationships>`),t.file(`ppt/charts/${e.fileName}`,um(e)),a("")}).catch(s=>{i(s)})})})}function um(e){var t,r,a,i;let o='\
+<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',l=!1;if(o+='<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="htt\
+p://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',o+='<c:date1904 val="0"/>',o+=
+`<c:roundedCorners val="${e.opts.chartArea.roundedCorners?"1":"0"}"/>`,o+="<c:chart>",e.opts.showTitle?(o+=zi({title:e.opts.title||"Chart Title",color:e.opts.titleColor,
+fontFace:e.opts.titleFontFace,fontSize:e.opts.titleFontSize||em,titleAlign:e.opts.titleAlign,titleBold:e.opts.titleBold,titlePos:e.opts.titlePos,titleRotate:e.opts.
+titleRotate},e.opts.x,e.opts.y),o+='<c:autoTitleDeleted val="0"/>'):o+='<c:autoTitleDeleted val="1"/>',e.opts._type===b.BAR3D&&(o+=`<c:view3D><c:rotX val="${e.opts.
+v3DRotX}"/><c:rotY val="${e.opts.v3DRotY}"/><c:rAngAx val="${e.opts.v3DRAngAx?1:0}"/><c:perspective val="${e.opts.v3DPerspective}"/></c:view3D>`),o+="<c:plotAre\
+a>",e.opts.layout?(o+="<c:layout>",o+=" <c:manualLayout>",o+='  <c:layoutTarget val="inner" />',o+='  <c:xMode val="edge" />',o+='  <c:yMode val="edge" />',o+='\
+  <c:x val="'+(e.opts.layout.x||0)+'" />',o+='  <c:y val="'+(e.opts.layout.y||0)+'" />',o+='  <c:w val="'+(e.opts.layout.w||1)+'" />',o+='  <c:h val="'+(e.opts.
+layout.h||1)+'" />',o+=" </c:manualLayout>",o+="</c:layout>"):o+="<c:layout/>",Array.isArray(e.opts._type)?e.opts._type.forEach(A=>{let c=Object.assign(Object.assign(
+{},e.opts),A.options),n=c.secondaryValAxis?Fi:ct,s=c.secondaryCatAxis?Jo:La;l=l||c.secondaryValAxis,o+=Zf(A.type,A.data,c,n,s)}):o+=Zf(e.opts._type,e.data,e.opts,
+ct,La),e.opts._type!==b.PIE&&e.opts._type!==b.DOUGHNUT){if(e.opts.valAxes&&e.opts.valAxes.length>1&&!l)throw new Error("Secondary axis must be used by one of th\
 e multiple charts");if(e.opts.catAxes){if(!e.opts.valAxes||e.opts.valAxes.length!==e.opts.catAxes.length)throw new Error("There must be the same number of value\
- and category axes.");s+=To(Object.assign(Object.assign({},e.opts),e.opts.catAxes[0]),xr,ct)}else s+=To(e.opts,xr,ct);e.opts.valAxes?(s+=Eo(Object.assign(Object.
-assign({},e.opts),e.opts.valAxes[0]),ct),e.opts.valAxes[1]&&(s+=Eo(Object.assign(Object.assign({},e.opts),e.opts.valAxes[1]),wi))):(s+=Eo(e.opts,ct),e.opts._type===
-w.BAR3D&&(s+=Ig(e.opts,Pf,ct))),!((t=e.opts)===null||t===void 0)&&t.catAxes&&(!((a=e.opts)===null||a===void 0)&&a.catAxes[1])&&(s+=To(Object.assign(Object.assign(
-{},e.opts),e.opts.catAxes[1]),Mo,wi))}return e.opts.showDataTable&&(s+="<c:dTable>",s+=`  <c:showHorzBorder val="${e.opts.showDataTableHorzBorder?1:0}"/>`,s+=` \
- <c:showVertBorder val="${e.opts.showDataTableVertBorder?1:0}"/>`,s+=`  <c:showOutline    val="${e.opts.showDataTableOutline?1:0}"/>`,s+=`  <c:showKeys       va\
-l="${e.opts.showDataTableKeys?1:0}"/>`,s+="  <c:spPr>",s+="    <a:noFill/>",s+='    <a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr va\
-l="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln>',s+="    <a:effectLst/>",s+="  </c:spPr>",s+="  <c:txPr>",s+=
-'   <a:bodyPr rot="0" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" wrap="square" anchor="ctr" anchorCtr="1"/>',s+="   <a:lstStyle/>",s+="   <a:p>",s+=
-'     <a:pPr rtl="0">',s+=`       <a:defRPr sz="${Math.round((e.opts.dataTableFontSize||Pe)*100)}" b="0" i="0" u="none" strike="noStrike" kern="1200" baseline="\
-0">`,s+='         <a:solidFill><a:schemeClr val="tx1"><a:lumMod val="65000"/><a:lumOff val="35000"/></a:schemeClr></a:solidFill>',s+='         <a:latin typeface\
-="+mn-lt"/>',s+='         <a:ea typeface="+mn-ea"/>',s+='         <a:cs typeface="+mn-cs"/>',s+="       </a:defRPr>",s+="     </a:pPr>",s+='    <a:endParaRPr la\
-ng="en-US"/>',s+="   </a:p>",s+=" </c:txPr>",s+="</c:dTable>"),s+="  <c:spPr>",s+=!((r=e.opts.plotArea.fill)===null||r===void 0)&&r.color?Fe(e.opts.plotArea.fill):
-"<a:noFill/>",s+=e.opts.plotArea.border?`<a:ln w="${R(e.opts.plotArea.border.pt)}" cap="flat">${Fe(e.opts.plotArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:\
-ln>",s+="    <a:effectLst/>",s+="  </c:spPr>",s+="</c:plotArea>",e.opts.showLegend&&(s+="<c:legend>",s+='<c:legendPos val="'+e.opts.legendPos+'"/>',s+='<c:overl\
-ay val="0"/>',(e.opts.legendFontFace||e.opts.legendFontSize||e.opts.legendColor)&&(s+="<c:txPr>",s+="  <a:bodyPr/>",s+="  <a:lstStyle/>",s+="  <a:p>",s+="    <a\
-:pPr>",s+=e.opts.legendFontSize?`<a:defRPr sz="${Math.round(Number(e.opts.legendFontSize)*100)}">`:"<a:defRPr>",e.opts.legendColor&&(s+=Fe(e.opts.legendColor)),
-e.opts.legendFontFace&&(s+='<a:latin typeface="'+e.opts.legendFontFace+'"/>'),e.opts.legendFontFace&&(s+='<a:cs    typeface="'+e.opts.legendFontFace+'"/>'),s+="\
-      </a:defRPr>",s+="    </a:pPr>",s+='    <a:endParaRPr lang="en-US"/>',s+="  </a:p>",s+="</c:txPr>"),s+="</c:legend>"),s+='  <c:plotVisOnly val="1"/>',s+=' \
- <c:dispBlanksAs val="'+e.opts.displayBlanksAs+'"/>',e.opts._type===w.SCATTER&&(s+='<c:showDLblsOverMax val="1"/>'),s+="</c:chart>",s+="<c:spPr>",s+=!((i=e.opts.
-chartArea.fill)===null||i===void 0)&&i.color?Fe(e.opts.chartArea.fill):"<a:noFill/>",s+=e.opts.chartArea.border?`<a:ln w="${R(e.opts.chartArea.border.pt)}" cap=\
-"flat">${Fe(e.opts.chartArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:ln>",s+="  <a:effectLst/>",s+="</c:spPr>",s+='<c:externalData r:id="rId1"><c:autoUpdat\
-e val="0"/></c:externalData>',s+="</c:chartSpace>",s}function Nf(e,t,a,r,i,s){let l=-1,A=1,c=null,n="";switch(e){case w.AREA:case w.BAR:case w.BAR3D:case w.LINE:case w.
-RADAR:n+=`<c:${e}Chart>`,e===w.AREA&&a.barGrouping==="stacked"&&(n+='<c:grouping val="'+a.barGrouping+'"/>'),(e===w.BAR||e===w.BAR3D)&&(n+='<c:barDir val="'+a.barDir+
-'"/>',n+='<c:grouping val="'+(a.barGrouping||"clustered")+'"/>'),e===w.RADAR&&(n+='<c:radarStyle val="'+a.radarStyle+'"/>'),n+='<c:varyColors val="0"/>',t.forEach(
-o=>{var f;l++,n+="<c:ser>",n+=`  <c:idx val="${o._dataIndex}"/><c:order val="${o._dataIndex}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>Sheet1!$"+W(o.
-_dataIndex+o.labels.length+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+T(o.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRe\
-f>",n+="  </c:tx>";let d=a.chartColors?a.chartColors[l%a.chartColors.length]:null;n+="  <c:spPr>",d==="transparent"?n+="<a:noFill/>":a.chartColorsOpacity?n+="<a\
-:solidFill>"+U(d,`<a:alpha val="${Math.round(a.chartColorsOpacity*1e3)}"/>`)+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",e===w.LINE||e===w.RADAR?a.
-lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${R(a.lineSize)}" cap="${_i(a.lineCap)}"><a:solidFill>${U(d)}</a:solidFill>`,n+='<a:prstDash val="'+(a.
-lineDash||"solid")+'"/><a:round/></a:ln>'):a.dataBorder&&(n+=`<a:ln w="${R(a.dataBorder.pt)}" cap="${_i(a.lineCap)}"><a:solidFill>${U(a.dataBorder.color)}</a:so\
-lidFill><a:prstDash val="solid"/><a:round/></a:ln>`),n+=Xt(a.shadow,Ot),n+="  </c:spPr>",n+='  <c:invertIfNegative val="0"/>',e!==w.RADAR&&(n+="<c:dLbls>",n+=`<\
-c:numFmt formatCode="${T(a.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,a.dataLabelBkgrdColors&&(n+=`<c:spPr><a:solidFill>${U(d)}</a:solidFill></c:spPr\
->`),n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${a.dataLabelFontBold?1:0}" i="${a.dataLabelFontItalic?1:0}" strike="noStrike" sz="${Math.
-round((a.dataLabelFontSize||Pe)*100)}" u="none">`,n+=`<a:solidFill>${U(a.dataLabelColor||ye)}</a:solidFill>`,n+=`<a:latin typeface="${a.dataLabelFontFace||"Aria\
-l"}"/>`,n+="</a:defRPr></a:pPr></a:p></c:txPr>",a.dataLabelPosition&&(n+=`<c:dLblPos val="${a.dataLabelPosition}"/>`),n+='<c:showLegendKey val="0"/>',n+=`<c:sho\
-wVal val="${a.showValue?"1":"0"}"/>`,n+=`<c:showCatName val="0"/><c:showSerName val="${a.showSerName?"1":"0"}"/><c:showPercent val="0"/><c:showBubbleSize val="0\
-"/>`,n+=`<c:showLeaderLines val="${a.showLeaderLines?"1":"0"}"/>`,n+="</c:dLbls>"),(e===w.LINE||e===w.RADAR)&&(n+="<c:marker>",n+='  <c:symbol val="'+a.lineDataSymbol+
-'"/>',a.lineDataSymbolSize&&(n+=`<c:size val="${a.lineDataSymbolSize}"/>`),n+="  <c:spPr>",n+=`    <a:solidFill>${U(a.chartColors[o._dataIndex+1>a.chartColors.length?
-Math.floor(Math.random()*a.chartColors.length):o._dataIndex])}</a:solidFill>`,n+=`    <a:ln w="${a.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(a.lineDataSymbolLineColor||
-d)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`,n+="    <a:effectLst/>",n+="  </c:spPr>",n+="</c:marker>"),(e===w.BAR||e===w.BAR3D)&&t.length===1&&
-(a.chartColors&&a.chartColors!==yr&&a.chartColors.length>1||!((f=a.invertedColors)===null||f===void 0)&&f.length)&&o.values.forEach((h,u)=>{let p=h<0?a.invertedColors||
-a.chartColors||yr:a.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${u}"/>`,n+='      <c:invertIfNegative val="0"/>',n+='    <c:bubble3D val="0"/>',n+="    \
-<c:spPr>",a.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":e===w.BAR?(n+="<a:solidFill>",n+='  <a:srgbClr val="'+p[u%p.length]+'"/>',n+="</a:solidFill>"):(n+="<a:ln\
->",n+="  <a:solidFill>",n+='   <a:srgbClr val="'+p[u%p.length]+'"/>',n+="  </a:solidFill>",n+="</a:ln>"),n+=Xt(a.shadow,Ot),n+="    </c:spPr>",n+="  </c:dPt>"}),
-n+="<c:cat>",a.catLabelFormatCode?(n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${o.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>"+
-(a.catLabelFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${o.labels[0].length}"/>`,o.labels[0].forEach((h,u)=>n+=`<c:pt idx="${u}"><c:v>${T(
-h)}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>"):(n+="  <c:multiLvlStrRef>",n+=`    <c:f>Sheet1!$A$2:$${W(o.labels.length)}$${o.labels[0].length+1}\
-</c:f>`,n+="    <c:multiLvlStrCache>",n+=`      <c:ptCount val="${o.labels[0].length}"/>`,o.labels.forEach(h=>{n+="<c:lvl>",h.forEach((u,p)=>n+=`<c:pt idx="${p}\
-"><c:v>${T(u)}</c:v></c:pt>`),n+="</c:lvl>"}),n+="    </c:multiLvlStrCache>",n+="  </c:multiLvlStrRef>"),n+="</c:cat>",n+="<c:val>",n+="  <c:numRef>",n+=`<c:f>S\
-heet1!$${W(o._dataIndex+o.labels.length+1)}$2:$${W(o._dataIndex+o.labels.length+1)}$${o.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode\
->"+(a.valLabelFormatCode||a.dataTableFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${o.labels[0].length}"/>`,o.values.forEach((h,u)=>n+=`<c\
-:pt idx="${u}"><c:v>${h||h===0?h:""}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:val>",e===w.LINE&&(n+='<c:smooth val="'+(a.lineSmooth?"1":
-"0")+'"/>'),n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${T(a.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="    <c:txPr>",n+="   \
-   <a:bodyPr/>",n+="      <a:lstStyle/>",n+="      <a:p><a:pPr>",n+=`        <a:defRPr b="${a.dataLabelFontBold?1:0}" i="${a.dataLabelFontItalic?1:0}" strike="n\
-oStrike" sz="${Math.round((a.dataLabelFontSize||Pe)*100)}" u="none">`,n+="          <a:solidFill>"+U(a.dataLabelColor||ye)+"</a:solidFill>",n+='          <a:lat\
-in typeface="'+(a.dataLabelFontFace||"Arial")+'"/>',n+="        </a:defRPr>",n+="      </a:pPr></a:p>",n+="    </c:txPr>",a.dataLabelPosition&&(n+=' <c:dLblPos \
-val="'+a.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="'+(a.showValue?"1":"0")+'"/>',n+='    <c:showCatName val="0"/>',n+=
-'    <c:showSerName val="'+(a.showSerName?"1":"0")+'"/>',n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+=`    <c:showLeaderLines val="${a.
-showLeaderLines?"1":"0"}"/>`,n+="  </c:dLbls>",e===w.BAR?(n+=`  <c:gapWidth val="${a.barGapWidthPct}"/>`,n+=`  <c:overlap val="${(a.barGrouping||"").includes("t\
-acked")?100:a.barOverlapPct?a.barOverlapPct:0}"/>`):e===w.BAR3D?(n+=`  <c:gapWidth val="${a.barGapWidthPct}"/>`,n+=`  <c:gapDepth val="${a.barGapDepthPct}"/>`,n+=
-'  <c:shape val="'+a.bar3DShape+'"/>'):e===w.LINE&&(n+='  <c:marker val="1"/>'),n+=`<c:axId val="${i}"/><c:axId val="${r}"/><c:axId val="${Pf}"/>`,n+=`</c:${e}C\
-hart>`;break;case w.SCATTER:n+="<c:"+e+"Chart>",n+='<c:scatterStyle val="lineMarker"/>',n+='<c:varyColors val="0"/>',l=-1,t.filter((o,f)=>f>0).forEach((o,f)=>{l++,
+ and category axes.");o+=Vo(Object.assign(Object.assign({},e.opts),e.opts.catAxes[0]),La,ct)}else o+=Vo(e.opts,La,ct);e.opts.valAxes?(o+=Ho(Object.assign(Object.
+assign({},e.opts),e.opts.valAxes[0]),ct),e.opts.valAxes[1]&&(o+=Ho(Object.assign(Object.assign({},e.opts),e.opts.valAxes[1]),Fi))):(o+=Ho(e.opts,ct),e.opts._type===
+b.BAR3D&&(o+=pm(e.opts,td,ct))),!((t=e.opts)===null||t===void 0)&&t.catAxes&&(!((r=e.opts)===null||r===void 0)&&r.catAxes[1])&&(o+=Vo(Object.assign(Object.assign(
+{},e.opts),e.opts.catAxes[1]),Jo,Fi))}return e.opts.showDataTable&&(o+="<c:dTable>",o+=`  <c:showHorzBorder val="${e.opts.showDataTableHorzBorder?1:0}"/>`,o+=` \
+ <c:showVertBorder val="${e.opts.showDataTableVertBorder?1:0}"/>`,o+=`  <c:showOutline    val="${e.opts.showDataTableOutline?1:0}"/>`,o+=`  <c:showKeys       va\
+l="${e.opts.showDataTableKeys?1:0}"/>`,o+="  <c:spPr>",o+="    <a:noFill/>",o+='    <a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr va\
+l="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln>',o+="    <a:effectLst/>",o+="  </c:spPr>",o+="  <c:txPr>",o+=
+'   <a:bodyPr rot="0" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" wrap="square" anchor="ctr" anchorCtr="1"/>',o+="   <a:lstStyle/>",o+="   <a:p>",o+=
+'     <a:pPr rtl="0">',o+=`       <a:defRPr sz="${Math.round((e.opts.dataTableFontSize||Pe)*100)}" b="0" i="0" u="none" strike="noStrike" kern="1200" baseline="\
+0">`,o+='         <a:solidFill><a:schemeClr val="tx1"><a:lumMod val="65000"/><a:lumOff val="35000"/></a:schemeClr></a:solidFill>',o+='         <a:latin typeface\
+="+mn-lt"/>',o+='         <a:ea typeface="+mn-ea"/>',o+='         <a:cs typeface="+mn-cs"/>',o+="       </a:defRPr>",o+="     </a:pPr>",o+='    <a:endParaRPr la\
+ng="en-US"/>',o+="   </a:p>",o+=" </c:txPr>",o+="</c:dTable>"),o+="  <c:spPr>",o+=!((a=e.opts.plotArea.fill)===null||a===void 0)&&a.color?Ne(e.opts.plotArea.fill):
+"<a:noFill/>",o+=e.opts.plotArea.border?`<a:ln w="${S(e.opts.plotArea.border.pt)}" cap="flat">${Ne(e.opts.plotArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:\
+ln>",o+="    <a:effectLst/>",o+="  </c:spPr>",o+="</c:plotArea>",e.opts.showLegend&&(o+="<c:legend>",o+='<c:legendPos val="'+e.opts.legendPos+'"/>',o+='<c:overl\
+ay val="0"/>',(e.opts.legendFontFace||e.opts.legendFontSize||e.opts.legendColor)&&(o+="<c:txPr>",o+="  <a:bodyPr/>",o+="  <a:lstStyle/>",o+="  <a:p>",o+="    <a\
+:pPr>",o+=e.opts.legendFontSize?`<a:defRPr sz="${Math.round(Number(e.opts.legendFontSize)*100)}">`:"<a:defRPr>",e.opts.legendColor&&(o+=Ne(e.opts.legendColor)),
+e.opts.legendFontFace&&(o+='<a:latin typeface="'+e.opts.legendFontFace+'"/>'),e.opts.legendFontFace&&(o+='<a:cs    typeface="'+e.opts.legendFontFace+'"/>'),o+="\
+      </a:defRPr>",o+="    </a:pPr>",o+='    <a:endParaRPr lang="en-US"/>',o+="  </a:p>",o+="</c:txPr>"),o+="</c:legend>"),o+='  <c:plotVisOnly val="1"/>',o+=' \
+ <c:dispBlanksAs val="'+e.opts.displayBlanksAs+'"/>',e.opts._type===b.SCATTER&&(o+='<c:showDLblsOverMax val="1"/>'),o+="</c:chart>",o+="<c:spPr>",o+=!((i=e.opts.
+chartArea.fill)===null||i===void 0)&&i.color?Ne(e.opts.chartArea.fill):"<a:noFill/>",o+=e.opts.chartArea.border?`<a:ln w="${S(e.opts.chartArea.border.pt)}" cap=\
+"flat">${Ne(e.opts.chartArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:ln>",o+="  <a:effectLst/>",o+="</c:spPr>",o+='<c:externalData r:id="rId1"><c:autoUpdat\
+e val="0"/></c:externalData>',o+="</c:chartSpace>",o}function Zf(e,t,r,a,i,o){let l=-1,A=1,c=null,n="";switch(e){case b.AREA:case b.BAR:case b.BAR3D:case b.LINE:case b.
+RADAR:n+=`<c:${e}Chart>`,e===b.AREA&&r.barGrouping==="stacked"&&(n+='<c:grouping val="'+r.barGrouping+'"/>'),(e===b.BAR||e===b.BAR3D)&&(n+='<c:barDir val="'+r.barDir+
+'"/>',n+='<c:grouping val="'+(r.barGrouping||"clustered")+'"/>'),e===b.RADAR&&(n+='<c:radarStyle val="'+r.radarStyle+'"/>'),n+='<c:varyColors val="0"/>',t.forEach(
+s=>{var f;l++,n+="<c:ser>",n+=`  <c:idx val="${s._dataIndex}"/><c:order val="${s._dataIndex}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>Sheet1!$"+W(s.
+_dataIndex+s.labels.length+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRe\
+f>",n+="  </c:tx>";let d=r.chartColors?r.chartColors[l%r.chartColors.length]:null;n+="  <c:spPr>",d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+="<a\
+:solidFill>"+U(d,`<a:alpha val="${Math.round(r.chartColorsOpacity*1e3)}"/>`)+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",e===b.LINE||e===b.RADAR?r.
+lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${S(r.lineSize)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(d)}</a:solidFill>`,n+='<a:prstDash val="'+(r.
+lineDash||"solid")+'"/><a:round/></a:ln>'):r.dataBorder&&(n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(r.dataBorder.color)}</a:so\
+lidFill><a:prstDash val="solid"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt),n+="  </c:spPr>",n+='  <c:invertIfNegative val="0"/>',e!==b.RADAR&&(n+="<c:dLbls>",n+=`<\
+c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,r.dataLabelBkgrdColors&&(n+=`<c:spPr><a:solidFill>${U(d)}</a:solidFill></c:spPr\
+>`),n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" strike="noStrike" sz="${Math.
+round((r.dataLabelFontSize||Pe)*100)}" u="none">`,n+=`<a:solidFill>${U(r.dataLabelColor||ye)}</a:solidFill>`,n+=`<a:latin typeface="${r.dataLabelFontFace||"Aria\
+l"}"/>`,n+="</a:defRPr></a:pPr></a:p></c:txPr>",r.dataLabelPosition&&(n+=`<c:dLblPos val="${r.dataLabelPosition}"/>`),n+='<c:showLegendKey val="0"/>',n+=`<c:sho\
+wVal val="${r.showValue?"1":"0"}"/>`,n+=`<c:showCatName val="0"/><c:showSerName val="${r.showSerName?"1":"0"}"/><c:showPercent val="0"/><c:showBubbleSize val="0\
+"/>`,n+=`<c:showLeaderLines val="${r.showLeaderLines?"1":"0"}"/>`,n+="</c:dLbls>"),(e===b.LINE||e===b.RADAR)&&(n+="<c:marker>",n+='  <c:symbol val="'+r.lineDataSymbol+
+'"/>',r.lineDataSymbolSize&&(n+=`<c:size val="${r.lineDataSymbolSize}"/>`),n+="  <c:spPr>",n+=`    <a:solidFill>${U(r.chartColors[s._dataIndex+1>r.chartColors.length?
+Math.floor(Math.random()*r.chartColors.length):s._dataIndex])}</a:solidFill>`,n+=`    <a:ln w="${r.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(r.lineDataSymbolLineColor||
+d)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`,n+="    <a:effectLst/>",n+="  </c:spPr>",n+="</c:marker>"),(e===b.BAR||e===b.BAR3D)&&t.length===1&&
+(r.chartColors&&r.chartColors!==Da&&r.chartColors.length>1||!((f=r.invertedColors)===null||f===void 0)&&f.length)&&s.values.forEach((h,u)=>{let p=h<0?r.invertedColors||
+r.chartColors||Da:r.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${u}"/>`,n+='      <c:invertIfNegative val="0"/>',n+='    <c:bubble3D val="0"/>',n+="    \
+<c:spPr>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":e===b.BAR?(n+="<a:solidFill>",n+='  <a:srgbClr val="'+p[u%p.length]+'"/>',n+="</a:solidFill>"):(n+="<a:ln\
+>",n+="  <a:solidFill>",n+='   <a:srgbClr val="'+p[u%p.length]+'"/>',n+="  </a:solidFill>",n+="</a:ln>"),n+=qt(r.shadow,Wt),n+="    </c:spPr>",n+="  </c:dPt>"}),
+n+="<c:cat>",r.catLabelFormatCode?(n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${s.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>"+
+(r.catLabelFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.labels[0].forEach((h,u)=>n+=`<c:pt idx="${u}"><c:v>${F(
+h)}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>"):(n+="  <c:multiLvlStrRef>",n+=`    <c:f>Sheet1!$A$2:$${W(s.labels.length)}$${s.labels[0].length+1}\
+</c:f>`,n+="    <c:multiLvlStrCache>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.labels.forEach(h=>{n+="<c:lvl>",h.forEach((u,p)=>n+=`<c:pt idx="${p}\
+"><c:v>${F(u)}</c:v></c:pt>`),n+="</c:lvl>"}),n+="    </c:multiLvlStrCache>",n+="  </c:multiLvlStrRef>"),n+="</c:cat>",n+="<c:val>",n+="  <c:numRef>",n+=`<c:f>S\
+heet1!$${W(s._dataIndex+s.labels.length+1)}$2:$${W(s._dataIndex+s.labels.length+1)}$${s.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode\
+>"+(r.valLabelFormatCode||r.dataTableFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.values.forEach((h,u)=>n+=`<c\
+:pt idx="${u}"><c:v>${h||h===0?h:""}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:val>",e===b.LINE&&(n+='<c:smooth val="'+(r.lineSmooth?"1":
+"0")+'"/>'),n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="    <c:txPr>",n+="   \
+   <a:bodyPr/>",n+="      <a:lstStyle/>",n+="      <a:p><a:pPr>",n+=`        <a:defRPr b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" strike="n\
+oStrike" sz="${Math.round((r.dataLabelFontSize||Pe)*100)}" u="none">`,n+="          <a:solidFill>"+U(r.dataLabelColor||ye)+"</a:solidFill>",n+='          <a:lat\
+in typeface="'+(r.dataLabelFontFace||"Arial")+'"/>',n+="        </a:defRPr>",n+="      </a:pPr></a:p>",n+="    </c:txPr>",r.dataLabelPosition&&(n+=' <c:dLblPos \
+val="'+r.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="'+(r.showValue?"1":"0")+'"/>',n+='    <c:showCatName val="0"/>',n+=
+'    <c:showSerName val="'+(r.showSerName?"1":"0")+'"/>',n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+=`    <c:showLeaderLines val="${r.
+showLeaderLines?"1":"0"}"/>`,n+="  </c:dLbls>",e===b.BAR?(n+=`  <c:gapWidth val="${r.barGapWidthPct}"/>`,n+=`  <c:overlap val="${(r.barGrouping||"").includes("t\
+acked")?100:r.barOverlapPct?r.barOverlapPct:0}"/>`):e===b.BAR3D?(n+=`  <c:gapWidth val="${r.barGapWidthPct}"/>`,n+=`  <c:gapDepth val="${r.barGapDepthPct}"/>`,n+=
+'  <c:shape val="'+r.bar3DShape+'"/>'):e===b.LINE&&(n+='  <c:marker val="1"/>'),n+=`<c:axId val="${i}"/><c:axId val="${a}"/><c:axId val="${td}"/>`,n+=`</c:${e}C\
+hart>`;break;case b.SCATTER:n+="<c:"+e+"Chart>",n+='<c:scatterStyle val="lineMarker"/>',n+='<c:varyColors val="0"/>',l=-1,t.filter((s,f)=>f>0).forEach((s,f)=>{l++,
 n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+=`      <c:f>Sheet1!$${W(f+2)}$1</c:f>`,n+='      <c:st\
-rCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+T(o.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:tx>",n+="  <c:spPr>";{let d=a.chartColors[l%
-a.chartColors.length];d==="transparent"?n+="<a:noFill/>":a.chartColorsOpacity?n+="<a:solidFill>"+U(d,'<a:alpha val="'+Math.round(a.chartColorsOpacity*1e3).toString()+
-'"/>')+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",a.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${R(a.lineSize)}" cap="${_i(a.lineCap)}\
-"><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${a.lineDash||"solid"}"/><a:round/></a:ln>`),n+=Xt(a.shadow,Ot)}if(n+="  </c:spPr>",n+="<c:marker>",n+=
-'  <c:symbol val="'+a.lineDataSymbol+'"/>',a.lineDataSymbolSize&&(n+=`<c:size val="${a.lineDataSymbolSize}"/>`),n+="<c:spPr>",n+=`<a:solidFill>${U(a.chartColors[f+
-1>a.chartColors.length?Math.floor(Math.random()*a.chartColors.length):f])}</a:solidFill>`,n+=`<a:ln w="${a.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(
-a.lineDataSymbolLineColor||a.chartColors[l%a.chartColors.length])}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`,n+="<a:effectLst/>",n+="</c:spPr>",n+=
-"</c:marker>",a.showLabel){let d=Ci("-xxxx-xxxx-xxxx-xxxxxxxxxxxx");o.labels[0]&&(a.dataLabelFormatScatter==="custom"||a.dataLabelFormatScatter==="customXY")&&(n+=
-"<c:dLbls>",o.labels[0].forEach((h,u)=>{(a.dataLabelFormatScatter==="custom"||a.dataLabelFormatScatter==="customXY")&&(n+="  <c:dLbl>",n+=`    <c:idx val="${u}"\
+rCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:tx>",n+="  <c:spPr>";{let d=r.chartColors[l%
+r.chartColors.length];d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+="<a:solidFill>"+U(d,'<a:alpha val="'+Math.round(r.chartColorsOpacity*1e3).toString()+
+'"/>')+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${S(r.lineSize)}" cap="${ki(r.lineCap)}\
+"><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${r.lineDash||"solid"}"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt)}if(n+="  </c:spPr>",n+="<c:marker>",n+=
+'  <c:symbol val="'+r.lineDataSymbol+'"/>',r.lineDataSymbolSize&&(n+=`<c:size val="${r.lineDataSymbolSize}"/>`),n+="<c:spPr>",n+=`<a:solidFill>${U(r.chartColors[f+
+1>r.chartColors.length?Math.floor(Math.random()*r.chartColors.length):f])}</a:solidFill>`,n+=`<a:ln w="${r.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(
+r.lineDataSymbolLineColor||r.chartColors[l%r.chartColors.length])}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`,n+="<a:effectLst/>",n+="</c:spPr>",n+=
+"</c:marker>",r.showLabel){let d=Ri("-xxxx-xxxx-xxxx-xxxxxxxxxxxx");s.labels[0]&&(r.dataLabelFormatScatter==="custom"||r.dataLabelFormatScatter==="customXY")&&(n+=
+"<c:dLbls>",s.labels[0].forEach((h,u)=>{(r.dataLabelFormatScatter==="custom"||r.dataLabelFormatScatter==="customXY")&&(n+="  <c:dLbl>",n+=`    <c:idx val="${u}"\
 />`,n+="    <c:tx>",n+="      <c:rich>",n+="            <a:bodyPr>",n+="                <a:spAutoFit/>",n+="            </a:bodyPr>",n+="            <a:lstStyle\
 />",n+="            <a:p>",n+="                <a:pPr>",n+="                    <a:defRPr/>",n+="                </a:pPr>",n+="              <a:r>",n+='        \
-            <a:rPr lang="'+(a.lang||"en-US")+'" dirty="0"/>',n+="                    <a:t>"+T(h)+"</a:t>",n+="              </a:r>",a.dataLabelFormatScatter==="\
-customXY"&&!/^ *$/.test(h)&&(n+="              <a:r>",n+='                  <a:rPr lang="'+(a.lang||"en-US")+'" baseline="0" dirty="0"/>',n+="                  \
-<a:t> (</a:t>",n+="              </a:r>",n+='              <a:fld id="{'+Ci("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")+'}" type="XVALUE">',n+='                  <a\
-:rPr lang="'+(a.lang||"en-US")+'" baseline="0"/>',n+="                  <a:pPr>",n+="                      <a:defRPr/>",n+="                  </a:pPr>",n+="    \
-              <a:t>["+T(o.name)+"</a:t>",n+="              </a:fld>",n+="              <a:r>",n+='                  <a:rPr lang="'+(a.lang||"en-US")+'" baseline\
-="0" dirty="0"/>',n+="                  <a:t>, </a:t>",n+="              </a:r>",n+='              <a:fld id="{'+Ci("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")+'}" \
-type="YVALUE">',n+='                  <a:rPr lang="'+(a.lang||"en-US")+'" baseline="0"/>',n+="                  <a:pPr>",n+="                      <a:defRPr/>",
-n+="                  </a:pPr>",n+="                  <a:t>["+T(o.name)+"]</a:t>",n+="              </a:fld>",n+="              <a:r>",n+='                  <a:\
-rPr lang="'+(a.lang||"en-US")+'" baseline="0" dirty="0"/>',n+="                  <a:t>)</a:t>",n+="              </a:r>",n+='              <a:endParaRPr lang="'+
-(a.lang||"en-US")+'" dirty="0"/>'),n+="            </a:p>",n+="      </c:rich>",n+="    </c:tx>",n+="    <c:spPr>",n+="        <a:noFill/>",n+="        <a:ln>",
-n+="            <a:noFill/>",n+="        </a:ln>",n+="        <a:effectLst/>",n+="    </c:spPr>",a.dataLabelPosition&&(n+=' <c:dLblPos val="'+a.dataLabelPosition+
+            <a:rPr lang="'+(r.lang||"en-US")+'" dirty="0"/>',n+="                    <a:t>"+F(h)+"</a:t>",n+="              </a:r>",r.dataLabelFormatScatter==="\
+customXY"&&!/^ *$/.test(h)&&(n+="              <a:r>",n+='                  <a:rPr lang="'+(r.lang||"en-US")+'" baseline="0" dirty="0"/>',n+="                  \
+<a:t> (</a:t>",n+="              </a:r>",n+='              <a:fld id="{'+Ri("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")+'}" type="XVALUE">',n+='                  <a\
+:rPr lang="'+(r.lang||"en-US")+'" baseline="0"/>',n+="                  <a:pPr>",n+="                      <a:defRPr/>",n+="                  </a:pPr>",n+="    \
+              <a:t>["+F(s.name)+"</a:t>",n+="              </a:fld>",n+="              <a:r>",n+='                  <a:rPr lang="'+(r.lang||"en-US")+'" baseline\
+="0" dirty="0"/>',n+="                  <a:t>, </a:t>",n+="              </a:r>",n+='              <a:fld id="{'+Ri("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")+'}" \
+type="YVALUE">',n+='                  <a:rPr lang="'+(r.lang||"en-US")+'" baseline="0"/>',n+="                  <a:pPr>",n+="                      <a:defRPr/>",
+n+="                  </a:pPr>",n+="                  <a:t>["+F(s.name)+"]</a:t>",n+="              </a:fld>",n+="              <a:r>",n+='                  <a:\
+rPr lang="'+(r.lang||"en-US")+'" baseline="0" dirty="0"/>',n+="                  <a:t>)</a:t>",n+="              </a:r>",n+='              <a:endParaRPr lang="'+
+(r.lang||"en-US")+'" dirty="0"/>'),n+="            </a:p>",n+="      </c:rich>",n+="    </c:tx>",n+="    <c:spPr>",n+="        <a:noFill/>",n+="        <a:ln>",
+n+="            <a:noFill/>",n+="        </a:ln>",n+="        <a:effectLst/>",n+="    </c:spPr>",r.dataLabelPosition&&(n+=' <c:dLblPos val="'+r.dataLabelPosition+
 '"/>'),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="0"/>',n+='    <c:showCatName val="0"/>',n+='    <c:showSerName val="0"/>',n+='    <c:showPerc\
 ent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+='       <c:showLeaderLines val="1"/>',n+="    <c:extLst>",n+='      <c:ext uri="{CE6537A1-D6FC-4f65-9D91-\
 7224C49458BB}" xmlns:c15="http://schemas.microsoft.com/office/drawing/2012/chart"/>',n+='      <c:ext uri="{C3380CC4-5D6E-409C-BE32-E72D297353CC}" xmlns:c16="ht\
 tp://schemas.microsoft.com/office/drawing/2014/chart">',n+=`            <c16:uniqueId val="{${"00000000".substring(0,8-(u+1).toString().length).toString()}${u+1}${d}\
-}"/>`,n+="      </c:ext>",n+="        </c:extLst>",n+="</c:dLbl>")}),n+="</c:dLbls>"),a.dataLabelFormatScatter==="XY"&&(n+="<c:dLbls>",n+="    <c:spPr>",n+="   \
+}"/>`,n+="      </c:ext>",n+="        </c:extLst>",n+="</c:dLbl>")}),n+="</c:dLbls>"),r.dataLabelFormatScatter==="XY"&&(n+="<c:dLbls>",n+="    <c:spPr>",n+="   \
      <a:noFill/>",n+="        <a:ln>",n+="            <a:noFill/>",n+="        </a:ln>",n+="          <a:effectLst/>",n+="    </c:spPr>",n+="    <c:txPr>",n+=" \
        <a:bodyPr>",n+="            <a:spAutoFit/>",n+="        </a:bodyPr>",n+="        <a:lstStyle/>",n+="        <a:p>",n+="            <a:pPr>",n+="         \
-       <a:defRPr/>",n+="            </a:pPr>",n+='            <a:endParaRPr lang="en-US"/>',n+="        </a:p>",n+="    </c:txPr>",a.dataLabelPosition&&(n+=' <c\
-:dLblPos val="'+a.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+=` <c:showVal val="${a.showLabel?"1":"0"}"/>`,n+=` <c:showCatName val="${a.showLabel?
-"1":"0"}"/>`,n+=` <c:showSerName val="${a.showSerName?"1":"0"}"/>`,n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+="    <c:extLst>",n+=
+       <a:defRPr/>",n+="            </a:pPr>",n+='            <a:endParaRPr lang="en-US"/>',n+="        </a:p>",n+="    </c:txPr>",r.dataLabelPosition&&(n+=' <c\
+:dLblPos val="'+r.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+=` <c:showVal val="${r.showLabel?"1":"0"}"/>`,n+=` <c:showCatName val="${r.showLabel?
+"1":"0"}"/>`,n+=` <c:showSerName val="${r.showSerName?"1":"0"}"/>`,n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+="    <c:extLst>",n+=
 '        <c:ext uri="{CE6537A1-D6FC-4f65-9D91-7224C49458BB}" xmlns:c15="http://schemas.microsoft.com/office/drawing/2012/chart">',n+='            <c15:showLeade\
-rLines val="1"/>',n+="        </c:ext>",n+="    </c:extLst>",n+="</c:dLbls>")}t.length===1&&a.chartColors!==yr&&o.values.forEach((d,h)=>{let u=d<0?a.invertedColors||
-a.chartColors||yr:a.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${h}"/>`,n+='      <c:invertIfNegative val="0"/>',n+='    <c:bubble3D val="0"/>',n+="    \
-<c:spPr>",a.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+="<a:solidFill>",n+=' <a:srgbClr val="'+u[h%u.length]+'"/>',n+="</a:solidFill>"),n+=Xt(a.shadow,Ot),n+=
+rLines val="1"/>',n+="        </c:ext>",n+="    </c:extLst>",n+="</c:dLbls>")}t.length===1&&r.chartColors!==Da&&s.values.forEach((d,h)=>{let u=d<0?r.invertedColors||
+r.chartColors||Da:r.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${h}"/>`,n+='      <c:invertIfNegative val="0"/>',n+='    <c:bubble3D val="0"/>',n+="    \
+<c:spPr>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+="<a:solidFill>",n+=' <a:srgbClr val="'+u[h%u.length]+'"/>',n+="</a:solidFill>"),n+=qt(r.shadow,Wt),n+=
 "    </c:spPr>",n+="  </c:dPt>"}),n+="<c:xVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${t[0].values.length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:\
 formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||d===0?d:""}</c\
 :v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$${W(f+2)}$2:$${W(f+2)}$${t[0].values.
 length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{
-n+=`<c:pt idx="${h}"><c:v>${o.values[h]||o.values[h]===0?o.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+='<c:smooth \
-val="'+(a.lineSmooth?"1":"0")+'"/>',n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${T(a.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+=
-"    <c:txPr>",n+="      <a:bodyPr/>",n+="      <a:lstStyle/>",n+="      <a:p><a:pPr>",n+=`        <a:defRPr b="${a.dataLabelFontBold?"1":"0"}" i="${a.dataLabelFontItalic?
-"1":"0"}" strike="noStrike" sz="${Math.round((a.dataLabelFontSize||Pe)*100)}" u="none">`,n+="          <a:solidFill>"+U(a.dataLabelColor||ye)+"</a:solidFill>",n+=
-'          <a:latin typeface="'+(a.dataLabelFontFace||"Arial")+'"/>',n+="        </a:defRPr>",n+="      </a:pPr></a:p>",n+="    </c:txPr>",a.dataLabelPosition&&
-(n+=' <c:dLblPos val="'+a.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="'+(a.showValue?"1":"0")+'"/>',n+='    <c:showCatN\
-ame val="0"/>',n+='    <c:showSerName val="'+(a.showSerName?"1":"0")+'"/>',n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+="  </c:dLbl\
-s>",n+=`<c:axId val="${i}"/><c:axId val="${r}"/>`,n+="</c:"+e+"Chart>";break;case w.BUBBLE:case w.BUBBLE3D:n+="<c:bubbleChart>",n+='<c:varyColors val="0"/>',l=-1,
-t.filter((o,f)=>f>0).forEach((o,f)=>{l++,n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>S\
-heet1!$"+W(A+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+T(o.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:\
-tx>";{n+="<c:spPr>";let d=a.chartColors[l%a.chartColors.length];d==="transparent"?n+="<a:noFill/>":a.chartColorsOpacity?n+=`<a:solidFill>${U(d,'<a:alpha val="'+
-Math.round(a.chartColorsOpacity*1e3).toString()+'"/>')}</a:solidFill>`:n+="<a:solidFill>"+U(d)+"</a:solidFill>",a.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":a.dataBorder?
-n+=`<a:ln w="${R(a.dataBorder.pt)}" cap="flat"><a:solidFill>${U(a.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`:(n+=`<a:ln w="${R(
-a.lineSize)}" cap="flat"><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${a.lineDash||"solid"}"/><a:round/></a:ln>`),n+=Xt(a.shadow,Ot),n+="</c:spPr>"}
+n+=`<c:pt idx="${h}"><c:v>${s.values[h]||s.values[h]===0?s.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+='<c:smooth \
+val="'+(r.lineSmooth?"1":"0")+'"/>',n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+=
+"    <c:txPr>",n+="      <a:bodyPr/>",n+="      <a:lstStyle/>",n+="      <a:p><a:pPr>",n+=`        <a:defRPr b="${r.dataLabelFontBold?"1":"0"}" i="${r.dataLabelFontItalic?
+"1":"0"}" strike="noStrike" sz="${Math.round((r.dataLabelFontSize||Pe)*100)}" u="none">`,n+="          <a:solidFill>"+U(r.dataLabelColor||ye)+"</a:solidFill>",n+=
+'          <a:latin typeface="'+(r.dataLabelFontFace||"Arial")+'"/>',n+="        </a:defRPr>",n+="      </a:pPr></a:p>",n+="    </c:txPr>",r.dataLabelPosition&&
+(n+=' <c:dLblPos val="'+r.dataLabelPosition+'"/>'),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="'+(r.showValue?"1":"0")+'"/>',n+='    <c:showCatN\
+ame val="0"/>',n+='    <c:showSerName val="'+(r.showSerName?"1":"0")+'"/>',n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+="  </c:dLbl\
+s>",n+=`<c:axId val="${i}"/><c:axId val="${a}"/>`,n+="</c:"+e+"Chart>";break;case b.BUBBLE:case b.BUBBLE3D:n+="<c:bubbleChart>",n+='<c:varyColors val="0"/>',l=-1,
+t.filter((s,f)=>f>0).forEach((s,f)=>{l++,n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>S\
+heet1!$"+W(A+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:\
+tx>";{n+="<c:spPr>";let d=r.chartColors[l%r.chartColors.length];d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+=`<a:solidFill>${U(d,'<a:alpha val="'+
+Math.round(r.chartColorsOpacity*1e3).toString()+'"/>')}</a:solidFill>`:n+="<a:solidFill>"+U(d)+"</a:solidFill>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":r.dataBorder?
+n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`:(n+=`<a:ln w="${S(
+r.lineSize)}" cap="flat"><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${r.lineDash||"solid"}"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt),n+="</c:spPr>"}
 n+="<c:xVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${t[0].values.length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>General</c:formatCode>",
 n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||d===0?d:""}</c:v></c:pt>`}),n+="    </c:numCache>",
 n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`<c:f>Sheet1!$${W(A+1)}$2:$${W(A+1)}$${t[0].values.length+1}</c:f>`,A++,n+="    <c:numCache\
->",n+="      <c:formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${o.
-values[h]||o.values[h]===0?o.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+="  <c:bubbleSize>",n+="    <c:numRef>",n+=
-`<c:f>Sheet1!$${W(A+1)}$2:$${W(A+1)}$${o.sizes.length+1}</c:f>`,A++,n+="      <c:numCache>",n+="        <c:formatCode>General</c:formatCode>",n+=`           <c:\
-ptCount val="${o.sizes.length}"/>`,o.sizes.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||""}</c:v></c:pt>`}),n+="      </c:numCache>",n+="    </c:numRef>",n+="\
-  </c:bubbleSize>",n+='  <c:bubble3D val="'+(e===w.BUBBLE3D?"1":"0")+'"/>',n+="</c:ser>"}),n+="<c:dLbls>",n+=`<c:numFmt formatCode="${T(a.dataLabelFormatCode)||
-"General"}" sourceLinked="0"/>`,n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${a.dataLabelFontBold?1:0}" i="${a.dataLabelFontItalic?1:0}" \
-strike="noStrike" sz="${Math.round(Math.round(a.dataLabelFontSize||Pe)*100)}" u="none">`,n+=`<a:solidFill>${U(a.dataLabelColor||ye)}</a:solidFill>`,n+=`<a:latin\
- typeface="${a.dataLabelFontFace||"Arial"}"/>`,n+="</a:defRPr></a:pPr></a:p></c:txPr>",a.dataLabelPosition&&(n+=`<c:dLblPos val="${a.dataLabelPosition}"/>`),n+=
-'<c:showLegendKey val="0"/>',n+=`<c:showVal val="${a.showValue?"1":"0"}"/>`,n+=`<c:showCatName val="0"/><c:showSerName val="${a.showSerName?"1":"0"}"/><c:showPe\
+>",n+="      <c:formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${s.
+values[h]||s.values[h]===0?s.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+="  <c:bubbleSize>",n+="    <c:numRef>",n+=
+`<c:f>Sheet1!$${W(A+1)}$2:$${W(A+1)}$${s.sizes.length+1}</c:f>`,A++,n+="      <c:numCache>",n+="        <c:formatCode>General</c:formatCode>",n+=`           <c:\
+ptCount val="${s.sizes.length}"/>`,s.sizes.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||""}</c:v></c:pt>`}),n+="      </c:numCache>",n+="    </c:numRef>",n+="\
+  </c:bubbleSize>",n+='  <c:bubble3D val="'+(e===b.BUBBLE3D?"1":"0")+'"/>',n+="</c:ser>"}),n+="<c:dLbls>",n+=`<c:numFmt formatCode="${F(r.dataLabelFormatCode)||
+"General"}" sourceLinked="0"/>`,n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" \
+strike="noStrike" sz="${Math.round(Math.round(r.dataLabelFontSize||Pe)*100)}" u="none">`,n+=`<a:solidFill>${U(r.dataLabelColor||ye)}</a:solidFill>`,n+=`<a:latin\
+ typeface="${r.dataLabelFontFace||"Arial"}"/>`,n+="</a:defRPr></a:pPr></a:p></c:txPr>",r.dataLabelPosition&&(n+=`<c:dLblPos val="${r.dataLabelPosition}"/>`),n+=
+'<c:showLegendKey val="0"/>',n+=`<c:showVal val="${r.showValue?"1":"0"}"/>`,n+=`<c:showCatName val="0"/><c:showSerName val="${r.showSerName?"1":"0"}"/><c:showPe\
 rcent val="0"/><c:showBubbleSize val="0"/>`,n+="<c:extLst>",n+='  <c:ext uri="{CE6537A1-D6FC-4f65-9D91-7224C49458BB}" xmlns:c15="http://schemas.microsoft.com/of\
-fice/drawing/2012/chart">',n+='    <c15:showLeaderLines val="'+(a.showLeaderLines?"1":"0")+'"/>',n+="  </c:ext>",n+="</c:extLst>",n+="</c:dLbls>",n+=`<c:axId va\
-l="${i}"/><c:axId val="${r}"/>`,n+="</c:bubbleChart>";break;case w.DOUGHNUT:case w.PIE:c=t[0],n+="<c:"+e+"Chart>",n+='  <c:varyColors val="1"/>',n+="<c:ser>",n+=
+fice/drawing/2012/chart">',n+='    <c15:showLeaderLines val="'+(r.showLeaderLines?"1":"0")+'"/>',n+="  </c:ext>",n+="</c:extLst>",n+="</c:dLbls>",n+=`<c:axId va\
+l="${i}"/><c:axId val="${a}"/>`,n+="</c:bubbleChart>";break;case b.DOUGHNUT:case b.PIE:c=t[0],n+="<c:"+e+"Chart>",n+='  <c:varyColors val="1"/>',n+="<c:ser>",n+=
 '  <c:idx val="0"/>',n+='  <c:order val="0"/>',n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>Sheet1!$B$1</c:f>",n+="      <c:strCache>",n+='        <c:ptCoun\
-t val="1"/>',n+='        <c:pt idx="0"><c:v>'+T(c.name)+"</c:v></c:pt>",n+="      </c:strCache>",n+="    </c:strRef>",n+="  </c:tx>",n+="  <c:spPr>",n+='    <a:\
+t val="1"/>',n+='        <c:pt idx="0"><c:v>'+F(c.name)+"</c:v></c:pt>",n+="      </c:strCache>",n+="    </c:strRef>",n+="  </c:tx>",n+="  <c:spPr>",n+='    <a:\
 solidFill><a:schemeClr val="accent1"/></a:solidFill>',n+='    <a:ln w="9525" cap="flat"><a:solidFill><a:srgbClr val="F9F9F9"/></a:solidFill><a:prstDash val="sol\
-id"/><a:round/></a:ln>',a.dataNoEffects?n+="<a:effectLst/>":n+=Xt(a.shadow,Ot),n+="  </c:spPr>",c.labels[0].forEach((o,f)=>{n+="<c:dPt>",n+=` <c:idx val="${f}"/\
->`,n+=' <c:bubble3D val="0"/>',n+=" <c:spPr>",n+=`<a:solidFill>${U(a.chartColors[f+1>a.chartColors.length?Math.floor(Math.random()*a.chartColors.length):f])}</a\
-:solidFill>`,a.dataBorder&&(n+=`<a:ln w="${R(a.dataBorder.pt)}" cap="flat"><a:solidFill>${U(a.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/\
-></a:ln>`),n+=Xt(a.shadow,Ot),n+="  </c:spPr>",n+="</c:dPt>"}),n+="<c:dLbls>",c.labels[0].forEach((o,f)=>{n+="<c:dLbl>",n+=` <c:idx val="${f}"/>`,n+=`  <c:numFm\
-t formatCode="${T(a.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="  <c:spPr/><c:txPr>",n+="   <a:bodyPr/><a:lstStyle/>",n+="   <a:p><a:pPr>",n+=`   \
-<a:defRPr sz="${Math.round((a.dataLabelFontSize||Pe)*100)}" b="${a.dataLabelFontBold?1:0}" i="${a.dataLabelFontItalic?1:0}" u="none" strike="noStrike">`,n+="   \
- <a:solidFill>"+U(a.dataLabelColor||ye)+"</a:solidFill>",n+=`    <a:latin typeface="${a.dataLabelFontFace||"Arial"}"/>`,n+="   </a:defRPr>",n+="      </a:pPr></\
-a:p>",n+="    </c:txPr>",e===w.PIE&&a.dataLabelPosition&&(n+=`<c:dLblPos val="${a.dataLabelPosition}"/>`),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal\
- val="'+(a.showValue?"1":"0")+'"/>',n+='    <c:showCatName val="'+(a.showLabel?"1":"0")+'"/>',n+='    <c:showSerName val="'+(a.showSerName?"1":"0")+'"/>',n+='  \
-  <c:showPercent val="'+(a.showPercent?"1":"0")+'"/>',n+='    <c:showBubbleSize val="0"/>',n+="  </c:dLbl>"}),n+=` <c:numFmt formatCode="${T(a.dataLabelFormatCode)||
+id"/><a:round/></a:ln>',r.dataNoEffects?n+="<a:effectLst/>":n+=qt(r.shadow,Wt),n+="  </c:spPr>",c.labels[0].forEach((s,f)=>{n+="<c:dPt>",n+=` <c:idx val="${f}"/\
+>`,n+=' <c:bubble3D val="0"/>',n+=" <c:spPr>",n+=`<a:solidFill>${U(r.chartColors[f+1>r.chartColors.length?Math.floor(Math.random()*r.chartColors.length):f])}</a\
+:solidFill>`,r.dataBorder&&(n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/\
+></a:ln>`),n+=qt(r.shadow,Wt),n+="  </c:spPr>",n+="</c:dPt>"}),n+="<c:dLbls>",c.labels[0].forEach((s,f)=>{n+="<c:dLbl>",n+=` <c:idx val="${f}"/>`,n+=`  <c:numFm\
+t formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="  <c:spPr/><c:txPr>",n+="   <a:bodyPr/><a:lstStyle/>",n+="   <a:p><a:pPr>",n+=`   \
+<a:defRPr sz="${Math.round((r.dataLabelFontSize||Pe)*100)}" b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" u="none" strike="noStrike">`,n+="   \
+ <a:solidFill>"+U(r.dataLabelColor||ye)+"</a:solidFill>",n+=`    <a:latin typeface="${r.dataLabelFontFace||"Arial"}"/>`,n+="   </a:defRPr>",n+="      </a:pPr></\
+a:p>",n+="    </c:txPr>",e===b.PIE&&r.dataLabelPosition&&(n+=`<c:dLblPos val="${r.dataLabelPosition}"/>`),n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal\
+ val="'+(r.showValue?"1":"0")+'"/>',n+='    <c:showCatName val="'+(r.showLabel?"1":"0")+'"/>',n+='    <c:showSerName val="'+(r.showSerName?"1":"0")+'"/>',n+='  \
+  <c:showPercent val="'+(r.showPercent?"1":"0")+'"/>',n+='    <c:showBubbleSize val="0"/>',n+="  </c:dLbl>"}),n+=` <c:numFmt formatCode="${F(r.dataLabelFormatCode)||
 "General"}" sourceLinked="0"/>`,n+="    <c:txPr>",n+="      <a:bodyPr/>",n+="      <a:lstStyle/>",n+="      <a:p>",n+="        <a:pPr>",n+=`          <a:defRPr \
-sz="1800" b="${a.dataLabelFontBold?"1":"0"}" i="${a.dataLabelFontItalic?"1":"0"}" u="none" strike="noStrike">`,n+='            <a:solidFill><a:srgbClr val="0000\
-00"/></a:solidFill><a:latin typeface="Arial"/>',n+="          </a:defRPr>",n+="        </a:pPr>",n+="      </a:p>",n+="    </c:txPr>",n+=e===w.PIE?'<c:dLblPos v\
+sz="1800" b="${r.dataLabelFontBold?"1":"0"}" i="${r.dataLabelFontItalic?"1":"0"}" u="none" strike="noStrike">`,n+='            <a:solidFill><a:srgbClr val="0000\
+00"/></a:solidFill><a:latin typeface="Arial"/>',n+="          </a:defRPr>",n+="        </a:pPr>",n+="      </a:p>",n+="    </c:txPr>",n+=e===b.PIE?'<c:dLblPos v\
 al="ctr"/>':"",n+='    <c:showLegendKey val="0"/>',n+='    <c:showVal val="0"/>',n+='    <c:showCatName val="1"/>',n+='    <c:showSerName val="0"/>',n+='    <c:\
-showPercent val="1"/>',n+='    <c:showBubbleSize val="0"/>',n+=` <c:showLeaderLines val="${a.showLeaderLines?"1":"0"}"/>`,n+="</c:dLbls>",n+="<c:cat>",n+="  <c:\
+showPercent val="1"/>',n+='    <c:showBubbleSize val="0"/>',n+=` <c:showLeaderLines val="${r.showLeaderLines?"1":"0"}"/>`,n+="</c:dLbls>",n+="<c:cat>",n+="  <c:\
 strRef>",n+=`    <c:f>Sheet1!$A$2:$A$${c.labels[0].length+1}</c:f>`,n+="    <c:strCache>",n+=`         <c:ptCount val="${c.labels[0].length}"/>`,c.labels[0].forEach(
-(o,f)=>{n+=`<c:pt idx="${f}"><c:v>${T(o)}</c:v></c:pt>`}),n+="    </c:strCache>",n+="  </c:strRef>",n+="</c:cat>",n+="  <c:val>",n+="    <c:numRef>",n+=`      <\
-c:f>Sheet1!$B$2:$B$${c.labels[0].length+1}</c:f>`,n+="      <c:numCache>",n+=`           <c:ptCount val="${c.labels[0].length}"/>`,c.values.forEach((o,f)=>{n+=`\
-<c:pt idx="${f}"><c:v>${o||o===0?o:""}</c:v></c:pt>`}),n+="      </c:numCache>",n+="    </c:numRef>",n+="  </c:val>",n+="  </c:ser>",n+=`  <c:firstSliceAng val=\
-"${a.firstSliceAng?Math.round(a.firstSliceAng):0}"/>`,e===w.DOUGHNUT&&(n+=`<c:holeSize val="${typeof a.holeSize=="number"?a.holeSize:"50"}"/>`),n+="</c:"+e+"Cha\
-rt>";break;default:n+="";break}return n}function To(e,t,a){let r="";return e._type===w.SCATTER||e._type===w.BUBBLE||e._type===w.BUBBLE3D?r+="<c:valAx>":r+="<c:"+
-(e.catLabelFormatCode?"dateAx":"catAx")+">",r+='  <c:axId val="'+t+'"/>',r+="  <c:scaling>",r+='<c:orientation val="'+(e.catAxisOrientation||(e.barDir==="col","\
-minMax"))+'"/>',(e.catAxisMaxVal||e.catAxisMaxVal===0)&&(r+=`<c:max val="${e.catAxisMaxVal}"/>`),(e.catAxisMinVal||e.catAxisMinVal===0)&&(r+=`<c:min val="${e.catAxisMinVal}\
-"/>`),r+="</c:scaling>",r+='  <c:delete val="'+(e.catAxisHidden?"1":"0")+'"/>',r+='  <c:axPos val="'+(e.barDir==="col"?"b":"l")+'"/>',r+=e.catGridLine.style!=="\
-none"?Vo(e.catGridLine):"",e.showCatAxisTitle&&(r+=Fi({color:e.catAxisTitleColor,fontFace:e.catAxisTitleFontFace,fontSize:e.catAxisTitleFontSize,titleRotate:e.catAxisTitleRotate,
-title:e.catAxisTitle||"Axis Title"})),e._type===w.SCATTER||e._type===w.BUBBLE||e._type===w.BUBBLE3D?r+='  <c:numFmt formatCode="'+(e.valAxisLabelFormatCode?T(e.
-valAxisLabelFormatCode):"General")+'" sourceLinked="1"/>':r+='  <c:numFmt formatCode="'+(T(e.catLabelFormatCode)||"General")+'" sourceLinked="1"/>',e._type===w.
-SCATTER?(r+='  <c:majorTickMark val="none"/>',r+='  <c:minorTickMark val="none"/>',r+='  <c:tickLblPos val="nextTo"/>'):(r+='  <c:majorTickMark val="'+(e.catAxisMajorTickMark||
-"out")+'"/>',r+='  <c:minorTickMark val="'+(e.catAxisMinorTickMark||"none")+'"/>',r+='  <c:tickLblPos val="'+(e.catAxisLabelPos||(e.barDir==="col"?"low":"nextTo"))+
-'"/>'),r+="  <c:spPr>",r+=`    <a:ln w="${e.catAxisLineSize?R(e.catAxisLineSize):Cr}" cap="flat">`,r+=e.catAxisLineShow?"<a:solidFill>"+U(e.catAxisLineColor||Wt.
-color)+"</a:solidFill>":"<a:noFill/>",r+='      <a:prstDash val="'+(e.catAxisLineStyle||"solid")+'"/>',r+="      <a:round/>",r+="    </a:ln>",r+="  </c:spPr>",r+=
-"  <c:txPr>",e.catAxisLabelRotate?r+=`<a:bodyPr rot="${Gt(e.catAxisLabelRotate)}"/>`:r+="<a:bodyPr/>",r+="    <a:lstStyle/>",r+="    <a:p>",r+="    <a:pPr>",r+=
+(s,f)=>{n+=`<c:pt idx="${f}"><c:v>${F(s)}</c:v></c:pt>`}),n+="    </c:strCache>",n+="  </c:strRef>",n+="</c:cat>",n+="  <c:val>",n+="    <c:numRef>",n+=`      <\
+c:f>Sheet1!$B$2:$B$${c.labels[0].length+1}</c:f>`,n+="      <c:numCache>",n+=`           <c:ptCount val="${c.labels[0].length}"/>`,c.values.forEach((s,f)=>{n+=`\
+<c:pt idx="${f}"><c:v>${s||s===0?s:""}</c:v></c:pt>`}),n+="      </c:numCache>",n+="    </c:numRef>",n+="  </c:val>",n+="  </c:ser>",n+=`  <c:firstSliceAng val=\
+"${r.firstSliceAng?Math.round(r.firstSliceAng):0}"/>`,e===b.DOUGHNUT&&(n+=`<c:holeSize val="${typeof r.holeSize=="number"?r.holeSize:"50"}"/>`),n+="</c:"+e+"Cha\
+rt>";break;default:n+="";break}return n}function Vo(e,t,r){let a="";return e._type===b.SCATTER||e._type===b.BUBBLE||e._type===b.BUBBLE3D?a+="<c:valAx>":a+="<c:"+
+(e.catLabelFormatCode?"dateAx":"catAx")+">",a+='  <c:axId val="'+t+'"/>',a+="  <c:scaling>",a+='<c:orientation val="'+(e.catAxisOrientation||(e.barDir==="col","\
+minMax"))+'"/>',(e.catAxisMaxVal||e.catAxisMaxVal===0)&&(a+=`<c:max val="${e.catAxisMaxVal}"/>`),(e.catAxisMinVal||e.catAxisMinVal===0)&&(a+=`<c:min val="${e.catAxisMinVal}\
+"/>`),a+="</c:scaling>",a+='  <c:delete val="'+(e.catAxisHidden?"1":"0")+'"/>',a+='  <c:axPos val="'+(e.barDir==="col"?"b":"l")+'"/>',a+=e.catGridLine.style!=="\
+none"?os(e.catGridLine):"",e.showCatAxisTitle&&(a+=zi({color:e.catAxisTitleColor,fontFace:e.catAxisTitleFontFace,fontSize:e.catAxisTitleFontSize,titleRotate:e.catAxisTitleRotate,
+title:e.catAxisTitle||"Axis Title"})),e._type===b.SCATTER||e._type===b.BUBBLE||e._type===b.BUBBLE3D?a+='  <c:numFmt formatCode="'+(e.valAxisLabelFormatCode?F(e.
+valAxisLabelFormatCode):"General")+'" sourceLinked="1"/>':a+='  <c:numFmt formatCode="'+(F(e.catLabelFormatCode)||"General")+'" sourceLinked="1"/>',e._type===b.
+SCATTER?(a+='  <c:majorTickMark val="none"/>',a+='  <c:minorTickMark val="none"/>',a+='  <c:tickLblPos val="nextTo"/>'):(a+='  <c:majorTickMark val="'+(e.catAxisMajorTickMark||
+"out")+'"/>',a+='  <c:minorTickMark val="'+(e.catAxisMinorTickMark||"none")+'"/>',a+='  <c:tickLblPos val="'+(e.catAxisLabelPos||(e.barDir==="col"?"low":"nextTo"))+
+'"/>'),a+="  <c:spPr>",a+=`    <a:ln w="${e.catAxisLineSize?S(e.catAxisLineSize):Na}" cap="flat">`,a+=e.catAxisLineShow?"<a:solidFill>"+U(e.catAxisLineColor||Gt.
+color)+"</a:solidFill>":"<a:noFill/>",a+='      <a:prstDash val="'+(e.catAxisLineStyle||"solid")+'"/>',a+="      <a:round/>",a+="    </a:ln>",a+="  </c:spPr>",a+=
+"  <c:txPr>",e.catAxisLabelRotate?a+=`<a:bodyPr rot="${Qt(e.catAxisLabelRotate)}"/>`:a+="<a:bodyPr/>",a+="    <a:lstStyle/>",a+="    <a:p>",a+="    <a:pPr>",a+=
 `      <a:defRPr sz="${Math.round((e.catAxisLabelFontSize||Pe)*100)}" b="${e.catAxisLabelFontBold?1:0}" i="${e.catAxisLabelFontItalic?1:0}" u="none" strike="noS\
-trike">`,r+="      <a:solidFill>"+U(e.catAxisLabelColor||ye)+"</a:solidFill>",r+='      <a:latin typeface="'+(e.catAxisLabelFontFace||"Arial")+'"/>',r+="   </a:\
-defRPr>",r+="  </a:pPr>",r+='  <a:endParaRPr lang="'+(e.lang||"en-US")+'"/>',r+="  </a:p>",r+=" </c:txPr>",r+=' <c:crossAx val="'+a+'"/>',r+=` <c:${typeof e.valAxisCrossesAt==
-"number"?"crossesAt":"crosses"} val="${e.valAxisCrossesAt||"autoZero"}"/>`,r+=' <c:auto val="1"/>',r+=' <c:lblAlgn val="ctr"/>',r+=` <c:noMultiLvlLbl val="${e.catAxisMultiLevelLabels?
-0:1}"/>`,e.catAxisLabelFrequency&&(r+=' <c:tickLblSkip val="'+e.catAxisLabelFrequency+'"/>'),(e.catLabelFormatCode||e._type===w.SCATTER||e._type===w.BUBBLE||e._type===
-w.BUBBLE3D)&&(e.catLabelFormatCode&&(["catAxisBaseTimeUnit","catAxisMajorTimeUnit","catAxisMinorTimeUnit"].forEach(i=>{e[i]&&(typeof e[i]!="string"||!["days","m\
-onths","years"].includes(e[i].toLowerCase()))&&(console.warn(`"${i}" must be one of: 'days','months','years' !`),e[i]=null)}),e.catAxisBaseTimeUnit&&(r+='<c:bas\
-eTimeUnit val="'+e.catAxisBaseTimeUnit.toLowerCase()+'"/>'),e.catAxisMajorTimeUnit&&(r+='<c:majorTimeUnit val="'+e.catAxisMajorTimeUnit.toLowerCase()+'"/>'),e.catAxisMinorTimeUnit&&
-(r+='<c:minorTimeUnit val="'+e.catAxisMinorTimeUnit.toLowerCase()+'"/>')),e.catAxisMajorUnit&&(r+=`<c:majorUnit val="${e.catAxisMajorUnit}"/>`),e.catAxisMinorUnit&&
-(r+=`<c:minorUnit val="${e.catAxisMinorUnit}"/>`)),e._type===w.SCATTER||e._type===w.BUBBLE||e._type===w.BUBBLE3D?r+="</c:valAx>":r+="</c:"+(e.catLabelFormatCode?
-"dateAx":"catAx")+">",r}function Eo(e,t){let a=t===ct?e.barDir==="col"?"l":"b":e.barDir!=="col"?"r":"t";t===wi&&(a="r");let r=t===ct?xr:Mo,i="";return i+="<c:va\
+trike">`,a+="      <a:solidFill>"+U(e.catAxisLabelColor||ye)+"</a:solidFill>",a+='      <a:latin typeface="'+(e.catAxisLabelFontFace||"Arial")+'"/>',a+="   </a:\
+defRPr>",a+="  </a:pPr>",a+='  <a:endParaRPr lang="'+(e.lang||"en-US")+'"/>',a+="  </a:p>",a+=" </c:txPr>",a+=' <c:crossAx val="'+r+'"/>',a+=` <c:${typeof e.valAxisCrossesAt==
+"number"?"crossesAt":"crosses"} val="${e.valAxisCrossesAt||"autoZero"}"/>`,a+=' <c:auto val="1"/>',a+=' <c:lblAlgn val="ctr"/>',a+=` <c:noMultiLvlLbl val="${e.catAxisMultiLevelLabels?
+0:1}"/>`,e.catAxisLabelFrequency&&(a+=' <c:tickLblSkip val="'+e.catAxisLabelFrequency+'"/>'),(e.catLabelFormatCode||e._type===b.SCATTER||e._type===b.BUBBLE||e._type===
+b.BUBBLE3D)&&(e.catLabelFormatCode&&(["catAxisBaseTimeUnit","catAxisMajorTimeUnit","catAxisMinorTimeUnit"].forEach(i=>{e[i]&&(typeof e[i]!="string"||!["days","m\
+onths","years"].includes(e[i].toLowerCase()))&&(console.warn(`"${i}" must be one of: 'days','months','years' !`),e[i]=null)}),e.catAxisBaseTimeUnit&&(a+='<c:bas\
+eTimeUnit val="'+e.catAxisBaseTimeUnit.toLowerCase()+'"/>'),e.catAxisMajorTimeUnit&&(a+='<c:majorTimeUnit val="'+e.catAxisMajorTimeUnit.toLowerCase()+'"/>'),e.catAxisMinorTimeUnit&&
+(a+='<c:minorTimeUnit val="'+e.catAxisMinorTimeUnit.toLowerCase()+'"/>')),e.catAxisMajorUnit&&(a+=`<c:majorUnit val="${e.catAxisMajorUnit}"/>`),e.catAxisMinorUnit&&
+(a+=`<c:minorUnit val="${e.catAxisMinorUnit}"/>`)),e._type===b.SCATTER||e._type===b.BUBBLE||e._type===b.BUBBLE3D?a+="</c:valAx>":a+="</c:"+(e.catLabelFormatCode?
+"dateAx":"catAx")+">",a}function Ho(e,t){let r=t===ct?e.barDir==="col"?"l":"b":e.barDir!=="col"?"r":"t";t===Fi&&(r="r");let a=t===ct?La:Jo,i="";return i+="<c:va\
 lAx>",i+='  <c:axId val="'+t+'"/>',i+="  <c:scaling>",e.valAxisLogScaleBase&&(i+=`<c:logBase val="${e.valAxisLogScaleBase}"/>`),i+='<c:orientation val="'+(e.valAxisOrientation||
 (e.barDir==="col","minMax"))+'"/>',(e.valAxisMaxVal||e.valAxisMaxVal===0)&&(i+=`<c:max val="${e.valAxisMaxVal}"/>`),(e.valAxisMinVal||e.valAxisMinVal===0)&&(i+=
-`<c:min val="${e.valAxisMinVal}"/>`),i+="  </c:scaling>",i+=`  <c:delete val="${e.valAxisHidden?1:0}"/>`,i+='  <c:axPos val="'+a+'"/>',e.valGridLine.style!=="no\
-ne"&&(i+=Vo(e.valGridLine)),e.showValAxisTitle&&(i+=Fi({color:e.valAxisTitleColor,fontFace:e.valAxisTitleFontFace,fontSize:e.valAxisTitleFontSize,titleRotate:e.
-valAxisTitleRotate,title:e.valAxisTitle||"Axis Title"})),i+=`<c:numFmt formatCode="${e.valAxisLabelFormatCode?T(e.valAxisLabelFormatCode):"General"}" sourceLink\
-ed="0"/>`,e._type===w.SCATTER?(i+='  <c:majorTickMark val="none"/>',i+='  <c:minorTickMark val="none"/>',i+='  <c:tickLblPos val="nextTo"/>'):(i+=' <c:majorTick\
+`<c:min val="${e.valAxisMinVal}"/>`),i+="  </c:scaling>",i+=`  <c:delete val="${e.valAxisHidden?1:0}"/>`,i+='  <c:axPos val="'+r+'"/>',e.valGridLine.style!=="no\
+ne"&&(i+=os(e.valGridLine)),e.showValAxisTitle&&(i+=zi({color:e.valAxisTitleColor,fontFace:e.valAxisTitleFontFace,fontSize:e.valAxisTitleFontSize,titleRotate:e.
+valAxisTitleRotate,title:e.valAxisTitle||"Axis Title"})),i+=`<c:numFmt formatCode="${e.valAxisLabelFormatCode?F(e.valAxisLabelFormatCode):"General"}" sourceLink\
+ed="0"/>`,e._type===b.SCATTER?(i+='  <c:majorTickMark val="none"/>',i+='  <c:minorTickMark val="none"/>',i+='  <c:tickLblPos val="nextTo"/>'):(i+=' <c:majorTick\
 Mark val="'+(e.valAxisMajorTickMark||"out")+'"/>',i+=' <c:minorTickMark val="'+(e.valAxisMinorTickMark||"none")+'"/>',i+=' <c:tickLblPos val="'+(e.valAxisLabelPos||
-(e.barDir==="col"?"nextTo":"low"))+'"/>'),i+=" <c:spPr>",i+=`   <a:ln w="${e.valAxisLineSize?R(e.valAxisLineSize):Cr}" cap="flat">`,i+=e.valAxisLineShow?"<a:sol\
-idFill>"+U(e.valAxisLineColor||Wt.color)+"</a:solidFill>":"<a:noFill/>",i+='     <a:prstDash val="'+(e.valAxisLineStyle||"solid")+'"/>',i+="     <a:round/>",i+=
-"   </a:ln>",i+=" </c:spPr>",i+=" <c:txPr>",i+=`  <a:bodyPr${e.valAxisLabelRotate?' rot="'+Gt(e.valAxisLabelRotate).toString()+'"':""}/>`,i+="  <a:lstStyle/>",i+=
+(e.barDir==="col"?"nextTo":"low"))+'"/>'),i+=" <c:spPr>",i+=`   <a:ln w="${e.valAxisLineSize?S(e.valAxisLineSize):Na}" cap="flat">`,i+=e.valAxisLineShow?"<a:sol\
+idFill>"+U(e.valAxisLineColor||Gt.color)+"</a:solidFill>":"<a:noFill/>",i+='     <a:prstDash val="'+(e.valAxisLineStyle||"solid")+'"/>',i+="     <a:round/>",i+=
+"   </a:ln>",i+=" </c:spPr>",i+=" <c:txPr>",i+=`  <a:bodyPr${e.valAxisLabelRotate?' rot="'+Qt(e.valAxisLabelRotate).toString()+'"':""}/>`,i+="  <a:lstStyle/>",i+=
 "  <a:p>",i+="    <a:pPr>",i+=`      <a:defRPr sz="${Math.round((e.valAxisLabelFontSize||Pe)*100)}" b="${e.valAxisLabelFontBold?1:0}" i="${e.valAxisLabelFontItalic?
 1:0}" u="none" strike="noStrike">`,i+="        <a:solidFill>"+U(e.valAxisLabelColor||ye)+"</a:solidFill>",i+='        <a:latin typeface="'+(e.valAxisLabelFontFace||
 "Arial")+'"/>',i+="      </a:defRPr>",i+="    </a:pPr>",i+='  <a:endParaRPr lang="'+(e.lang||"en-US")+'"/>',i+="  </a:p>",i+=" </c:txPr>",i+=' <c:crossAx val="'+
-r+'"/>',typeof e.catAxisCrossesAt=="number"?i+=` <c:crossesAt val="${e.catAxisCrossesAt}"/>`:typeof e.catAxisCrossesAt=="string"?i+=' <c:crosses val="'+e.catAxisCrossesAt+
-'"/>':i+=' <c:crosses val="'+(a==="r"||a==="t"?"max":"autoZero")+'"/>',i+=' <c:crossBetween val="'+(e._type===w.SCATTER||Array.isArray(e._type)&&e._type.filter(
-s=>s.type===w.AREA).length>0?"midCat":"between")+'"/>',e.valAxisMajorUnit&&(i+=` <c:majorUnit val="${e.valAxisMajorUnit}"/>`),e.valAxisDisplayUnit&&(i+=`<c:disp\
-Units><c:builtInUnit val="${e.valAxisDisplayUnit}"/>${e.valAxisDisplayUnitLabel?"<c:dispUnitsLbl/>":""}</c:dispUnits>`),i+="</c:valAx>",i}function Ig(e,t,a){let r="";
-return r+="<c:serAx>",r+='  <c:axId val="'+t+'"/>',r+='  <c:scaling><c:orientation val="'+(e.serAxisOrientation||(e.barDir==="col","minMax"))+'"/></c:scaling>',
-r+='  <c:delete val="'+(e.serAxisHidden?"1":"0")+'"/>',r+='  <c:axPos val="'+(e.barDir==="col"?"b":"l")+'"/>',r+=e.serGridLine.style!=="none"?Vo(e.serGridLine):
-"",e.showSerAxisTitle&&(r+=Fi({color:e.serAxisTitleColor,fontFace:e.serAxisTitleFontFace,fontSize:e.serAxisTitleFontSize,titleRotate:e.serAxisTitleRotate,title:e.
-serAxisTitle||"Axis Title"})),r+=`  <c:numFmt formatCode="${T(e.serLabelFormatCode)||"General"}" sourceLinked="0"/>`,r+='  <c:majorTickMark val="out"/>',r+='  <\
-c:minorTickMark val="none"/>',r+=`  <c:tickLblPos val="${e.serAxisLabelPos||e.barDir==="col"?"low":"nextTo"}"/>`,r+="  <c:spPr>",r+='    <a:ln w="12700" cap="fl\
-at">',r+=e.serAxisLineShow?`<a:solidFill>${U(e.serAxisLineColor||Wt.color)}</a:solidFill>`:"<a:noFill/>",r+='      <a:prstDash val="solid"/>',r+="      <a:round\
-/>",r+="    </a:ln>",r+="  </c:spPr>",r+="  <c:txPr>",r+="    <a:bodyPr/>",r+="    <a:lstStyle/>",r+="    <a:p>",r+="    <a:pPr>",r+=`    <a:defRPr sz="${Math.round(
-(e.serAxisLabelFontSize||Pe)*100)}" b="${e.serAxisLabelFontBold?"1":"0"}" i="${e.serAxisLabelFontItalic?"1":"0"}" u="none" strike="noStrike">`,r+=`      <a:soli\
-dFill>${U(e.serAxisLabelColor||ye)}</a:solidFill>`,r+=`      <a:latin typeface="${e.serAxisLabelFontFace||"Arial"}"/>`,r+="   </a:defRPr>",r+="  </a:pPr>",r+=' \
- <a:endParaRPr lang="'+(e.lang||"en-US")+'"/>',r+="  </a:p>",r+=" </c:txPr>",r+=' <c:crossAx val="'+a+'"/>',r+=' <c:crosses val="autoZero"/>',e.serAxisLabelFrequency&&
-(r+=' <c:tickLblSkip val="'+e.serAxisLabelFrequency+'"/>'),e.serLabelFormatCode&&(["serAxisBaseTimeUnit","serAxisMajorTimeUnit","serAxisMinorTimeUnit"].forEach(
+a+'"/>',typeof e.catAxisCrossesAt=="number"?i+=` <c:crossesAt val="${e.catAxisCrossesAt}"/>`:typeof e.catAxisCrossesAt=="string"?i+=' <c:crosses val="'+e.catAxisCrossesAt+
+'"/>':i+=' <c:crosses val="'+(r==="r"||r==="t"?"max":"autoZero")+'"/>',i+=' <c:crossBetween val="'+(e._type===b.SCATTER||Array.isArray(e._type)&&e._type.filter(
+o=>o.type===b.AREA).length>0?"midCat":"between")+'"/>',e.valAxisMajorUnit&&(i+=` <c:majorUnit val="${e.valAxisMajorUnit}"/>`),e.valAxisDisplayUnit&&(i+=`<c:disp\
+Units><c:builtInUnit val="${e.valAxisDisplayUnit}"/>${e.valAxisDisplayUnitLabel?"<c:dispUnitsLbl/>":""}</c:dispUnits>`),i+="</c:valAx>",i}function pm(e,t,r){let a="";
+return a+="<c:serAx>",a+='  <c:axId val="'+t+'"/>',a+='  <c:scaling><c:orientation val="'+(e.serAxisOrientation||(e.barDir==="col","minMax"))+'"/></c:scaling>',
+a+='  <c:delete val="'+(e.serAxisHidden?"1":"0")+'"/>',a+='  <c:axPos val="'+(e.barDir==="col"?"b":"l")+'"/>',a+=e.serGridLine.style!=="none"?os(e.serGridLine):
+"",e.showSerAxisTitle&&(a+=zi({color:e.serAxisTitleColor,fontFace:e.serAxisTitleFontFace,fontSize:e.serAxisTitleFontSize,titleRotate:e.serAxisTitleRotate,title:e.
+serAxisTitle||"Axis Title"})),a+=`  <c:numFmt formatCode="${F(e.serLabelFormatCode)||"General"}" sourceLinked="0"/>`,a+='  <c:majorTickMark val="out"/>',a+='  <\
+c:minorTickMark val="none"/>',a+=`  <c:tickLblPos val="${e.serAxisLabelPos||e.barDir==="col"?"low":"nextTo"}"/>`,a+="  <c:spPr>",a+='    <a:ln w="12700" cap="fl\
+at">',a+=e.serAxisLineShow?`<a:solidFill>${U(e.serAxisLineColor||Gt.color)}</a:solidFill>`:"<a:noFill/>",a+='      <a:prstDash val="solid"/>',a+="      <a:round\
+/>",a+="    </a:ln>",a+="  </c:spPr>",a+="  <c:txPr>",a+="    <a:bodyPr/>",a+="    <a:lstStyle/>",a+="    <a:p>",a+="    <a:pPr>",a+=`    <a:defRPr sz="${Math.round(
+(e.serAxisLabelFontSize||Pe)*100)}" b="${e.serAxisLabelFontBold?"1":"0"}" i="${e.serAxisLabelFontItalic?"1":"0"}" u="none" strike="noStrike">`,a+=`      <a:soli\
+dFill>${U(e.serAxisLabelColor||ye)}</a:solidFill>`,a+=`      <a:latin typeface="${e.serAxisLabelFontFace||"Arial"}"/>`,a+="   </a:defRPr>",a+="  </a:pPr>",a+=' \
+ <a:endParaRPr lang="'+(e.lang||"en-US")+'"/>',a+="  </a:p>",a+=" </c:txPr>",a+=' <c:crossAx val="'+r+'"/>',a+=' <c:crosses val="autoZero"/>',e.serAxisLabelFrequency&&
+(a+=' <c:tickLblSkip val="'+e.serAxisLabelFrequency+'"/>'),e.serLabelFormatCode&&(["serAxisBaseTimeUnit","serAxisMajorTimeUnit","serAxisMinorTimeUnit"].forEach(
 i=>{e[i]&&(typeof e[i]!="string"||!["days","months","years"].includes(i.toLowerCase()))&&(console.warn(`"${i}" must be one of: 'days','months','years' !`),e[i]=
-null)}),e.serAxisBaseTimeUnit&&(r+=` <c:baseTimeUnit  val="${e.serAxisBaseTimeUnit.toLowerCase()}"/>`),e.serAxisMajorTimeUnit&&(r+=` <c:majorTimeUnit val="${e.serAxisMajorTimeUnit.
-toLowerCase()}"/>`),e.serAxisMinorTimeUnit&&(r+=` <c:minorTimeUnit val="${e.serAxisMinorTimeUnit.toLowerCase()}"/>`),e.serAxisMajorUnit&&(r+=` <c:majorUnit val=\
-"${e.serAxisMajorUnit}"/>`),e.serAxisMinorUnit&&(r+=` <c:minorUnit val="${e.serAxisMinorUnit}"/>`)),r+="</c:serAx>",r}function Fi(e,t,a){let r=e.titleAlign==="l\
-eft"||e.titleAlign==="right"?`<a:pPr algn="${e.titleAlign.substring(0,1)}">`:"<a:pPr>",i=e.titleRotate?`<a:bodyPr rot="${Gt(e.titleRotate)}"/>`:"<a:bodyPr/>",s=e.
+null)}),e.serAxisBaseTimeUnit&&(a+=` <c:baseTimeUnit  val="${e.serAxisBaseTimeUnit.toLowerCase()}"/>`),e.serAxisMajorTimeUnit&&(a+=` <c:majorTimeUnit val="${e.serAxisMajorTimeUnit.
+toLowerCase()}"/>`),e.serAxisMinorTimeUnit&&(a+=` <c:minorTimeUnit val="${e.serAxisMinorTimeUnit.toLowerCase()}"/>`),e.serAxisMajorUnit&&(a+=` <c:majorUnit val=\
+"${e.serAxisMajorUnit}"/>`),e.serAxisMinorUnit&&(a+=` <c:minorUnit val="${e.serAxisMinorUnit}"/>`)),a+="</c:serAx>",a}function zi(e,t,r){let a=e.titleAlign==="l\
+eft"||e.titleAlign==="right"?`<a:pPr algn="${e.titleAlign.substring(0,1)}">`:"<a:pPr>",i=e.titleRotate?`<a:bodyPr rot="${Qt(e.titleRotate)}"/>`:"<a:bodyPr/>",o=e.
 fontSize?`sz="${Math.round(e.fontSize*100)}"`:"",l=e.titleBold?1:0,A="<c:layout/>";if(e.titlePos&&typeof e.titlePos.x=="number"&&typeof e.titlePos.y=="number"){
-let c=e.titlePos.x+t,n=e.titlePos.y+a,o=c===0?0:c*(c/5)/10;o>=1&&(o=o/10),o>=.1&&(o=o/10);let f=n===0?0:n*(n/5)/10;f>=1&&(f=f/10),f>=.1&&(f=f/10),A=`<c:layout><\
-c:manualLayout><c:xMode val="edge"/><c:yMode val="edge"/><c:x val="${o}"/><c:y val="${f}"/></c:manualLayout></c:layout>`}return`<c:title>
+let c=e.titlePos.x+t,n=e.titlePos.y+r,s=c===0?0:c*(c/5)/10;s>=1&&(s=s/10),s>=.1&&(s=s/10);let f=n===0?0:n*(n/5)/10;f>=1&&(f=f/10),f>=.1&&(f=f/10),A=`<c:layout><\
+c:manualLayout><c:xMode val="edge"/><c:yMode val="edge"/><c:x val="${s}"/><c:y val="${f}"/></c:manualLayout></c:layout>`}return`<c:title>
       <c:tx>
         <c:rich>
           ${i}
           <a:lstStyle/>
           <a:p>
-            ${r}
-            <a:defRPr ${s} b="${l}" i="0" u="none" strike="noStrike">
+            ${a}
+            <a:defRPr ${o} b="${l}" i="0" u="none" strike="noStrike">
               <a:solidFill>${U(e.color||ye)}</a:solidFill>
               <a:latin typeface="${e.fontFace||"Arial"}"/>
             </a:defRPr>
           </a:pPr>
           <a:r>
-            <a:rPr ${s} b="${l}" i="0" u="none" strike="noStrike">
+            <a:rPr ${o} b="${l}" i="0" u="none" strike="noStrike">
               <a:solidFill>${U(e.color||ye)}</a:solidFill>
               <a:latin typeface="${e.fontFace||"Arial"}"/>
             </a:rPr>
-            <a:t>${T(e.title)||""}</a:t>
+            <a:t>${F(e.title)||""}</a:t>
           </a:r>
         </a:p>
         </c:rich>
       </c:tx>
       ${A}
       <c:overlay val="0"/>
-    </c:title>`}function W(e){let t="",a=e-1;return a<=25?t=vr[a]:t=`${vr[Math.floor(a/vr.length-1)]}${vr[a%vr.length]}`,t}function Xt(e,t){if(e){if(typeof e!="\
-object")return console.warn("`shadow` options must be an object. Ex: `{shadow: {type:'none'}}`"),"<a:effectLst/>"}else return"<a:effectLst/>";let a="<a:effectLs\
-t>",r=Object.assign(Object.assign({},t),e),i=r.type||"outer",s=R(r.blur),l=R(r.offset),A=Math.round(r.angle*6e4),c=r.color,n=Math.round(r.opacity*1e5),o=r.rotateWithShape?
-1:0;return a+=`<a:${i}Shdw sx="100000" sy="100000" kx="0" ky="0"  algn="bl" blurRad="${s}" rotWithShape="${o}" dist="${l}" dir="${A}">`,a+=`<a:srgbClr val="${c}\
-">`,a+=`<a:alpha val="${n}"/></a:srgbClr>`,a+=`</a:${i}Shdw>`,a+="</a:effectLst>",a}function Vo(e){let t="<c:majorGridlines>";return t+=" <c:spPr>",t+=`  <a:ln \
-w="${R(e.size||Wt.size)}" cap="${_i(e.cap||Wt.cap)}">`,t+='  <a:solidFill><a:srgbClr val="'+(e.color||Wt.color)+'"/></a:solidFill>',t+='   <a:prstDash val="'+(e.
-style||Wt.style)+'"/><a:round/>',t+="  </a:ln>",t+=" </c:spPr>",t+="</c:majorGridlines>",t}function _i(e){if(!e||e==="flat")return"flat";if(e==="square")return"\
-sq";if(e==="round")return"rnd";{let t=e;throw new Error(`Invalid chart line cap: ${t}`)}}function ko(e){var t,a;let r=typeof process<"u"&&!!(!((t=process.versions)===
-null||t===void 0)&&t.node)&&((a=process.release)===null||a===void 0?void 0:a.name)==="node",i,s,l=r?()=>Be(this,void 0,void 0,function*(){({default:i}=yield import("node:fs")),
-{default:s}=yield import("node:https")}):()=>Be(this,void 0,void 0,function*(){});r&&l();let A=[],c=e._relsMedia.filter(o=>o.type!=="online"&&!o.data&&(!o.path||
-o.path&&!o.path.includes("preencoded"))),n=[];return c.forEach(o=>{n.includes(o.path)?o.isDuplicate=!0:(o.isDuplicate=!1,n.push(o.path))}),c.filter(o=>!o.isDuplicate).
-forEach(o=>{A.push(Be(this,void 0,void 0,function*(){if(s||(yield l()),r&&i&&o.path.indexOf("http")!==0)try{let f=i.readFileSync(o.path);return o.data=Buffer.from(
-f).toString("base64"),c.filter(d=>d.isDuplicate&&d.path===o.path).forEach(d=>d.data=o.data),"done"}catch(f){throw o.data=Da,c.filter(d=>d.isDuplicate&&d.path===
-o.path).forEach(d=>d.data=o.data),new Error(`ERROR: Unable to read media: "${o.path}"
-${String(f)}`)}return r&&s&&o.path.startsWith("http")?yield new Promise((f,d)=>{s.get(o.path,h=>{let u="";h.setEncoding("binary"),h.on("data",p=>u+=p),h.on("end",
-()=>{o.data=Buffer.from(u,"binary").toString("base64"),c.filter(p=>p.isDuplicate&&p.path===o.path).forEach(p=>p.data=o.data),f("done")}),h.on("error",()=>{o.data=
-Da,c.filter(p=>p.isDuplicate&&p.path===o.path).forEach(p=>p.data=o.data),d(new Error(`ERROR! Unable to load image (https.get): ${o.path}`))})})}):yield new Promise(
-(f,d)=>{let h=new XMLHttpRequest;h.onload=()=>{let u=new FileReader;u.onloadend=()=>{o.data=u.result,c.filter(p=>p.isDuplicate&&p.path===o.path).forEach(p=>p.data=
-o.data),o.isSvgPng?Sf(o).then(()=>f("done")).catch(d):f("done")},u.readAsDataURL(h.response)},h.onerror=()=>{o.data=Da,c.filter(u=>u.isDuplicate&&u.path===o.path).
-forEach(u=>u.data=o.data),d(new Error(`ERROR! Unable to load image (xhr.onerror): ${o.path}`))},h.open("GET",o.path),h.responseType="blob",h.send()})}))}),e._relsMedia.
-filter(o=>o.isSvgPng&&o.data).forEach(o=>{Be(this,void 0,void 0,function*(){r&&!i&&(yield l()),r&&i?(o.data=Da,A.push(Promise.resolve("done"))):A.push(Sf(o))})}),
-A}function Sf(e){return Be(this,void 0,void 0,function*(){return yield new Promise((t,a)=>{let r=new Image;r.onload=()=>{r.width+r.height===0&&r.onerror("h/w=0");
-let i=document.createElement("CANVAS"),s=i.getContext("2d");i.width=r.width,i.height=r.height,s.drawImage(r,0,0);try{e.data=i.toDataURL(e.type),t("done")}catch(l){
-r.onerror(l.toString())}i=null},r.onerror=()=>{e.data=Da,a(new Error(`ERROR! Unable to load image (image.onerror): ${e.path}`))},r.src=typeof e.data=="string"?e.
-data:Da})})}var zg={cover:function(e,t){let a=e.h/e.w,i=t.h/t.w>a,s=i?t.h/a:t.w,l=i?t.h:t.w*a,A=Math.round(1e5*.5*(1-t.w/s)),c=Math.round(1e5*.5*(1-t.h/l));return`\
-<a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},contain:function(e,t){let a=e.h/e.w,i=t.h/t.w>a,s=i?t.w:t.h/a,l=i?t.w*a:t.h,A=Math.round(1e5*.5*(1-
-t.w/s)),c=Math.round(1e5*.5*(1-t.h/l));return`<a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},crop:function(e,t){let a=t.x,r=e.w-(t.x+t.w),i=t.y,
-s=e.h-(t.y+t.h),l=Math.round(1e5*(a/e.w)),A=Math.round(1e5*(r/e.w)),c=Math.round(1e5*(i/e.h)),n=Math.round(1e5*(s/e.h));return`<a:srcRect l="${l}" r="${A}" t="${c}\
-" b="${n}"/><a:stretch/>`}};function Ho(e){var t;let a=e._name?'<p:cSld name="'+e._name+'">':"<p:cSld>",r=1;return e._bkgdImgRid?a+=`<p:bg><p:bgPr><a:blipFill d\
+    </c:title>`}function W(e){let t="",r=e-1;return r<=25?t=_a[r]:t=`${_a[Math.floor(r/_a.length-1)]}${_a[r%_a.length]}`,t}function qt(e,t){if(e){if(typeof e!="\
+object")return console.warn("`shadow` options must be an object. Ex: `{shadow: {type:'none'}}`"),"<a:effectLst/>"}else return"<a:effectLst/>";let r="<a:effectLs\
+t>",a=Object.assign(Object.assign({},t),e),i=a.type||"outer",o=S(a.blur),l=S(a.offset),A=Math.round(a.angle*6e4),c=a.color,n=Math.round(a.opacity*1e5),s=a.rotateWithShape?
+1:0;return r+=`<a:${i}Shdw sx="100000" sy="100000" kx="0" ky="0"  algn="bl" blurRad="${o}" rotWithShape="${s}" dist="${l}" dir="${A}">`,r+=`<a:srgbClr val="${c}\
+">`,r+=`<a:alpha val="${n}"/></a:srgbClr>`,r+=`</a:${i}Shdw>`,r+="</a:effectLst>",r}function os(e){let t="<c:majorGridlines>";return t+=" <c:spPr>",t+=`  <a:ln \
+w="${S(e.size||Gt.size)}" cap="${ki(e.cap||Gt.cap)}">`,t+='  <a:solidFill><a:srgbClr val="'+(e.color||Gt.color)+'"/></a:solidFill>',t+='   <a:prstDash val="'+(e.
+style||Gt.style)+'"/><a:round/>',t+="  </a:ln>",t+=" </c:spPr>",t+="</c:majorGridlines>",t}function ki(e){if(!e||e==="flat")return"flat";if(e==="square")return"\
+sq";if(e==="round")return"rnd";{let t=e;throw new Error(`Invalid chart line cap: ${t}`)}}function Yo(e){var t,r;let a=typeof process<"u"&&!!(!((t=process.versions)===
+null||t===void 0)&&t.node)&&((r=process.release)===null||r===void 0?void 0:r.name)==="node",i,o,l=a?()=>Ee(this,void 0,void 0,function*(){({default:i}=yield import("node:fs")),
+{default:o}=yield import("node:https")}):()=>Ee(this,void 0,void 0,function*(){});a&&l();let A=[],c=e._relsMedia.filter(s=>s.type!=="online"&&!s.data&&(!s.path||
+s.path&&!s.path.includes("preencoded"))),n=[];return c.forEach(s=>{n.includes(s.path)?s.isDuplicate=!0:(s.isDuplicate=!1,n.push(s.path))}),c.filter(s=>!s.isDuplicate).
+forEach(s=>{A.push(Ee(this,void 0,void 0,function*(){if(o||(yield l()),a&&i&&s.path.indexOf("http")!==0)try{let f=i.readFileSync(s.path);return s.data=Buffer.from(
+f).toString("base64"),c.filter(d=>d.isDuplicate&&d.path===s.path).forEach(d=>d.data=s.data),"done"}catch(f){throw s.data=Sr,c.filter(d=>d.isDuplicate&&d.path===
+s.path).forEach(d=>d.data=s.data),new Error(`ERROR: Unable to read media: "${s.path}"
+${String(f)}`)}return a&&o&&s.path.startsWith("http")?yield new Promise((f,d)=>{o.get(s.path,h=>{let u="";h.setEncoding("binary"),h.on("data",p=>u+=p),h.on("end",
+()=>{s.data=Buffer.from(u,"binary").toString("base64"),c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=s.data),f("done")}),h.on("error",()=>{s.data=
+Sr,c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=s.data),d(new Error(`ERROR! Unable to load image (https.get): ${s.path}`))})})}):yield new Promise(
+(f,d)=>{let h=new XMLHttpRequest;h.onload=()=>{let u=new FileReader;u.onloadend=()=>{s.data=u.result,c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=
+s.data),s.isSvgPng?Jf(s).then(()=>f("done")).catch(d):f("done")},u.readAsDataURL(h.response)},h.onerror=()=>{s.data=Sr,c.filter(u=>u.isDuplicate&&u.path===s.path).
+forEach(u=>u.data=s.data),d(new Error(`ERROR! Unable to load image (xhr.onerror): ${s.path}`))},h.open("GET",s.path),h.responseType="blob",h.send()})}))}),e._relsMedia.
+filter(s=>s.isSvgPng&&s.data).forEach(s=>{Ee(this,void 0,void 0,function*(){a&&!i&&(yield l()),a&&i?(s.data=Sr,A.push(Promise.resolve("done"))):A.push(Jf(s))})}),
+A}function Jf(e){return Ee(this,void 0,void 0,function*(){return yield new Promise((t,r)=>{let a=new Image;a.onload=()=>{a.width+a.height===0&&a.onerror("h/w=0");
+let i=document.createElement("CANVAS"),o=i.getContext("2d");i.width=a.width,i.height=a.height,o.drawImage(a,0,0);try{e.data=i.toDataURL(e.type),t("done")}catch(l){
+a.onerror(l.toString())}i=null},a.onerror=()=>{e.data=Sr,r(new Error(`ERROR! Unable to load image (image.onerror): ${e.path}`))},a.src=typeof e.data=="string"?e.
+data:Sr})})}var gm={cover:function(e,t){let r=e.h/e.w,i=t.h/t.w>r,o=i?t.h/r:t.w,l=i?t.h:t.w*r,A=Math.round(1e5*.5*(1-t.w/o)),c=Math.round(1e5*.5*(1-t.h/l));return`\
+<a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},contain:function(e,t){let r=e.h/e.w,i=t.h/t.w>r,o=i?t.w:t.h/r,l=i?t.w*r:t.h,A=Math.round(1e5*.5*(1-
+t.w/o)),c=Math.round(1e5*.5*(1-t.h/l));return`<a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},crop:function(e,t){let r=t.x,a=e.w-(t.x+t.w),i=t.y,
+o=e.h-(t.y+t.h),l=Math.round(1e5*(r/e.w)),A=Math.round(1e5*(a/e.w)),c=Math.round(1e5*(i/e.h)),n=Math.round(1e5*(o/e.h));return`<a:srcRect l="${l}" r="${A}" t="${c}\
+" b="${n}"/><a:stretch/>`}};function ss(e){var t;let r=e._name?'<p:cSld name="'+e._name+'">':"<p:cSld>",a=1;return e._bkgdImgRid?r+=`<p:bg><p:bgPr><a:blipFill d\
 pi="0" rotWithShape="1"><a:blip r:embed="rId${e._bkgdImgRid}"><a:lum/></a:blip><a:srcRect/><a:stretch><a:fillRect/></a:stretch></a:blipFill><a:effectLst/></p:bg\
-Pr></p:bg>`:!((t=e.background)===null||t===void 0)&&t.color?a+=`<p:bg><p:bgPr>${Fe(e.background)}</p:bgPr></p:bg>`:!e.bkgd&&e._name&&e._name===Po&&(a+='<p:bg><p\
-:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg>'),a+="<p:spTree>",a+='<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>',
-a+='<p:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/>',a+='<a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr>',e._slideObjects.forEach(
-(i,s)=>{var l,A,c,n,o,f,d,h;let u=0,p=0,g=P("75%","X",e._presLayout),m=0,v,x="",b=null,y=null,F=0,N=0,S=null,D=null,B=(l=i.options)===null||l===void 0?void 0:l.
-sizing,C=(A=i.options)===null||A===void 0?void 0:A.rounding;e._slideLayout!==void 0&&e._slideLayout._slideObjects!==void 0&&i.options&&i.options.placeholder&&(v=
+Pr></p:bg>`:!((t=e.background)===null||t===void 0)&&t.color?r+=`<p:bg><p:bgPr>${Ne(e.background)}</p:bgPr></p:bg>`:!e.bkgd&&e._name&&e._name===Zo&&(r+='<p:bg><p\
+:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg>'),r+="<p:spTree>",r+='<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>',
+r+='<p:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/>',r+='<a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr>',e._slideObjects.forEach(
+(i,o)=>{var l,A,c,n,s,f,d,h;let u=0,p=0,v=P("75%","X",e._presLayout),g=0,m,x="",y=null,w=null,E=0,N=0,T=null,D=null,B=(l=i.options)===null||l===void 0?void 0:l.
+sizing,C=(A=i.options)===null||A===void 0?void 0:A.rounding;e._slideLayout!==void 0&&e._slideLayout._slideObjects!==void 0&&i.options&&i.options.placeholder&&(m=
 e._slideLayout._slideObjects.filter(L=>L.options.placeholder===i.options.placeholder)[0]),i.options=i.options||{},typeof i.options.x<"u"&&(u=P(i.options.x,"X",e.
-_presLayout)),typeof i.options.y<"u"&&(p=P(i.options.y,"Y",e._presLayout)),typeof i.options.w<"u"&&(g=P(i.options.w,"X",e._presLayout)),typeof i.options.h<"u"&&
-(m=P(i.options.h,"Y",e._presLayout));let G=g,$=m;switch(v&&((v.options.x||v.options.x===0)&&(u=P(v.options.x,"X",e._presLayout)),(v.options.y||v.options.y===0)&&
-(p=P(v.options.y,"Y",e._presLayout)),(v.options.w||v.options.w===0)&&(g=P(v.options.w,"X",e._presLayout)),(v.options.h||v.options.h===0)&&(m=P(v.options.h,"Y",e.
-_presLayout))),i.options.flipH&&(x+=' flipH="1"'),i.options.flipV&&(x+=' flipV="1"'),i.options.rotate&&(x+=` rot="${Gt(i.options.rotate)}"`),i._type){case E.table:
-if(b=i.arrTabRows,y=i.options,F=0,N=0,b[0].forEach(L=>{S=L.options||null,F+=S?.colspan?Number(S.colspan):1}),D=`<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\
-"${r*e._slideNum+1}" name="${i.options.objectName}"/>`,D+='<p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr>  <p:nvPr><p:extLst><p:ext\
+_presLayout)),typeof i.options.y<"u"&&(p=P(i.options.y,"Y",e._presLayout)),typeof i.options.w<"u"&&(v=P(i.options.w,"X",e._presLayout)),typeof i.options.h<"u"&&
+(g=P(i.options.h,"Y",e._presLayout));let q=v,ee=g;switch(m&&((m.options.x||m.options.x===0)&&(u=P(m.options.x,"X",e._presLayout)),(m.options.y||m.options.y===0)&&
+(p=P(m.options.y,"Y",e._presLayout)),(m.options.w||m.options.w===0)&&(v=P(m.options.w,"X",e._presLayout)),(m.options.h||m.options.h===0)&&(g=P(m.options.h,"Y",e.
+_presLayout))),i.options.flipH&&(x+=' flipH="1"'),i.options.flipV&&(x+=' flipV="1"'),i.options.rotate&&(x+=` rot="${Qt(i.options.rotate)}"`),i._type){case R.table:
+if(y=i.arrTabRows,w=i.options,E=0,N=0,y[0].forEach(L=>{T=L.options||null,E+=T?.colspan?Number(T.colspan):1}),D=`<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\
+"${a*e._slideNum+1}" name="${i.options.objectName}"/>`,D+='<p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr>  <p:nvPr><p:extLst><p:ext\
  uri="{D42A27DB-BD31-4B8C-83A1-F6EECF244321}"><p14:modId xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" val="1579011935"/></p:ext></p:extL\
-st></p:nvPr></p:nvGraphicFramePr>',D+=`<p:xfrm><a:off x="${u||(u===0?0:k)}" y="${p||(p===0?0:k)}"/><a:ext cx="${g||(g===0?0:k)}" cy="${m||k}"/></p:xfrm>`,D+='<a\
-:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>',Array.isArray(y.colW)){D+="<a:tblGrid>";for(let L=0;L<F;L++){
-let I=M(y.colW[L]);(I==null||isNaN(I))&&(I=(typeof i.options.w=="number"?i.options.w:1)/F),D+=`<a:gridCol w="${Math.round(I)}"/>`}D+="</a:tblGrid>"}else{N=y.colW?
-y.colW:k,i.options.w&&!y.colW&&(N=Math.round((typeof i.options.w=="number"?i.options.w:1)/F)),D+="<a:tblGrid>";for(let L=0;L<F;L++)D+=`<a:gridCol w="${N}"/>`;D+=
-"</a:tblGrid>"}b.forEach(L=>{var I,Q;for(let K=0;K<L.length;){let Ae=L[K],Se=(I=Ae.options)===null||I===void 0?void 0:I.colspan,Ke=(Q=Ae.options)===null||Q===void 0?
-void 0:Q.rowspan;if(Se&&Se>1){let je=new Array(Se-1).fill(void 0).map(()=>({_type:E.tablecell,options:{rowspan:Ke},_hmerge:!0}));L.splice(K+1,0,...je),K+=Se}else
-K+=1}}),b.forEach((L,I)=>{let Q=b[I+1];Q&&L.forEach((K,Ae)=>{var Se,Ke;let je=K._rowContinue||((Se=K.options)===null||Se===void 0?void 0:Se.rowspan),ka=(Ke=K.options)===
-null||Ke===void 0?void 0:Ke.colspan,se=K._hmerge;if(je&&je>1){let Fr={_type:E.tablecell,options:{colspan:ka},_rowContinue:je-1,_vmerge:!0,_hmerge:se};Q.splice(Ae,
-0,Fr)}})}),b.forEach((L,I)=>{let Q=0;Array.isArray(y.rowH)&&y.rowH[I]?Q=M(Number(y.rowH[I])):y.rowH&&!isNaN(Number(y.rowH))?Q=M(Number(y.rowH)):(i.options.cy||i.
-options.h)&&(Q=Math.round((i.options.h?M(i.options.h):typeof i.options.cy=="number"?i.options.cy:1)/b.length)),D+=`<a:tr h="${Q}">`,L.forEach(K=>{var Ae,Se,Ke,je,
-ka;let se=K,Fr={rowSpan:((Ae=se.options)===null||Ae===void 0?void 0:Ae.rowspan)>1?se.options.rowspan:void 0,gridSpan:((Se=se.options)===null||Se===void 0?void 0:
-Se.colspan)>1?se.options.colspan:void 0,vMerge:se._vmerge?1:void 0,hMerge:se._hmerge?1:void 0},Pa=Object.keys(Fr).map(ee=>[ee,Fr[ee]]).filter(([,ee])=>!!ee).map(
-([ee,Td])=>`${String(ee)}="${String(Td)}"`).join(" ");if(Pa&&(Pa=" "+Pa),se._hmerge||se._vmerge){D+=`<a:tc${Pa}><a:tcPr/></a:tc>`;return}let ae=se.options||{};se.
-options=ae,["align","bold","border","color","fill","fontFace","fontSize","margin","textDirection","underline","valign"].forEach(ee=>{y[ee]&&!ae[ee]&&ae[ee]!==0&&
-(ae[ee]=y[ee])});let Nd=ae.valign?` anchor="${ae.valign.replace(/^c$/i,"ctr").replace(/^m$/i,"ctr").replace("center","ctr").replace("middle","ctr").replace("top",
-"t").replace("btm","b").replace("bottom","b")}"`:"",Sd=ae.textDirection&&ae.textDirection!=="horz"?` vert="${ae.textDirection}"`:"",Nr=!((je=(Ke=se._optImp)===null||
-Ke===void 0?void 0:Ke.fill)===null||je===void 0)&&je.color?se._optImp.fill.color:!((ka=se._optImp)===null||ka===void 0)&&ka.fill&&typeof se._optImp.fill=="strin\
-g"?se._optImp.fill:"";Nr=Nr||ae.fill?ae.fill:"";let Rd=Nr?Fe(Nr):"",he=ae.margin===0||ae.margin?ae.margin:Ef;!Array.isArray(he)&&typeof he=="number"&&(he=[he,he,
-he,he]);let Pi="";he[0]>=1?Pi=` marL="${R(he[3])}" marR="${R(he[1])}" marT="${R(he[0])}" marB="${R(he[2])}"`:Pi=` marL="${M(he[3])}" marR="${M(he[1])}" marT="${M(
-he[0])}" marB="${M(he[2])}"`,D+=`<a:tc${Pa}>${Tf(se)}<a:tcPr${Pi}${Nd}${Sd}>`,ae.border&&Array.isArray(ae.border)&&[{idx:3,name:"lnL"},{idx:1,name:"lnR"},{idx:0,
-name:"lnT"},{idx:2,name:"lnB"}].forEach(ee=>{ae.border[ee.idx].type!=="none"?(D+=`<a:${ee.name} w="${R(ae.border[ee.idx].pt)}" cap="flat" cmpd="sng" algn="ctr">`,
-D+=`<a:solidFill>${U(ae.border[ee.idx].color)}</a:solidFill>`,D+=`<a:prstDash val="${ae.border[ee.idx].type==="dash"?"sysDash":"solid"}"/><a:round/><a:headEnd t\
-ype="none" w="med" len="med"/><a:tailEnd type="none" w="med" len="med"/>`,D+=`</a:${ee.name}>`):D+=`<a:${ee.name} w="0" cap="flat" cmpd="sng" algn="ctr"><a:noFi\
-ll/></a:${ee.name}>`}),D+=Rd,D+="  </a:tcPr>",D+=" </a:tc>"}),D+="</a:tr>"}),D+="      </a:tbl>",D+="    </a:graphicData>",D+="  </a:graphic>",D+="</p:graphicFr\
-ame>",a+=D,r++;break;case E.text:case E.placeholder:if(!i.options.line&&m===0&&(m=k*.3),i.options._bodyProp||(i.options._bodyProp={}),i.options.margin&&Array.isArray(
-i.options.margin)?(i.options._bodyProp.lIns=R(i.options.margin[0]||0),i.options._bodyProp.rIns=R(i.options.margin[1]||0),i.options._bodyProp.bIns=R(i.options.margin[2]||
-0),i.options._bodyProp.tIns=R(i.options.margin[3]||0)):typeof i.options.margin=="number"&&(i.options._bodyProp.lIns=R(i.options.margin),i.options._bodyProp.rIns=
-R(i.options.margin),i.options._bodyProp.bIns=R(i.options.margin),i.options._bodyProp.tIns=R(i.options.margin)),a+="<p:sp>",a+=`<p:nvSpPr><p:cNvPr id="${s+2}" na\
-me="${i.options.objectName}">`,!((c=i.options.hyperlink)===null||c===void 0)&&c.url&&(a+=`<a:hlinkClick r:id="rId${i.options.hyperlink._rId}" tooltip="${i.options.
-hyperlink.tooltip?T(i.options.hyperlink.tooltip):""}"/>`),!((n=i.options.hyperlink)===null||n===void 0)&&n.slide&&(a+=`<a:hlinkClick r:id="rId${i.options.hyperlink.
-_rId}" tooltip="${i.options.hyperlink.tooltip?T(i.options.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),a+="</p:cNvPr>",a+="<p:cNvSpPr"+(!((o=i.options)===
-null||o===void 0)&&o.isTextBox?' txBox="1"/>':"/>"),a+=`<p:nvPr>${i._type==="placeholder"?bi(i):bi(v)}</p:nvPr>`,a+="</p:nvSpPr><p:spPr>",a+=`<a:xfrm${x}>`,a+=`\
-<a:off x="${u}" y="${p}"/>`,a+=`<a:ext cx="${g}" cy="${m}"/></a:xfrm>`,i.shape==="custGeom")a+="<a:custGeom><a:avLst />",a+="<a:gdLst>",a+="</a:gdLst>",a+="<a:a\
-hLst />",a+="<a:cxnLst>",a+="</a:cxnLst>",a+='<a:rect l="l" t="t" r="r" b="b" />',a+="<a:pathLst>",a+=`<a:path w="${g}" h="${m}">`,(f=i.options.points)===null||
-f===void 0||f.forEach((L,I)=>{if("curve"in L)switch(L.curve.type){case"arc":a+=`<a:arcTo hR="${P(L.curve.hR,"Y",e._presLayout)}" wR="${P(L.curve.wR,"X",e._presLayout)}\
-" stAng="${Gt(L.curve.stAng)}" swAng="${Gt(L.curve.swAng)}" />`;break;case"cubic":a+=`<a:cubicBezTo>
+st></p:nvPr></p:nvGraphicFramePr>',D+=`<p:xfrm><a:off x="${u||(u===0?0:k)}" y="${p||(p===0?0:k)}"/><a:ext cx="${v||(v===0?0:k)}" cy="${g||k}"/></p:xfrm>`,D+='<a\
+:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>',Array.isArray(w.colW)){D+="<a:tblGrid>";for(let L=0;L<E;L++){
+let I=M(w.colW[L]);(I==null||isNaN(I))&&(I=(typeof i.options.w=="number"?i.options.w:1)/E),D+=`<a:gridCol w="${Math.round(I)}"/>`}D+="</a:tblGrid>"}else{N=w.colW?
+w.colW:k,i.options.w&&!w.colW&&(N=Math.round((typeof i.options.w=="number"?i.options.w:1)/E)),D+="<a:tblGrid>";for(let L=0;L<E;L++)D+=`<a:gridCol w="${N}"/>`;D+=
+"</a:tblGrid>"}y.forEach(L=>{var I,V;for(let j=0;j<L.length;){let ce=L[j],Te=(I=ce.options)===null||I===void 0?void 0:I.colspan,Ke=(V=ce.options)===null||V===void 0?
+void 0:V.rowspan;if(Te&&Te>1){let je=new Array(Te-1).fill(void 0).map(()=>({_type:R.tablecell,options:{rowspan:Ke},_hmerge:!0}));L.splice(j+1,0,...je),j+=Te}else
+j+=1}}),y.forEach((L,I)=>{let V=y[I+1];V&&L.forEach((j,ce)=>{var Te,Ke;let je=j._rowContinue||((Te=j.options)===null||Te===void 0?void 0:Te.rowspan),Xr=(Ke=j.options)===
+null||Ke===void 0?void 0:Ke.colspan,le=j._hmerge;if(je&&je>1){let za={_type:R.tablecell,options:{colspan:Xr},_rowContinue:je-1,_vmerge:!0,_hmerge:le};V.splice(ce,
+0,za)}})}),y.forEach((L,I)=>{let V=0;Array.isArray(w.rowH)&&w.rowH[I]?V=M(Number(w.rowH[I])):w.rowH&&!isNaN(Number(w.rowH))?V=M(Number(w.rowH)):(i.options.cy||i.
+options.h)&&(V=Math.round((i.options.h?M(i.options.h):typeof i.options.cy=="number"?i.options.cy:1)/y.length)),D+=`<a:tr h="${V}">`,L.forEach(j=>{var ce,Te,Ke,je,
+Xr;let le=j,za={rowSpan:((ce=le.options)===null||ce===void 0?void 0:ce.rowspan)>1?le.options.rowspan:void 0,gridSpan:((Te=le.options)===null||Te===void 0?void 0:
+Te.colspan)>1?le.options.colspan:void 0,vMerge:le._vmerge?1:void 0,hMerge:le._hmerge?1:void 0},Wr=Object.keys(za).map(te=>[te,za[te]]).filter(([,te])=>!!te).map(
+([te,ch])=>`${String(te)}="${String(ch)}"`).join(" ");if(Wr&&(Wr=" "+Wr),le._hmerge||le._vmerge){D+=`<a:tc${Wr}><a:tcPr/></a:tc>`;return}let ae=le.options||{};le.
+options=ae,["align","bold","border","color","fill","fontFace","fontSize","margin","textDirection","underline","valign"].forEach(te=>{w[te]&&!ae[te]&&ae[te]!==0&&
+(ae[te]=w[te])});let sh=ae.valign?` anchor="${ae.valign.replace(/^c$/i,"ctr").replace(/^m$/i,"ctr").replace("center","ctr").replace("middle","ctr").replace("top",
+"t").replace("btm","b").replace("bottom","b")}"`:"",lh=ae.textDirection&&ae.textDirection!=="horz"?` vert="${ae.textDirection}"`:"",Ua=!((je=(Ke=le._optImp)===null||
+Ke===void 0?void 0:Ke.fill)===null||je===void 0)&&je.color?le._optImp.fill.color:!((Xr=le._optImp)===null||Xr===void 0)&&Xr.fill&&typeof le._optImp.fill=="strin\
+g"?le._optImp.fill:"";Ua=Ua||ae.fill?ae.fill:"";let Ah=Ua?Ne(Ua):"",ue=ae.margin===0||ae.margin?ae.margin:$f;!Array.isArray(ue)&&typeof ue=="number"&&(ue=[ue,ue,
+ue,ue]);let Yi="";ue[0]>=1?Yi=` marL="${S(ue[3])}" marR="${S(ue[1])}" marT="${S(ue[0])}" marB="${S(ue[2])}"`:Yi=` marL="${M(ue[3])}" marR="${M(ue[1])}" marT="${M(
+ue[0])}" marB="${M(ue[2])}"`,D+=`<a:tc${Wr}>${jf(le)}<a:tcPr${Yi}${sh}${lh}>`,ae.border&&Array.isArray(ae.border)&&[{idx:3,name:"lnL"},{idx:1,name:"lnR"},{idx:0,
+name:"lnT"},{idx:2,name:"lnB"}].forEach(te=>{ae.border[te.idx].type!=="none"?(D+=`<a:${te.name} w="${S(ae.border[te.idx].pt)}" cap="flat" cmpd="sng" algn="ctr">`,
+D+=`<a:solidFill>${U(ae.border[te.idx].color)}</a:solidFill>`,D+=`<a:prstDash val="${ae.border[te.idx].type==="dash"?"sysDash":"solid"}"/><a:round/><a:headEnd t\
+ype="none" w="med" len="med"/><a:tailEnd type="none" w="med" len="med"/>`,D+=`</a:${te.name}>`):D+=`<a:${te.name} w="0" cap="flat" cmpd="sng" algn="ctr"><a:noFi\
+ll/></a:${te.name}>`}),D+=Ah,D+="  </a:tcPr>",D+=" </a:tc>"}),D+="</a:tr>"}),D+="      </a:tbl>",D+="    </a:graphicData>",D+="  </a:graphic>",D+="</p:graphicFr\
+ame>",r+=D,a++;break;case R.text:case R.placeholder:if(!i.options.line&&g===0&&(g=k*.3),i.options._bodyProp||(i.options._bodyProp={}),i.options.margin&&Array.isArray(
+i.options.margin)?(i.options._bodyProp.lIns=S(i.options.margin[0]||0),i.options._bodyProp.rIns=S(i.options.margin[1]||0),i.options._bodyProp.bIns=S(i.options.margin[2]||
+0),i.options._bodyProp.tIns=S(i.options.margin[3]||0)):typeof i.options.margin=="number"&&(i.options._bodyProp.lIns=S(i.options.margin),i.options._bodyProp.rIns=
+S(i.options.margin),i.options._bodyProp.bIns=S(i.options.margin),i.options._bodyProp.tIns=S(i.options.margin)),r+="<p:sp>",r+=`<p:nvSpPr><p:cNvPr id="${o+2}" na\
+me="${i.options.objectName}">`,!((c=i.options.hyperlink)===null||c===void 0)&&c.url&&(r+=`<a:hlinkClick r:id="rId${i.options.hyperlink._rId}" tooltip="${i.options.
+hyperlink.tooltip?F(i.options.hyperlink.tooltip):""}"/>`),!((n=i.options.hyperlink)===null||n===void 0)&&n.slide&&(r+=`<a:hlinkClick r:id="rId${i.options.hyperlink.
+_rId}" tooltip="${i.options.hyperlink.tooltip?F(i.options.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),r+="</p:cNvPr>",r+="<p:cNvSpPr"+(!((s=i.options)===
+null||s===void 0)&&s.isTextBox?' txBox="1"/>':"/>"),r+=`<p:nvPr>${i._type==="placeholder"?Si(i):Si(m)}</p:nvPr>`,r+="</p:nvSpPr><p:spPr>",r+=`<a:xfrm${x}>`,r+=`\
+<a:off x="${u}" y="${p}"/>`,r+=`<a:ext cx="${v}" cy="${g}"/></a:xfrm>`,i.shape==="custGeom")r+="<a:custGeom><a:avLst />",r+="<a:gdLst>",r+="</a:gdLst>",r+="<a:a\
+hLst />",r+="<a:cxnLst>",r+="</a:cxnLst>",r+='<a:rect l="l" t="t" r="r" b="b" />',r+="<a:pathLst>",r+=`<a:path w="${v}" h="${g}">`,(f=i.options.points)===null||
+f===void 0||f.forEach((L,I)=>{if("curve"in L)switch(L.curve.type){case"arc":r+=`<a:arcTo hR="${P(L.curve.hR,"Y",e._presLayout)}" wR="${P(L.curve.wR,"X",e._presLayout)}\
+" stAng="${Qt(L.curve.stAng)}" swAng="${Qt(L.curve.swAng)}" />`;break;case"cubic":r+=`<a:cubicBezTo>
 									<a:pt x="${P(L.curve.x1,"X",e._presLayout)}" y="${P(L.curve.y1,"Y",e._presLayout)}" />
 									<a:pt x="${P(L.curve.x2,"X",e._presLayout)}" y="${P(L.curve.y2,"Y",e._presLayout)}" />
 									<a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" />
-									</a:cubicBezTo>`;break;case"quadratic":a+=`<a:quadBezTo>
+									</a:cubicBezTo>`;break;case"quadratic":r+=`<a:quadBezTo>
 									<a:pt x="${P(L.curve.x1,"X",e._presLayout)}" y="${P(L.curve.y1,"Y",e._presLayout)}" />
 									<a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" />
-									</a:quadBezTo>`;break}else"close"in L?a+="<a:close />":L.moveTo||I===0?a+=`<a:moveTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}\
-" /></a:moveTo>`:a+=`<a:lnTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" /></a:lnTo>`}),a+="</a:path>",a+="</a:pathLst>",a+="</a:custG\
-eom>";else{if(a+='<a:prstGeom prst="'+i.shape+'"><a:avLst>',i.options.rectRadius)a+=`<a:gd name="adj" fmla="val ${Math.round(i.options.rectRadius*k*1e5/Math.min(
-g,m))}"/>`;else if(i.options.angleRange){for(let L=0;L<2;L++){let I=i.options.angleRange[L];a+=`<a:gd name="adj${L+1}" fmla="val ${Gt(I)}" />`}i.options.arcThicknessRatio&&
-(a+=`<a:gd name="adj3" fmla="val ${Math.round(i.options.arcThicknessRatio*5e4)}" />`)}a+="</a:avLst></a:prstGeom>"}a+=i.options.fill?Fe(i.options.fill):"<a:noFi\
-ll/>",i.options.line&&(a+=i.options.line.width?`<a:ln w="${R(i.options.line.width)}">`:"<a:ln>",i.options.line.color&&(a+=Fe(i.options.line)),i.options.line.dashType&&
-(a+=`<a:prstDash val="${i.options.line.dashType}"/>`),i.options.line.beginArrowType&&(a+=`<a:headEnd type="${i.options.line.beginArrowType}"/>`),i.options.line.
-endArrowType&&(a+=`<a:tailEnd type="${i.options.line.endArrowType}"/>`),a+="</a:ln>"),i.options.shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.
-options.shadow.type||"outer",i.options.shadow.blur=R(i.options.shadow.blur||8),i.options.shadow.offset=R(i.options.shadow.offset||4),i.options.shadow.angle=Math.
+									</a:quadBezTo>`;break}else"close"in L?r+="<a:close />":L.moveTo||I===0?r+=`<a:moveTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}\
+" /></a:moveTo>`:r+=`<a:lnTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" /></a:lnTo>`}),r+="</a:path>",r+="</a:pathLst>",r+="</a:custG\
+eom>";else{if(r+='<a:prstGeom prst="'+i.shape+'"><a:avLst>',i.options.rectRadius)r+=`<a:gd name="adj" fmla="val ${Math.round(i.options.rectRadius*k*1e5/Math.min(
+v,g))}"/>`;else if(i.options.angleRange){for(let L=0;L<2;L++){let I=i.options.angleRange[L];r+=`<a:gd name="adj${L+1}" fmla="val ${Qt(I)}" />`}i.options.arcThicknessRatio&&
+(r+=`<a:gd name="adj3" fmla="val ${Math.round(i.options.arcThicknessRatio*5e4)}" />`)}r+="</a:avLst></a:prstGeom>"}r+=i.options.fill?Ne(i.options.fill):"<a:noFi\
+ll/>",i.options.line&&(r+=i.options.line.width?`<a:ln w="${S(i.options.line.width)}">`:"<a:ln>",i.options.line.color&&(r+=Ne(i.options.line)),i.options.line.dashType&&
+(r+=`<a:prstDash val="${i.options.line.dashType}"/>`),i.options.line.beginArrowType&&(r+=`<a:headEnd type="${i.options.line.beginArrowType}"/>`),i.options.line.
+endArrowType&&(r+=`<a:tailEnd type="${i.options.line.endArrowType}"/>`),r+="</a:ln>"),i.options.shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.
+options.shadow.type||"outer",i.options.shadow.blur=S(i.options.shadow.blur||8),i.options.shadow.offset=S(i.options.shadow.offset||4),i.options.shadow.angle=Math.
 round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.opacity||.75)*1e5),i.options.shadow.color=i.options.shadow.color||
-Ff.color,a+="<a:effectLst>",a+=` <a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="outer"?'sx="100000" sy="100000" kx="0" ky="0" algn="bl" rotWithShape\
-="0"':""} blurRad="${i.options.shadow.blur}" dist="${i.options.shadow.offset}" dir="${i.options.shadow.angle}">`,a+=` <a:srgbClr val="${i.options.shadow.color}"\
->`,a+=` <a:alpha val="${i.options.shadow.opacity}"/></a:srgbClr>`,a+=" </a:outerShdw>",a+="</a:effectLst>"),a+="</p:spPr>",a+=Tf(i),a+="</p:sp>";break;case E.image:
-if(a+="<p:pic>",a+="  <p:nvPicPr>",a+=`<p:cNvPr id="${s+2}" name="${i.options.objectName}" descr="${T(i.options.altText||i.image)}">`,!((d=i.hyperlink)===null||
-d===void 0)&&d.url&&(a+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?T(i.hyperlink.tooltip):""}"/>`),!((h=i.hyperlink)===null||h===
-void 0)&&h.slide&&(a+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?T(i.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),
-a+="    </p:cNvPr>",a+='    <p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>',a+="    <p:nvPr>"+bi(v)+"</p:nvPr>",a+="  </p:nvPicPr>",a+="<p:blipFill>",
-(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0]&&(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0].extn==="svg"?(a+=`<a:blip r:embed="rId${i.imageRid-1}">`,
-a+=i.options.transparency?` <a:alphaModFix amt="${Math.round((100-i.options.transparency)*1e3)}"/>`:"",a+=" <a:extLst>",a+='  <a:ext uri="{96DAC541-7B7A-43D3-8B\
-79-37D633B846F1}">',a+=`   <asvg:svgBlip xmlns:asvg="http://schemas.microsoft.com/office/drawing/2016/SVG/main" r:embed="rId${i.imageRid}"/>`,a+="  </a:ext>",a+=
-" </a:extLst>",a+="</a:blip>"):(a+=`<a:blip r:embed="rId${i.imageRid}">`,a+=i.options.transparency?`<a:alphaModFix amt="${Math.round((100-i.options.transparency)*
-1e3)}"/>`:"",a+="</a:blip>"),B?.type){let L=B.w?P(B.w,"X",e._presLayout):g,I=B.h?P(B.h,"Y",e._presLayout):m,Q=P(B.x||0,"X",e._presLayout),K=P(B.y||0,"Y",e._presLayout);
-a+=zg[B.type]({w:G,h:$},{w:L,h:I,x:Q,y:K}),G=L,$=I}else a+="  <a:stretch><a:fillRect/></a:stretch>";a+="</p:blipFill>",a+="<p:spPr>",a+=" <a:xfrm"+x+">",a+=`  <\
-a:off x="${u}" y="${p}"/>`,a+=`  <a:ext cx="${G}" cy="${$}"/>`,a+=" </a:xfrm>",a+=` <a:prstGeom prst="${C?"ellipse":"rect"}"><a:avLst/></a:prstGeom>`,i.options.
-shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.options.shadow.type||"outer",i.options.shadow.blur=R(i.options.shadow.blur||8),i.options.shadow.
-offset=R(i.options.shadow.offset||4),i.options.shadow.angle=Math.round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.
-opacity||.75)*1e5),i.options.shadow.color=i.options.shadow.color||Ff.color,a+="<a:effectLst>",a+=`<a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="out\
+Yf.color,r+="<a:effectLst>",r+=` <a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="outer"?'sx="100000" sy="100000" kx="0" ky="0" algn="bl" rotWithShape\
+="0"':""} blurRad="${i.options.shadow.blur}" dist="${i.options.shadow.offset}" dir="${i.options.shadow.angle}">`,r+=` <a:srgbClr val="${i.options.shadow.color}"\
+>`,r+=` <a:alpha val="${i.options.shadow.opacity}"/></a:srgbClr>`,r+=" </a:outerShdw>",r+="</a:effectLst>"),r+="</p:spPr>",r+=jf(i),r+="</p:sp>";break;case R.image:
+if(r+="<p:pic>",r+="  <p:nvPicPr>",r+=`<p:cNvPr id="${o+2}" name="${i.options.objectName}" descr="${F(i.options.altText||i.image)}">`,!((d=i.hyperlink)===null||
+d===void 0)&&d.url&&(r+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?F(i.hyperlink.tooltip):""}"/>`),!((h=i.hyperlink)===null||h===
+void 0)&&h.slide&&(r+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?F(i.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),
+r+="    </p:cNvPr>",r+='    <p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>',r+="    <p:nvPr>"+Si(m)+"</p:nvPr>",r+="  </p:nvPicPr>",r+="<p:blipFill>",
+(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0]&&(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0].extn==="svg"?(r+=`<a:blip r:embed="rId${i.imageRid-1}">`,
+r+=i.options.transparency?` <a:alphaModFix amt="${Math.round((100-i.options.transparency)*1e3)}"/>`:"",r+=" <a:extLst>",r+='  <a:ext uri="{96DAC541-7B7A-43D3-8B\
+79-37D633B846F1}">',r+=`   <asvg:svgBlip xmlns:asvg="http://schemas.microsoft.com/office/drawing/2016/SVG/main" r:embed="rId${i.imageRid}"/>`,r+="  </a:ext>",r+=
+" </a:extLst>",r+="</a:blip>"):(r+=`<a:blip r:embed="rId${i.imageRid}">`,r+=i.options.transparency?`<a:alphaModFix amt="${Math.round((100-i.options.transparency)*
+1e3)}"/>`:"",r+="</a:blip>"),B?.type){let L=B.w?P(B.w,"X",e._presLayout):v,I=B.h?P(B.h,"Y",e._presLayout):g,V=P(B.x||0,"X",e._presLayout),j=P(B.y||0,"Y",e._presLayout);
+r+=gm[B.type]({w:q,h:ee},{w:L,h:I,x:V,y:j}),q=L,ee=I}else r+="  <a:stretch><a:fillRect/></a:stretch>";r+="</p:blipFill>",r+="<p:spPr>",r+=" <a:xfrm"+x+">",r+=` \
+ <a:off x="${u}" y="${p}"/>`,r+=`  <a:ext cx="${q}" cy="${ee}"/>`,r+=" </a:xfrm>",r+=` <a:prstGeom prst="${C?"ellipse":"rect"}"><a:avLst/></a:prstGeom>`,i.options.
+shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.options.shadow.type||"outer",i.options.shadow.blur=S(i.options.shadow.blur||8),i.options.shadow.
+offset=S(i.options.shadow.offset||4),i.options.shadow.angle=Math.round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.
+opacity||.75)*1e5),i.options.shadow.color=i.options.shadow.color||Yf.color,r+="<a:effectLst>",r+=`<a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="out\
 er"?'sx="100000" sy="100000" kx="0" ky="0" algn="bl" rotWithShape="0"':""} blurRad="${i.options.shadow.blur}" dist="${i.options.shadow.offset}" dir="${i.options.
-shadow.angle}">`,a+=`<a:srgbClr val="${i.options.shadow.color}">`,a+=`<a:alpha val="${i.options.shadow.opacity}"/></a:srgbClr>`,a+=`</a:${i.options.shadow.type}\
-Shdw>`,a+="</a:effectLst>"),a+="</p:spPr>",a+="</p:pic>";break;case E.media:i.mtype==="online"?(a+="<p:pic>",a+=" <p:nvPicPr>",a+=`<p:cNvPr id="${i.mediaRid+2}"\
- name="${i.options.objectName}"/>`,a+=" <p:cNvPicPr/>",a+=" <p:nvPr>",a+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,a+=" </p:nvPr>",a+=" </p:nvPicPr>",a+=` <p\
-:blipFill><a:blip r:embed="rId${i.mediaRid+1}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,a+=" <p:spPr>",a+=`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a\
-:ext cx="${g}" cy="${m}"/></a:xfrm>`,a+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',a+=" </p:spPr>",a+="</p:pic>"):(a+="<p:pic>",a+=" <p:nvPicPr>",a+=`<\
-p:cNvPr id="${i.mediaRid+2}" name="${i.options.objectName}"><a:hlinkClick r:id="" action="ppaction://media"/></p:cNvPr>`,a+=' <p:cNvPicPr><a:picLocks noChangeAs\
-pect="1"/></p:cNvPicPr>',a+=" <p:nvPr>",a+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,a+="  <p:extLst>",a+='   <p:ext uri="{DAA4B4D4-6D71-4841-9C94-3DE7FCFB92\
-30}">',a+=`    <p14:media xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" r:embed="rId${i.mediaRid+1}"/>`,a+="   </p:ext>",a+="  </p:extLst\
->",a+=" </p:nvPr>",a+=" </p:nvPicPr>",a+=` <p:blipFill><a:blip r:embed="rId${i.mediaRid+2}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,a+=" <p:spPr>",a+=
-`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a:ext cx="${g}" cy="${m}"/></a:xfrm>`,a+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',a+=" </p:spPr>",a+="</p:p\
-ic>");break;case E.chart:a+="<p:graphicFrame>",a+=" <p:nvGraphicFramePr>",a+=`   <p:cNvPr id="${s+2}" name="${i.options.objectName}" descr="${T(i.options.altText||
-"")}"/>`,a+="   <p:cNvGraphicFramePr/>",a+=`   <p:nvPr>${bi(v)}</p:nvPr>`,a+=" </p:nvGraphicFramePr>",a+=` <p:xfrm><a:off x="${u}" y="${p}"/><a:ext cx="${g}" cy\
-="${m}"/></p:xfrm>`,a+=' <a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">',a+='  <a:graphicData uri="http://schemas.openxmlformats.or\
-g/drawingml/2006/chart">',a+=`   <c:chart r:id="rId${i.chartRid}" xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"/>`,a+="  </a:graphicData>",a+=
-" </a:graphic>",a+="</p:graphicFrame>";break;default:a+="";break}}),e._slideNumberProps&&(e._slideNumberProps.align||(e._slideNumberProps.align="left"),a+="<p:s\
-p>",a+=" <p:nvSpPr>",a+='  <p:cNvPr id="25" name="Slide Number Placeholder 0"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr>',a+='  <p:nvPr><p:ph type="sldNum" \
-sz="quarter" idx="4294967295"/></p:nvPr>',a+=" </p:nvSpPr>",a+=" <p:spPr>",a+=`<a:xfrm><a:off x="${P(e._slideNumberProps.x,"X",e._presLayout)}" y="${P(e._slideNumberProps.
+shadow.angle}">`,r+=`<a:srgbClr val="${i.options.shadow.color}">`,r+=`<a:alpha val="${i.options.shadow.opacity}"/></a:srgbClr>`,r+=`</a:${i.options.shadow.type}\
+Shdw>`,r+="</a:effectLst>"),r+="</p:spPr>",r+="</p:pic>";break;case R.media:i.mtype==="online"?(r+="<p:pic>",r+=" <p:nvPicPr>",r+=`<p:cNvPr id="${i.mediaRid+2}"\
+ name="${i.options.objectName}"/>`,r+=" <p:cNvPicPr/>",r+=" <p:nvPr>",r+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,r+=" </p:nvPr>",r+=" </p:nvPicPr>",r+=` <p\
+:blipFill><a:blip r:embed="rId${i.mediaRid+1}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,r+=" <p:spPr>",r+=`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a\
+:ext cx="${v}" cy="${g}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:pic>"):(r+="<p:pic>",r+=" <p:nvPicPr>",r+=`<\
+p:cNvPr id="${i.mediaRid+2}" name="${i.options.objectName}"><a:hlinkClick r:id="" action="ppaction://media"/></p:cNvPr>`,r+=' <p:cNvPicPr><a:picLocks noChangeAs\
+pect="1"/></p:cNvPicPr>',r+=" <p:nvPr>",r+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,r+="  <p:extLst>",r+='   <p:ext uri="{DAA4B4D4-6D71-4841-9C94-3DE7FCFB92\
+30}">',r+=`    <p14:media xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" r:embed="rId${i.mediaRid+1}"/>`,r+="   </p:ext>",r+="  </p:extLst\
+>",r+=" </p:nvPr>",r+=" </p:nvPicPr>",r+=` <p:blipFill><a:blip r:embed="rId${i.mediaRid+2}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,r+=" <p:spPr>",r+=
+`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a:ext cx="${v}" cy="${g}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:p\
+ic>");break;case R.chart:r+="<p:graphicFrame>",r+=" <p:nvGraphicFramePr>",r+=`   <p:cNvPr id="${o+2}" name="${i.options.objectName}" descr="${F(i.options.altText||
+"")}"/>`,r+="   <p:cNvGraphicFramePr/>",r+=`   <p:nvPr>${Si(m)}</p:nvPr>`,r+=" </p:nvGraphicFramePr>",r+=` <p:xfrm><a:off x="${u}" y="${p}"/><a:ext cx="${v}" cy\
+="${g}"/></p:xfrm>`,r+=' <a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">',r+='  <a:graphicData uri="http://schemas.openxmlformats.or\
+g/drawingml/2006/chart">',r+=`   <c:chart r:id="rId${i.chartRid}" xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"/>`,r+="  </a:graphicData>",r+=
+" </a:graphic>",r+="</p:graphicFrame>";break;default:r+="";break}}),e._slideNumberProps&&(e._slideNumberProps.align||(e._slideNumberProps.align="left"),r+="<p:s\
+p>",r+=" <p:nvSpPr>",r+='  <p:cNvPr id="25" name="Slide Number Placeholder 0"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr>',r+='  <p:nvPr><p:ph type="sldNum" \
+sz="quarter" idx="4294967295"/></p:nvPr>',r+=" </p:nvSpPr>",r+=" <p:spPr>",r+=`<a:xfrm><a:off x="${P(e._slideNumberProps.x,"X",e._presLayout)}" y="${P(e._slideNumberProps.
 y,"Y",e._presLayout)}"/><a:ext cx="${e._slideNumberProps.w?P(e._slideNumberProps.w,"X",e._presLayout):"800000"}" cy="${e._slideNumberProps.h?P(e._slideNumberProps.
 h,"Y",e._presLayout):"300000"}"/></a:xfrm> <a:prstGeom prst="rect"><a:avLst/></a:prstGeom> <a:extLst><a:ext uri="{C572A759-6A51-4108-AA02-DFA0A04FC94B}"><ma14:w\
-rappingTextBoxFlag val="0" xmlns:ma14="http://schemas.microsoft.com/office/mac/drawingml/2011/main"/></a:ext></a:extLst></p:spPr>`,a+="<p:txBody>",a+="<a:bodyPr",
-e._slideNumberProps.margin&&Array.isArray(e._slideNumberProps.margin)?(a+=` lIns="${R(e._slideNumberProps.margin[3]||0)}"`,a+=` tIns="${R(e._slideNumberProps.margin[0]||
-0)}"`,a+=` rIns="${R(e._slideNumberProps.margin[1]||0)}"`,a+=` bIns="${R(e._slideNumberProps.margin[2]||0)}"`):typeof e._slideNumberProps.margin=="number"&&(a+=
-` lIns="${R(e._slideNumberProps.margin||0)}"`,a+=` tIns="${R(e._slideNumberProps.margin||0)}"`,a+=` rIns="${R(e._slideNumberProps.margin||0)}"`,a+=` bIns="${R(e.
-_slideNumberProps.margin||0)}"`),e._slideNumberProps.valign&&(a+=` anchor="${e._slideNumberProps.valign.replace("top","t").replace("middle","ctr").replace("bott\
-om","b")}"`),a+="/>",a+="  <a:lstStyle><a:lvl1pPr>",(e._slideNumberProps.fontFace||e._slideNumberProps.fontSize||e._slideNumberProps.color)&&(a+=`<a:defRPr sz="${Math.
-round((e._slideNumberProps.fontSize||12)*100)}">`,e._slideNumberProps.color&&(a+=Fe(e._slideNumberProps.color)),e._slideNumberProps.fontFace&&(a+=`<a:latin type\
-face="${e._slideNumberProps.fontFace}"/><a:ea typeface="${e._slideNumberProps.fontFace}"/><a:cs typeface="${e._slideNumberProps.fontFace}"/>`),a+="</a:defRPr>"),
-a+="</a:lvl1pPr></a:lstStyle>",a+="<a:p>",e._slideNumberProps.align.startsWith("l")?a+='<a:pPr algn="l"/>':e._slideNumberProps.align.startsWith("c")?a+='<a:pPr \
-algn="ctr"/>':e._slideNumberProps.align.startsWith("r")?a+='<a:pPr algn="r"/>':a+='<a:pPr algn="l"/>',a+=`<a:fld id="${Mf}" type="slidenum"><a:rPr b="${e._slideNumberProps.
-bold?1:0}" lang="en-US"/>`,a+=`<a:t>${e._slideNum}</a:t></a:fld><a:endParaRPr lang="en-US"/></a:p>`,a+="</p:txBody></p:sp>"),a+="</p:spTree>",a+="</p:cSld>",a}function Yo(e,t){
-let a=0,r='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+le+'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">';return e.
-_rels.forEach(i=>{a=Math.max(a,i.rId),i.type.toLowerCase().includes("hyperlink")?i.data==="slide"?r+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxm\
-lformats.org/officeDocument/2006/relationships/slide" Target="slide${i.Target}.xml"/>`:r+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxmlformats.or\
-g/officeDocument/2006/relationships/hyperlink" Target="${i.Target}" TargetMode="External"/>`:i.type.toLowerCase().includes("notesSlide")&&(r+=`<Relationship Id=\
-"rId${i.rId}" Target="${i.Target}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide"/>`)}),(e._relsChart||[]).forEach(i=>{a=
-Math.max(a,i.rId),r+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart" Target="${i.Target}"/>`}),
-(e._relsMedia||[]).forEach(i=>{let s=i.rId.toString();a=Math.max(a,i.rId),i.type.toLowerCase().includes("image")?r+='<Relationship Id="rId'+s+'" Type="http://sc\
-hemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("audio")?r.includes(' Target="'+i.Target+
-'"')?r+='<Relationship Id="rId'+s+'" Type="http://schemas.microsoft.com/office/2007/relationships/media" Target="'+i.Target+'"/>':r+='<Relationship Id="rId'+s+'\
-" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/audio" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("video")?r.includes(' \
-Target="'+i.Target+'"')?r+='<Relationship Id="rId'+s+'" Type="http://schemas.microsoft.com/office/2007/relationships/media" Target="'+i.Target+'"/>':r+='<Relati\
-onship Id="rId'+s+'" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/video" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("on\
-line")&&(r.includes(' Target="'+i.Target+'"')?r+='<Relationship Id="rId'+s+'" Type="http://schemas.microsoft.com/office/2007/relationships/image" Target="'+i.Target+
-'"/>':r+='<Relationship Id="rId'+s+'" Target="'+i.Target+'" TargetMode="External" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/vide\
-o"/>')}),t.forEach((i,s)=>{r+=`<Relationship Id="rId${a+s+1}" Type="${i.type}" Target="${i.target}"/>`}),r+="</Relationships>",r}function Rf(e,t){var a,r;let i="",
-s="",l="",A="",c=t?"a:lvl1pPr":"a:pPr",n=R(bg),o=`<${c}${e.options.rtlMode?' rtl="1" ':""}`;{if(e.options.align)switch(e.options.align){case"left":o+=' algn="l"';
-break;case"right":o+=' algn="r"';break;case"center":o+=' algn="ctr"';break;case"justify":o+=' algn="just"';break;default:o+="";break}if(e.options.lineSpacing?s=
-`<a:lnSpc><a:spcPts val="${Math.round(e.options.lineSpacing*100)}"/></a:lnSpc>`:e.options.lineSpacingMultiple&&(s=`<a:lnSpc><a:spcPct val="${Math.round(e.options.
-lineSpacingMultiple*1e5)}"/></a:lnSpc>`),e.options.indentLevel&&!isNaN(Number(e.options.indentLevel))&&e.options.indentLevel>0&&(o+=` lvl="${e.options.indentLevel}\
+rappingTextBoxFlag val="0" xmlns:ma14="http://schemas.microsoft.com/office/mac/drawingml/2011/main"/></a:ext></a:extLst></p:spPr>`,r+="<p:txBody>",r+="<a:bodyPr",
+e._slideNumberProps.margin&&Array.isArray(e._slideNumberProps.margin)?(r+=` lIns="${S(e._slideNumberProps.margin[3]||0)}"`,r+=` tIns="${S(e._slideNumberProps.margin[0]||
+0)}"`,r+=` rIns="${S(e._slideNumberProps.margin[1]||0)}"`,r+=` bIns="${S(e._slideNumberProps.margin[2]||0)}"`):typeof e._slideNumberProps.margin=="number"&&(r+=
+` lIns="${S(e._slideNumberProps.margin||0)}"`,r+=` tIns="${S(e._slideNumberProps.margin||0)}"`,r+=` rIns="${S(e._slideNumberProps.margin||0)}"`,r+=` bIns="${S(e.
+_slideNumberProps.margin||0)}"`),e._slideNumberProps.valign&&(r+=` anchor="${e._slideNumberProps.valign.replace("top","t").replace("middle","ctr").replace("bott\
+om","b")}"`),r+="/>",r+="  <a:lstStyle><a:lvl1pPr>",(e._slideNumberProps.fontFace||e._slideNumberProps.fontSize||e._slideNumberProps.color)&&(r+=`<a:defRPr sz="${Math.
+round((e._slideNumberProps.fontSize||12)*100)}">`,e._slideNumberProps.color&&(r+=Ne(e._slideNumberProps.color)),e._slideNumberProps.fontFace&&(r+=`<a:latin type\
+face="${e._slideNumberProps.fontFace}"/><a:ea typeface="${e._slideNumberProps.fontFace}"/><a:cs typeface="${e._slideNumberProps.fontFace}"/>`),r+="</a:defRPr>"),
+r+="</a:lvl1pPr></a:lstStyle>",r+="<a:p>",e._slideNumberProps.align.startsWith("l")?r+='<a:pPr algn="l"/>':e._slideNumberProps.align.startsWith("c")?r+='<a:pPr \
+algn="ctr"/>':e._slideNumberProps.align.startsWith("r")?r+='<a:pPr algn="r"/>':r+='<a:pPr algn="l"/>',r+=`<a:fld id="${rd}" type="slidenum"><a:rPr b="${e._slideNumberProps.
+bold?1:0}" lang="en-US"/>`,r+=`<a:t>${e._slideNum}</a:t></a:fld><a:endParaRPr lang="en-US"/></a:p>`,r+="</p:txBody></p:sp>"),r+="</p:spTree>",r+="</p:cSld>",r}function ls(e,t){
+let r=0,a='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+Ae+'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">';return e.
+_rels.forEach(i=>{r=Math.max(r,i.rId),i.type.toLowerCase().includes("hyperlink")?i.data==="slide"?a+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxm\
+lformats.org/officeDocument/2006/relationships/slide" Target="slide${i.Target}.xml"/>`:a+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxmlformats.or\
+g/officeDocument/2006/relationships/hyperlink" Target="${i.Target}" TargetMode="External"/>`:i.type.toLowerCase().includes("notesSlide")&&(a+=`<Relationship Id=\
+"rId${i.rId}" Target="${i.Target}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide"/>`)}),(e._relsChart||[]).forEach(i=>{r=
+Math.max(r,i.rId),a+=`<Relationship Id="rId${i.rId}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart" Target="${i.Target}"/>`}),
+(e._relsMedia||[]).forEach(i=>{let o=i.rId.toString();r=Math.max(r,i.rId),i.type.toLowerCase().includes("image")?a+='<Relationship Id="rId'+o+'" Type="http://sc\
+hemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("audio")?a.includes(' Target="'+i.Target+
+'"')?a+='<Relationship Id="rId'+o+'" Type="http://schemas.microsoft.com/office/2007/relationships/media" Target="'+i.Target+'"/>':a+='<Relationship Id="rId'+o+'\
+" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/audio" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("video")?a.includes(' \
+Target="'+i.Target+'"')?a+='<Relationship Id="rId'+o+'" Type="http://schemas.microsoft.com/office/2007/relationships/media" Target="'+i.Target+'"/>':a+='<Relati\
+onship Id="rId'+o+'" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/video" Target="'+i.Target+'"/>':i.type.toLowerCase().includes("on\
+line")&&(a.includes(' Target="'+i.Target+'"')?a+='<Relationship Id="rId'+o+'" Type="http://schemas.microsoft.com/office/2007/relationships/image" Target="'+i.Target+
+'"/>':a+='<Relationship Id="rId'+o+'" Target="'+i.Target+'" TargetMode="External" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/vide\
+o"/>')}),t.forEach((i,o)=>{a+=`<Relationship Id="rId${r+o+1}" Type="${i.type}" Target="${i.target}"/>`}),a+="</Relationships>",a}function Kf(e,t){var r,a;let i="",
+o="",l="",A="",c=t?"a:lvl1pPr":"a:pPr",n=S($g),s=`<${c}${e.options.rtlMode?' rtl="1" ':""}`;{if(e.options.align)switch(e.options.align){case"left":s+=' algn="l"';
+break;case"right":s+=' algn="r"';break;case"center":s+=' algn="ctr"';break;case"justify":s+=' algn="just"';break;default:s+="";break}if(e.options.lineSpacing?o=
+`<a:lnSpc><a:spcPts val="${Math.round(e.options.lineSpacing*100)}"/></a:lnSpc>`:e.options.lineSpacingMultiple&&(o=`<a:lnSpc><a:spcPct val="${Math.round(e.options.
+lineSpacingMultiple*1e5)}"/></a:lnSpc>`),e.options.indentLevel&&!isNaN(Number(e.options.indentLevel))&&e.options.indentLevel>0&&(s+=` lvl="${e.options.indentLevel}\
 "`),e.options.paraSpaceBefore&&!isNaN(Number(e.options.paraSpaceBefore))&&e.options.paraSpaceBefore>0&&(l+=`<a:spcBef><a:spcPts val="${Math.round(e.options.paraSpaceBefore*
 100)}"/></a:spcBef>`),e.options.paraSpaceAfter&&!isNaN(Number(e.options.paraSpaceAfter))&&e.options.paraSpaceAfter>0&&(l+=`<a:spcAft><a:spcPts val="${Math.round(
-e.options.paraSpaceAfter*100)}"/></a:spcAft>`),typeof e.options.bullet=="object")if(!((r=(a=e?.options)===null||a===void 0?void 0:a.bullet)===null||r===void 0)&&
-r.indent&&(n=R(e.options.bullet.indent)),e.options.bullet.type)e.options.bullet.type.toString().toLowerCase()==="number"&&(o+=` marL="${e.options.indentLevel&&e.
+e.options.paraSpaceAfter*100)}"/></a:spcAft>`),typeof e.options.bullet=="object")if(!((a=(r=e?.options)===null||r===void 0?void 0:r.bullet)===null||a===void 0)&&
+a.indent&&(n=S(e.options.bullet.indent)),e.options.bullet.type)e.options.bullet.type.toString().toLowerCase()==="number"&&(s+=` marL="${e.options.indentLevel&&e.
 options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buFont typeface="+mj-lt"/><a:buAutoNum type="${e.options.bullet.
 style||"arabicPeriod"}" startAt="${e.options.bullet.numberStartAt||e.options.bullet.startAt||"1"}"/>`);else if(e.options.bullet.characterCode){let f=`&#x${e.options.
 bullet.characterCode};`;/^[0-9A-Fa-f]{4}$/.test(e.options.bullet.characterCode)||(console.warn("Warning: `bullet.characterCode should be a 4-digit unicode chara\
-tcer (ex: 22AB)`!"),f=La.DEFAULT),o+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i='<a:buSzPct val="1\
+tcer (ex: 22AB)`!"),f=Tr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i='<a:buSzPct val="1\
 00000"/><a:buChar char="'+f+'"/>'}else if(e.options.bullet.code){let f=`&#x${e.options.bullet.code};`;/^[0-9A-Fa-f]{4}$/.test(e.options.bullet.code)||(console.warn(
-"Warning: `bullet.code should be a 4-digit hex code (ex: 22AB)`!"),f=La.DEFAULT),o+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
-n}" indent="-${n}"`,i='<a:buSzPct val="100000"/><a:buChar char="'+f+'"/>'}else o+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
-n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${La.DEFAULT}"/>`;else e.options.bullet?(o+=` marL="${e.options.indentLevel&&e.options.indentLevel>
-0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${La.DEFAULT}"/>`):e.options.bullet||(o+=' indent="0" marL="0"',i="<\
+"Warning: `bullet.code should be a 4-digit hex code (ex: 22AB)`!"),f=Tr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
+n}" indent="-${n}"`,i='<a:buSzPct val="100000"/><a:buChar char="'+f+'"/>'}else s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
+n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Tr.DEFAULT}"/>`;else e.options.bullet?(s+=` marL="${e.options.indentLevel&&e.options.indentLevel>
+0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Tr.DEFAULT}"/>`):e.options.bullet||(s+=' indent="0" marL="0"',i="<\
 a:buNone/>");e.options.tabStops&&Array.isArray(e.options.tabStops)&&(A=`<a:tabLst>${e.options.tabStops.map(d=>`<a:tab pos="${M(d.position||1)}" algn="${d.alignment||
-"l"}"/>`).join("")}</a:tabLst>`),o+=">"+s+l+i+A,t&&(o+=Xf(e.options,!0)),o+="</"+c+">"}return o}function Xf(e,t){var a;let r="",i=t?"a:defRPr":"a:rPr";if(r+="<"+
-i+' lang="'+(e.lang?e.lang:"en-US")+'"'+(e.lang?' altLang="en-US"':""),r+=e.fontSize?` sz="${Math.round(e.fontSize*100)}"`:"",r+=e?.bold?` b="${e.bold?"1":"0"}"`:
-"",r+=e?.italic?` i="${e.italic?"1":"0"}"`:"",r+=e?.strike?` strike="${typeof e.strike=="string"?e.strike:"sngStrike"}"`:"",typeof e.underline=="object"&&(!((a=
-e.underline)===null||a===void 0)&&a.style)?r+=` u="${e.underline.style}"`:typeof e.underline=="string"?r+=` u="${String(e.underline)}"`:e.hyperlink&&(r+=' u="sn\
-g"'),e.baseline?r+=` baseline="${Math.round(e.baseline*50)}"`:e.subscript?r+=' baseline="-40000"':e.superscript&&(r+=' baseline="30000"'),r+=e.charSpacing?` spc\
-="${Math.round(e.charSpacing*100)}" kern="0"`:"",r+=' dirty="0">',(e.color||e.fontFace||e.outline||typeof e.underline=="object"&&e.underline.color)&&(e.outline&&
-typeof e.outline=="object"&&(r+=`<a:ln w="${R(e.outline.size||.75)}">${Fe(e.outline.color||"FFFFFF")}</a:ln>`),e.color&&(r+=Fe({color:e.color,transparency:e.transparency})),
-e.highlight&&(r+=`<a:highlight>${U(e.highlight)}</a:highlight>`),typeof e.underline=="object"&&e.underline.color&&(r+=`<a:uFill>${Fe(e.underline.color)}</a:uFil\
-l>`),e.glow&&(r+=`<a:effectLst>${Dg(e.glow,Cg)}</a:effectLst>`),e.fontFace&&(r+=`<a:latin typeface="${e.fontFace}" pitchFamily="34" charset="0"/><a:ea typeface=\
+"l"}"/>`).join("")}</a:tabLst>`),s+=">"+o+l+i+A,t&&(s+=sd(e.options,!0)),s+="</"+c+">"}return s}function sd(e,t){var r;let a="",i=t?"a:defRPr":"a:rPr";if(a+="<"+
+i+' lang="'+(e.lang?e.lang:"en-US")+'"'+(e.lang?' altLang="en-US"':""),a+=e.fontSize?` sz="${Math.round(e.fontSize*100)}"`:"",a+=e?.bold?` b="${e.bold?"1":"0"}"`:
+"",a+=e?.italic?` i="${e.italic?"1":"0"}"`:"",a+=e?.strike?` strike="${typeof e.strike=="string"?e.strike:"sngStrike"}"`:"",typeof e.underline=="object"&&(!((r=
+e.underline)===null||r===void 0)&&r.style)?a+=` u="${e.underline.style}"`:typeof e.underline=="string"?a+=` u="${String(e.underline)}"`:e.hyperlink&&(a+=' u="sn\
+g"'),e.baseline?a+=` baseline="${Math.round(e.baseline*50)}"`:e.subscript?a+=' baseline="-40000"':e.superscript&&(a+=' baseline="30000"'),a+=e.charSpacing?` spc\
+="${Math.round(e.charSpacing*100)}" kern="0"`:"",a+=' dirty="0">',(e.color||e.fontFace||e.outline||typeof e.underline=="object"&&e.underline.color)&&(e.outline&&
+typeof e.outline=="object"&&(a+=`<a:ln w="${S(e.outline.size||.75)}">${Ne(e.outline.color||"FFFFFF")}</a:ln>`),e.color&&(a+=Ne({color:e.color,transparency:e.transparency})),
+e.highlight&&(a+=`<a:highlight>${U(e.highlight)}</a:highlight>`),typeof e.underline=="object"&&e.underline.color&&(a+=`<a:uFill>${Ne(e.underline.color)}</a:uFil\
+l>`),e.glow&&(a+=`<a:effectLst>${im(e.glow,tm)}</a:effectLst>`),e.fontFace&&(a+=`<a:latin typeface="${e.fontFace}" pitchFamily="34" charset="0"/><a:ea typeface=\
 "${e.fontFace}" pitchFamily="34" charset="-122"/><a:cs typeface="${e.fontFace}" pitchFamily="34" charset="-120"/>`)),e.hyperlink){if(typeof e.hyperlink!="object")
 throw new Error("ERROR: text `hyperlink` option should be an object. Ex: `hyperlink:{url:'https://github.com'}` ");if(!e.hyperlink.url&&!e.hyperlink.slide)throw new Error(
-"ERROR: 'hyperlink requires either `url` or `slide`'");e.hyperlink.url?r+=`<a:hlinkClick r:id="rId${e.hyperlink._rId}" invalidUrl="" action="" tgtFrame="" toolt\
-ip="${e.hyperlink.tooltip?T(e.hyperlink.tooltip):""}" history="1" highlightClick="0" endSnd="0"${e.color?">":"/>"}`:e.hyperlink.slide&&(r+=`<a:hlinkClick r:id="\
-rId${e.hyperlink._rId}" action="ppaction://hlinksldjump" tooltip="${e.hyperlink.tooltip?T(e.hyperlink.tooltip):""}"${e.color?">":"/>"}`),e.color&&(r+=" <a:extLs\
-t>",r+='  <a:ext uri="{A12FA001-AC4F-418D-AE19-62706E023703}">',r+='   <ahyp:hlinkClr xmlns:ahyp="http://schemas.microsoft.com/office/drawing/2018/hyperlinkcolo\
-r" val="tx"/>',r+="  </a:ext>",r+=" </a:extLst>",r+="</a:hlinkClick>")}return r+=`</${i}>`,r}function Ug(e){return e.text?`<a:r>${Xf(e.options,!1)}<a:t>${T(e.text)}\
-</a:t></a:r>`:""}function Og(e){let t="<a:bodyPr";return e&&e._type===E.text&&e.options._bodyProp?(t+=e.options._bodyProp.wrap?' wrap="square"':' wrap="none"',(e.
+"ERROR: 'hyperlink requires either `url` or `slide`'");e.hyperlink.url?a+=`<a:hlinkClick r:id="rId${e.hyperlink._rId}" invalidUrl="" action="" tgtFrame="" toolt\
+ip="${e.hyperlink.tooltip?F(e.hyperlink.tooltip):""}" history="1" highlightClick="0" endSnd="0"${e.color?">":"/>"}`:e.hyperlink.slide&&(a+=`<a:hlinkClick r:id="\
+rId${e.hyperlink._rId}" action="ppaction://hlinksldjump" tooltip="${e.hyperlink.tooltip?F(e.hyperlink.tooltip):""}"${e.color?">":"/>"}`),e.color&&(a+=" <a:extLs\
+t>",a+='  <a:ext uri="{A12FA001-AC4F-418D-AE19-62706E023703}">',a+='   <ahyp:hlinkClr xmlns:ahyp="http://schemas.microsoft.com/office/drawing/2018/hyperlinkcolo\
+r" val="tx"/>',a+="  </a:ext>",a+=" </a:extLst>",a+="</a:hlinkClick>")}return a+=`</${i}>`,a}function mm(e){return e.text?`<a:r>${sd(e.options,!1)}<a:t>${F(e.text)}\
+</a:t></a:r>`:""}function vm(e){let t="<a:bodyPr";return e&&e._type===R.text&&e.options._bodyProp?(t+=e.options._bodyProp.wrap?' wrap="square"':' wrap="none"',(e.
 options._bodyProp.lIns||e.options._bodyProp.lIns===0)&&(t+=` lIns="${e.options._bodyProp.lIns}"`),(e.options._bodyProp.tIns||e.options._bodyProp.tIns===0)&&(t+=
 ` tIns="${e.options._bodyProp.tIns}"`),(e.options._bodyProp.rIns||e.options._bodyProp.rIns===0)&&(t+=` rIns="${e.options._bodyProp.rIns}"`),(e.options._bodyProp.
 bIns||e.options._bodyProp.bIns===0)&&(t+=` bIns="${e.options._bodyProp.bIns}"`),t+=' rtlCol="0"',e.options._bodyProp.anchor&&(t+=' anchor="'+e.options._bodyProp.
 anchor+'"'),e.options._bodyProp.vert&&(t+=' vert="'+e.options._bodyProp.vert+'"'),t+=">",e.options.fit&&(e.options.fit==="none"?t+="":e.options.fit==="shrink"?t+=
 "<a:normAutofit/>":e.options.fit==="resize"&&(t+="<a:spAutoFit/>")),e.options.shrinkText&&(t+="<a:normAutofit/>"),t+=e.options._bodyProp.autoFit?"<a:spAutoFit/>":
-"",t+="</a:bodyPr>"):(t+=' wrap="square" rtlCol="0">',t+="</a:bodyPr>"),e._type===E.tablecell?"<a:bodyPr/>":t}function Tf(e){let t=e.options||{},a=[],r=[];if(t&&
-e._type!==E.tablecell&&(typeof e.text>"u"||e.text===null))return"";let i=e._type===E.tablecell?"<a:txBody>":"<p:txBody>";i+=Og(e),t.h===0&&t.line&&t.align?i+='<\
-a:lstStyle><a:lvl1pPr algn="l"/></a:lstStyle>':e._type==="placeholder"?i+=`<a:lstStyle>${Rf(e,!0)}</a:lstStyle>`:i+="<a:lstStyle/>",typeof e.text=="string"||typeof e.
-text=="number"?a.push({text:e.text.toString(),options:t||{}}):e.text&&!Array.isArray(e.text)&&typeof e.text=="object"&&Object.keys(e.text).includes("text")?a.push(
-{text:e.text||"",options:e.options||{}}):Array.isArray(e.text)&&(a=e.text.map(A=>({text:A.text,options:A.options}))),a.forEach((A,c)=>{A.text||(A.text=""),A.options=
+"",t+="</a:bodyPr>"):(t+=' wrap="square" rtlCol="0">',t+="</a:bodyPr>"),e._type===R.tablecell?"<a:bodyPr/>":t}function jf(e){let t=e.options||{},r=[],a=[];if(t&&
+e._type!==R.tablecell&&(typeof e.text>"u"||e.text===null))return"";let i=e._type===R.tablecell?"<a:txBody>":"<p:txBody>";i+=vm(e),t.h===0&&t.line&&t.align?i+='<\
+a:lstStyle><a:lvl1pPr algn="l"/></a:lstStyle>':e._type==="placeholder"?i+=`<a:lstStyle>${Kf(e,!0)}</a:lstStyle>`:i+="<a:lstStyle/>",typeof e.text=="string"||typeof e.
+text=="number"?r.push({text:e.text.toString(),options:t||{}}):e.text&&!Array.isArray(e.text)&&typeof e.text=="object"&&Object.keys(e.text).includes("text")?r.push(
+{text:e.text||"",options:e.options||{}}):Array.isArray(e.text)&&(r=e.text.map(A=>({text:A.text,options:A.options}))),r.forEach((A,c)=>{A.text||(A.text=""),A.options=
 A.options||t||{},c===0&&A.options&&!A.options.bullet&&t.bullet&&(A.options.bullet=t.bullet),(typeof A.text=="string"||typeof A.text=="number")&&(A.text=A.text.toString().
-replace(/\r*\n/g,le)),A.text.includes(le)&&A.text.match(/\n$/g)===null?A.text.split(le).forEach(n=>{A.options.breakLine=!0,r.push({text:n,options:A.options})}):
-r.push(A)});let s=[],l=[];return r.forEach((A,c)=>{l.length>0&&(A.options.align||t.align)?A.options.align!==r[c-1].options.align&&(s.push(l),l=[]):l.length>0&&A.
-options.bullet&&l.length>0&&(s.push(l),l=[],A.options.breakLine=!1),l.push(A),l.length>0&&A.options.breakLine&&c+1<r.length&&(s.push(l),l=[]),c+1===r.length&&s.
-push(l)}),s.forEach(A=>{var c;let n=!1;i+="<a:p>";let o=`<a:pPr ${!((c=A[0].options)===null||c===void 0)&&c.rtlMode?' rtl="1" ':""}`;A.forEach((f,d)=>{f.options.
+replace(/\r*\n/g,Ae)),A.text.includes(Ae)&&A.text.match(/\n$/g)===null?A.text.split(Ae).forEach(n=>{A.options.breakLine=!0,a.push({text:n,options:A.options})}):
+a.push(A)});let o=[],l=[];return a.forEach((A,c)=>{l.length>0&&(A.options.align||t.align)?A.options.align!==a[c-1].options.align&&(o.push(l),l=[]):l.length>0&&A.
+options.bullet&&l.length>0&&(o.push(l),l=[],A.options.breakLine=!1),l.push(A),l.length>0&&A.options.breakLine&&c+1<a.length&&(o.push(l),l=[]),c+1===a.length&&o.
+push(l)}),o.forEach(A=>{var c;let n=!1;i+="<a:p>";let s=`<a:pPr ${!((c=A[0].options)===null||c===void 0)&&c.rtlMode?' rtl="1" ':""}`;A.forEach((f,d)=>{f.options.
 _lineIdx=d,d>0&&f.options.softBreakBefore&&(i+="<a:br/>"),f.options.align=f.options.align||t.align,f.options.lineSpacing=f.options.lineSpacing||t.lineSpacing,f.
 options.lineSpacingMultiple=f.options.lineSpacingMultiple||t.lineSpacingMultiple,f.options.indentLevel=f.options.indentLevel||t.indentLevel,f.options.paraSpaceBefore=
-f.options.paraSpaceBefore||t.paraSpaceBefore,f.options.paraSpaceAfter=f.options.paraSpaceAfter||t.paraSpaceAfter,o=Rf(f,!1),i+=o.replace("<a:pPr></a:pPr>",""),Object.
-entries(t).filter(([h])=>!(f.options.hyperlink&&h==="color")).forEach(([h,u])=>{h!=="bullet"&&!f.options[h]&&(f.options[h]=u)}),i+=Ug(f),(!f.text&&t.fontSize||f.
-options.fontSize)&&(n=!0,t.fontSize=t.fontSize||f.options.fontSize)}),e._type===E.tablecell&&(t.fontSize||t.fontFace)?t.fontFace?(i+=`<a:endParaRPr lang="${t.lang||
+f.options.paraSpaceBefore||t.paraSpaceBefore,f.options.paraSpaceAfter=f.options.paraSpaceAfter||t.paraSpaceAfter,s=Kf(f,!1),i+=s.replace("<a:pPr></a:pPr>",""),Object.
+entries(t).filter(([h])=>!(f.options.hyperlink&&h==="color")).forEach(([h,u])=>{h!=="bullet"&&!f.options[h]&&(f.options[h]=u)}),i+=mm(f),(!f.text&&t.fontSize||f.
+options.fontSize)&&(n=!0,t.fontSize=t.fontSize||f.options.fontSize)}),e._type===R.tablecell&&(t.fontSize||t.fontFace)?t.fontFace?(i+=`<a:endParaRPr lang="${t.lang||
 "en-US"}"`+(t.fontSize?` sz="${Math.round(t.fontSize*100)}"`:"")+' dirty="0">',i+=`<a:latin typeface="${t.fontFace}" charset="0"/>`,i+=`<a:ea typeface="${t.fontFace}\
 " charset="0"/>`,i+=`<a:cs typeface="${t.fontFace}" charset="0"/>`,i+="</a:endParaRPr>"):i+=`<a:endParaRPr lang="${t.lang||"en-US"}"`+(t.fontSize?` sz="${Math.round(
 t.fontSize*100)}"`:"")+' dirty="0"/>':n?i+=`<a:endParaRPr lang="${t.lang||"en-US"}"`+(t.fontSize?` sz="${Math.round(t.fontSize*100)}"`:"")+' dirty="0"/>':i+=`<a\
-:endParaRPr lang="${t.lang||"en-US"}" dirty="0"/>`,i+="</a:p>"}),i.indexOf("<a:p>")===-1&&(i+="<a:p><a:endParaRPr/></a:p>"),i+=e._type===E.tablecell?"</a:txBody\
->":"</p:txBody>",i}function bi(e){var t,a;if(!e)return"";let r=!((t=e.options)===null||t===void 0)&&t._placeholderIdx?e.options._placeholderIdx:"",i=!((a=e.options)===
-null||a===void 0)&&a._placeholderType?e.options._placeholderType:"",s=i&&br[i]?br[i].toString():"";return`<p:ph
-		${r?' idx="'+r.toString()+'"':""}
-		${s&&br[s]?` type="${s}"`:""}
+:endParaRPr lang="${t.lang||"en-US"}" dirty="0"/>`,i+="</a:p>"}),i.indexOf("<a:p>")===-1&&(i+="<a:p><a:endParaRPr/></a:p>"),i+=e._type===R.tablecell?"</a:txBody\
+>":"</p:txBody>",i}function Si(e){var t,r;if(!e)return"";let a=!((t=e.options)===null||t===void 0)&&t._placeholderIdx?e.options._placeholderIdx:"",i=!((r=e.options)===
+null||r===void 0)&&r._placeholderType?e.options._placeholderType:"",o=i&&Ba[i]?Ba[i].toString():"";return`<p:ph
+		${a?' idx="'+a.toString()+'"':""}
+		${o&&Ba[o]?` type="${o}"`:""}
 		${e.text&&e.text.length>0?' hasCustomPrompt="1"':""}
-		/>`}function Xg(e,t,a){let r='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+le;return r+='<Types xmlns="http://schemas.openxmlformats.org/package/2\
-006/content-types">',r+='<Default Extension="xml" ContentType="application/xml"/>',r+='<Default Extension="rels" ContentType="application/vnd.openxmlformats-pac\
-kage.relationships+xml"/>',r+='<Default Extension="jpeg" ContentType="image/jpeg"/>',r+='<Default Extension="jpg" ContentType="image/jpg"/>',r+='<Default Extens\
-ion="svg" ContentType="image/svg+xml"/>',r+='<Default Extension="png" ContentType="image/png"/>',r+='<Default Extension="gif" ContentType="image/gif"/>',r+='<De\
-fault Extension="m4v" ContentType="video/mp4"/>',r+='<Default Extension="mp4" ContentType="video/mp4"/>',e.forEach(i=>{(i._relsMedia||[]).forEach(s=>{s.type!=="\
-image"&&s.type!=="online"&&s.type!=="chart"&&s.extn!=="m4v"&&!r.includes(s.type)&&(r+='<Default Extension="'+s.extn+'" ContentType="'+s.type+'"/>')})}),r+='<Def\
-ault Extension="vml" ContentType="application/vnd.openxmlformats-officedocument.vmlDrawing"/>',r+='<Default Extension="xlsx" ContentType="application/vnd.openxm\
-lformats-officedocument.spreadsheetml.sheet"/>',r+='<Override PartName="/ppt/presentation.xml" ContentType="application/vnd.openxmlformats-officedocument.presen\
-tationml.presentation.main+xml"/>',r+='<Override PartName="/ppt/notesMasters/notesMaster1.xml" ContentType="application/vnd.openxmlformats-officedocument.presen\
-tationml.notesMaster+xml"/>',e.forEach((i,s)=>{r+=`<Override PartName="/ppt/slideMasters/slideMaster${s+1}.xml" ContentType="application/vnd.openxmlformats-offi\
-cedocument.presentationml.slideMaster+xml"/>`,r+=`<Override PartName="/ppt/slides/slide${s+1}.xml" ContentType="application/vnd.openxmlformats-officedocument.pr\
-esentationml.slide+xml"/>`,i._relsChart.forEach(l=>{r+=`<Override PartName="${l.Target}" ContentType="application/vnd.openxmlformats-officedocument.drawingml.ch\
-art+xml"/>`})}),r+='<Override PartName="/ppt/presProps.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.presProps+xml"/>',r+='<Ove\
-rride PartName="/ppt/viewProps.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml"/>',r+='<Override PartName="/ppt/the\
-me/theme1.xml" ContentType="application/vnd.openxmlformats-officedocument.theme+xml"/>',r+='<Override PartName="/ppt/tableStyles.xml" ContentType="application/v\
-nd.openxmlformats-officedocument.presentationml.tableStyles+xml"/>',t.forEach((i,s)=>{r+=`<Override PartName="/ppt/slideLayouts/slideLayout${s+1}.xml" ContentTy\
-pe="application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"/>`,(i._relsChart||[]).forEach(l=>{r+=' <Override PartName="'+l.Target+'" Conte\
-ntType="application/vnd.openxmlformats-officedocument.drawingml.chart+xml"/>'})}),e.forEach((i,s)=>{r+=`<Override PartName="/ppt/notesSlides/notesSlide${s+1}.xm\
-l" ContentType="application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml"/>`}),a._relsChart.forEach(i=>{r+=' <Override PartName="'+i.Target+'\
-" ContentType="application/vnd.openxmlformats-officedocument.drawingml.chart+xml"/>'}),a._relsMedia.forEach(i=>{i.type!=="image"&&i.type!=="online"&&i.type!=="c\
-hart"&&i.extn!=="m4v"&&!r.includes(i.type)&&(r+=' <Default Extension="'+i.extn+'" ContentType="'+i.type+'"/>')}),r+=' <Override PartName="/docProps/core.xml" Co\
-ntentType="application/vnd.openxmlformats-package.core-properties+xml"/>',r+=' <Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformat\
-s-officedocument.extended-properties+xml"/>',r+="</Types>",r}function Wg(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<Relationships xml\
+		/>`}function xm(e,t,r){let a='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+Ae;return a+='<Types xmlns="http://schemas.openxmlformats.org/package/2\
+006/content-types">',a+='<Default Extension="xml" ContentType="application/xml"/>',a+='<Default Extension="rels" ContentType="application/vnd.openxmlformats-pac\
+kage.relationships+xml"/>',a+='<Default Extension="jpeg" ContentType="image/jpeg"/>',a+='<Default Extension="jpg" ContentType="image/jpg"/>',a+='<Default Extens\
+ion="svg" ContentType="image/svg+xml"/>',a+='<Default Extension="png" ContentType="image/png"/>',a+='<Default Extension="gif" ContentType="image/gif"/>',a+='<De\
+fault Extension="m4v" ContentType="video/mp4"/>',a+='<Default Extension="mp4" ContentType="video/mp4"/>',e.forEach(i=>{(i._relsMedia||[]).forEach(o=>{o.type!=="\
+image"&&o.type!=="online"&&o.type!=="chart"&&o.extn!=="m4v"&&!a.includes(o.type)&&(a+='<Default Extension="'+o.extn+'" ContentType="'+o.type+'"/>')})}),a+='<Def\
+ault Extension="vml" ContentType="application/vnd.openxmlformats-officedocument.vmlDrawing"/>',a+='<Default Extension="xlsx" ContentType="application/vnd.openxm\
+lformats-officedocument.spreadsheetml.sheet"/>',a+='<Override PartName="/ppt/presentation.xml" ContentType="application/vnd.openxmlformats-officedocument.presen\
+tationml.presentation.main+xml"/>',a+='<Override PartName="/ppt/notesMasters/notesMaster1.xml" ContentType="application/vnd.openxmlformats-officedocument.presen\
+tationml.notesMaster+xml"/>',e.forEach((i,o)=>{a+=`<Override PartName="/ppt/slideMasters/slideMaster${o+1}.xml" ContentType="application/vnd.openxmlformats-offi\
+cedocument.presentationml.slideMaster+xml"/>`,a+=`<Override PartName="/ppt/slides/slide${o+1}.xml" ContentType="application/vnd.openxmlformats-officedocument.pr\
+esentationml.slide+xml"/>`,i._relsChart.forEach(l=>{a+=`<Override PartName="${l.Target}" ContentType="application/vnd.openxmlformats-officedocument.drawingml.ch\
+art+xml"/>`})}),a+='<Override PartName="/ppt/presProps.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.presProps+xml"/>',a+='<Ove\
+rride PartName="/ppt/viewProps.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml"/>',a+='<Override PartName="/ppt/the\
+me/theme1.xml" ContentType="application/vnd.openxmlformats-officedocument.theme+xml"/>',a+='<Override PartName="/ppt/tableStyles.xml" ContentType="application/v\
+nd.openxmlformats-officedocument.presentationml.tableStyles+xml"/>',t.forEach((i,o)=>{a+=`<Override PartName="/ppt/slideLayouts/slideLayout${o+1}.xml" ContentTy\
+pe="application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"/>`,(i._relsChart||[]).forEach(l=>{a+=' <Override PartName="'+l.Target+'" Conte\
+ntType="application/vnd.openxmlformats-officedocument.drawingml.chart+xml"/>'})}),e.forEach((i,o)=>{a+=`<Override PartName="/ppt/notesSlides/notesSlide${o+1}.xm\
+l" ContentType="application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml"/>`}),r._relsChart.forEach(i=>{a+=' <Override PartName="'+i.Target+'\
+" ContentType="application/vnd.openxmlformats-officedocument.drawingml.chart+xml"/>'}),r._relsMedia.forEach(i=>{i.type!=="image"&&i.type!=="online"&&i.type!=="c\
+hart"&&i.extn!=="m4v"&&!a.includes(i.type)&&(a+=' <Default Extension="'+i.extn+'" ContentType="'+i.type+'"/>')}),a+=' <Override PartName="/docProps/core.xml" Co\
+ntentType="application/vnd.openxmlformats-package.core-properties+xml"/>',a+=' <Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformat\
+s-officedocument.extended-properties+xml"/>',a+="</Types>",a}function wm(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<Relationships xml\
 ns="http://schemas.openxmlformats.org/package/2006/relationships">
 		<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>
 		<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>
 		<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="ppt/presentation.xml"/>
-		</Relationships>`}function Gg(e,t){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<Properties xmlns="http://schemas.openxmlformats.org/off\
+		</Relationships>`}function ym(e,t){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<Properties xmlns="http://schemas.openxmlformats.org/off\
 iceDocument/2006/extended-properties" xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">
 	<TotalTime>0</TotalTime>
 	<Words>0</Words>
@@ -3513,7 +3513,7 @@ iceDocument/2006/extended-properties" xmlns:vt="http://schemas.openxmlformats.or
 			<vt:lpstr>Arial</vt:lpstr>
 			<vt:lpstr>Calibri</vt:lpstr>
 			<vt:lpstr>Office Theme</vt:lpstr>
-			${e.map((a,r)=>`<vt:lpstr>Slide ${r+1}</vt:lpstr>`).join("")}
+			${e.map((r,a)=>`<vt:lpstr>Slide ${a+1}</vt:lpstr>`).join("")}
 		</vt:vector>
 	</TitlesOfParts>
 	<Company>${t}</Company>
@@ -3521,28 +3521,28 @@ iceDocument/2006/extended-properties" xmlns:vt="http://schemas.openxmlformats.or
 	<SharedDoc>false</SharedDoc>
 	<HyperlinksChanged>false</HyperlinksChanged>
 	<AppVersion>16.0000</AppVersion>
-	</Properties>`}function qg(e,t,a,r){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+	</Properties>`}function bm(e,t,r,a){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 	<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:dcterms\
 ="http://purl.org/dc/terms/" xmlns:dcmitype="http://purl.org/dc/dcmitype/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-		<dc:title>${T(e)}</dc:title>
-		<dc:subject>${T(t)}</dc:subject>
-		<dc:creator>${T(a)}</dc:creator>
-		<cp:lastModifiedBy>${T(a)}</cp:lastModifiedBy>
-		<cp:revision>${r}</cp:revision>
+		<dc:title>${F(e)}</dc:title>
+		<dc:subject>${F(t)}</dc:subject>
+		<dc:creator>${F(r)}</dc:creator>
+		<cp:lastModifiedBy>${F(r)}</cp:lastModifiedBy>
+		<cp:revision>${a}</cp:revision>
 		<dcterms:created xsi:type="dcterms:W3CDTF">${new Date().toISOString().replace(/\.\d\d\dZ/,"Z")}</dcterms:created>
 		<dcterms:modified xsi:type="dcterms:W3CDTF">${new Date().toISOString().replace(/\.\d\d\dZ/,"Z")}</dcterms:modified>
-	</cp:coreProperties>`}function Qg(e){let t=1,a='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+le;a+='<Relationships xmlns="http://schemas.openxmlfor\
-mats.org/package/2006/relationships">',a+='<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster" Target\
-="slideMasters/slideMaster1.xml"/>';for(let r=1;r<=e.length;r++)a+=`<Relationship Id="rId${++t}" Type="http://schemas.openxmlformats.org/officeDocument/2006/rel\
-ationships/slide" Target="slides/slide${r}.xml"/>`;return t++,a+=`<Relationship Id="rId${t+0}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relat\
+	</cp:coreProperties>`}function Cm(e){let t=1,r='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+Ae;r+='<Relationships xmlns="http://schemas.openxmlfor\
+mats.org/package/2006/relationships">',r+='<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster" Target\
+="slideMasters/slideMaster1.xml"/>';for(let a=1;a<=e.length;a++)r+=`<Relationship Id="rId${++t}" Type="http://schemas.openxmlformats.org/officeDocument/2006/rel\
+ationships/slide" Target="slides/slide${a}.xml"/>`;return t++,r+=`<Relationship Id="rId${t+0}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relat\
 ionships/notesMaster" Target="notesMasters/notesMaster1.xml"/><Relationship Id="rId${t+1}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relations\
 hips/presProps" Target="presProps.xml"/><Relationship Id="rId${t+2}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/viewProps" Target\
 ="viewProps.xml"/><Relationship Id="rId${t+3}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="theme/theme1.xml"/><Rela\
-tionship Id="rId${t+4}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles" Target="tableStyles.xml"/></Relationships>`,a}function Vg(e){
-return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schema\
-s.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"${e?.hidden?' show="0"':""}>${Ho(e)}\
-<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>`}function Hg(e){let t="";return e._slideObjects.forEach(a=>{a._type===E.notes&&(t+=a?.text&&a.text[0]?a.
-text[0].text:"")}),t.replace(/\r*\n/g,le)}function Yg(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<p:notesMaster xmlns:a="http://schema\
+tionship Id="rId${t+4}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles" Target="tableStyles.xml"/></Relationships>`,r}function _m(e){
+return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schema\
+s.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"${e?.hidden?' show="0"':""}>${ss(e)}\
+<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>`}function Lm(e){let t="";return e._slideObjects.forEach(r=>{r._type===R.notes&&(t+=r?.text&&r.text[0]?r.
+text[0].text:"")}),t.replace(/\r*\n/g,Ae)}function Dm(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:notesMaster xmlns:a="http://schema\
 s.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.o\
 rg/presentationml/2006/main"><p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGr\
 pSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/><a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr><p\
@@ -3589,26 +3589,26 @@ mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl7pPr
 nBrk="0" hangingPunct="1"><a:defRPr sz="1200" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"\
 /><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl8pPr><a:lvl9pPr marL="3657600" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct="1"><a:de\
 fRPr sz="1200" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:\
-defRPr></a:lvl9pPr></p:notesStyle></p:notesMaster>`}function Zg(e){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<p:notes xmlns:a="http://s\
+defRPr></a:lvl9pPr></p:notesStyle></p:notesMaster>`}function Bm(e){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:notes xmlns:a="http://s\
 chemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlform\
 ats.org/presentationml/2006/main"><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr><a:xfrm><a:off x="0" \
 y="0"/><a:ext cx="0" cy="0"/><a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr><p:sp><p:nvSpPr><p:cNvPr id="2" name="Slide Image Placeholder 1"\
 /><p:cNvSpPr><a:spLocks noGrp="1" noRot="1" noChangeAspect="1"/></p:cNvSpPr><p:nvPr><p:ph type="sldImg"/></p:nvPr></p:nvSpPr><p:spPr/></p:sp><p:sp><p:nvSpPr><p:\
 cNvPr id="3" name="Notes Placeholder 2"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr><p:nvPr><p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody>\
-<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>${T(Hg(e))}</a:t></a:r><a:endParaRPr lang="en-US" dirty="0"/></a:p></p:txBody></p:sp><p:sp\
+<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>${F(Lm(e))}</a:t></a:r><a:endParaRPr lang="en-US" dirty="0"/></a:p></p:txBody></p:sp><p:sp\
 ><p:nvSpPr><p:cNvPr id="4" name="Slide Number Placeholder 3"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr><p:nvPr><p:ph type="sldNum" sz="quarter" idx="10"/></\
-p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:fld id="${Mf}" type="slidenum"><a:rPr lang="en-US"/><a:t>${e._slideNum}</a:t></a:fld><a:end\
+p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:fld id="${rd}" type="slidenum"><a:rPr lang="en-US"/><a:t>${e._slideNum}</a:t></a:fld><a:end\
 ParaRPr lang="en-US"/></a:p></p:txBody></p:sp></p:spTree><p:extLst><p:ext uri="{BB962C8B-B14F-4D97-AF65-F5344CB8AC3E}"><p14:creationId xmlns:p14="http://schemas\
-.microsoft.com/office/powerpoint/2010/main" val="1024086991"/></p:ext></p:extLst></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:notes>`}function Jg(e){
+.microsoft.com/office/powerpoint/2010/main" val="1024086991"/></p:ext></p:extLst></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:notes>`}function Em(e){
 return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 		<p:sldLayout xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xml\
 ns:p="http://schemas.openxmlformats.org/presentationml/2006/main" preserve="1">
-		${Ho(e)}
-		<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>`}function Kg(e,t){let a=t.map((i,s)=>`<p:sldLayoutId id="${xg+s}" r:id="rId${e._rels.length+s+1}\
-"/>`),r='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+le;return r+='<p:sldMaster xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xml\
-ns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main">',r+=Ho(e),r+='<\
+		${ss(e)}
+		<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>`}function Nm(e,t){let r=t.map((i,o)=>`<p:sldLayoutId id="${Kg+o}" r:id="rId${e._rels.length+o+1}\
+"/>`),a='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'+Ae;return a+='<p:sldMaster xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xml\
+ns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main">',a+=ss(e),a+='<\
 p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hli\
-nk="hlink" folHlink="folHlink"/>',r+="<p:sldLayoutIdLst>"+a.join("")+"</p:sldLayoutIdLst>",r+='<p:hf sldNum="0" hdr="0" ftr="0" dt="0"/>',r+='<p:txStyles> <p:ti\
+nk="hlink" folHlink="folHlink"/>',a+="<p:sldLayoutIdLst>"+r.join("")+"</p:sldLayoutIdLst>",a+='<p:hf sldNum="0" hdr="0" ftr="0" dt="0"/>',a+='<p:txStyles> <p:ti\
 tleStyle>  <a:lvl1pPr algn="ctr" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct="1"><a:spcBef><a:spcPct val="0"/></a:spcBef><a:buNone/><a:def\
 RPr sz="4400" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mj-lt"/><a:ea typeface="+mj-ea"/><a:cs typeface="+mj-cs"/></a:d\
 efRPr></a:lvl1pPr> </p:titleStyle> <p:bodyStyle>  <a:lvl1pPr marL="342900" indent="-342900" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangin\
@@ -3652,28 +3652,28 @@ efTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct="1"><a:defRPr s
 Brk="1" latinLnBrk="0" hangingPunct="1"><a:defRPr sz="1800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typ\
 eface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl8pPr>  <a:lvl9pPr marL="3657600" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangin\
 gPunct="1"><a:defRPr sz="1800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typefac\
-e="+mn-cs"/></a:defRPr></a:lvl9pPr> </p:otherStyle></p:txStyles>',r+="</p:sldMaster>",r}function jg(e,t){return Yo(t[e-1],[{target:"../slideMasters/slideMaster1\
-.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster"}])}function $g(e,t,a){return Yo(e[a-1],[{target:`../slideLayouts/sl\
-ideLayout${rm(e,t,a)}.xml`,type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout"},{target:`../notesSlides/notesSlide${a}.xml`,type:"\
-http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide"}])}function em(e){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\
+e="+mn-cs"/></a:defRPr></a:lvl9pPr> </p:otherStyle></p:txStyles>',a+="</p:sldMaster>",a}function Tm(e,t){return ls(t[e-1],[{target:"../slideMasters/slideMaster1\
+.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster"}])}function Sm(e,t,r){return ls(e[r-1],[{target:`../slideLayouts/sl\
+ideLayout${Pm(e,t,r)}.xml`,type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout"},{target:`../notesSlides/notesSlide${r}.xml`,type:"\
+http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide"}])}function Fm(e){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\
 
 		<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 			<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster" Target="../notesMasters/notesMaster1.xml"/>
 			<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide" Target="../slides/slide${e}.xml"/>
-		</Relationships>`}function tm(e,t){let a=t.map((r,i)=>({target:`../slideLayouts/slideLayout${i+1}.xml`,type:"http://schemas.openxmlformats.org/officeDocument/\
-2006/relationships/slideLayout"}));return a.push({target:"../theme/theme1.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme"}),
-Yo(e,a)}function am(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/re\
+		</Relationships>`}function Rm(e,t){let r=t.map((a,i)=>({target:`../slideLayouts/slideLayout${i+1}.xml`,type:"http://schemas.openxmlformats.org/officeDocument/\
+2006/relationships/slideLayout"}));return r.push({target:"../theme/theme1.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme"}),
+ls(e,r)}function km(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/re\
 lationships">
 		<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="../theme/theme1.xml"/>
-		</Relationships>`}function rm(e,t,a){for(let r=0;r<t.length;r++)if(t[r]._name===e[a-1]._slideLayout._name)return r+1;return 1}function im(e){var t,a,r,i;let s=!((t=
-e.theme)===null||t===void 0)&&t.headFontFace?`<a:latin typeface="${(a=e.theme)===null||a===void 0?void 0:a.headFontFace}"/>`:'<a:latin typeface="Calibri Light" \
-panose="020F0302020204030204"/>',l=!((r=e.theme)===null||r===void 0)&&r.bodyFontFace?`<a:latin typeface="${(i=e.theme)===null||i===void 0?void 0:i.bodyFontFace}\
+		</Relationships>`}function Pm(e,t,r){for(let a=0;a<t.length;a++)if(t[a]._name===e[r-1]._slideLayout._name)return a+1;return 1}function Mm(e){var t,r,a,i;let o=!((t=
+e.theme)===null||t===void 0)&&t.headFontFace?`<a:latin typeface="${(r=e.theme)===null||r===void 0?void 0:r.headFontFace}"/>`:'<a:latin typeface="Calibri Light" \
+panose="020F0302020204030204"/>',l=!((a=e.theme)===null||a===void 0)&&a.bodyFontFace?`<a:latin typeface="${(i=e.theme)===null||i===void 0?void 0:i.bodyFontFace}\
 "/>`:'<a:latin typeface="Calibri" panose="020F0502020204030204"/>';return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?><a:theme xmlns:a="http://schema\
 s.openxmlformats.org/drawingml/2006/main" name="Office Theme"><a:themeElements><a:clrScheme name="Office"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></\
 a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgb\
 Clr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2><a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"\
 /></a:accent4><a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6><a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:fol\
-Hlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme><a:fontScheme name="Office"><a:majorFont>${s}<a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpa\
+Hlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme><a:fontScheme name="Office"><a:majorFont>${o}<a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpa\
 n" typeface="\u6E38\u30B4\u30B7\u30C3\u30AF Light"/><a:font script="Hang" typeface="\uB9D1\uC740 \uACE0\uB515"/><a:font script="Hans" typeface="\u7B49\u7EBF Light"/><a:font script="Hant" typeface="\u65B0\u7D30\u660E\u9AD4"/><a:font scr\
 ipt="Arab" typeface="Times New Roman"/><a:font script="Hebr" typeface="Times New Roman"/><a:font script="Thai" typeface="Angsana New"/><a:font script="Ethi" typ\
 eface="Nyala"/><a:font script="Beng" typeface="Vrinda"/><a:font script="Gujr" typeface="Shruti"/><a:font script="Khmr" typeface="MoolBoran"/><a:font script="Knd\
@@ -3719,133 +3719,217 @@ d val="170000"/></a:schemeClr></a:solidFill><a:gradFill rotWithShape="1"><a:gsLs
 ><a:shade val="90000"/><a:lumMod val="103000"/></a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr val="phClr"><a:shade val="63000"/><a:satMod val="120000"/></\
 a:schemeClr></a:gs></a:gsLst><a:lin ang="5400000" scaled="0"/></a:gradFill></a:bgFillStyleLst></a:fmtScheme></a:themeElements><a:objectDefaults/><a:extraClrSche\
 meLst/><a:extLst><a:ext uri="{05A4C25C-085E-4340-85A3-A5531E510DB2}"><thm15:themeFamily xmlns:thm15="http://schemas.microsoft.com/office/thememl/2012/main" name\
-="Office Theme" id="{62F939B6-93AF-4DB8-9C6B-D6C7DFDC589F}" vid="{4A3C46E8-61CC-4603-A589-7422A47A8E4A}"/></a:ext></a:extLst></a:theme>`}function nm(e){let t=`<\
-?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<p:presentation xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schem\
+="Office Theme" id="{62F939B6-93AF-4DB8-9C6B-D6C7DFDC589F}" vid="{4A3C46E8-61CC-4603-A589-7422A47A8E4A}"/></a:ext></a:extLst></a:theme>`}function Im(e){let t=`<\
+?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:presentation xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schem\
 as.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" ${e.rtlMode?'rtl="1"':""} saveSubs\
 etFonts="1" autoCompressPictures="0">`;t+='<p:sldMasterIdLst><p:sldMasterId id="2147483648" r:id="rId1"/></p:sldMasterIdLst>',t+="<p:sldIdLst>",e.slides.forEach(
-a=>t+=`<p:sldId id="${a._slideId}" r:id="rId${a._rId}"/>`),t+="</p:sldIdLst>",t+=`<p:notesMasterIdLst><p:notesMasterId r:id="rId${e.slides.length+2}"/></p:notes\
+r=>t+=`<p:sldId id="${r._slideId}" r:id="rId${r._rId}"/>`),t+="</p:sldIdLst>",t+=`<p:notesMasterIdLst><p:notesMasterId r:id="rId${e.slides.length+2}"/></p:notes\
 MasterIdLst>`,t+=`<p:sldSz cx="${e.presLayout.width}" cy="${e.presLayout.height}"/>`,t+=`<p:notesSz cx="${e.presLayout.height}" cy="${e.presLayout.width}"/>`,t+=
-"<p:defaultTextStyle>";for(let a=1;a<10;a++)t+=`<a:lvl${a}pPr marL="${(a-1)*457200}" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct=\
+"<p:defaultTextStyle>";for(let r=1;r<10;r++)t+=`<a:lvl${r}pPr marL="${(r-1)*457200}" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct=\
 "1"><a:defRPr sz="1800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-\
-cs"/></a:defRPr></a:lvl${a}pPr>`;return t+="</p:defaultTextStyle>",e.sections&&e.sections.length>0&&(t+='<p:extLst><p:ext uri="{521415D9-36F7-43E2-AB2F-B90AF26B\
-5E84}">',t+='<p14:sectionLst xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main">',e.sections.forEach(a=>{t+=`<p14:section name="${T(a.title)}"\
- id="{${Ci("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")}}"><p14:sldIdLst>`,a._slides.forEach(r=>t+=`<p14:sldId id="${r._slideId}"/>`),t+="</p14:sldIdLst></p14:sectio\
+cs"/></a:defRPr></a:lvl${r}pPr>`;return t+="</p:defaultTextStyle>",e.sections&&e.sections.length>0&&(t+='<p:extLst><p:ext uri="{521415D9-36F7-43E2-AB2F-B90AF26B\
+5E84}">',t+='<p14:sectionLst xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main">',e.sections.forEach(r=>{t+=`<p14:section name="${F(r.title)}"\
+ id="{${Ri("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")}}"><p14:sldIdLst>`,r._slides.forEach(a=>t+=`<p14:sldId id="${a._slideId}"/>`),t+="</p14:sldIdLst></p14:sectio\
 n>"}),t+="</p14:sectionLst></p:ext>",t+='<p:ext uri="{EFAFB233-063F-42B5-8137-9DF3F51BA10A}"><p15:sldGuideLst xmlns:p15="http://schemas.microsoft.com/office/pow\
-erpoint/2012/main"/></p:ext>',t+="</p:extLst>"),t+="</p:presentation>",t}function om(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<p:pre\
+erpoint/2012/main"/></p:ext>',t+="</p:extLst>"),t+="</p:presentation>",t}function zm(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:pre\
 sentationPr xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:\
-p="http://schemas.openxmlformats.org/presentationml/2006/main"/>`}function sm(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${le}<a:tblStyleLs\
-t xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"/>`}function lm(){return`<?xml version="1.0" encod\
-ing="UTF-8" standalone="yes"?>${le}<p:viewPr xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDo\
+p="http://schemas.openxmlformats.org/presentationml/2006/main"/>`}function Um(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<a:tblStyleLs\
+t xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"/>`}function Om(){return`<?xml version="1.0" encod\
+ing="UTF-8" standalone="yes"?>${Ae}<p:viewPr xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDo\
 cument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:normalViewPr horzBarState="maximized"><p:restoredLeft sz="156\
 11"/><p:restoredTop sz="94610"/></p:normalViewPr><p:slideViewPr><p:cSldViewPr snapToGrid="0" snapToObjects="1"><p:cViewPr varScale="1"><p:scale><a:sx n="136" d=\
 "100"/><a:sy n="136" d="100"/></p:scale><p:origin x="216" y="312"/></p:cViewPr><p:guideLst/></p:cSldViewPr></p:slideViewPr><p:notesTextViewPr><p:cViewPr><p:scal\
-e><a:sx n="1" d="1"/><a:sy n="1" d="1"/></p:scale><p:origin x="0" y="0"/></p:cViewPr></p:notesTextViewPr><p:gridSpacing cx="76200" cy="76200"/></p:viewPr>`}var Am="\
-4.0.1",Bi=class{set layout(t){let a=this.LAYOUTS[t];if(a)this._layout=t,this._presLayout=a;else throw new Error("UNKNOWN-LAYOUT")}get layout(){return this._layout}get version(){
+e><a:sx n="1" d="1"/><a:sy n="1" d="1"/></p:scale><p:origin x="0" y="0"/></p:cViewPr></p:notesTextViewPr><p:gridSpacing cx="76200" cy="76200"/></p:viewPr>`}var Xm="\
+4.0.1",Ii=class{set layout(t){let r=this.LAYOUTS[t];if(r)this._layout=t,this._presLayout=r;else throw new Error("UNKNOWN-LAYOUT")}get layout(){return this._layout}get version(){
 return this._version}set author(t){this._author=t}get author(){return this._author}set company(t){this._company=t}get company(){return this._company}set revision(t){
 this._revision=t}get revision(){return this._revision}set subject(t){this._subject=t}get subject(){return this._subject}set theme(t){this._theme=t}get theme(){return this.
 _theme}set title(t){this._title=t}get title(){return this._title}set rtlMode(t){this._rtlMode=t}get rtlMode(){return this._rtlMode}get masterSlide(){return this.
 _masterSlide}get slides(){return this._slides}get sections(){return this._sections}get slideLayouts(){return this._slideLayouts}get AlignH(){return this._alignH}get AlignV(){
 return this._alignV}get ChartType(){return this._chartType}get OutputType(){return this._outputType}get presLayout(){return this._presLayout}get SchemeColor(){return this.
 _schemeColor}get ShapeType(){return this._shapeType}get charts(){return this._charts}get colors(){return this._colors}get shapes(){return this._shapes}constructor(){
-this._version=Am,this._alignH=Oo,this._alignV=Xo,this._chartType=zo,this._outputType=Io,this._schemeColor=De,this._shapeType=Uo,this._charts=w,this._colors=Li,this.
-_shapes=_t,this.addNewSlide=s=>{let l=this.sections.length>0&&this.sections[this.sections.length-1]._slides.filter(A=>A._slideNum===this.slides[this.slides.length-
-1]._slideNum).length>0;return s.sectionTitle=l?this.sections[this.sections.length-1].title:null,this.addSlide(s)},this.getSlide=s=>this.slides.filter(l=>l._slideNum===
-s)[0],this.setSlideNumber=s=>{this.masterSlide._slideNumberProps=s,this.slideLayouts.filter(l=>l._name===Po)[0]._slideNumberProps=s},this.createChartMediaRels=(s,l,A)=>{
-s._relsChart.forEach(c=>A.push(Pg(c,l))),s._relsMedia.forEach(c=>{if(c.type!=="online"&&c.type!=="hyperlink"){let n=c.data&&typeof c.data=="string"?c.data:"";!n.
+this._version=Xm,this._alignH=es,this._alignV=ts,this._chartType=jo,this._outputType=Ko,this._schemeColor=Be,this._shapeType=$o,this._charts=b,this._colors=Pi,this.
+_shapes=Lt,this.addNewSlide=o=>{let l=this.sections.length>0&&this.sections[this.sections.length-1]._slides.filter(A=>A._slideNum===this.slides[this.slides.length-
+1]._slideNum).length>0;return o.sectionTitle=l?this.sections[this.sections.length-1].title:null,this.addSlide(o)},this.getSlide=o=>this.slides.filter(l=>l._slideNum===
+o)[0],this.setSlideNumber=o=>{this.masterSlide._slideNumberProps=o,this.slideLayouts.filter(l=>l._name===Zo)[0]._slideNumberProps=o},this.createChartMediaRels=(o,l,A)=>{
+o._relsChart.forEach(c=>A.push(hm(c,l))),o._relsMedia.forEach(c=>{if(c.type!=="online"&&c.type!=="hyperlink"){let n=c.data&&typeof c.data=="string"?c.data:"";!n.
 includes(",")&&!n.includes(";")?n="image/png;base64,"+n:n.includes(",")?n.includes(";")||(n="image/png;"+n):n="image/png;base64,"+n,l.file(c.Target.replace("..",
-"ppt"),n.split(",").pop(),{base64:!0})}})},this.writeFileToBrowser=(s,l)=>Be(this,void 0,void 0,function*(){let A=document.createElement("a");if(A.setAttribute(
+"ppt"),n.split(",").pop(),{base64:!0})}})},this.writeFileToBrowser=(o,l)=>Ee(this,void 0,void 0,function*(){let A=document.createElement("a");if(A.setAttribute(
 "style","display:none;"),A.dataset.interception="off",document.body.appendChild(A),window.URL.createObjectURL){let c=window.URL.createObjectURL(new Blob([l],{type:"\
-application/vnd.openxmlformats-officedocument.presentationml.presentation"}));return A.href=c,A.download=s,A.click(),setTimeout(()=>{window.URL.revokeObjectURL(
-c),document.body.removeChild(A)},100),yield Promise.resolve(s)}}),this.exportPresentation=s=>Be(this,void 0,void 0,function*(){let l=[],A=[],c=new qo.default;return this.
-slides.forEach(n=>{A=A.concat(ko(n))}),this.slideLayouts.forEach(n=>{A=A.concat(ko(n))}),A=A.concat(ko(this.masterSlide)),yield Promise.all(A).then(()=>Be(this,
-void 0,void 0,function*(){return this.slides.forEach(n=>{n._slideLayout&&kg(n)}),c.folder("_rels"),c.folder("docProps"),c.folder("ppt").folder("_rels"),c.folder(
+application/vnd.openxmlformats-officedocument.presentationml.presentation"}));return A.href=c,A.download=o,A.click(),setTimeout(()=>{window.URL.revokeObjectURL(
+c),document.body.removeChild(A)},100),yield Promise.resolve(o)}}),this.exportPresentation=o=>Ee(this,void 0,void 0,function*(){let l=[],A=[],c=new is.default;return this.
+slides.forEach(n=>{A=A.concat(Yo(n))}),this.slideLayouts.forEach(n=>{A=A.concat(Yo(n))}),A=A.concat(Yo(this.masterSlide)),yield Promise.all(A).then(()=>Ee(this,
+void 0,void 0,function*(){return this.slides.forEach(n=>{n._slideLayout&&dm(n)}),c.folder("_rels"),c.folder("docProps"),c.folder("ppt").folder("_rels"),c.folder(
 "ppt/charts").folder("_rels"),c.folder("ppt/embeddings"),c.folder("ppt/media"),c.folder("ppt/slideLayouts").folder("_rels"),c.folder("ppt/slideMasters").folder(
 "_rels"),c.folder("ppt/slides").folder("_rels"),c.folder("ppt/theme"),c.folder("ppt/notesMasters").folder("_rels"),c.folder("ppt/notesSlides").folder("_rels"),c.
-file("[Content_Types].xml",Xg(this.slides,this.slideLayouts,this.masterSlide)),c.file("_rels/.rels",Wg()),c.file("docProps/app.xml",Gg(this.slides,this.company)),
-c.file("docProps/core.xml",qg(this.title,this.subject,this.author,this.revision)),c.file("ppt/_rels/presentation.xml.rels",Qg(this.slides)),c.file("ppt/theme/th\
-eme1.xml",im(this)),c.file("ppt/presentation.xml",nm(this)),c.file("ppt/presProps.xml",om()),c.file("ppt/tableStyles.xml",sm()),c.file("ppt/viewProps.xml",lm()),
-this.slideLayouts.forEach((n,o)=>{c.file(`ppt/slideLayouts/slideLayout${o+1}.xml`,Jg(n)),c.file(`ppt/slideLayouts/_rels/slideLayout${o+1}.xml.rels`,jg(o+1,this.
-slideLayouts))}),this.slides.forEach((n,o)=>{c.file(`ppt/slides/slide${o+1}.xml`,Vg(n)),c.file(`ppt/slides/_rels/slide${o+1}.xml.rels`,$g(this.slides,this.slideLayouts,
-o+1)),c.file(`ppt/notesSlides/notesSlide${o+1}.xml`,Zg(n)),c.file(`ppt/notesSlides/_rels/notesSlide${o+1}.xml.rels`,em(o+1))}),c.file("ppt/slideMasters/slideMas\
-ter1.xml",Kg(this.masterSlide,this.slideLayouts)),c.file("ppt/slideMasters/_rels/slideMaster1.xml.rels",tm(this.masterSlide,this.slideLayouts)),c.file("ppt/note\
-sMasters/notesMaster1.xml",Yg()),c.file("ppt/notesMasters/_rels/notesMaster1.xml.rels",am()),this.slideLayouts.forEach(n=>{this.createChartMediaRels(n,c,l)}),this.
-slides.forEach(n=>{this.createChartMediaRels(n,c,l)}),this.createChartMediaRels(this.masterSlide,c,l),yield Promise.all(l).then(()=>Be(this,void 0,void 0,function*(){
-return s.outputType==="STREAM"?yield c.generateAsync({type:"nodebuffer",compression:s.compression?"DEFLATE":"STORE"}):s.outputType?yield c.generateAsync({type:s.
-outputType}):yield c.generateAsync({type:"blob",compression:s.compression?"DEFLATE":"STORE"})}))}))});let t={name:"screen4x3",width:9144e3,height:6858e3},a={name:"\
-screen16x9",width:9144e3,height:5143500},r={name:"screen16x10",width:9144e3,height:5715e3},i={name:"custom",width:12192e3,height:6858e3};this.LAYOUTS={LAYOUT_4x3:t,
-LAYOUT_16x9:a,LAYOUT_16x10:r,LAYOUT_WIDE:i},this._author="PptxGenJS",this._company="PptxGenJS",this._revision="1",this._subject="PptxGenJS Presentation",this._title=
-"PptxGenJS Presentation",this._presLayout={name:this.LAYOUTS[wa].name,_sizeW:this.LAYOUTS[wa].width,_sizeH:this.LAYOUTS[wa].height,width:this.LAYOUTS[wa].width,
-height:this.LAYOUTS[wa].height},this._rtlMode=!1,this._slideLayouts=[{_margin:wr,_name:Po,_presLayout:this._presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slide:null,
+file("[Content_Types].xml",xm(this.slides,this.slideLayouts,this.masterSlide)),c.file("_rels/.rels",wm()),c.file("docProps/app.xml",ym(this.slides,this.company)),
+c.file("docProps/core.xml",bm(this.title,this.subject,this.author,this.revision)),c.file("ppt/_rels/presentation.xml.rels",Cm(this.slides)),c.file("ppt/theme/th\
+eme1.xml",Mm(this)),c.file("ppt/presentation.xml",Im(this)),c.file("ppt/presProps.xml",zm()),c.file("ppt/tableStyles.xml",Um()),c.file("ppt/viewProps.xml",Om()),
+this.slideLayouts.forEach((n,s)=>{c.file(`ppt/slideLayouts/slideLayout${s+1}.xml`,Em(n)),c.file(`ppt/slideLayouts/_rels/slideLayout${s+1}.xml.rels`,Tm(s+1,this.
+slideLayouts))}),this.slides.forEach((n,s)=>{c.file(`ppt/slides/slide${s+1}.xml`,_m(n)),c.file(`ppt/slides/_rels/slide${s+1}.xml.rels`,Sm(this.slides,this.slideLayouts,
+s+1)),c.file(`ppt/notesSlides/notesSlide${s+1}.xml`,Bm(n)),c.file(`ppt/notesSlides/_rels/notesSlide${s+1}.xml.rels`,Fm(s+1))}),c.file("ppt/slideMasters/slideMas\
+ter1.xml",Nm(this.masterSlide,this.slideLayouts)),c.file("ppt/slideMasters/_rels/slideMaster1.xml.rels",Rm(this.masterSlide,this.slideLayouts)),c.file("ppt/note\
+sMasters/notesMaster1.xml",Dm()),c.file("ppt/notesMasters/_rels/notesMaster1.xml.rels",km()),this.slideLayouts.forEach(n=>{this.createChartMediaRels(n,c,l)}),this.
+slides.forEach(n=>{this.createChartMediaRels(n,c,l)}),this.createChartMediaRels(this.masterSlide,c,l),yield Promise.all(l).then(()=>Ee(this,void 0,void 0,function*(){
+return o.outputType==="STREAM"?yield c.generateAsync({type:"nodebuffer",compression:o.compression?"DEFLATE":"STORE"}):o.outputType?yield c.generateAsync({type:o.
+outputType}):yield c.generateAsync({type:"blob",compression:o.compression?"DEFLATE":"STORE"})}))}))});let t={name:"screen4x3",width:9144e3,height:6858e3},r={name:"\
+screen16x9",width:9144e3,height:5143500},a={name:"screen16x10",width:9144e3,height:5715e3},i={name:"custom",width:12192e3,height:6858e3};this.LAYOUTS={LAYOUT_4x3:t,
+LAYOUT_16x9:r,LAYOUT_16x10:a,LAYOUT_WIDE:i},this._author="PptxGenJS",this._company="PptxGenJS",this._revision="1",this._subject="PptxGenJS Presentation",this._title=
+"PptxGenJS Presentation",this._presLayout={name:this.LAYOUTS[Br].name,_sizeW:this.LAYOUTS[Br].width,_sizeH:this.LAYOUTS[Br].height,width:this.LAYOUTS[Br].width,
+height:this.LAYOUTS[Br].height},this._rtlMode=!1,this._slideLayouts=[{_margin:Ea,_name:Zo,_presLayout:this._presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slide:null,
 _slideNum:1e3,_slideNumberProps:null,_slideObjects:[]}],this._slides=[],this._sections=[],this._masterSlide={addChart:null,addImage:null,addMedia:null,addNotes:null,
 addShape:null,addTable:null,addText:null,_name:null,_presLayout:this._presLayout,_rId:null,_rels:[],_relsChart:[],_relsMedia:[],_slideId:null,_slideLayout:null,
-_slideNum:null,_slideNumberProps:null,_slideObjects:[]}}stream(t){return Be(this,void 0,void 0,function*(){return yield this.exportPresentation({compression:t?.
-compression,outputType:"STREAM"})})}write(t){return Be(this,void 0,void 0,function*(){let a=typeof t=="object"&&t?.outputType?t.outputType:t||null,r=typeof t=="\
-object"&&t?.compression?t.compression:!1;return yield this.exportPresentation({compression:r,outputType:a})})}writeFile(t){return Be(this,void 0,void 0,function*(){
-var a,r;let i=typeof process<"u"&&!!(!((a=process.versions)===null||a===void 0)&&a.node)&&((r=process.release)===null||r===void 0?void 0:r.name)==="node";typeof t==
-"string"&&(console.warn("[WARNING] writeFile(string) is deprecated - pass { fileName } instead."),t={fileName:t});let{fileName:s="Presentation.pptx",compression:l=!1}=t,
-A=s.toLowerCase().endsWith(".pptx")?s:`${s}.pptx`,c=i?"nodebuffer":null,n=yield this.exportPresentation({compression:l,outputType:c});if(i){let{promises:o}=yield import("node:fs"),
-{writeFile:f}=o;return yield f(A,n),A}return yield this.writeFileToBrowser(A,n),A})}addSection(t){t?t.title||console.warn("addSection requires a title"):console.
-warn("addSection requires an argument");let a={_type:"user",_slides:[],title:t.title};t.order?this.sections.splice(t.order,0,a):this._sections.push(a)}addSlide(t){
-let a=typeof t=="string"?t:t?.masterName?t.masterName:"",r={_name:this.LAYOUTS[wa].name,_presLayout:this.presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slideNum:this.
-slides.length+1};if(a){let s=this.slideLayouts.filter(l=>l._name===a)[0];s&&(r=s)}let i=new Go({addSlide:this.addNewSlide,getSlide:this.getSlide,presLayout:this.
-presLayout,setSlideNum:this.setSlideNumber,slideId:this.slides.length+256,slideRId:this.slides.length+2,slideNumber:this.slides.length+1,slideLayout:r});if(this.
-_slides.push(i),t?.sectionTitle){let s=this.sections.filter(l=>l.title===t.sectionTitle)[0];s?s._slides.push(i):console.warn(`addSlide: unable to find section w\
-ith title: "${t.sectionTitle}"`)}else if(this.sections&&this.sections.length>0&&!t?.sectionTitle){let s=this._sections[this.sections.length-1];s._type==="defaul\
-t"?s._slides.push(i):this._sections.push({title:`Default-${this.sections.filter(l=>l._type==="default").length+1}`,_type:"default",_slides:[i]})}return i}defineLayout(t){
+_slideNum:null,_slideNumberProps:null,_slideObjects:[]}}stream(t){return Ee(this,void 0,void 0,function*(){return yield this.exportPresentation({compression:t?.
+compression,outputType:"STREAM"})})}write(t){return Ee(this,void 0,void 0,function*(){let r=typeof t=="object"&&t?.outputType?t.outputType:t||null,a=typeof t=="\
+object"&&t?.compression?t.compression:!1;return yield this.exportPresentation({compression:a,outputType:r})})}writeFile(t){return Ee(this,void 0,void 0,function*(){
+var r,a;let i=typeof process<"u"&&!!(!((r=process.versions)===null||r===void 0)&&r.node)&&((a=process.release)===null||a===void 0?void 0:a.name)==="node";typeof t==
+"string"&&(console.warn("[WARNING] writeFile(string) is deprecated - pass { fileName } instead."),t={fileName:t});let{fileName:o="Presentation.pptx",compression:l=!1}=t,
+A=o.toLowerCase().endsWith(".pptx")?o:`${o}.pptx`,c=i?"nodebuffer":null,n=yield this.exportPresentation({compression:l,outputType:c});if(i){let{promises:s}=yield import("node:fs"),
+{writeFile:f}=s;return yield f(A,n),A}return yield this.writeFileToBrowser(A,n),A})}addSection(t){t?t.title||console.warn("addSection requires a title"):console.
+warn("addSection requires an argument");let r={_type:"user",_slides:[],title:t.title};t.order?this.sections.splice(t.order,0,r):this._sections.push(r)}addSlide(t){
+let r=typeof t=="string"?t:t?.masterName?t.masterName:"",a={_name:this.LAYOUTS[Br].name,_presLayout:this.presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slideNum:this.
+slides.length+1};if(r){let o=this.slideLayouts.filter(l=>l._name===r)[0];o&&(a=o)}let i=new as({addSlide:this.addNewSlide,getSlide:this.getSlide,presLayout:this.
+presLayout,setSlideNum:this.setSlideNumber,slideId:this.slides.length+256,slideRId:this.slides.length+2,slideNumber:this.slides.length+1,slideLayout:a});if(this.
+_slides.push(i),t?.sectionTitle){let o=this.sections.filter(l=>l.title===t.sectionTitle)[0];o?o._slides.push(i):console.warn(`addSlide: unable to find section w\
+ith title: "${t.sectionTitle}"`)}else if(this.sections&&this.sections.length>0&&!t?.sectionTitle){let o=this._sections[this.sections.length-1];o._type==="defaul\
+t"?o._slides.push(i):this._sections.push({title:`Default-${this.sections.filter(l=>l._type==="default").length+1}`,_type:"default",_slides:[i]})}return i}defineLayout(t){
 t?t.name?t.width?t.height?typeof t.height!="number"?console.warn("defineLayout `height` should be a number (inches)"):typeof t.width!="number"&&console.warn("de\
 fineLayout `width` should be a number (inches)"):console.warn("defineLayout requires `height`"):console.warn("defineLayout requires `width`"):console.warn("defi\
 neLayout requires `name`"):console.warn("defineLayout requires `{name, width, height}`"),this.LAYOUTS[t.name]={name:t.name,_sizeW:Math.round(Number(t.width)*k),
-_sizeH:Math.round(Number(t.height)*k),width:Math.round(Number(t.width)*k),height:Math.round(Number(t.height)*k)}}defineSlideMaster(t){let a=JSON.parse(JSON.stringify(
-t));if(!a.title)throw new Error("defineSlideMaster() object argument requires a `title` value. (https://gitbrent.github.io/PptxGenJS/docs/masters.html)");let r={
-_margin:a.margin||wr,_name:a.title,_presLayout:this.presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slide:null,_slideNum:1e3+this.slideLayouts.length+1,_slideNumberProps:a.
-slideNumber||null,_slideObjects:[],background:a.background||null,bkgd:a.bkgd||null};Sg(a,r),this.slideLayouts.push(r),(a.background||a.bkgd)&&Of(a.background,r),
-r._slideNumberProps&&!this.masterSlide._slideNumberProps&&(this.masterSlide._slideNumberProps=r._slideNumberProps)}tableToSlides(t,a={}){Fg(this,t,a,a?.masterSlideName?
-this.slideLayouts.filter(r=>r._name===a.masterSlideName)[0]:null)}};var Fd=Sr(Fo(),1);var cm=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/g,Wf=new Set([11,12]),fm=e=>`U+${e.toString(16).toUpperCase().padStart(4,"0")}`;function dm(e){let t=new Map;
-return{text:e.replace(cm,r=>{let i=r.charCodeAt(0);return t.set(i,(t.get(i)??0)+1),Wf.has(i)?" ":""}),counts:t}}function hm(e){return[...e].sort((t,a)=>t[0]-a[0]).
-map(([t,a])=>`${fm(t)} x${a} (${Wf.has(t)?"now a blank":"dropped"})`).join(", ")}function um(e,t,a){let{text:r,counts:i}=dm(a);return i.size&&console.warn(`warn\
-ing: ${e}: ${t}: took out characters that XML does not allow: ${hm(i)}`),r}function Gf(e,t){let a=e.prototype.file;e.prototype.file=function(r,i,s){let l=[...arguments];
-return typeof r=="string"&&typeof i=="string"&&/\.(xml|rels)$/i.test(r)&&!(s&&(s.base64||s.binary))&&(l[1]=um(t,(this.root??"")+r,i)),a.apply(this,l)}}var Bd={};zd(Bd,{MAX_PACKAGE_BYTES:()=>us,MAX_PART_BYTES:()=>Br,MAX_XML_BYTES:()=>hs,UnreadablePackage:()=>Ne,readPackage:()=>bv,relsOf:()=>wv,resolveTarget:()=>Cv,
-scanXml:()=>Ld,sourceOf:()=>Dd});var _d=Sr($a(),1);import{createInflateRaw as mv,inflateRawSync as vv}from"node:zlib";var yd=Sr(xd(),1),fv=257,dv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Je=class extends Error{},hv=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,
-uv=e=>`U+${e.toString(16).toUpperCase().padStart(4,"0")}`,pv=e=>e===9||e===10||e===13||e>=32&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111,gv=(e,t)=>{let a=1;
-for(let r=e.indexOf(`
-`);r>=0&&r<t;r=e.indexOf(`
-`,r+1))a++;return a};function bd(e){let t=e[0]===255&&e[1]===254?"utf-16le":e[0]===254&&e[1]===255?"utf-16be":null,a;try{a=new TextDecoder(t??"utf-8",{fatal:!0,
-ignoreBOM:!0}).decode(e)}catch{throw new Je(`the text is not ${t?"UTF-16":"UTF-8"}`)}let r=a.charCodeAt(0)===65279?1:0,i=/^<\?xml[\x20\t\r\n][^>]*?\bencoding[\x20\t\r\n]*=[\x20\t\r\n]*(["'])([^"'>]*)\1/.
-exec(a.slice(r,r+200));if(i){let s=i[2].toLowerCase(),l=s==="us-ascii"||s==="ascii";if(!(t?/^utf-?(8|16(le|be)?)$/.test(s):s==="utf-8"||s==="utf8"||l&&!/[^\x00-\x7f]/.
-test(a))){let c=l?"but holds other characters":/^utf-?16/.test(s)?"but its bytes are UTF-8":"but a package part must be UTF-8 or UTF-16";throw new Je(`line 1: t\
-he declaration names the encoding ${i[2]}, ${c}`)}}return a.slice(r)}function wd(e,{onStart:t=()=>{},onEnd:a=()=>{},onText:r=null}={}){if(e.charCodeAt(0)===65279)
-throw new Je("line 1: text data outside of root node");let i=hv.exec(e);if(i)throw new Je(`line ${gv(e,i.index)}: a character that XML does not allow (${uv(i[0].
-charCodeAt(0))})`);let s=new yd.SaxesParser({xmlns:!0,position:!0,defaultXMLVersion:"1.0",forceXMLVersion:!0}),l=n=>{throw new Je(`line ${s.line}: ${n}`)},A=[],
-c=null;s.on("doctype",()=>l("document type declarations are not allowed in a package part")),s.on("opentagstart",()=>{A.length>=fv&&l(dv),c={start:e.lastIndexOf(
-"<",s.position-1)}}),s.on("opentag",n=>{let o=Object.create(null);for(let h in n.attributes)o[h]=n.attributes[h].value;let f=c;f.innerStart=f.innerEnd=f.end=s.position;
-let d=h=>{let u=h.indexOf(":");return s.resolve(u>0?h.slice(0,u):"")||void 0};t(n.name,o,A.length,d,f),A.push(f)}),s.on("closetag",n=>{let o=A.pop();o.end=s.position,
-n.isSelfClosing||(o.innerEnd=e.lastIndexOf("<",s.position-1)),a(n.name,o)}),r&&(s.on("text",r),s.on("cdata",r)),s.on("error",n=>{let o=n.message.replace(/^\d+:\d+: /,
-""),f=/^unbound namespace prefix: "(.*)"\.$/.exec(o)?.[1],d=s.tag;if(f!==void 0&&d){let h=[...Object.keys(d.attributes),...(s.attribList??[]).map(p=>p.name)],u=d.
-prefix===f?null:h.find(p=>p.startsWith(`${f}:`));l(`the prefix ${f} of ${u?`${u} on <${d.name}>`:`<${d.name}>`} is not declared`)}if(o==="malformed character en\
-tity."){let h=e.slice(e.lastIndexOf("&",s.position-1),s.position),u=/^&#(x[0-9a-fA-F]+|[0-9]+);$/.exec(h);u&&!pv(u[1][0]==="x"?parseInt(u[1].slice(1),16):parseInt(
-u[1],10))&&l(`${h} refers to a character that XML does not allow`)}s.entity&&l("a '&' that starts no entity"),l(o.replace(/\.$/,""))}),s.write(e).close()}var Vt=1024*1024,Br=200*Vt,hs=400*Vt,us=1024*Vt,Ne=class extends Error{};function Ld(e,t=()=>{},a=()=>{},r=null){try{return wd(e,{onStart:t,onEnd:i=>a(i),onText:r}),
-null}catch(i){if(i instanceof Je)return i.message;throw i}}async function Cd(e,t,a){let r=t.uncompressedSize,i=t.compression?.magic==="\0\0"?"stored":"deflated",
-s=t.compressedContent,l=[],A=0,c=0,n=o=>{if(A+=o.length,A>r)throw new Ne(`${e} expands past the ${r} bytes its ZIP directory gives`);c=(0,_d.default)(o,c),a&&l.
-push(o)};if(i==="stored")n(s);else if(a){let o;try{o=vv(s,{maxOutputLength:Math.max(1,r)})}catch(f){throw f.code==="ERR_BUFFER_TOO_LARGE"?new Ne(`${e} expands p\
-ast the ${r} bytes its ZIP directory gives`):new Ne(`${e}: damaged compressed data (${f.message})`)}n(o)}else await new Promise((o,f)=>{let d=mv();d.on("data",h=>{
-try{n(h)}catch(u){d.destroy(),f(u)}}),d.on("error",h=>f(new Ne(`${e}: damaged compressed data (${h.message})`))),d.on("end",o),d.end(s)});if(c>>>0!==t.crc32>>>0)
-throw new Ne(`${e} fails its CRC-32 check: the data is damaged`);return a?Buffer.concat(l.map(o=>Buffer.from(o.buffer,o.byteOffset,o.length)),A):null}var xv=/\.(xml|rels)$/i,
-yv=/^(application|text)\/([\w.+-]+\+)?xml$/i;async function bv(e,t){let a=Object.keys(e.files).filter(g=>!e.files[g].dir),r=new Set(a),i=g=>{let m=e.file(g)._data,
-v=m?.uncompressedSize;if(!m?.compressedContent||!Number.isSafeInteger(v)||v<0)throw new Ne(`${g} cannot be read from the ZIP package`);return m},s=0;for(let g of a)
-if(s+=i(g).uncompressedSize,s>us)throw new Ne(`the parts expand to more than ${us/Vt} MB together`);let l={},A=async g=>{try{l[g]=bd(await Cd(g,i(g),!0))}catch(m){
-if(!(m instanceof Je))throw m;t.push(`${g}: not well-formed XML, ${m.message}`)}},c="[Content_Types].xml",n=new Map,o=new Map,f=g=>i(g).uncompressedSize;if(!r.has(
-c))t.push(`${c} is missing`);else{if(f(c)>Br)throw new Ne(`${c} expands to more than ${Br/Vt} MB`);if(await A(c),l[c]!==void 0){let g=Ld(l[c],(m,v)=>{m==="Defau\
-lt"&&v.Extension&&n.set(v.Extension.toLowerCase(),v.ContentType),m==="Override"&&v.PartName&&o.set(v.PartName.replace(/^\//,""),v.ContentType)});g&&t.push(`${c}\
-: not well-formed XML, ${g}`)}}let d=g=>(/\.([^./]*)$/.exec(g)?.[1]??"").toLowerCase(),h=g=>o.has(g)?o.get(g):n.get(d(g));for(let g of a)g!==c&&!o.has(g)&&!n.has(
-d(g))&&t.push(`${g}: no content type declared for this part`);let u=g=>g!==c&&(xv.test(g)||yv.test(h(g)??"")),p=0;for(let g of a.filter(u)){let m=f(g);if(m>Br)throw new Ne(
-`${g} expands to more than ${Br/Vt} MB`);if(p+=m,p>hs)throw new Ne(`the XML parts expand to more than ${hs/Vt} MB together`)}for(let g of a)u(g)?await A(g):g!==
-c&&await Cd(g,i(g),!1);return{names:a,has:r,xml:l,contentTypeOf:h,overrides:o}}var Dd=e=>e.replace(/(^|\/)_rels\/([^/]*)\.rels$/,"$1$2"),wv=e=>e.replace(/([^/]*)$/,
-"_rels/$1.rels");function Cv(e,t){let a=t.startsWith("/")?t.slice(1):Dd(e).replace(/[^/]*$/,"")+t;try{a=decodeURIComponent(a)}catch{}let r=[];for(let i of a.split(
-"/"))i===".."?r.pop():i!=="."&&i!==""&&r.push(i);return r.join("/")}Gf(Fd.default,"pptx engine");var _v=/^https?:\/\//i;function Lv(e){let t=new Set;for(let a of[...e.slides,...e.slideLayouts,e.masterSlide])for(let r of a?._relsMedia??
-[])r.type!=="online"&&!r.data&&typeof r.path=="string"&&_v.test(r.path)&&t.add(r.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
-", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Dv=e=>e.replace(/&/g,"&amp;").replace(/</g,
-"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Bv=/FontFace$/i;function Fv(e){let t=[],a=(s,l)=>{let A=s[l];typeof A=="string"&&(t.push(
-[s,l,A]),s[l]=Dv(A))};a(e,"_company"),a(e,"_revision");let r=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let s=i.pop();if(!(!s||
-typeof s!="object"||r.has(s)||ArrayBuffer.isView(s))){r.add(s);for(let l of Object.keys(s))l==="_presLayout"||l==="_setSlideNum"||(Bv.test(l)?a(s,l):s[l]&&typeof s[l]==
-"object"&&i.push(s[l]))}}return()=>{for(let[s,l,A]of t.reverse())s[l]=A}}var ps=class extends Bi{constructor(...t){super(...t);let a=this.exportPresentation;this.
-exportPresentation=async r=>{Lv(this);let i=Fv(this);try{return await a(r)}finally{i()}}}};var ay=ps;var export_JSZip=Fd.default;export{export_JSZip as JSZip,Bd as PackageReader,ps as PptxGenJS,ay as default};
+_sizeH:Math.round(Number(t.height)*k),width:Math.round(Number(t.width)*k),height:Math.round(Number(t.height)*k)}}defineSlideMaster(t){let r=JSON.parse(JSON.stringify(
+t));if(!r.title)throw new Error("defineSlideMaster() object argument requires a `title` value. (https://gitbrent.github.io/PptxGenJS/docs/masters.html)");let a={
+_margin:r.margin||Ea,_name:r.title,_presLayout:this.presLayout,_rels:[],_relsChart:[],_relsMedia:[],_slide:null,_slideNum:1e3+this.slideLayouts.length+1,_slideNumberProps:r.
+slideNumber||null,_slideObjects:[],background:r.background||null,bkgd:r.bkgd||null};lm(r,a),this.slideLayouts.push(a),(r.background||r.bkgd)&&od(r.background,a),
+a._slideNumberProps&&!this.masterSlide._slideNumberProps&&(this.masterSlide._slideNumberProps=a._slideNumberProps)}tableToSlides(t,r={}){om(this,t,r,r?.masterSlideName?
+this.slideLayouts.filter(a=>a._name===r.masterSlideName)[0]:null)}};var oh=Ji(Wo(),1);var Wm=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/g,ld=new Set([11,12]),qm=e=>`U+${e.toString(16).toUpperCase().padStart(4,"0")}`;function Gm(e){let t=new Map;
+return{text:e.replace(Wm,a=>{let i=a.charCodeAt(0);return t.set(i,(t.get(i)??0)+1),ld.has(i)?" ":""}),counts:t}}function Qm(e){return[...e].sort((t,r)=>t[0]-r[0]).
+map(([t,r])=>`${qm(t)} x${r} (${ld.has(t)?"now a blank":"dropped"})`).join(", ")}function Vm(e,t,r){let{text:a,counts:i}=Gm(r);return i.size&&console.warn(`warn\
+ing: ${e}: ${t}: took out characters that XML does not allow: ${Qm(i)}`),a}function Ad(e,t){let r=e.prototype.file;e.prototype.file=function(a,i,o){let l=[...arguments];
+return typeof a=="string"&&typeof i=="string"&&/\.(xml|rels)$/i.test(a)&&!(o&&(o.base64||o.binary))&&(l[1]=Vm(t,(this.root??"")+a,i)),r.apply(this,l)}}var nh={};gh(nh,{MAX_ENTRIES:()=>th,MAX_PACKAGE_BYTES:()=>Fs,MAX_PART_BYTES:()=>Ia,MAX_RELATIONSHIPS:()=>Rs,MAX_XML_BYTES:()=>Ss,NotAZip:()=>Or,Report:()=>ka,UnreadablePackage:()=>Bt,
+checkPackage:()=>wx,localName:()=>rh,openPackage:()=>ah,relsOf:()=>bx,resolveTarget:()=>Cx,runValidator:()=>eh,scanXml:()=>yx,sourceOf:()=>ih});var qd=Ji(Ud(),1),qv=257,Ur=5e4,Yt=1e7,Gv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Od=1e5,We=class extends Error{},Jt=class extends Error{},
+Qv=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,Gd=/[^\x00-\x7f]/,Xd=Object.freeze(Object.create(null)),Vv=e=>`U+${e.toString(16).toUpperCase().padStart(
+4,"0")}`,Hv=e=>e===9||e===10||e===13||e>=32&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111,Qd=e=>Buffer.byteLength(e,"utf8"),Zt=(e,t)=>e.length>t||e.length*
+3>t&&Qd(e)>t,Yv=2,Zv=12,Wd=13,Jv=14,Kv=[17,18,19],jv=[20,21,22],$v=[25,26],ex=[40,42],Bs=class{constructor(){this.state="prefix",this.prefix="",this.name="",this.
+quote="",this.value="",this.label=void 0}get done(){return this.state==="done"}feed(t){for(let r=0;r<t.length&&this.state!=="done";r++)this.step(t[r]);return this.
+state==="done"}finish(t=this.label??null){this.label=t,this.state="done"}step(t){let r=t===" "||t==="	"||t==="\r"||t===`
+`;switch(this.state){case"prefix":this.prefix.length<5?(this.prefix+=t,"<?xml".startsWith(this.prefix)||this.finish(null)):r?this.state="between":this.finish(null);
+return;case"between":if(r)return;t==="?"?this.state="ending":/[A-Za-z]/.test(t)?(this.name=t,this.state="name"):this.finish();return;case"ending":this.finish();
+return;case"name":if(/[A-Za-z]/.test(t)){this.name.length<16&&(this.name+=t);return}this.state="eq";case"eq":if(r)return;t==="="?this.state="quote":this.finish();
+return;case"quote":if(r)return;t==='"'||t==="'"?(this.quote=t,this.value="",this.state="value"):this.finish();return;case"value":t===this.quote?(this.name==="en\
+coding"&&(this.label=this.value),this.state="between"):this.name==="encoding"&&this.value.length<=64&&(this.value+=t);return}}},tx={"utf-8":"UTF-8","utf-16le":"\
+UTF-16LE","utf-16be":"UTF-16BE"};function rx(e,t){let r=e.toLowerCase(),a=r==="us-ascii"||r==="ascii";return t==="utf-8"?r==="utf-8"||r==="utf8"||a?null:/^utf-?16/.
+test(r)?"but its bytes are UTF-8":"but a package part must be UTF-8 or UTF-16":r==="utf-8"||r==="utf8"||r==="utf-16"||r==="utf16"||r===t||r===t.replace("-","")?
+null:/^utf-?16/.test(r)||a?`but its bytes are ${tx[t]}`:"but a package part must be UTF-8 or UTF-16"}var Qi=class{constructor(){this.head=Buffer.alloc(0),this.decoder=
+null,this.encoding=null,this.declaration=new Bs,this.ascii=!1,this.first=!0}push(t){if(!this.decoder){if(this.head=Buffer.concat([this.head,t]),this.head.length<
+4)return"";t=this.start()}return this.decode(t,!0)}end(){let t="";return this.decoder||(t=this.decode(this.start(),!0)),t+=this.decode(new Uint8Array(0),!1),this.
+declaration.done||(this.declaration.finish(),this.check(this.declaration.label)),t}start(){let t=this.head;if(t[0]===255&&t[1]===254?this.encoding="utf-16le":t[0]===
+254&&t[1]===255?this.encoding="utf-16be":this.encoding="utf-8",this.encoding==="utf-8"&&t.length>=2&&(t[0]===60&&t[1]===0||t[0]===0&&t[1]===60))throw new We("li\
+ne 1: the text is UTF-16 without a byte order mark, which a UTF-16 part must start with");let r=this.encoding!=="utf-8"?2:t[0]===239&&t[1]===187&&t[2]===191?3:0;
+return this.decoder=new TextDecoder(this.encoding,{fatal:!0,ignoreBOM:!0}),t.subarray(r)}decode(t,r){let a;try{a=this.decoder.decode(t,{stream:r})}catch{throw new We(
+`the text is not ${this.encoding==="utf-8"?"UTF-8":"UTF-16"}`)}if(!this.declaration.done&&this.declaration.feed(a)&&this.check(this.declaration.label),this.ascii&&
+Gd.test(a))throw new We(`line 1: the declaration names the encoding ${this.declaration.label}, but holds other characters`);return a}check(t){if(!t)return;let r=rx(
+t,this.encoding);if(r)throw new We(`line 1: the declaration names the encoding ${t}, ${r}`);this.ascii=/^(us-)?ascii$/i.test(t)}};var Ra=class{constructor({onStart:t=()=>{},onEnd:r=()=>{},onText:a=null}={},{source:i=null}={}){this.decoder=null,this.started=!1,this.closing=!1,this.openCounts=
+[],this.openAt=[],this.openAttributes=0,this.run={start:0,chars:0,bytes:0,nonAscii:!1};let o=new qd.SaxesParser({xmlns:!0,position:!0,defaultXMLVersion:"1.0",forceXMLVersion:!0});
+this.parser=o;let l=f=>this.stop(f),A=()=>{this.run.start=o.position},c=null;o.on("doctype",()=>l("document type declarations are not allowed in a package part"));
+let n=f=>{let d=f.indexOf(":");return o.resolve(d>0?f.slice(0,d):"")||void 0};o.on("opentagstart",f=>{this.openCounts.length>=qv&&l(Gv),Zt(f.name,Ur)&&l("Name t\
+oo long"),i!==null&&(c={start:i.lastIndexOf("<",o.position-1)})}),o.on("opentag",f=>{let d=Xd,h=0;for(let p in f.attributes){let v=f.attributes[p].value;Zt(p,Ur)&&
+l("Name too long"),Zt(v,Yt)&&l("AttValue length too long"),h++===0&&(d=Object.create(null)),d[p]=v}h&&(this.holdAttributes(h),f.attributes=Xd);let u=null;i!==null&&
+(u=c,u.innerStart=u.innerEnd=u.end=o.position,this.openAt.push(u)),t(f.name,d,this.openCounts.length,n,u),this.openCounts.push(h),this.run.start=o.position}),o.
+on("closetag",f=>{this.openAttributes-=this.openCounts.pop();let d=null;i!==null&&(d=this.openAt.pop(),d.end=o.position,f.isSelfClosing||(d.innerEnd=i.lastIndexOf(
+"<",o.position-1))),r(f.name,d),this.run.start=o.position}),o.on("text",f=>{this.textPiece(f,a),this.endRun()}),o.on("cdata",f=>{Zt(f,Yt)&&l("CData section too \
+big found"),a?.(f),A()}),o.on("comment",f=>{Zt(f,Yt)&&l("Comment too big found"),A()}),o.on("processinginstruction",({target:f,body:d})=>{Zt(f,Ur)&&l("Name too \
+long"),Zt(d,Yt)&&l(`PI ${f} too big found`),A()}),o.on("xmldecl",A),o.on("error",f=>this.parserError(f)),this.entity=null;let s=o.parseEntity.bind(o);o.parseEntity=
+f=>{this.entity=f;let d=s(f);return this.entity=null,d},this.onText=a}stop(t){throw new We(`line ${this.parser.line}: ${t}`)}holdAttributes(t){if(this.openAttributes+
+t>Od)throw new Jt(`line ${this.parser.line}: more than ${Od} attributes and namespace declarations on the elements open at one point`);this.openAttributes+=t}textPiece(t,r){
+let a=this.run;a.chars+=t.length,!a.nonAscii&&Gd.test(t)&&(a.nonAscii=!0),a.bytes+=a.nonAscii?Qd(t):t.length,a.nonAscii&&a.bytes>Yt&&this.stop("xmlSAX2Character\
+s: huge text node"),r?.(t)}endRun(){let t=this.run,r=this.closing?this.parser.position:this.parser.position-1;(t.nonAscii||r-t.start!==t.chars)&&t.bytes>Yt&&this.
+stop("xmlSAX2Characters: huge text node"),t.start=this.parser.position,t.chars=t.bytes=0,t.nonAscii=!1}parserError(t){let r=this.parser,a=t.message.replace(/^\d+:\d+: /,
+""),i=/^unbound namespace prefix: "(.*)"\.$/.exec(a)?.[1],o=r.tag;if(i!==void 0&&o){let A=[...Object.keys(o.attributes),...(r.attribList??[]).map(n=>n.name)],c=o.
+prefix===i?null:A.find(n=>n.startsWith(`${i}:`));this.stop(`the prefix ${i} of ${c?`${c} on <${o.name}>`:`<${o.name}>`} is not declared`)}let l=this.entity;if(l!==
+null){let A=/^#(x[0-9a-fA-F]+|[0-9]+)$/.exec(l);A&&!Hv(A[1][0]==="x"?parseInt(A[1].slice(1),16):parseInt(A[1],10))&&this.stop(`&${l}; refers to a character that\
+ XML does not allow`),/[\s<>&"']/.test(l)&&this.stop("a '&' that starts no entity")}r.entity&&this.stop("a '&' that starts no entity"),this.stop(a.replace(/\.$/,
+""))}writeBytes(t){this.decoder??=new Qi,this.writeText(this.decoder.push(t))}endBytes(){this.decoder??=new Qi,this.writeText(this.decoder.end()),this.close()}writeText(t){
+if(!t)return;if(!this.started&&(this.started=!0,t.charCodeAt(0)===65279))throw new We("line 1: text data outside of root node");let r=Qv.exec(t);r&&(this.parser.
+write(t.slice(0,r.index)),this.stop(`a character that XML does not allow (${Vv(r[0].charCodeAt(0))})`)),this.parser.write(t),this.checkOpenConstruct()}close(){this.
+closing=!0,this.parser.close()}checkOpenConstruct(){let t=this.parser,r=t.state;if(r>=Yv&&r<=Zv&&this.stop("document type declarations are not allowed in a pack\
+age part"),(r===Wd||r===Jv&&t.entityReturnState===Wd)&&t.text.length>65536){let i=t.text;t.text="",this.textPiece(i,this.onText)}t.text.length>Yt&&(Kv.includes(
+r)&&this.stop("Comment too big found"),jv.includes(r)&&this.stop("CData section too big found"),$v.includes(r)&&this.stop(`PI ${t.piTarget} too big found`),ex.includes(
+r)&&this.stop("AttValue length too long")),(t.name.length>Ur||t.piTarget.length>Ur)&&this.stop("Name too long"),t.entity.length>Ur&&this.stop(/^[^\s<&;]*$/.test(
+t.entity)?"Name too long":"a '&' that starts no entity");let a=t.attribList?.length??0;a&&(this.holdAttributes(a),this.openAttributes-=a)}};function Vd(e,t={}){
+let r=new Ra(t,{source:e});r.writeText(e),r.close()}import{closeSync as Hd,fstatSync as ax,openSync as ix,readSync as nx}from"node:fs";import*as Vi from"node:zlib";var Yd=1024,Es=1024*1024,Or=class extends Error{},
+Q=class extends Error{},ox=(()=>{let e=new Int32Array(256);for(let t=0;t<256;t++){let r=t;for(let a=0;a<8;a++)r=r&1?3988292384^r>>>1:r>>>1;e[t]=r}return e})(),sx=Vi.crc32??
+((e,t=0)=>{let r=~t;for(let a=0;a<e.length;a++)r=ox[(r^e[a])&255]^r>>>8;return~r>>>0}),lx="\xC7\xFC\xE9\xE2\xE4\xE0\xE5\xE7\xEA\xEB\xE8\xEF\xEE\xEC\xC4\xC5\xC9\xE6\xC6\xF4\xF6\xF2\xFB\xF9\xFF\xD6\xDC\xA2\xA3\xA5\u20A7\u0192\xE1\xED\xF3\xFA\xF1\xD1\xAA\xBA\xBF\u2310\xAC\xBD\xBC\xA1\xAB\xBB\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510\u2514\u2534\u252C\u251C\u2500\
+\u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C\u2567\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C\u2588\u2584\u258C\u2590\u2580\u03B1\xDF\u0393\u03C0\u03A3\u03C3\xB5\u03C4\u03A6\u0398\u03A9\u03B4\u221E\u03C6\u03B5\u2229\u2261\xB1\u2265\u2264\u2320\u2321\xF7\u2248\xB0\u2219\xB7\u221A\u207F\xB2\u25A0\xA0";
+function Jd(e,t){if(t&2048)try{return new TextDecoder("utf-8",{fatal:!0}).decode(e)}catch{throw new Q("an entry name marked UTF-8 is not UTF-8")}let r="";for(let a of e)
+r+=a<128?String.fromCharCode(a):lx[a-128];return r}function Kd(e,{maxEntries:t}){let r=ix(e,"r");try{let a=ax(r).size,i=(A,c)=>{let n=Buffer.alloc(c);if((A<0||A+
+c>a?-1:nx(r,n,0,c,A))!==c)throw new Q("the ZIP directory points past the end of the file");return n},{entries:o,zip64:l}=dx(i,a,t);return{entries:o,zip64:l,read:(A,c)=>ux(
+i,a,A,c),close:()=>Hd(r)}}catch(a){throw Hd(r),a}}var Zd=101010256,Ax=101075792,cx=117853008,fx=33639248,Ns=67324752;function dx(e,t,r){let a=Math.min(t,65557),
+i=a>=22?e(t-a,a):Buffer.alloc(0),o=-1;if(i.length>=22&&i.readUInt32LE(i.length-22)===Zd&&i.readUInt16LE(i.length-2)===0)o=i.length-22;else for(let p=i.length-22;p>=
+0;p--)if(i.readUInt32LE(p)===Zd){o=p;break}if(o<0){let p=t>=4?e(0,4):Buffer.alloc(0);throw p.length===4&&p.readUInt32LE(0)===Ns?new Q("the ZIP package is cut sh\
+ort: it has no end record"):new Or("no end of central directory")}let l=t-i.length+o;if(o+22+i.readUInt16LE(o+20)>i.length)throw new Q("the ZIP end record's com\
+ment runs past the end of the file");let A=i.readUInt32LE(o+12),c=i.readUInt32LE(o+16),n=l,s=!1;if(l>=20&&e(l-20,4).readUInt32LE(0)===cx){let p=e(l-20-56,56);if(p.
+readUInt32LE(0)!==Ax)throw new Q("the ZIP64 end record is damaged");A=Number(p.readBigUInt64LE(40)),c=Number(p.readBigUInt64LE(48)),n=l-20-56,s=!0}let f=n-A-c;if(f<
+0||!Number.isSafeInteger(f))throw new Q("the ZIP directory points past the end of the file");if(f>0&&t>=4&&e(0,4).readUInt32LE(0)===Ns)throw new Q("the ZIP pack\
+age is cut short: the only end record left is that of a package stored inside it");let d=[],h=c+f,u=h+A;for(;h<u;){if(d.length>=r)throw new Q(`the ZIP package h\
+as more than ${r} entries`);if(h+46>u)throw new Q("the ZIP central directory is damaged");let p=e(h,46);if(p.readUInt32LE(0)!==fx)throw new Q("the ZIP central d\
+irectory is damaged");let v=p.readUInt16LE(28),g=p.readUInt16LE(30),m=p.readUInt16LE(32);if(v>Yd)throw new Q(`an entry name is longer than ${Yd} bytes`);let x=p.
+readUInt16LE(8),y=e(h+46,v),w={name:Jd(y,x),flags:x,method:p.readUInt16LE(10),crc:p.readUInt32LE(16),compressedSize:p.readUInt32LE(20),size:p.readUInt32LE(24),localOffset:p.
+readUInt32LE(42),zip64:!1,shift:f};(w.size===4294967295||w.compressedSize===4294967295||w.localOffset===4294967295)&&hx(w,e(h+46+v,g)),w.folder=w.name.endsWith(
+"/"),s||=w.zip64,d.push(w),h+=46+v+g+m}if(h!==u)throw new Q("the ZIP central directory is damaged");return{entries:d,zip64:s}}function hx(e,t){for(let r=0;r+4<=
+t.length;){let a=t.readUInt16LE(r),i=t.readUInt16LE(r+2);if(a===1){let o=r+4,l=()=>{if(o+8>r+4+i)throw new Q(`${e.name}: its ZIP64 extra field is damaged`);let A=Number(
+t.readBigUInt64LE(o));return o+=8,A};e.size===4294967295&&(e.size=l()),e.compressedSize===4294967295&&(e.compressedSize=l()),e.localOffset===4294967295&&(e.localOffset=
+l()),e.zip64=!0;return}r+=4+i}throw new Q(`${e.name}: its ZIP64 extra field is missing`)}async function jd(e,t,r,a=null){let i=null,o=l=>{if(!(!r||i))try{l()}catch(A){
+i=A}};return await e.read(t,l=>{a?.(l),o(()=>r.write(l))}),o(()=>r.end()),i}async function ux(e,t,r,a){let i=r.name;if(r.flags&1)throw new Q(`${i} is encrypted`);
+if(r.flags&96)throw new Q(`${i} uses a ZIP feature that is not supported (flags ${r.flags})`);if(r.method!==0&&r.method!==8)throw new Q(`${i}: compression metho\
+d ${r.method} is not supported`);let o=r.localOffset+r.shift,l=e(o,30);if(l.readUInt32LE(0)!==Ns)throw new Q(`${i}: its local header is damaged`);let A=Jd(e(o+30,
+l.readUInt16LE(26)),l.readUInt16LE(6));if(A!==i)throw new Q(`${i}: its local header names it ${JSON.stringify(A)}`);let c=o+30+l.readUInt16LE(26)+l.readUInt16LE(
+28);if(c+r.compressedSize>t)throw new Q(`${i}: its data runs past the end of the file`);let n=0,s=0,f=d=>{if(n+d.length>r.size)throw new Q(`${i} expands past th\
+e ${r.size} bytes its ZIP directory gives`);n+=d.length,s=sx(d,s),a(d)};if(r.method===0){let d=Math.min(r.compressedSize,r.size);for(let h=0;h<d;h+=Es)f(e(c+h,Math.
+min(Es,d-h)));if(r.compressedSize>r.size)throw new Q(`${i} expands past the ${r.size} bytes its ZIP directory gives`)}else await px(e,c,r.compressedSize,i,f);if(s>>>
+0!==r.crc)throw new Q(`${i} fails its CRC-32 check: the data is damaged`)}function px(e,t,r,a,i){return new Promise((o,l)=>{let A=Vi.createInflateRaw({chunkSize:65536}),
+c=!1,n=!1,s=h=>{c||(c=!0,A.destroy(),l(h))};A.on("data",h=>{if(!c)try{i(h)}catch(u){s(u)}}),A.on("error",h=>s(new Q(`${a}: damaged compressed data (${h.message}\
+)`))),A.on("end",()=>{n=!0,c||o()});let f=0,d=()=>{try{for(;!c&&!n&&f<r;){let h=e(t+f,Math.min(Es,r-f));if(f+=h.length,!A.write(h))return A.once("drain",d)}!c&&
+!n&&A.end()}catch(h){s(h)}};d()})}import{statSync as gx}from"node:fs";var $d=1e3,ka=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
+$d&&this.errors.push(t)}warning(t){this.warningCount++<$d&&this.warnings.push(t)}toJSON(){let t={errors:this.errors,warnings:this.warnings};return this.errorCount>
+this.errors.length&&(t.errors_not_shown=this.errorCount-this.errors.length),this.warningCount>this.warnings.length&&(t.warnings_not_shown=this.warningCount-this.
+warnings.length),t}lines(){let t=[...this.errors.map(r=>`error: ${r}`)];return this.errorCount>this.errors.length&&t.push(`(${this.errorCount-this.errors.length}\
+ more errors not shown)`),t.push(...this.warnings.map(r=>`warning: ${r}`)),this.warningCount>this.warnings.length&&t.push(`(${this.warningCount-this.warnings.length}\
+ more warnings not shown)`),t}},Pa=class extends Error{constructor(t,{whole:r=!1}={}){super(t),this.whole=r}};async function eh(e,{usage:t,maxBytes:r,validate:a,
+summary:i}){let o=e.find(d=>!d.startsWith("--")),l=e.includes("--json");if(!o)return console.error(`usage: ${t}`),2;let A=(d,h=!1)=>(console.error(h?d:`cannot r\
+ead ${o}: ${d}`),l&&console.log(JSON.stringify({file:o,ok:!1,unreadable:d},null,2)),2),c;try{let d=gx(o);if(!d.isFile())return A("not a regular file");if(d.size>
+r)return A(`larger than ${r/1024/1024} MB`);c=await a(o)}catch(d){return d instanceof Pa?A(d.message,d.whole):A(d?.code==="ENOENT"?"no such file":`${d?.message??
+d}`)}let{report:n,stats:s}=c,f=n.errorCount===0;if(l)console.log(JSON.stringify({file:o,ok:f,...n.toJSON(),stats:s},null,2));else{for(let d of n.lines())console.
+log(d);console.log(f?`OK: ${o}: ${i(s,n)}`:`FAILED: ${o}: ${n.errorCount} error(s), ${n.warningCount} warning(s)`)}return f?0:1}var Kt=1024*1024,Ia=200*Kt,Ss=400*Kt,Fs=1024*Kt,th=5e4,Rs=1e6,Bt=Pa,dt="[Content_Types].xml",Hi="http://schemas.openxmlformats.org/package/2006/content-types",Ts="\
+http://schemas.openxmlformats.org/package/2006/relationships",mx=/\.(xml|rels)$/i,vx=/^(application|text)\/([\w.+-]+\+)?xml$/i,rh=e=>e.slice(e.indexOf(":")+1),Ma=(e,t,r,a)=>rh(
+e)===a&&t(e)===r,xx=e=>!e.split("/").some(t=>t===""||t==="."||t==="..")&&!e.includes("\\");async function ah(e,t){let r;try{r=Kd(e,{maxEntries:th})}catch(i){throw i instanceof
+Q?new Bt(i.message):i}let a=new ks(r,t);try{await a.readContentTypes()}catch(i){throw r.close(),i}return a}var ks=class{constructor(t,r){this.zip=t,this.report=r,this.entries=new Map,this.read=new Set,this.relationships=0,this.defaults=new Map,this.overrides=new Map,
+this.overrideNames=[];let a=new Set;for(let o of t.entries){if(this.entries.has(o.name)){a.has(o.name)||r.error(`${o.name} is in the ZIP package twice; readers \
+may take either copy`),a.add(o.name);continue}this.entries.set(o.name,o),!o.folder&&!xx(o.name)&&r.error(`the entry name ${JSON.stringify(o.name)} is not a part\
+ name (it has an empty, "." or ".." segment, or a backslash)`)}this.names=[...this.entries.keys()].filter(o=>!this.entries.get(o).folder),this.has=new Set(this.
+names);let i=0;for(let o of t.entries)if(i+=o.size,i>Fs)throw new Bt(`the parts expand to more than ${Fs/Kt} MB together`)}close(){this.zip.close()}contentTypeOf(t){
+let r=this.overrides.get(t.toLowerCase());return r!==void 0?r:this.defaults.get((/\.([^./]*)$/.exec(t)?.[1]??"").toLowerCase())}isXml(t){return t!==dt&&(mx.test(
+t)||vx.test(this.contentTypeOf(t)??""))}async readContentTypes(){let{report:t}=this;if(!this.has.has(dt))t.error(`${dt} is missing`);else{if(this.entries.get(dt).
+size>Ia)throw new Bt(`${dt} expands to more than ${Ia/Kt} MB`);let a=null;await this.readXml(dt,(i,o,l,A)=>{l===0&&(a=Ma(i,A,Hi,"Types")||i),!(l!==1||a!==!0)&&(Ma(
+i,A,Hi,"Default")&&o.Extension!==void 0?this.defaults.set(o.Extension.toLowerCase(),o.ContentType):Ma(i,A,Hi,"Override")&&o.PartName!==void 0&&(o.PartName.startsWith(
+"/")?(this.overrides.set(o.PartName.slice(1).toLowerCase(),o.ContentType),this.overrideNames.push(o.PartName.slice(1))):t.error(`${dt}: the override part name ${o.
+PartName} does not start with "/"`)))}),a!==null&&a!==!0&&t.error(`${dt}: the root element <${a}> is not <Types> of the namespace ${Hi}`)}for(let a of this.names)
+a!==dt&&this.contentTypeOf(a)===void 0&&t.error(`${a}: no content type declared for this part`);let r=0;for(let a of this.names.filter(i=>this.isXml(i))){let i=this.
+entries.get(a).size;if(i>Ia)throw new Bt(`${a} expands to more than ${Ia/Kt} MB`);if(r+=i,r>Ss)throw new Bt(`the XML parts expand to more than ${Ss/Kt} MB toget\
+her`)}}async readXml(t,r=()=>{},a=()=>{},i=null){let o=await this.readEntry(t,new Ra({onStart:r,onEnd:a,onText:i}));return o&&this.report.error(`${t}: not well-\
+formed XML, ${o}`),!o}async readRelationships(t){let r=[],a=null;return await this.readXml(t,(o,l,A,c)=>{if(A===0&&(a=Ma(o,c,Ts,"Relationships")||o),!(A!==1||a!==
+!0||!Ma(o,c,Ts,"Relationship"))){if(++this.relationships>Rs)throw new Jt(`the package holds more than ${Rs} relationships`);r.push({id:l.Id,type:l.Type,target:l.
+Target,external:l.TargetMode==="External"})}})?a!==!0?(this.report.error(`${t}: the root element <${a}> is not <Relationships> of the namespace ${Ts}`),null):r:
+null}async readRest(){for(let[t,r]of this.entries)this.read.has(t)||(!r.folder&&this.isXml(t)?await this.readXml(t):await this.readEntry(t,null))}async readEntry(t,r){
+this.read.add(t);let a;try{a=await jd(this.zip,this.entries.get(t),r&&{write:i=>r.writeBytes(i),end:()=>r.endBytes()})}catch(i){throw i instanceof Q?new Bt(i.message):
+i}if(a instanceof Jt)throw new Bt(`${t}: ${a.message}`);if(a&&!(a instanceof We))throw a;return a?.message??null}};async function wx(e,t,r){let a=new ka,i;try{i=
+await ah(e,a)}catch(o){if(!(o instanceof Or))throw o;return a.error(`not a ZIP package (${o.message})`),{report:a,stats:t}}try{await r(i,a,t)}finally{i.close()}
+return{report:a,stats:t}}function yx(e,t=()=>{},r=()=>{},a=null){try{return Vd(e,{onStart:t,onEnd:i=>r(i),onText:a}),null}catch(i){if(i instanceof We||i instanceof
+Jt)return i.message;throw i}}var ih=e=>e.replace(/(^|\/)_rels\/([^/]*)\.rels$/,"$1$2"),bx=e=>e.replace(/([^/]*)$/,"_rels/$1.rels");function Cx(e,t){let r=t.startsWith(
+"/")?t.slice(1):ih(e).replace(/[^/]*$/,"")+t;try{r=decodeURIComponent(r)}catch{}let a=[];for(let i of r.split("/"))i===".."?a.pop():i!=="."&&i!==""&&a.push(i);return a.
+join("/")}Ad(oh.default,"pptx engine");var _x=/^https?:\/\//i;function Lx(e){let t=new Set;for(let r of[...e.slides,...e.slideLayouts,e.masterSlide])for(let a of r?._relsMedia??
+[])a.type!=="online"&&!a.data&&typeof a.path=="string"&&_x.test(a.path)&&t.add(a.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
+", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Dx=e=>e.replace(/&/g,"&amp;").replace(/</g,
+"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Bx=/FontFace$/i;function Ex(e){let t=[],r=(o,l)=>{let A=o[l];typeof A=="string"&&(t.push(
+[o,l,A]),o[l]=Dx(A))};r(e,"_company"),r(e,"_revision");let a=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let o=i.pop();if(!(!o||
+typeof o!="object"||a.has(o)||ArrayBuffer.isView(o))){a.add(o);for(let l of Object.keys(o))l==="_presLayout"||l==="_setSlideNum"||(Bx.test(l)?r(o,l):o[l]&&typeof o[l]==
+"object"&&i.push(o[l]))}}return()=>{for(let[o,l,A]of t.reverse())o[l]=A}}var Ps=class extends Ii{constructor(...t){super(...t);let r=this.exportPresentation;this.
+exportPresentation=async a=>{Lx(this);let i=Ex(this);try{return await r(a)}finally{i()}}}};var sy=Ps;var export_JSZip=oh.default;export{export_JSZip as JSZip,nh as PackageReader,Ps as PptxGenJS,sy as default};
