@@ -34,6 +34,9 @@ const CT_NS = "http://schemas.openxmlformats.org/package/2006/content-types";
 const RELS_NS = "http://schemas.openxmlformats.org/package/2006/relationships";
 const XML_NAME = /\.(xml|rels)$/i;
 const XML_TYPE = /^(application|text)\/([\w.+-]+\+)?xml$/i;
+// The plain XML types of parts no reader opens as a document (custom XML
+// items): such a part of zero bytes is empty data, not a broken document.
+const PLAIN_XML_TYPE = /^(application|text)\/xml$/i;
 
 export const localName = (name) => name.slice(name.indexOf(":") + 1);
 // Whether the element `name` is `local` in namespace `uri`.
@@ -116,6 +119,14 @@ class Package {
     return name !== CT && (XML_NAME.test(name) || XML_TYPE.test(this.contentTypeOf(name) ?? ""));
   }
 
+  // An XML part that readers parse: not an empty part of a plain XML type
+  // (a custom XML item), which they keep as data.
+  isParsedXml(name) {
+    if (!this.isXml(name)) return false;
+    const entry = this.entries.get(name);
+    return !(entry && entry.size === 0 && !name.endsWith(".rels") && PLAIN_XML_TYPE.test(this.contentTypeOf(name) ?? ""));
+  }
+
   async readContentTypes() {
     const { report } = this;
     if (!this.has.has(CT)) {
@@ -184,12 +195,13 @@ class Package {
     return list;
   }
 
-  // Reads every entry not read yet: XML parts are parsed (and reported when
-  // not well-formed), the others checked against their CRC-32.
+  // Reads every entry not read yet: XML parts that readers parse are parsed
+  // (and reported when not well-formed), the others checked against their
+  // CRC-32.
   async readRest() {
     for (const [name, entry] of this.entries) {
       if (this.read.has(name)) continue;
-      if (!entry.folder && this.isXml(name)) await this.readXml(name);
+      if (!entry.folder && this.isParsedXml(name)) await this.readXml(name);
       else await this.readEntry(name, null);
     }
   }

@@ -25,6 +25,9 @@ struct Case {
   int exit_code;        // the validator's
   std::string message;  // what it prints (on standard error with status 2)
   bool judged = true;   // whether the readers must agree (not for parts past the limits, which readers may read)
+  // Whether lxml judges it: not for an empty custom XML item, which readers
+  // keep as data and never give lxml (python-docx opens the document).
+  bool parsed_by_readers = true;
 };
 
 class DocumentReadersTest : public BuiltinScriptsTest {
@@ -73,7 +76,12 @@ class DocumentReadersTest : public BuiltinScriptsTest {
       if (!c.judged) continue;
       const auto v = verdicts.find(files[i].filename().string());
       ASSERT_NE(v, verdicts.end()) << c.name;
-      EXPECT_EQ(r.exit_code != 0, readers_refuse(v->second)) << c.name << ": the readers say " << v->second;
+      std::string said_by_readers = v->second;
+      if (!c.parsed_by_readers) {
+        const std::size_t lxml = said_by_readers.find("lxml refused");
+        if (lxml != std::string::npos) said_by_readers.erase(lxml, said_by_readers.find('\t', lxml) - lxml);
+      }
+      EXPECT_EQ(r.exit_code != 0, readers_refuse(said_by_readers)) << c.name << ": the readers say " << v->second;
     }
   }
 };
@@ -553,6 +561,10 @@ TEST_F(PackageReadingTest, DocxPackagesAreReadAsPythonDocxReadsThem) {
   ASSERT_EQ(counted.exit_code, 0) << counted.stderr_data;
   const int entries = std::stoi(counted.stdout_data);
   expect_table(p, source, {
+      // Readers keep a custom XML item as data, and python-docx opens the
+      // document; lxml is never given it.
+      {"an empty custom XML item", "add\tcustomXml/item1.xml\tdeflated\t", 0, "OK: ", true, false},
+      {"an empty styles part", "empty\tword/styles.xml", 1, "word/styles.xml: not well-formed XML"},
       {"content types written with a prefix",
        "replace-all\t" + ct + "\t<Types xmlns=\t<ct:Types xmlns:ct=\t<Default \t<ct:Default \t<Override \t<ct:Override \t</Types>\t</ct:Types>",
        0, "OK: "},
@@ -604,6 +616,7 @@ TEST_F(PackageReadingTest, PptxPackagesAreReadAsTheirReadersReadThem) {
   const fs::path source = base(p);
   const std::string embedded = "ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx";
   expect_table(p, source, {
+      {"an empty custom XML item", "add\tcustomXml/item1.xml\tstored\t", 0, "OK: ", false},
       {"a template's main part",
        "replace\t[Content_Types].xml\tpresentationml.presentation.main+xml\tpresentationml.template.main+xml", 0, "OK: "},
       // Its fault is the only error: nothing is read from a main part that could not be read.

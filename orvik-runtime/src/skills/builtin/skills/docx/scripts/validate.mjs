@@ -88,7 +88,7 @@ async function checkDocument(pkg, report, stats) {
 
   // Every XML part is well-formed; story parts use only ids their .rels defines.
   for (const name of names) {
-    if (name === "[Content_Types].xml" || name.endsWith(".rels") || !pkg.isXml(name)) continue;
+    if (name === "[Content_Types].xml" || name.endsWith(".rels") || !pkg.isParsedXml(name)) continue;
     const ids = relIds.get(name) ?? new Set();
     let root = null;
     let body = false;

@@ -1119,11 +1119,11 @@
 import { createRequire as __engineRequire } from "node:module"; const require = __engineRequire(import.meta.url);
 var fh=Object.create;var Zi=Object.defineProperty;var dh=Object.getOwnPropertyDescriptor;var hh=Object.getOwnPropertyNames;var uh=Object.getPrototypeOf,ph=Object.prototype.hasOwnProperty;var $e=(e=>typeof require<"u"?require:typeof Proxy<"u"?new Proxy(e,{get:(t,r)=>(typeof require<"u"?require:t)[r]}):e)(function(e){if(typeof require<"u")return require.
 apply(this,arguments);throw Error('Dynamic require of "'+e+'" is not supported')});var _=(e,t)=>()=>{try{return t||e((t={exports:{}}).exports,t),t.exports}catch(r){throw t=0,r}},gh=(e,t)=>{for(var r in t)Zi(e,r,{get:t[r],enumerable:!0})},mh=(e,t,r,a)=>{
-if(t&&typeof t=="object"||typeof t=="function")for(let i of hh(t))!ph.call(e,i)&&i!==r&&Zi(e,i,{get:()=>t[i],enumerable:!(a=dh(t,i))||a.enumerable});return e};var Ji=(e,t,r)=>(r=e!=null?fh(uh(e)):{},mh(t||!e||!e.__esModule?Zi(r,"default",{value:e,enumerable:!0}):r,e));var qr=_((Tx,Ki)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
+if(t&&typeof t=="object"||typeof t=="function")for(let i of hh(t))!ph.call(e,i)&&i!==r&&Zi(e,i,{get:()=>t[i],enumerable:!(a=dh(t,i))||a.enumerable});return e};var Ji=(e,t,r)=>(r=e!=null?fh(uh(e)):{},mh(t||!e||!e.__esModule?Zi(r,"default",{value:e,enumerable:!0}):r,e));var qr=_((Sx,Ki)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
 "v1.8.")!==0?Ki.exports={nextTick:vh}:Ki.exports=process;function vh(e,t,r,a){if(typeof e!="function")throw new TypeError('"callback" argument must be a functio\
 n');var i=arguments.length,o,l;switch(i){case 0:case 1:return process.nextTick(e);case 2:return process.nextTick(function(){e.call(null,t)});case 3:return process.
 nextTick(function(){e.call(null,t,r)});case 4:return process.nextTick(function(){e.call(null,t,r,a)});default:for(o=new Array(i-1),l=0;l<o.length;)o[l++]=arguments[l];
-return process.nextTick(function(){e.apply(null,o)})}}});var Is=_((Sx,Ms)=>{var xh={}.toString;Ms.exports=Array.isArray||function(e){return xh.call(e)=="[object Array]"}});var ji=_((Fx,zs)=>{zs.exports=$e("stream")});var Gr=_(($i,Os)=>{var Oa=$e("buffer"),et=Oa.Buffer;function Us(e,t){for(var r in e)t[r]=e[r]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?Os.exports=Oa:
+return process.nextTick(function(){e.apply(null,o)})}}});var Is=_((Fx,Ms)=>{var xh={}.toString;Ms.exports=Array.isArray||function(e){return xh.call(e)=="[object Array]"}});var ji=_((Rx,zs)=>{zs.exports=$e("stream")});var Gr=_(($i,Os)=>{var Oa=$e("buffer"),et=Oa.Buffer;function Us(e,t){for(var r in e)t[r]=e[r]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?Os.exports=Oa:
 (Us(Oa,$i),$i.Buffer=jt);function jt(e,t,r){return et(e,t,r)}Us(et,jt);jt.from=function(e,t,r){if(typeof e=="number")throw new TypeError("Argument must not be a\
  number");return et(e,t,r)};jt.alloc=function(e,t,r){if(typeof e!="number")throw new TypeError("Argument must be a number");var a=et(e);return t!==void 0?typeof r==
 "string"?a.fill(t,r):a.fill(t):a.fill(0),a};jt.allocUnsafe=function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return et(e)};jt.allocUnsafeSlow=
@@ -1133,22 +1133,22 @@ return typeof e=="string"}pe.isString=Lh;function Dh(e){return typeof e=="symbol
 return Xa(e)==="[object RegExp]"}pe.isRegExp=Eh;function Nh(e){return typeof e=="object"&&e!==null}pe.isObject=Nh;function Th(e){return Xa(e)==="[object Date]"}
 pe.isDate=Th;function Sh(e){return Xa(e)==="[object Error]"||e instanceof Error}pe.isError=Sh;function Fh(e){return typeof e=="function"}pe.isFunction=Fh;function Rh(e){
 return e===null||typeof e=="boolean"||typeof e=="number"||typeof e=="string"||typeof e=="symbol"||typeof e>"u"}pe.isPrimitive=Rh;pe.isBuffer=$e("buffer").Buffer.
-isBuffer;function Xa(e){return Object.prototype.toString.call(e)}});var Xs=_((kx,en)=>{typeof Object.create=="function"?en.exports=function(t,r){r&&(t.super_=r,t.prototype=Object.create(r.prototype,{constructor:{value:t,enumerable:!1,
+isBuffer;function Xa(e){return Object.prototype.toString.call(e)}});var Xs=_((Px,en)=>{typeof Object.create=="function"?en.exports=function(t,r){r&&(t.super_=r,t.prototype=Object.create(r.prototype,{constructor:{value:t,enumerable:!1,
 writable:!0,configurable:!0}}))}:en.exports=function(t,r){if(r){t.super_=r;var a=function(){};a.prototype=r.prototype,t.prototype=new a,t.prototype.constructor=
-t}}});var er=_((Px,rn)=>{try{if(tn=$e("util"),typeof tn.inherits!="function")throw"";rn.exports=tn.inherits}catch{rn.exports=Xs()}var tn});var qs=_((Mx,an)=>{"use strict";function kh(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var Ws=Gr().Buffer,Qr=$e("util");
+t}}});var er=_((Mx,rn)=>{try{if(tn=$e("util"),typeof tn.inherits!="function")throw"";rn.exports=tn.inherits}catch{rn.exports=Xs()}var tn});var qs=_((Ix,an)=>{"use strict";function kh(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var Ws=Gr().Buffer,Qr=$e("util");
 function Ph(e,t,r){e.copy(t,r)}an.exports=(function(){function e(){kh(this,e),this.head=null,this.tail=null,this.length=0}return e.prototype.push=function(r){var a={
 data:r,next:null};this.length>0?this.tail.next=a:this.head=a,this.tail=a,++this.length},e.prototype.unshift=function(r){var a={data:r,next:this.head};this.length===
 0&&(this.tail=a),this.head=a,++this.length},e.prototype.shift=function(){if(this.length!==0){var r=this.head.data;return this.length===1?this.head=this.tail=null:
 this.head=this.head.next,--this.length,r}},e.prototype.clear=function(){this.head=this.tail=null,this.length=0},e.prototype.join=function(r){if(this.length===0)
 return"";for(var a=this.head,i=""+a.data;a=a.next;)i+=r+a.data;return i},e.prototype.concat=function(r){if(this.length===0)return Ws.alloc(0);for(var a=Ws.allocUnsafe(
 r>>>0),i=this.head,o=0;i;)Ph(i.data,a,o),o+=i.data.length,i=i.next;return a},e})();Qr&&Qr.inspect&&Qr.inspect.custom&&(an.exports.prototype[Qr.inspect.custom]=function(){
-var e=Qr.inspect({length:this.length});return this.constructor.name+" "+e})});var nn=_((Ix,Gs)=>{"use strict";var Wa=qr();function Mh(e,t){var r=this,a=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
+var e=Qr.inspect({length:this.length});return this.constructor.name+" "+e})});var nn=_((zx,Gs)=>{"use strict";var Wa=qr();function Mh(e,t){var r=this,a=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
 destroyed;return a||i?(t?t(e):e&&(this._writableState?this._writableState.errorEmitted||(this._writableState.errorEmitted=!0,Wa.nextTick(qa,this,e)):Wa.nextTick(
 qa,this,e)),this):(this._readableState&&(this._readableState.destroyed=!0),this._writableState&&(this._writableState.destroyed=!0),this._destroy(e||null,function(o){
 !t&&o?r._writableState?r._writableState.errorEmitted||(r._writableState.errorEmitted=!0,Wa.nextTick(qa,r,o)):Wa.nextTick(qa,r,o):t&&t(o)}),this)}function Ih(){this.
 _readableState&&(this._readableState.destroyed=!1,this._readableState.reading=!1,this._readableState.ended=!1,this._readableState.endEmitted=!1),this._writableState&&
 (this._writableState.destroyed=!1,this._writableState.ended=!1,this._writableState.ending=!1,this._writableState.finalCalled=!1,this._writableState.prefinished=
-!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function qa(e,t){e.emit("error",t)}Gs.exports={destroy:Mh,undestroy:Ih}});var Vs=_((zx,Qs)=>{Qs.exports=$e("util").deprecate});var sn=_((Ux,el)=>{"use strict";var Et=qr();el.exports=ie;function Ys(e){var t=this;this.next=null,this.entry=null,this.finish=function(){tu(t,e)}}var zh=!process.
+!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function qa(e,t){e.emit("error",t)}Gs.exports={destroy:Mh,undestroy:Ih}});var Vs=_((Ux,Qs)=>{Qs.exports=$e("util").deprecate});var sn=_((Ox,el)=>{"use strict";var Et=qr();el.exports=ie;function Ys(e){var t=this;this.next=null,this.entry=null,this.finish=function(){tu(t,e)}}var zh=!process.
 browser&&["v0.10","v0.9."].indexOf(process.version.slice(0,5))>-1?setImmediate:Et.nextTick,tr;ie.WritableState=Hr;var Zs=Object.create($t());Zs.inherits=er();var Uh={
 deprecate:Vs()},Js=ji(),Qa=Gr().Buffer,Oh=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function Xh(e){return Qa.
 from(e)}function Wh(e){return Qa.isBuffer(e)||e instanceof Oh}var Ks=nn();Zs.inherits(ie,Js);function qh(){}function Hr(e,t){tr=tr||Nt(),e=e||{};var r=t instanceof
@@ -1191,7 +1191,7 @@ writing}function jh(e,t){e._final(function(r){t.pendingcb--,r&&e.emit("error",r)
 t);return r&&($h(e,t),t.pendingcb===0&&(t.finished=!0,e.emit("finish"))),r}function eu(e,t,r){t.ending=!0,Vr(e,t),r&&(t.finished?Et.nextTick(r):e.once("finish",
 r)),t.ended=!0,e.writable=!1}function tu(e,t,r){var a=e.entry;for(e.entry=null;a;){var i=a.callback;t.pendingcb--,i(r),a=a.next}t.corkedRequestsFree.next=e}Object.
 defineProperty(ie.prototype,"destroyed",{get:function(){return this._writableState===void 0?!1:this._writableState.destroyed},set:function(e){this._writableState&&
-(this._writableState.destroyed=e)}});ie.prototype.destroy=Ks.destroy;ie.prototype._undestroy=Ks.undestroy;ie.prototype._destroy=function(e,t){this.end(),t(e)}});var Nt=_((Ox,il)=>{"use strict";var tl=qr(),ru=Object.keys||function(e){var t=[];for(var r in e)t.push(r);return t};il.exports=tt;var rl=Object.create($t());rl.
+(this._writableState.destroyed=e)}});ie.prototype.destroy=Ks.destroy;ie.prototype._undestroy=Ks.undestroy;ie.prototype._destroy=function(e,t){this.end(),t(e)}});var Nt=_((Xx,il)=>{"use strict";var tl=qr(),ru=Object.keys||function(e){var t=[];for(var r in e)t.push(r);return t};il.exports=tt;var rl=Object.create($t());rl.
 inherits=er();var al=cn(),An=sn();rl.inherits(tt,al);for(ln=ru(An.prototype),Va=0;Va<ln.length;Va++)Ha=ln[Va],tt.prototype[Ha]||(tt.prototype[Ha]=An.prototype[Ha]);
 var ln,Ha,Va;function tt(e){if(!(this instanceof tt))return new tt(e);al.call(this,e),An.call(this,e),e&&e.readable===!1&&(this.readable=!1),e&&e.writable===!1&&
 (this.writable=!1),this.allowHalfOpen=!0,e&&e.allowHalfOpen===!1&&(this.allowHalfOpen=!1),this.once("end",au)}Object.defineProperty(tt.prototype,"writableHighWa\
@@ -1220,7 +1220,7 @@ tf8",t);this.lastTotal=r;var a=e.length-(r-this.lastNeed);return e.copy(this.las
 lastNeed;return t+this.lastChar.toString("utf16le",0,r)}return t}function uu(e,t){var r=(e.length-t)%3;return r===0?e.toString("base64",t):(this.lastNeed=3-r,this.
 lastTotal=3,r===1?this.lastChar[0]=e[e.length-1]:(this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1]),e.toString("base64",t,e.length-r))}function pu(e){
 var t=e&&e.length?this.write(e):"";return this.lastNeed?t+this.lastChar.toString("base64",0,3-this.lastNeed):t}function gu(e){return e.toString(this.encoding)}function mu(e){
-return e&&e.length?this.write(e):""}});var cn=_((qx,vl)=>{"use strict";var ar=qr();vl.exports=Y;var vu=Is(),Zr;Y.ReadableState=hl;var Wx=$e("events").EventEmitter,cl=function(e,t){return e.listeners(
+return e&&e.length?this.write(e):""}});var cn=_((Gx,vl)=>{"use strict";var ar=qr();vl.exports=Y;var vu=Is(),Zr;Y.ReadableState=hl;var qx=$e("events").EventEmitter,cl=function(e,t){return e.listeners(
 t).length},vn=ji(),Jr=Gr().Buffer,xu=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function wu(e){return Jr.
 from(e)}function yu(e){return Jr.isBuffer(e)||e instanceof xu}var fl=Object.create($t());fl.inherits=er();var un=$e("util"),X=void 0;un&&un.debuglog?X=un.debuglog(
 "stream"):X=function(){};var bu=qs(),dl=nn(),rr;fl.inherits(Y,vn);var pn=["error","close","destroy","pause","resume"];function Cu(e,t,r){if(typeof e.prependListener==
@@ -1286,7 +1286,7 @@ Pu(e,t),a}function ku(e,t){var r=t.head,a=1,i=r.data;for(e-=i.length;r=r.next;){
 e),a=t.head,i=1;for(a.data.copy(r),e-=a.data.length;a=a.next;){var o=a.data,l=e>o.length?o.length:e;if(o.copy(r,r.length-e,0,l),e-=l,e===0){l===o.length?(++i,a.
 next?t.head=a.next:t.head=t.tail=null):(t.head=a,a.data=o.slice(l));break}++i}return t.length-=i,r}function mn(e){var t=e._readableState;if(t.length>0)throw new Error(
 '"endReadable()" called on non-empty stream');t.endEmitted||(t.ended=!0,ar.nextTick(Mu,t,e))}function Mu(e,t){!e.endEmitted&&e.length===0&&(e.endEmitted=!0,t.readable=
-!1,t.emit("end"))}function ml(e,t){for(var r=0,a=e.length;r<a;r++)if(e[r]===t)return r;return-1}});var wn=_((Gx,yl)=>{"use strict";yl.exports=rt;var Za=Nt(),wl=Object.create($t());wl.inherits=er();wl.inherits(rt,Za);function Iu(e,t){var r=this._transformState;
+!1,t.emit("end"))}function ml(e,t){for(var r=0,a=e.length;r<a;r++)if(e[r]===t)return r;return-1}});var wn=_((Qx,yl)=>{"use strict";yl.exports=rt;var Za=Nt(),wl=Object.create($t());wl.inherits=er();wl.inherits(rt,Za);function Iu(e,t){var r=this._transformState;
 r.transforming=!1;var a=r.writecb;if(!a)return this.emit("error",new Error("write callback called multiple times"));r.writechunk=null,r.writecb=null,t!=null&&this.
 push(t),a(e);var i=this._readableState;i.reading=!1,(i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}function rt(e){if(!(this instanceof rt))
 return new rt(e);Za.call(this,e),this._transformState={afterTransform:Iu.bind(this),needTransform:!1,transforming:!1,writecb:null,writechunk:null,writeencoding:null},
@@ -1298,7 +1298,7 @@ _readableState;(a.needTransform||i.needReadable||i.length<i.highWaterMark)&&this
 t.writechunk!==null&&t.writecb&&!t.transforming?(t.transforming=!0,this._transform(t.writechunk,t.writeencoding,t.afterTransform)):t.needTransform=!0};rt.prototype.
 _destroy=function(e,t){var r=this;Za.prototype._destroy.call(this,e,function(a){t(a),r.emit("close")})};function xl(e,t,r){if(t)return e.emit("error",t);if(r!=null&&
 e.push(r),e._writableState.length)throw new Error("Calling transform done when ws.length != 0");if(e._transformState.transforming)throw new Error("Calling trans\
-form done when still transforming");return e.push(null)}});var Ll=_((Qx,_l)=>{"use strict";_l.exports=Kr;var bl=wn(),Cl=Object.create($t());Cl.inherits=er();Cl.inherits(Kr,bl);function Kr(e){if(!(this instanceof Kr))return new Kr(
+form done when still transforming");return e.push(null)}});var Ll=_((Vx,_l)=>{"use strict";_l.exports=Kr;var bl=wn(),Cl=Object.create($t());Cl.inherits=er();Cl.inherits(Kr,bl);function Kr(e){if(!(this instanceof Kr))return new Kr(
 e);bl.call(this,e)}Kr.prototype._transform=function(e,t,r){r(null,e)}});var yn=_((fe,Ja)=>{var qe=$e("stream");process.env.READABLE_STREAM==="disable"&&qe?(Ja.exports=qe,fe=Ja.exports=qe.Readable,fe.Readable=qe.Readable,fe.Writable=
 qe.Writable,fe.Duplex=qe.Duplex,fe.Transform=qe.Transform,fe.PassThrough=qe.PassThrough,fe.Stream=qe):(fe=Ja.exports=cn(),fe.Stream=qe||fe,fe.Readable=fe,fe.Writable=
 sn(),fe.Duplex=Nt(),fe.Transform=wn(),fe.PassThrough=Ll())});var at=_(_e=>{"use strict";_e.base64=!0;_e.array=!0;_e.string=!0;_e.arraybuffer=typeof ArrayBuffer<"u"&&typeof Uint8Array<"u";_e.nodebuffer=typeof Buffer<"u";_e.
@@ -1311,15 +1311,15 @@ l,A,c,n=0,s=e.length,f=s,d=Uu.getTypeOf(e)!=="string";n<e.length;)f=s-n,d?(r=e[n
 e.replace(/[^A-Za-z0-9+/=]/g,"");var f=e.length*3/4;if(e.charAt(e.length-1)===Ge.charAt(64)&&f--,e.charAt(e.length-2)===Ge.charAt(64)&&f--,f%1!==0)throw new Error(
 "Invalid base64 input, bad content length.");var d;for(Ou.uint8array?d=new Uint8Array(f|0):d=new Array(f|0);c<e.length;)i=Ge.indexOf(e.charAt(c++)),o=Ge.indexOf(
 e.charAt(c++)),l=Ge.indexOf(e.charAt(c++)),A=Ge.indexOf(e.charAt(c++)),t=i<<2|o>>4,r=(o&15)<<4|l>>2,a=(l&3)<<6|A,d[n++]=t,l!==64&&(d[n++]=r),A!==64&&(d[n++]=a);
-return d}});var jr=_((Yx,Bl)=>{"use strict";Bl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
+return d}});var jr=_((Zx,Bl)=>{"use strict";Bl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
 e,t);if(typeof e=="number")throw new Error('The "data" argument must not be a number');return new Buffer(e,t)},allocBuffer:function(e){if(Buffer.alloc)return Buffer.
 alloc(e);var t=new Buffer(e);return t.fill(0),t},isBuffer:function(e){return Buffer.isBuffer(e)},isStream:function(e){return e&&typeof e.on=="function"&&typeof e.
-pause=="function"&&typeof e.resume=="function"}}});var Sl=_((Zx,Tl)=>{"use strict";var El=global.MutationObserver||global.WebKitMutationObserver,ir;process.browser?El?(Dn=0,Nl=new El($r),Bn=global.document.createTextNode(
+pause=="function"&&typeof e.resume=="function"}}});var Sl=_((Jx,Tl)=>{"use strict";var El=global.MutationObserver||global.WebKitMutationObserver,ir;process.browser?El?(Dn=0,Nl=new El($r),Bn=global.document.createTextNode(
 ""),Nl.observe(Bn,{characterData:!0}),ir=function(){Bn.data=Dn=++Dn%2}):!global.setImmediate&&typeof global.MessageChannel<"u"?(En=new global.MessageChannel,En.
 port1.onmessage=$r,ir=function(){En.port2.postMessage(0)}):"document"in global&&"onreadystatechange"in global.document.createElement("script")?ir=function(){var e=global.
 document.createElement("script");e.onreadystatechange=function(){$r(),e.onreadystatechange=null,e.parentNode.removeChild(e),e=null},global.document.documentElement.
 appendChild(e)}:ir=function(){setTimeout($r,0)}:ir=function(){process.nextTick($r)};var Dn,Nl,Bn,En,Nn,ea=[];function $r(){Nn=!0;for(var e,t,r=ea.length;r;){for(t=
-ea,ea=[],e=-1;++e<r;)t[e]();r=ea.length}Nn=!1}Tl.exports=Xu;function Xu(e){ea.push(e)===1&&!Nn&&ir()}});var zl=_((Jx,Il)=>{"use strict";var Fl=Sl();function nr(){}var ge={},Rl=["REJECTED"],Tn=["FULFILLED"],kl=["PENDING"];process.browser||(ta=["UNHANDLED"]);var ta;
+ea,ea=[],e=-1;++e<r;)t[e]();r=ea.length}Nn=!1}Tl.exports=Xu;function Xu(e){ea.push(e)===1&&!Nn&&ir()}});var zl=_((Kx,Il)=>{"use strict";var Fl=Sl();function nr(){}var ge={},Rl=["REJECTED"],Tn=["FULFILLED"],kl=["PENDING"];process.browser||(ta=["UNHANDLED"]);var ta;
 Il.exports=ht;function ht(e){if(typeof e!="function")throw new TypeError("resolver must be a function");this.state=kl,this.queue=[],this.outcome=void 0,process.
 browser||(this.handled=ta),e!==nr&&Pl(this,e)}ht.prototype.finally=function(e){if(typeof e!="function")return this;var t=this.constructor;return this.then(r,a);
 function r(i){function o(){return i}return t.resolve(e()).then(o)}function a(i){function o(){throw i}return t.resolve(e()).then(o)}};ht.prototype.catch=function(e){
@@ -1340,7 +1340,7 @@ y]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if
 c(e[l],l);return A;function c(n,s){t.resolve(n).then(f,function(d){a||(a=!0,ge.reject(A,d))});function f(d){i[s]=d,++o===r&&!a&&(a=!0,ge.resolve(A,i))}}}ht.race=
 Vu;function Vu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Array]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if(!r)
 return this.resolve([]);for(var i=-1,o=new this(nr);++i<r;)l(e[i]);return o;function l(A){t.resolve(A).then(function(c){a||(a=!0,ge.resolve(o,c))},function(c){a||
-(a=!0,ge.reject(o,c))})}}});var or=_((Kx,Ul)=>{"use strict";var Fn=null;typeof Promise<"u"?Fn=Promise:Fn=zl();Ul.exports={Promise:Fn}});var Xl=_(Ol=>{(function(e,t){"use strict";if(e.setImmediate)return;var r=1,a={},i=!1,o=e.document,l;function A(m){typeof m!="function"&&(m=new Function(""+m));for(var x=new Array(
+(a=!0,ge.reject(o,c))})}}});var or=_((jx,Ul)=>{"use strict";var Fn=null;typeof Promise<"u"?Fn=Promise:Fn=zl();Ul.exports={Promise:Fn}});var Xl=_(Ol=>{(function(e,t){"use strict";if(e.setImmediate)return;var r=1,a={},i=!1,o=e.document,l;function A(m){typeof m!="function"&&(m=new Function(""+m));for(var x=new Array(
 arguments.length-1),y=0;y<x.length;y++)x[y]=arguments[y+1];var w={callback:m,args:x};return a[r]=w,l(r),r++}function c(m){delete a[m]}function n(m){var x=m.callback,
 y=m.args;switch(y.length){case 0:x();break;case 1:x(y[0]);break;case 2:x(y[0],y[1]);break;case 3:x(y[0],y[1],y[2]);break;default:x.apply(t,y);break}}function s(m){
 if(i)setTimeout(s,0,m);else{var x=a[m];if(x){i=!0;try{n(x)}finally{c(m),i=!1}}}}function f(){l=function(m){process.nextTick(function(){s(m)})}}function d(){if(e.
@@ -1378,7 +1378,7 @@ arguments[t][r]);return e};ne.prepareContent=function(e,t,r,a,i){var o=Rn.Promis
 "[object Blob]"].indexOf(Object.prototype.toString.call(l))!==-1);return A&&typeof FileReader<"u"?new Rn.Promise(function(c,n){var s=new FileReader;s.onload=function(f){
 c(f.target.result)},s.onerror=function(f){n(f.target.error)},s.readAsArrayBuffer(l)}):l});return o.then(function(l){var A=ne.getTypeOf(l);return A?(A==="arraybu\
 ffer"?l=ne.transformTo("uint8array",l):A==="string"&&(i?l=Hu.decode(l):r&&a!==!0&&(l=Yu(l))),l):Rn.Promise.reject(new Error("Can't read the data of '"+e+"'. Is \
-it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var Le=_((ew,ql)=>{"use strict";function Wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
+it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var Le=_((tw,ql)=>{"use strict";function Wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
 isFinished=!1,this.isLocked=!1,this._listeners={data:[],end:[],error:[]},this.previous=null}Wl.prototype={push:function(e){this.emit("data",e)},end:function(){if(this.
 isFinished)return!1;this.flush();try{this.emit("end"),this.cleanUp(),this.isFinished=!0}catch(e){this.emit("error",e)}return!0},error:function(e){return this.isFinished?
 !1:(this.isPaused?this.generatedError=e:(this.isFinished=!0,this.emit("error",e),this.previous&&this.previous.error(e),this.cleanUp()),!0)},on:function(e,t){return this.
@@ -1406,10 +1406,10 @@ if(Tt.uint8array){var r=t;t=new Uint8Array(r.length+this.leftOver.length),t.set(
 leftOver=null}var a=Ku(t),i=t;a!==t.length&&(Tt.uint8array?(i=t.subarray(0,a),this.leftOver=t.subarray(a,t.length)):(i=t.slice(0,a),this.leftOver=t.slice(a,t.length))),
 this.push({data:gt.utf8decode(i),meta:e.meta})};ti.prototype.flush=function(){this.leftOver&&this.leftOver.length&&(this.push({data:gt.utf8decode(this.leftOver),
 meta:{}}),this.leftOver=null)};gt.Utf8DecodeWorker=ti;function kn(){ei.call(this,"utf-8 encode")}lr.inherits(kn,ei);kn.prototype.processChunk=function(e){this.push(
-{data:gt.utf8encode(e.data),meta:e.meta})};gt.Utf8EncodeWorker=kn});var Hl=_((rw,Vl)=>{"use strict";var Gl=Le(),Ql=$();function Pn(e){Gl.call(this,"ConvertWorker to "+e),this.destType=e}Ql.inherits(Pn,Gl);Pn.prototype.processChunk=
-function(e){this.push({data:Ql.transformTo(this.destType,e.data),meta:e.meta})};Vl.exports=Pn});var Jl=_((aw,Zl)=>{"use strict";var Yl=yn().Readable,$u=$();$u.inherits(Mn,Yl);function Mn(e,t,r){Yl.call(this,t),this._helper=e;var a=this;e.on("data",function(i,o){
+{data:gt.utf8encode(e.data),meta:e.meta})};gt.Utf8EncodeWorker=kn});var Hl=_((aw,Vl)=>{"use strict";var Gl=Le(),Ql=$();function Pn(e){Gl.call(this,"ConvertWorker to "+e),this.destType=e}Ql.inherits(Pn,Gl);Pn.prototype.processChunk=
+function(e){this.push({data:Ql.transformTo(this.destType,e.data),meta:e.meta})};Vl.exports=Pn});var Jl=_((iw,Zl)=>{"use strict";var Yl=yn().Readable,$u=$();$u.inherits(Mn,Yl);function Mn(e,t,r){Yl.call(this,t),this._helper=e;var a=this;e.on("data",function(i,o){
 a.push(i)||a._helper.pause(),r&&r(o)}).on("error",function(i){a.emit("error",i)}).on("end",function(){a.push(null)})}Mn.prototype._read=function(){this._helper.
-resume()};Zl.exports=Mn});var In=_((iw,$l)=>{"use strict";var St=$(),ep=Hl(),tp=Le(),rp=Ln(),ap=at(),ip=or(),Kl=null;if(ap.nodestream)try{Kl=Jl()}catch{}function np(e,t,r){switch(e){case"\
+resume()};Zl.exports=Mn});var In=_((nw,$l)=>{"use strict";var St=$(),ep=Hl(),tp=Le(),rp=Ln(),ap=at(),ip=or(),Kl=null;if(ap.nodestream)try{Kl=Jl()}catch{}function np(e,t,r){switch(e){case"\
 blob":return St.newBlob(St.transformTo("arraybuffer",t),r);case"base64":return rp.encode(t);default:return St.transformTo(e,t)}}function op(e,t){var r,a=0,i=null,
 o=0;for(r=0;r<t.length;r++)o+=t[r].length;switch(e){case"string":return t.join("");case"array":return Array.prototype.concat.apply([],t);case"uint8array":for(i=
 new Uint8Array(o),r=0;r<t.length;r++)i.set(t[r],a),a+=t[r].length;return i;case"nodebuffer":return Buffer.concat(t);default:throw new Error("concat : unsupporte\
@@ -1421,26 +1421,26 @@ var r=this;return e==="data"?this._worker.on(e,function(a){t.call(r,a.data,a.met
 return St.delay(this._worker.resume,[],this._worker),this},pause:function(){return this._worker.pause(),this},toNodejsStream:function(e){if(St.checkSupport("nod\
 estream"),this._outputType!=="nodebuffer")throw new Error(this._outputType+" is not supported by this method");return new Kl(this,{objectMode:this._outputType!==
 "nodebuffer"},e)}};$l.exports=jl});var zn=_(Me=>{"use strict";Me.base64=!1;Me.binary=!1;Me.dir=!1;Me.createFolders=!0;Me.date=null;Me.compression=null;Me.compressionOptions=null;Me.comment=null;Me.
-unixPermissions=null;Me.dosPermissions=null});var Un=_((ow,eA)=>{"use strict";var ri=$(),ai=Le(),lp=16*1024;function cr(e){ai.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
+unixPermissions=null;Me.dosPermissions=null});var Un=_((sw,eA)=>{"use strict";var ri=$(),ai=Le(),lp=16*1024;function cr(e){ai.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
 data=null,this.type="",this._tickScheduled=!1,e.then(function(r){t.dataIsReady=!0,t.data=r,t.max=r&&r.length||0,t.type=ri.getTypeOf(r),t.isPaused||t._tickAndRepeat()},
 function(r){t.error(r)})}ri.inherits(cr,ai);cr.prototype.cleanUp=function(){ai.prototype.cleanUp.call(this),this.data=null};cr.prototype.resume=function(){return ai.
 prototype.resume.call(this)?(!this._tickScheduled&&this.dataIsReady&&(this._tickScheduled=!0,ri.delay(this._tickAndRepeat,[],this)),!0):!1};cr.prototype._tickAndRepeat=
 function(){this._tickScheduled=!1,!(this.isPaused||this.isFinished)&&(this._tick(),this.isFinished||(ri.delay(this._tickAndRepeat,[],this),this._tickScheduled=!0))};
 cr.prototype._tick=function(){if(this.isPaused||this.isFinished)return!1;var e=lp,t=null,r=Math.min(this.max,this.index+e);if(this.index>=this.max)return this.end();
 switch(this.type){case"string":t=this.data.substring(this.index,r);break;case"uint8array":t=this.data.subarray(this.index,r);break;case"array":case"nodebuffer":
-t=this.data.slice(this.index,r);break}return this.index=r,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};eA.exports=cr});var ii=_((sw,rA)=>{"use strict";var Ap=$();function cp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var tA=cp();
+t=this.data.slice(this.index,r);break}return this.index=r,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};eA.exports=cr});var ii=_((lw,rA)=>{"use strict";var Ap=$();function cp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var tA=cp();
 function fp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}function dp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)
 e=e>>>8^i[(e^t.charCodeAt(l))&255];return e^-1}rA.exports=function(t,r){if(typeof t>"u"||!t.length)return 0;var a=Ap.getTypeOf(t)!=="string";return a?fp(r|0,t,t.
-length,0):dp(r|0,t,t.length,0)}});var Xn=_((lw,iA)=>{"use strict";var aA=Le(),hp=ii(),up=$();function On(){aA.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}up.inherits(On,aA);On.prototype.
-processChunk=function(e){this.streamInfo.crc32=hp(e.data,this.streamInfo.crc32||0),this.push(e)};iA.exports=On});var oA=_((Aw,nA)=>{"use strict";var pp=$(),Wn=Le();function qn(e){Wn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}pp.inherits(qn,
+length,0):dp(r|0,t,t.length,0)}});var Xn=_((Aw,iA)=>{"use strict";var aA=Le(),hp=ii(),up=$();function On(){aA.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}up.inherits(On,aA);On.prototype.
+processChunk=function(e){this.streamInfo.crc32=hp(e.data,this.streamInfo.crc32||0),this.push(e)};iA.exports=On});var oA=_((cw,nA)=>{"use strict";var pp=$(),Wn=Le();function qn(e){Wn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}pp.inherits(qn,
 Wn);qn.prototype.processChunk=function(e){if(e){var t=this.streamInfo[this.propName]||0;this.streamInfo[this.propName]=t+e.data.length}Wn.prototype.processChunk.
-call(this,e)};nA.exports=qn});var ni=_((cw,AA)=>{"use strict";var sA=or(),lA=Un(),gp=Xn(),Gn=oA();function Qn(e,t,r,a,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=r,this.compression=
+call(this,e)};nA.exports=qn});var ni=_((fw,AA)=>{"use strict";var sA=or(),lA=Un(),gp=Xn(),Gn=oA();function Qn(e,t,r,a,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=r,this.compression=
 a,this.compressedContent=i}Qn.prototype={getContentWorker:function(){var e=new lA(sA.Promise.resolve(this.compressedContent)).pipe(this.compression.uncompressWorker()).
 pipe(new Gn("data_length")),t=this;return e.on("end",function(){if(this.streamInfo.data_length!==t.uncompressedSize)throw new Error("Bug : uncompressed data siz\
 e mismatch")}),e},getCompressedWorker:function(){return new lA(sA.Promise.resolve(this.compressedContent)).withStreamInfo("compressedSize",this.compressedSize).
 withStreamInfo("uncompressedSize",this.uncompressedSize).withStreamInfo("crc32",this.crc32).withStreamInfo("compression",this.compression)}};Qn.createWorkerFrom=
 function(e,t,r){return e.pipe(new gp).pipe(new Gn("uncompressedSize")).pipe(t.compressWorker(r)).pipe(new Gn("compressedSize")).withStreamInfo("compression",t)};
-AA.exports=Qn});var hA=_((fw,dA)=>{"use strict";var mp=In(),vp=Un(),Vn=Ar(),Hn=ni(),cA=Le(),Yn=function(e,t,r){this.name=e,this.dir=r.dir,this.date=r.date,this.comment=r.comment,
+AA.exports=Qn});var hA=_((dw,dA)=>{"use strict";var mp=In(),vp=Un(),Vn=Ar(),Hn=ni(),cA=Le(),Yn=function(e,t,r){this.name=e,this.dir=r.dir,this.date=r.date,this.comment=r.comment,
 this.unixPermissions=r.unixPermissions,this.dosPermissions=r.dosPermissions,this._data=t,this._dataBinary=r.binary,this.options={compression:r.compression,compressionOptions:r.
 compressionOptions}};Yn.prototype={internalStream:function(e){var t=null,r="string";try{if(!e)throw new Error("No output type specified.");r=e.toLowerCase();var a=r===
 "string"||r==="text";(r==="binarystring"||r==="text")&&(r="string"),t=this._decompressWorker();var i=!this._dataBinary;i&&!a&&(t=t.pipe(new Vn.Utf8EncodeWorker)),
@@ -1497,9 +1497,9 @@ eo(e,e.l_desc),eo(e,e.d_desc),l=zp(e),i=e.opt_len+3+7>>>3,o=e.static_len+3+7>>>3
 1)+(a?1:0),3),mA(e,ot,oa)):(we(e,(Ep<<1)+(a?1:0),3),Up(e,e.l_desc.max_code+1,e.d_desc.max_code+1,l+1),mA(e,e.dyn_ltree,e.dyn_dtree)),RA(e),a&&kA(e)}function Gp(e,t,r){
 return e.pending_buf[e.d_buf+e.last_lit*2]=t>>>8&255,e.pending_buf[e.d_buf+e.last_lit*2+1]=t&255,e.pending_buf[e.l_buf+e.last_lit]=r&255,e.last_lit++,t===0?e.dyn_ltree[r*
 2]++:(e.matches++,t--,e.dyn_ltree[(Aa[r]+fa+1)*2]++,e.dyn_dtree[TA(t)*2]++),e.last_lit===e.lit_bufsize-1}hr._tr_init=Xp;hr._tr_stored_block=PA;hr._tr_flush_block=
-qp;hr._tr_tally=Gp;hr._tr_align=Wp});var no=_((uw,IA)=>{"use strict";function Qp(e,t,r,a){for(var i=e&65535|0,o=e>>>16&65535|0,l=0;r!==0;){l=r>2e3?2e3:r,r-=l;do i=i+t[a++]|0,o=o+i|0;while(--l);i%=65521,
-o%=65521}return i|o<<16|0}IA.exports=Qp});var oo=_((pw,zA)=>{"use strict";function Vp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var Hp=Vp();function Yp(e,t,r,a){
-var i=Hp,o=a+r;e^=-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}zA.exports=Yp});var Ai=_((gw,UA)=>{"use strict";UA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
+qp;hr._tr_tally=Gp;hr._tr_align=Wp});var no=_((pw,IA)=>{"use strict";function Qp(e,t,r,a){for(var i=e&65535|0,o=e>>>16&65535|0,l=0;r!==0;){l=r>2e3?2e3:r,r-=l;do i=i+t[a++]|0,o=o+i|0;while(--l);i%=65521,
+o%=65521}return i|o<<16|0}IA.exports=Qp});var oo=_((gw,zA)=>{"use strict";function Vp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var Hp=Vp();function Yp(e,t,r,a){
+var i=Hp,o=a+r;e^=-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}zA.exports=Yp});var Ai=_((mw,UA)=>{"use strict";UA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
 emory","-5":"buffer error","-6":"incompatible version"}});var YA=_(Ye=>{"use strict";var ve=nt(),Se=MA(),qA=no(),mt=oo(),Zp=Ai(),Mt=0,Jp=1,Kp=3,bt=4,OA=5,He=0,XA=1,Fe=-2,jp=-3,so=-5,$p=-1,e0=1,ci=2,t0=3,r0=4,a0=0,i0=2,
 ui=8,n0=9,o0=15,s0=8,l0=29,A0=256,Ao=A0+1+l0,c0=30,f0=19,d0=2*Ao+1,h0=15,z=3,wt=258,Ie=wt+z+1,u0=32,pi=42,co=69,fi=73,di=91,hi=103,Rt=113,ha=666,oe=1,ua=2,kt=3,
 gr=4,p0=3;function yt(e,t){return e.msg=Zp[t],t}function WA(e){return(e<<1)-(e>4?9:0)}function xt(e){for(var t=e.length;--t>=0;)e[t]=0}function vt(e){var t=e.state,
@@ -1599,7 +1599,7 @@ apply(null,gi.shrinkBuf(e,t));for(var r="",a=0;a<t;a++)r+=String.fromCharCode(e[
 function(e){for(var t=new gi.Buf8(e.length),r=0,a=t.length;r<a;r++)t[r]=e.charCodeAt(r);return t};mr.buf2string=function(e,t){var r,a,i,o,l=t||e.length,A=new Array(
 l*2);for(a=0,r=0;r<l;){if(i=e[r++],i<128){A[a++]=i;continue}if(o=pa[i],o>4){A[a++]=65533,r+=o-1;continue}for(i&=o===2?31:o===3?15:7;o>1&&r<l;)i=i<<6|e[r++]&63,o--;
 if(o>1){A[a++]=65533;continue}i<65536?A[a++]=i:(i-=65536,A[a++]=55296|i>>10&1023,A[a++]=56320|i&1023)}return KA(A,a)};mr.utf8border=function(e,t){var r;for(t=t||
-e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+pa[e[r]]>t?r:t}});var ho=_((xw,jA)=>{"use strict";function B0(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
+e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+pa[e[r]]>t?r:t}});var ho=_((ww,jA)=>{"use strict";function B0(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
 total_out=0,this.msg="",this.state=null,this.data_type=2,this.adler=0}jA.exports=B0});var rc=_(va=>{"use strict";var ga=YA(),ma=nt(),po=fo(),go=Ai(),E0=ho(),tc=Object.prototype.toString,N0=0,uo=4,vr=0,$A=1,ec=2,T0=-1,S0=0,F0=8;function It(e){if(!(this instanceof
 It))return new It(e);this.options=ma.assign({level:T0,method:F0,chunkSize:16384,windowBits:15,memLevel:8,strategy:S0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>
 0?t.windowBits=-t.windowBits:t.gzip&&t.windowBits>0&&t.windowBits<16&&(t.windowBits+=16),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new E0,this.
@@ -1613,7 +1613,7 @@ ma.shrinkBuf(r.output,r.next_out))):this.onData(ma.shrinkBuf(r.output,r.next_out
 this.strm),this.onEnd(i),this.ended=!0,i===vr):(o===ec&&(this.onEnd(vr),r.avail_out=0),!0)};It.prototype.onData=function(e){this.chunks.push(e)};It.prototype.onEnd=
 function(e){e===vr&&(this.options.to==="string"?this.result=this.chunks.join(""):this.result=ma.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.
 strm.msg};function mo(e,t){var r=new It(t);if(r.push(e,!0),r.err)throw r.msg||go[r.err];return r.result}function R0(e,t){return t=t||{},t.raw=!0,mo(e,t)}function k0(e,t){
-return t=t||{},t.gzip=!0,mo(e,t)}va.Deflate=It;va.deflate=mo;va.deflateRaw=R0;va.gzip=k0});var ic=_((yw,ac)=>{"use strict";var mi=30,P0=12;ac.exports=function(t,r){var a,i,o,l,A,c,n,s,f,d,h,u,p,v,g,m,x,y,w,E,N,T,D,B,C;a=t.state,i=t.next_in,B=t.input,o=
+return t=t||{},t.gzip=!0,mo(e,t)}va.Deflate=It;va.deflate=mo;va.deflateRaw=R0;va.gzip=k0});var ic=_((bw,ac)=>{"use strict";var mi=30,P0=12;ac.exports=function(t,r){var a,i,o,l,A,c,n,s,f,d,h,u,p,v,g,m,x,y,w,E,N,T,D,B,C;a=t.state,i=t.next_in,B=t.input,o=
 i+(t.avail_in-5),l=t.next_out,C=t.output,A=l-(r-t.avail_out),c=l+(t.avail_out-257),n=a.dmax,s=a.wsize,f=a.whave,d=a.wnext,h=a.window,u=a.hold,p=a.bits,v=a.lencode,
 g=a.distcode,m=(1<<a.lenbits)-1,x=(1<<a.distbits)-1;e:do{p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=v[u&m];t:for(;;){if(w=y>>>24,u>>>=w,p-=w,w=y>>>16&255,w===
 0)C[l++]=y&65535;else if(w&16){E=y&65535,w&=15,w&&(p<w&&(u+=B[i++]<<p,p+=8),E+=u&(1<<w)-1,u>>>=w,p-=w),p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=g[u&x];r:for(;;){
@@ -1624,7 +1624,7 @@ T=l-N,D=C}}}else if(T+=d-w,w<E){E-=w;do C[l++]=h[T++];while(--w);T=l-N,D=C}for(;
 D[T++]))}else{T=l-N;do C[l++]=C[T++],C[l++]=C[T++],C[l++]=C[T++],E-=3;while(E>2);E&&(C[l++]=C[T++],E>1&&(C[l++]=C[T++]))}}else if((w&64)===0){y=g[(y&65535)+(u&(1<<
 w)-1)];continue r}else{t.msg="invalid distance code",a.mode=mi;break e}break}}else if((w&64)===0){y=v[(y&65535)+(u&(1<<w)-1)];continue t}else if(w&32){a.mode=P0;
 break e}else{t.msg="invalid literal/length code",a.mode=mi;break e}break}}while(i<o&&l<c);E=p>>3,i-=E,p-=E<<3,u&=(1<<p)-1,t.next_in=i,t.next_out=l,t.avail_in=i<
-o?5+(o-i):5-(i-o),t.avail_out=l<c?257+(c-l):257-(l-c),a.hold=u,a.bits=p}});var fc=_((bw,cc)=>{"use strict";var nc=nt(),xr=15,oc=852,sc=592,lc=0,vo=1,Ac=2,M0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
+o?5+(o-i):5-(i-o),t.avail_out=l<c?257+(c-l):257-(l-c),a.hold=u,a.bits=p}});var fc=_((Cw,cc)=>{"use strict";var nc=nt(),xr=15,oc=852,sc=592,lc=0,vo=1,Ac=2,M0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
 227,258,0,0],I0=[16,16,16,16,16,16,16,16,17,17,17,17,18,18,18,18,19,19,19,19,20,20,20,20,21,21,21,21,16,72,78],z0=[1,2,3,4,5,7,9,13,17,25,33,49,65,97,129,193,257,
 385,513,769,1025,1537,2049,3073,4097,6145,8193,12289,16385,24577,0,0],U0=[16,16,16,16,17,17,18,18,19,19,20,20,21,21,22,22,23,23,24,24,25,25,26,26,27,27,28,28,29,
 29,64,64];cc.exports=function(t,r,a,i,o,l,A,c){var n=c.bits,s=0,f=0,d=0,h=0,u=0,p=0,v=0,g=0,m=0,x=0,y,w,E,N,T,D=null,B=0,C,q=new nc.Buf16(xr+1),ee=new nc.Buf16(
@@ -1705,9 +1705,9 @@ r.bits+(r.last?64:0)+(r.mode===lt?128:0)+(r.mode===xi||r.mode===wo?256:0),(f===0
 state;return t.window&&(t.window=null),e.state=null,zt}function rg(e,t){var r;return!e||!e.state||(r=e.state,(r.wrap&2)===0)?Re:(r.head=t,t.done=!1,zt)}function ag(e,t){
 var r=t.length,a,i,o;return!e||!e.state||(a=e.state,a.wrap!==0&&a.mode!==yi)?Re:a.mode===yi&&(i=1,i=_o(i,t,r,0),i!==a.check)?Uc:(o=Qc(e,t,r,r),o?(a.mode=Do,Lo):
 (a.havedict=1,zt))}ze.inflateReset=Wc;ze.inflateReset2=qc;ze.inflateResetKeep=Xc;ze.inflateInit=j0;ze.inflateInit2=Gc;ze.inflate=eg;ze.inflateEnd=tg;ze.inflateGetHeader=
-rg;ze.inflateSetDictionary=ag;ze.inflateInfo="pako inflate (from Nodeca project)"});var Bo=_((_w,Hc)=>{"use strict";Hc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
+rg;ze.inflateSetDictionary=ag;ze.inflateInfo="pako inflate (from Nodeca project)"});var Bo=_((Lw,Hc)=>{"use strict";Hc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
 Z_ERRNO:-1,Z_STREAM_ERROR:-2,Z_DATA_ERROR:-3,Z_BUF_ERROR:-5,Z_NO_COMPRESSION:0,Z_BEST_SPEED:1,Z_BEST_COMPRESSION:9,Z_DEFAULT_COMPRESSION:-1,Z_FILTERED:1,Z_HUFFMAN_ONLY:2,
-Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Zc=_((Lw,Yc)=>{"use strict";function ig(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
+Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Zc=_((Dw,Yc)=>{"use strict";function ig(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
 hcrc=0,this.done=!1}Yc.exports=ig});var Kc=_(ya=>{"use strict";var wr=Vc(),wa=nt(),bi=fo(),re=Bo(),Eo=Ai(),ng=ho(),og=Zc(),Jc=Object.prototype.toString;function Ut(e){if(!(this instanceof Ut))return new Ut(
 e);this.options=wa.assign({chunkSize:16384,windowBits:0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>=0&&t.windowBits<16&&(t.windowBits=-t.windowBits,t.
 windowBits===0&&(t.windowBits=-15)),t.windowBits>=0&&t.windowBits<16&&!(e&&e.windowBits)&&(t.windowBits+=32),t.windowBits>15&&t.windowBits<48&&(t.windowBits&15)===
@@ -1724,14 +1724,14 @@ wa.shrinkBuf(r.output,r.next_out))),r.avail_in===0&&r.avail_out===0&&(s=!0)}whil
 (l=re.Z_FINISH),l===re.Z_FINISH?(o=wr.inflateEnd(this.strm),this.onEnd(o),this.ended=!0,o===re.Z_OK):(l===re.Z_SYNC_FLUSH&&(this.onEnd(re.Z_OK),r.avail_out=0),!0)};
 Ut.prototype.onData=function(e){this.chunks.push(e)};Ut.prototype.onEnd=function(e){e===re.Z_OK&&(this.options.to==="string"?this.result=this.chunks.join(""):this.
 result=wa.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.strm.msg};function No(e,t){var r=new Ut(t);if(r.push(e,!0),r.err)throw r.msg||Eo[r.
-err];return r.result}function sg(e,t){return t=t||{},t.raw=!0,No(e,t)}ya.Inflate=Ut;ya.inflate=No;ya.inflateRaw=sg;ya.ungzip=No});var ef=_((Bw,$c)=>{"use strict";var lg=nt().assign,Ag=rc(),cg=Kc(),fg=Bo(),jc={};lg(jc,Ag,cg,fg);$c.exports=jc});var rf=_(_i=>{"use strict";var dg=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",hg=ef(),tf=$(),Ci=Le(),ug=dg?"uint8array":"array";_i.magic=
+err];return r.result}function sg(e,t){return t=t||{},t.raw=!0,No(e,t)}ya.Inflate=Ut;ya.inflate=No;ya.inflateRaw=sg;ya.ungzip=No});var ef=_((Ew,$c)=>{"use strict";var lg=nt().assign,Ag=rc(),cg=Kc(),fg=Bo(),jc={};lg(jc,Ag,cg,fg);$c.exports=jc});var rf=_(_i=>{"use strict";var dg=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",hg=ef(),tf=$(),Ci=Le(),ug=dg?"uint8array":"array";_i.magic=
 "\b\0";function Ot(e,t){Ci.call(this,"FlateWorker/"+e),this._pako=null,this._pakoAction=e,this._pakoOptions=t,this.meta={}}tf.inherits(Ot,Ci);Ot.prototype.processChunk=
 function(e){this.meta=e.meta,this._pako===null&&this._createPako(),this._pako.push(tf.transformTo(ug,e.data),!1)};Ot.prototype.flush=function(){Ci.prototype.flush.
 call(this),this._pako===null&&this._createPako(),this._pako.push([],!0)};Ot.prototype.cleanUp=function(){Ci.prototype.cleanUp.call(this),this._pako=null};Ot.prototype.
 _createPako=function(){this._pako=new hg[this._pakoAction]({raw:!0,level:this._pakoOptions.level||-1});var e=this;this._pako.onData=function(t){e.push({data:t,meta:e.
 meta})}};_i.compressWorker=function(e){return new Ot("Deflate",e)};_i.uncompressWorker=function(){return new Ot("Inflate",{})}});var So=_(To=>{"use strict";var af=Le();To.STORE={magic:"\0\0",compressWorker:function(){return new af("STORE compression")},uncompressWorker:function(){return new af(
 "STORE decompression")}};To.DEFLATE=rf()});var Fo=_(Xt=>{"use strict";Xt.LOCAL_FILE_HEADER="PK";Xt.CENTRAL_FILE_HEADER="PK";Xt.CENTRAL_DIRECTORY_END="PK";Xt.ZIP64_CENTRAL_DIRECTORY_LOCATOR="PK\x07";
-Xt.ZIP64_CENTRAL_DIRECTORY_END="PK";Xt.DATA_DESCRIPTOR="PK\x07\b"});var lf=_((Sw,sf)=>{"use strict";var yr=$(),br=Le(),Ro=Ar(),nf=ii(),Li=Fo(),H=function(e,t){var r="",a;for(a=0;a<t;a++)r+=String.fromCharCode(e&255),e=e>>>8;return r},
+Xt.ZIP64_CENTRAL_DIRECTORY_END="PK";Xt.DATA_DESCRIPTOR="PK\x07\b"});var lf=_((Fw,sf)=>{"use strict";var yr=$(),br=Le(),Ro=Ar(),nf=ii(),Li=Fo(),H=function(e,t){var r="",a;for(a=0;a<t;a++)r+=String.fromCharCode(e&255),e=e>>>8;return r},
 pg=function(e,t){var r=e;return e||(r=t?16893:33204),(r&65535)<<16},gg=function(e){return(e||0)&63},of=function(e,t,r,a,i,o){var l=e.file,A=e.compression,c=o!==
 Ro.utf8encode,n=yr.transformTo("string",o(l.name)),s=yr.transformTo("string",Ro.utf8encode(l.name)),f=l.comment,d=yr.transformTo("string",o(f)),h=yr.transformTo(
 "string",Ro.utf8encode(f)),u=s.length!==l.name.length,p=h.length!==f.length,v,g,m="",x="",y="",w=l.dir,E=l.date,N={crc32:0,compressedSize:0,uncompressedSize:0};
@@ -1760,11 +1760,11 @@ end(),!0};Ue.prototype.error=function(e){var t=this._sources;if(!br.prototype.er
 Ue.prototype.lock=function(){br.prototype.lock.call(this);for(var e=this._sources,t=0;t<e.length;t++)e[t].lock()};sf.exports=Ue});var cf=_(Af=>{"use strict";var xg=So(),wg=lf(),yg=function(e,t){var r=e||t,a=xg[r];if(!a)throw new Error(r+" is not a valid compression method !");return a};Af.
 generateWorker=function(e,t,r){var a=new wg(t.streamFiles,r,t.platform,t.encodeFileName),i=0;try{e.forEach(function(o,l){i++;var A=yg(l.options.compression,t.compression),
 c=l.options.compressionOptions||t.compressionOptions||{},n=l.dir,s=l.date;l._compressWorker(A,c).withStreamInfo("file",{name:o,dir:n,date:s,comment:l.comment||"",
-unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(a)}),a.entriesCount=i}catch(o){a.error(o)}return a}});var df=_((Rw,ff)=>{"use strict";var bg=$(),Di=Le();function ba(e,t){Di.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
+unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(a)}),a.entriesCount=i}catch(o){a.error(o)}return a}});var df=_((kw,ff)=>{"use strict";var bg=$(),Di=Le();function ba(e,t){Di.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
 bg.inherits(ba,Di);ba.prototype._bindStream=function(e){var t=this;this._stream=e,e.pause(),e.on("data",function(r){t.push({data:r,meta:{percent:0}})}).on("erro\
 r",function(r){t.isPaused?this.generatedError=r:t.error(r)}).on("end",function(){t.isPaused?t._upstreamEnded=!0:t.end()})};ba.prototype.pause=function(){return Di.
 prototype.pause.call(this)?(this._stream.pause(),!0):!1};ba.prototype.resume=function(){return Di.prototype.resume.call(this)?(this._upstreamEnded?this.end():this.
-_stream.resume(),!0):!1};ff.exports=ba});var bf=_((kw,yf)=>{"use strict";var Cg=Ar(),Ca=$(),gf=Le(),_g=In(),mf=zn(),hf=ni(),Lg=hA(),Dg=cf(),uf=jr(),Bg=df(),vf=function(e,t,r){var a=Ca.getTypeOf(t),i,o=Ca.
+_stream.resume(),!0):!1};ff.exports=ba});var bf=_((Pw,yf)=>{"use strict";var Cg=Ar(),Ca=$(),gf=Le(),_g=In(),mf=zn(),hf=ni(),Lg=hA(),Dg=cf(),uf=jr(),Bg=df(),vf=function(e,t,r){var a=Ca.getTypeOf(t),i,o=Ca.
 extend(r||{},mf);o.date=o.date||new Date,o.compression!==null&&(o.compression=o.compression.toUpperCase()),typeof o.unixPermissions=="string"&&(o.unixPermissions=
 parseInt(o.unixPermissions,8)),o.unixPermissions&&o.unixPermissions&16384&&(o.dir=!0),o.dosPermissions&&o.dosPermissions&16&&(o.dir=!0),o.dir&&(e=xf(e)),o.createFolders&&
 (i=Eg(e))&&wf.call(this,i,!0);var l=a==="string"&&o.binary===!1&&o.base64===!1;(!r||typeof r.binary>"u")&&(o.binary=!l);var A=t instanceof hf&&t.uncompressedSize===
@@ -1784,23 +1784,23 @@ type:"",platform:"DOS",comment:null,mimeType:"application/zip",encodeFileName:Cg
 r.type==="binarystring"&&(r.type="string"),!r.type)throw new Error("No output type specified.");Ca.checkSupport(r.type),(r.platform==="darwin"||r.platform==="fr\
 eebsd"||r.platform==="linux"||r.platform==="sunos")&&(r.platform="UNIX"),r.platform==="win32"&&(r.platform="DOS");var a=r.comment||this.comment||"";t=Dg.generateWorker(
 this,r,a)}catch(i){t=new gf("error"),t.error(i)}return new _g(t,r.type||"string",r.mimeType)},generateAsync:function(e,t){return this.generateInternalStream(e).
-accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};yf.exports=Ng});var ko=_((Pw,_f)=>{"use strict";var Tg=$();function Cf(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}Cf.prototype={checkOffset:function(e){this.checkIndex(
+accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};yf.exports=Ng});var ko=_((Mw,_f)=>{"use strict";var Tg=$();function Cf(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}Cf.prototype={checkOffset:function(e){this.checkIndex(
 this.index+e)},checkIndex:function(e){if(this.length<this.zero+e||e<0)throw new Error("End of data reached (data length = "+this.length+", asked index = "+e+").\
  Corrupted zip ?")},setIndex:function(e){this.checkIndex(e),this.index=e},skip:function(e){this.setIndex(this.index+e)},byteAt:function(){},readInt:function(e){
 var t=0,r;for(this.checkOffset(e),r=this.index+e-1;r>=this.index;r--)t=(t<<8)+this.byteAt(r);return this.index+=e,t},readString:function(e){return Tg.transformTo(
 "string",this.readData(e))},readData:function(){},lastIndexOfSignature:function(){},readAndCheckSignature:function(){},readDate:function(){var e=this.readInt(4);
-return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};_f.exports=Cf});var Po=_((Mw,Df)=>{"use strict";var Lf=ko(),Sg=$();function Cr(e){Lf.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}Sg.inherits(Cr,Lf);Cr.prototype.
+return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};_f.exports=Cf});var Po=_((Iw,Df)=>{"use strict";var Lf=ko(),Sg=$();function Cr(e){Lf.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}Sg.inherits(Cr,Lf);Cr.prototype.
 byteAt=function(e){return this.data[this.zero+e]};Cr.prototype.lastIndexOfSignature=function(e){for(var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.
 charCodeAt(3),o=this.length-4;o>=0;--o)if(this.data[o]===t&&this.data[o+1]===r&&this.data[o+2]===a&&this.data[o+3]===i)return o-this.zero;return-1};Cr.prototype.
 readAndCheckSignature=function(e){var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.charCodeAt(3),o=this.readData(4);return t===o[0]&&r===o[1]&&a===
 o[2]&&i===o[3]};Cr.prototype.readData=function(e){if(this.checkOffset(e),e===0)return[];var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.
-index+=e,t};Df.exports=Cr});var Nf=_((Iw,Ef)=>{"use strict";var Bf=ko(),Fg=$();function _r(e){Bf.call(this,e)}Fg.inherits(_r,Bf);_r.prototype.byteAt=function(e){return this.data.charCodeAt(
+index+=e,t};Df.exports=Cr});var Nf=_((zw,Ef)=>{"use strict";var Bf=ko(),Fg=$();function _r(e){Bf.call(this,e)}Fg.inherits(_r,Bf);_r.prototype.byteAt=function(e){return this.data.charCodeAt(
 this.zero+e)};_r.prototype.lastIndexOfSignature=function(e){return this.data.lastIndexOf(e)-this.zero};_r.prototype.readAndCheckSignature=function(e){var t=this.
 readData(4);return e===t};_r.prototype.readData=function(e){this.checkOffset(e);var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=
-e,t};Ef.exports=_r});var Io=_((zw,Sf)=>{"use strict";var Tf=Po(),Rg=$();function Mo(e){Tf.call(this,e)}Rg.inherits(Mo,Tf);Mo.prototype.readData=function(e){if(this.checkOffset(e),e===
-0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Sf.exports=Mo});var kf=_((Uw,Rf)=>{"use strict";var Ff=Io(),kg=$();function zo(e){Ff.call(this,e)}kg.inherits(zo,Ff);zo.prototype.readData=function(e){this.checkOffset(e);var t=this.
-data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Rf.exports=zo});var Uo=_((Ow,Mf)=>{"use strict";var Bi=$(),Pf=at(),Pg=Po(),Mg=Nf(),Ig=kf(),zg=Io();Mf.exports=function(e){var t=Bi.getTypeOf(e);return Bi.checkSupport(t),t==="s\
-tring"&&!Pf.uint8array?new Mg(e):t==="nodebuffer"?new Ig(e):Pf.uint8array?new zg(Bi.transformTo("uint8array",e)):new Pg(Bi.transformTo("array",e))}});var Of=_((Xw,Uf)=>{"use strict";var Oo=Uo(),Ct=$(),Ug=ni(),If=ii(),Ei=Ar(),Ni=So(),Og=at(),Xg=0,Wg=3,qg=function(e){for(var t in Ni)if(Object.prototype.hasOwnProperty.
+e,t};Ef.exports=_r});var Io=_((Uw,Sf)=>{"use strict";var Tf=Po(),Rg=$();function Mo(e){Tf.call(this,e)}Rg.inherits(Mo,Tf);Mo.prototype.readData=function(e){if(this.checkOffset(e),e===
+0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Sf.exports=Mo});var kf=_((Ow,Rf)=>{"use strict";var Ff=Io(),kg=$();function zo(e){Ff.call(this,e)}kg.inherits(zo,Ff);zo.prototype.readData=function(e){this.checkOffset(e);var t=this.
+data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Rf.exports=zo});var Uo=_((Xw,Mf)=>{"use strict";var Bi=$(),Pf=at(),Pg=Po(),Mg=Nf(),Ig=kf(),zg=Io();Mf.exports=function(e){var t=Bi.getTypeOf(e);return Bi.checkSupport(t),t==="s\
+tring"&&!Pf.uint8array?new Mg(e):t==="nodebuffer"?new Ig(e):Pf.uint8array?new zg(Bi.transformTo("uint8array",e)):new Pg(Bi.transformTo("array",e))}});var Of=_((Ww,Uf)=>{"use strict";var Oo=Uo(),Ct=$(),Ug=ni(),If=ii(),Ei=Ar(),Ni=So(),Og=at(),Xg=0,Wg=3,qg=function(e){for(var t in Ni)if(Object.prototype.hasOwnProperty.
 call(Ni,t)&&Ni[t].magic===e)return Ni[t];return null};function zf(e,t){this.options=e,this.loadOptions=t}zf.prototype={isEncrypted:function(){return(this.bitFlag&
 1)===1},useUTF8:function(){return(this.bitFlag&2048)===2048},readLocalPart:function(e){var t,r;if(e.skip(22),this.fileNameLength=e.readInt(2),r=e.readInt(2),this.
 fileName=e.readData(this.fileNameLength),e.skip(r),this.compressedSize===-1||this.uncompressedSize===-1)throw new Error("Bug or corrupted zip : didn't get enoug\
@@ -1822,7 +1822,7 @@ if(t!==null)this.fileNameStr=t;else{var r=Ct.transformTo(e,this.fileName);this.f
 if(a!==null)this.fileCommentStr=a;else{var i=Ct.transformTo(e,this.fileComment);this.fileCommentStr=this.loadOptions.decodeFileName(i)}}},findExtraFieldUnicodePath:function(){
 var e=this.extraFields[28789];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileName)!==t.readInt(4)?null:Ei.utf8decode(t.readData(e.length-5))}return null},
 findExtraFieldUnicodeComment:function(){var e=this.extraFields[25461];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileComment)!==t.readInt(4)?null:
-Ei.utf8decode(t.readData(e.length-5))}return null}};Uf.exports=zf});var qf=_((Ww,Wf)=>{"use strict";var Gg=Uo(),At=$(),Oe=Fo(),Qg=Of(),Vg=at();function Xf(e){this.files=[],this.loadOptions=e}Xf.prototype={checkSignature:function(e){
+Ei.utf8decode(t.readData(e.length-5))}return null}};Uf.exports=zf});var qf=_((qw,Wf)=>{"use strict";var Gg=Uo(),At=$(),Oe=Fo(),Qg=Of(),Vg=at();function Xf(e){this.files=[],this.loadOptions=e}Xf.prototype={checkSignature:function(e){
 if(!this.reader.readAndCheckSignature(e)){this.reader.index-=4;var t=this.reader.readString(4);throw new Error("Corrupted zip or bug: unexpected signature ("+At.
 pretty(t)+", expected "+At.pretty(e)+")")}},isSignature:function(e,t){var r=this.reader.index;this.reader.setIndex(e);var a=this.reader.readString(4),i=a===t;return this.
 reader.setIndex(r),i},readBlockEndOfCentral:function(){this.diskNumber=this.reader.readInt(2),this.diskWithCentralDirStart=this.reader.readInt(2),this.centralDirRecordsOnThisDisk=
@@ -1849,14 +1849,14 @@ Oe.ZIP64_CENTRAL_DIRECTORY_END),this.relativeOffsetEndOfZip64CentralDir<0))throw
 reader.setIndex(this.relativeOffsetEndOfZip64CentralDir),this.checkSignature(Oe.ZIP64_CENTRAL_DIRECTORY_END),this.readBlockZip64EndOfCentral()}var a=this.centralDirOffset+
 this.centralDirSize;this.zip64&&(a+=20,a+=12+this.zip64EndOfCentralSize);var i=r-a;if(i>0)this.isSignature(r,Oe.CENTRAL_FILE_HEADER)||(this.reader.zero=i);else if(i<
 0)throw new Error("Corrupted zip: missing "+Math.abs(i)+" bytes.")},prepareReader:function(e){this.reader=Gg(e)},load:function(e){this.prepareReader(e),this.readEndOfCentral(),
-this.readCentralDir(),this.readLocalFiles()}};Wf.exports=Xf});var Vf=_((qw,Qf)=>{"use strict";var Xo=$(),Ti=or(),Hg=Ar(),Yg=qf(),Zg=Xn(),Gf=jr();function Jg(e){return new Ti.Promise(function(t,r){var a=e.decompressed.getContentWorker().
+this.readCentralDir(),this.readLocalFiles()}};Wf.exports=Xf});var Vf=_((Gw,Qf)=>{"use strict";var Xo=$(),Ti=or(),Hg=Ar(),Yg=qf(),Zg=Xn(),Gf=jr();function Jg(e){return new Ti.Promise(function(t,r){var a=e.decompressed.getContentWorker().
 pipe(new Zg);a.on("error",function(i){r(i)}).on("end",function(){a.streamInfo.crc32!==e.decompressed.crc32?r(new Error("Corrupted zip : CRC32 mismatch")):t()}).
 resume()})}Qf.exports=function(e,t){var r=this;return t=Xo.extend(t||{},{base64:!1,checkCRC32:!1,optimizedBinaryString:!1,createFolders:!1,decodeFileName:Hg.utf8decode}),
 Gf.isNode&&Gf.isStream(e)?Ti.Promise.reject(new Error("JSZip can't accept a stream when loading a zip file.")):Xo.prepareContent("the loaded zip file",e,!0,t.optimizedBinaryString,
 t.base64).then(function(a){var i=new Yg(t);return i.load(a),i}).then(function(i){var o=[Ti.Promise.resolve(i)],l=i.files;if(t.checkCRC32)for(var A=0;A<l.length;A++)
 o.push(Jg(l[A]));return Ti.Promise.all(o)}).then(function(i){for(var o=i.shift(),l=o.files,A=0;A<l.length;A++){var c=l[A],n=c.fileNameStr,s=Xo.resolve(c.fileNameStr);
 r.file(s,c.decompressed,{binary:!0,optimizedBinaryString:!0,date:c.date,dir:c.dir,comment:c.fileCommentStr.length?c.fileCommentStr:null,unixPermissions:c.unixPermissions,
-dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(r.file(s).unsafeOriginalName=n)}return o.zipComment.length&&(r.comment=o.zipComment),r})}});var Wo=_((Gw,Hf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
+dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(r.file(s).unsafeOriginalName=n)}return o.zipComment.length&&(r.comment=o.zipComment),r})}});var Wo=_((Qw,Hf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
 en removed in JSZip 3.0, please check the upgrade guide.");this.files=Object.create(null),this.comment=null,this.root="",this.clone=function(){var e=new ke;for(var t in this)
 typeof this[t]!="function"&&(e[t]=this[t]);return e}}ke.prototype=bf();ke.prototype.loadAsync=Vf();ke.support=at();ke.defaults=zn();ke.version="3.10.1";ke.loadAsync=
 function(e,t){return new ke().loadAsync(e,t)};ke.external=or();Hf.exports=ke});var fd=_(Z=>{"use strict";Object.defineProperty(Z,"__esModule",{value:!0});Z.CHAR=`	
@@ -3805,7 +3805,7 @@ return{text:e.replace(Wm,a=>{let i=a.charCodeAt(0);return t.set(i,(t.get(i)??0)+
 map(([t,r])=>`${qm(t)} x${r} (${ld.has(t)?"now a blank":"dropped"})`).join(", ")}function Vm(e,t,r){let{text:a,counts:i}=Gm(r);return i.size&&console.warn(`warn\
 ing: ${e}: ${t}: took out characters that XML does not allow: ${Qm(i)}`),a}function Ad(e,t){let r=e.prototype.file;e.prototype.file=function(a,i,o){let l=[...arguments];
 return typeof a=="string"&&typeof i=="string"&&/\.(xml|rels)$/i.test(a)&&!(o&&(o.base64||o.binary))&&(l[1]=Vm(t,(this.root??"")+a,i)),r.apply(this,l)}}var nh={};gh(nh,{MAX_ENTRIES:()=>th,MAX_PACKAGE_BYTES:()=>Fs,MAX_PART_BYTES:()=>Ia,MAX_RELATIONSHIPS:()=>Rs,MAX_XML_BYTES:()=>Ss,NotAZip:()=>Or,Report:()=>ka,UnreadablePackage:()=>Bt,
-checkPackage:()=>wx,localName:()=>rh,openPackage:()=>ah,relsOf:()=>bx,resolveTarget:()=>Cx,runValidator:()=>eh,scanXml:()=>yx,sourceOf:()=>ih});var qd=Ji(Ud(),1),qv=257,Ur=5e4,Yt=1e7,Gv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Od=1e5,We=class extends Error{},Jt=class extends Error{},
+checkPackage:()=>yx,localName:()=>rh,openPackage:()=>ah,relsOf:()=>Cx,resolveTarget:()=>_x,runValidator:()=>eh,scanXml:()=>bx,sourceOf:()=>ih});var qd=Ji(Ud(),1),qv=257,Ur=5e4,Yt=1e7,Gv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Od=1e5,We=class extends Error{},Jt=class extends Error{},
 Qv=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,Gd=/[^\x00-\x7f]/,Xd=Object.freeze(Object.create(null)),Vv=e=>`U+${e.toString(16).toUpperCase().padStart(
 4,"0")}`,Hv=e=>e===9||e===10||e===13||e>=32&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111,Qd=e=>Buffer.byteLength(e,"utf8"),Zt=(e,t)=>e.length>t||e.length*
 3>t&&Qd(e)>t,Yv=2,Zv=12,Wd=13,Jv=14,Kv=[17,18,19],jv=[20,21,22],$v=[25,26],ex=[40,42],Bs=class{constructor(){this.state="prefix",this.prefix="",this.name="",this.
@@ -3899,37 +3899,37 @@ ead ${o}: ${d}`),l&&console.log(JSON.stringify({file:o,ok:!1,unreadable:d},null,
 r)return A(`larger than ${r/1024/1024} MB`);c=await a(o)}catch(d){return d instanceof Pa?A(d.message,d.whole):A(d?.code==="ENOENT"?"no such file":`${d?.message??
 d}`)}let{report:n,stats:s}=c,f=n.errorCount===0;if(l)console.log(JSON.stringify({file:o,ok:f,...n.toJSON(),stats:s},null,2));else{for(let d of n.lines())console.
 log(d);console.log(f?`OK: ${o}: ${i(s,n)}`:`FAILED: ${o}: ${n.errorCount} error(s), ${n.warningCount} warning(s)`)}return f?0:1}var Kt=1024*1024,Ia=200*Kt,Ss=400*Kt,Fs=1024*Kt,th=5e4,Rs=1e6,Bt=Pa,dt="[Content_Types].xml",Hi="http://schemas.openxmlformats.org/package/2006/content-types",Ts="\
-http://schemas.openxmlformats.org/package/2006/relationships",mx=/\.(xml|rels)$/i,vx=/^(application|text)\/([\w.+-]+\+)?xml$/i,rh=e=>e.slice(e.indexOf(":")+1),Ma=(e,t,r,a)=>rh(
-e)===a&&t(e)===r,xx=e=>!e.split("/").some(t=>t===""||t==="."||t==="..")&&!e.includes("\\");async function ah(e,t){let r;try{r=Kd(e,{maxEntries:th})}catch(i){throw i instanceof
-Q?new Bt(i.message):i}let a=new ks(r,t);try{await a.readContentTypes()}catch(i){throw r.close(),i}return a}var ks=class{constructor(t,r){this.zip=t,this.report=r,this.entries=new Map,this.read=new Set,this.relationships=0,this.defaults=new Map,this.overrides=new Map,
+http://schemas.openxmlformats.org/package/2006/relationships",mx=/\.(xml|rels)$/i,vx=/^(application|text)\/([\w.+-]+\+)?xml$/i,xx=/^(application|text)\/xml$/i,rh=e=>e.
+slice(e.indexOf(":")+1),Ma=(e,t,r,a)=>rh(e)===a&&t(e)===r,wx=e=>!e.split("/").some(t=>t===""||t==="."||t==="..")&&!e.includes("\\");async function ah(e,t){let r;
+try{r=Kd(e,{maxEntries:th})}catch(i){throw i instanceof Q?new Bt(i.message):i}let a=new ks(r,t);try{await a.readContentTypes()}catch(i){throw r.close(),i}return a}var ks=class{constructor(t,r){this.zip=t,this.report=r,this.entries=new Map,this.read=new Set,this.relationships=0,this.defaults=new Map,this.overrides=new Map,
 this.overrideNames=[];let a=new Set;for(let o of t.entries){if(this.entries.has(o.name)){a.has(o.name)||r.error(`${o.name} is in the ZIP package twice; readers \
-may take either copy`),a.add(o.name);continue}this.entries.set(o.name,o),!o.folder&&!xx(o.name)&&r.error(`the entry name ${JSON.stringify(o.name)} is not a part\
+may take either copy`),a.add(o.name);continue}this.entries.set(o.name,o),!o.folder&&!wx(o.name)&&r.error(`the entry name ${JSON.stringify(o.name)} is not a part\
  name (it has an empty, "." or ".." segment, or a backslash)`)}this.names=[...this.entries.keys()].filter(o=>!this.entries.get(o).folder),this.has=new Set(this.
 names);let i=0;for(let o of t.entries)if(i+=o.size,i>Fs)throw new Bt(`the parts expand to more than ${Fs/Kt} MB together`)}close(){this.zip.close()}contentTypeOf(t){
 let r=this.overrides.get(t.toLowerCase());return r!==void 0?r:this.defaults.get((/\.([^./]*)$/.exec(t)?.[1]??"").toLowerCase())}isXml(t){return t!==dt&&(mx.test(
-t)||vx.test(this.contentTypeOf(t)??""))}async readContentTypes(){let{report:t}=this;if(!this.has.has(dt))t.error(`${dt} is missing`);else{if(this.entries.get(dt).
-size>Ia)throw new Bt(`${dt} expands to more than ${Ia/Kt} MB`);let a=null;await this.readXml(dt,(i,o,l,A)=>{l===0&&(a=Ma(i,A,Hi,"Types")||i),!(l!==1||a!==!0)&&(Ma(
-i,A,Hi,"Default")&&o.Extension!==void 0?this.defaults.set(o.Extension.toLowerCase(),o.ContentType):Ma(i,A,Hi,"Override")&&o.PartName!==void 0&&(o.PartName.startsWith(
-"/")?(this.overrides.set(o.PartName.slice(1).toLowerCase(),o.ContentType),this.overrideNames.push(o.PartName.slice(1))):t.error(`${dt}: the override part name ${o.
-PartName} does not start with "/"`)))}),a!==null&&a!==!0&&t.error(`${dt}: the root element <${a}> is not <Types> of the namespace ${Hi}`)}for(let a of this.names)
-a!==dt&&this.contentTypeOf(a)===void 0&&t.error(`${a}: no content type declared for this part`);let r=0;for(let a of this.names.filter(i=>this.isXml(i))){let i=this.
-entries.get(a).size;if(i>Ia)throw new Bt(`${a} expands to more than ${Ia/Kt} MB`);if(r+=i,r>Ss)throw new Bt(`the XML parts expand to more than ${Ss/Kt} MB toget\
-her`)}}async readXml(t,r=()=>{},a=()=>{},i=null){let o=await this.readEntry(t,new Ra({onStart:r,onEnd:a,onText:i}));return o&&this.report.error(`${t}: not well-\
-formed XML, ${o}`),!o}async readRelationships(t){let r=[],a=null;return await this.readXml(t,(o,l,A,c)=>{if(A===0&&(a=Ma(o,c,Ts,"Relationships")||o),!(A!==1||a!==
-!0||!Ma(o,c,Ts,"Relationship"))){if(++this.relationships>Rs)throw new Jt(`the package holds more than ${Rs} relationships`);r.push({id:l.Id,type:l.Type,target:l.
-Target,external:l.TargetMode==="External"})}})?a!==!0?(this.report.error(`${t}: the root element <${a}> is not <Relationships> of the namespace ${Ts}`),null):r:
-null}async readRest(){for(let[t,r]of this.entries)this.read.has(t)||(!r.folder&&this.isXml(t)?await this.readXml(t):await this.readEntry(t,null))}async readEntry(t,r){
-this.read.add(t);let a;try{a=await jd(this.zip,this.entries.get(t),r&&{write:i=>r.writeBytes(i),end:()=>r.endBytes()})}catch(i){throw i instanceof Q?new Bt(i.message):
-i}if(a instanceof Jt)throw new Bt(`${t}: ${a.message}`);if(a&&!(a instanceof We))throw a;return a?.message??null}};async function wx(e,t,r){let a=new ka,i;try{i=
-await ah(e,a)}catch(o){if(!(o instanceof Or))throw o;return a.error(`not a ZIP package (${o.message})`),{report:a,stats:t}}try{await r(i,a,t)}finally{i.close()}
-return{report:a,stats:t}}function yx(e,t=()=>{},r=()=>{},a=null){try{return Vd(e,{onStart:t,onEnd:i=>r(i),onText:a}),null}catch(i){if(i instanceof We||i instanceof
-Jt)return i.message;throw i}}var ih=e=>e.replace(/(^|\/)_rels\/([^/]*)\.rels$/,"$1$2"),bx=e=>e.replace(/([^/]*)$/,"_rels/$1.rels");function Cx(e,t){let r=t.startsWith(
-"/")?t.slice(1):ih(e).replace(/[^/]*$/,"")+t;try{r=decodeURIComponent(r)}catch{}let a=[];for(let i of r.split("/"))i===".."?a.pop():i!=="."&&i!==""&&a.push(i);return a.
-join("/")}Ad(oh.default,"pptx engine");var _x=/^https?:\/\//i;function Lx(e){let t=new Set;for(let r of[...e.slides,...e.slideLayouts,e.masterSlide])for(let a of r?._relsMedia??
-[])a.type!=="online"&&!a.data&&typeof a.path=="string"&&_x.test(a.path)&&t.add(a.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
-", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Dx=e=>e.replace(/&/g,"&amp;").replace(/</g,
-"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Bx=/FontFace$/i;function Ex(e){let t=[],r=(o,l)=>{let A=o[l];typeof A=="string"&&(t.push(
-[o,l,A]),o[l]=Dx(A))};r(e,"_company"),r(e,"_revision");let a=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let o=i.pop();if(!(!o||
-typeof o!="object"||a.has(o)||ArrayBuffer.isView(o))){a.add(o);for(let l of Object.keys(o))l==="_presLayout"||l==="_setSlideNum"||(Bx.test(l)?r(o,l):o[l]&&typeof o[l]==
+t)||vx.test(this.contentTypeOf(t)??""))}isParsedXml(t){if(!this.isXml(t))return!1;let r=this.entries.get(t);return!(r&&r.size===0&&!t.endsWith(".rels")&&xx.test(
+this.contentTypeOf(t)??""))}async readContentTypes(){let{report:t}=this;if(!this.has.has(dt))t.error(`${dt} is missing`);else{if(this.entries.get(dt).size>Ia)throw new Bt(
+`${dt} expands to more than ${Ia/Kt} MB`);let a=null;await this.readXml(dt,(i,o,l,A)=>{l===0&&(a=Ma(i,A,Hi,"Types")||i),!(l!==1||a!==!0)&&(Ma(i,A,Hi,"Default")&&
+o.Extension!==void 0?this.defaults.set(o.Extension.toLowerCase(),o.ContentType):Ma(i,A,Hi,"Override")&&o.PartName!==void 0&&(o.PartName.startsWith("/")?(this.overrides.
+set(o.PartName.slice(1).toLowerCase(),o.ContentType),this.overrideNames.push(o.PartName.slice(1))):t.error(`${dt}: the override part name ${o.PartName} does not\
+ start with "/"`)))}),a!==null&&a!==!0&&t.error(`${dt}: the root element <${a}> is not <Types> of the namespace ${Hi}`)}for(let a of this.names)a!==dt&&this.contentTypeOf(
+a)===void 0&&t.error(`${a}: no content type declared for this part`);let r=0;for(let a of this.names.filter(i=>this.isXml(i))){let i=this.entries.get(a).size;if(i>
+Ia)throw new Bt(`${a} expands to more than ${Ia/Kt} MB`);if(r+=i,r>Ss)throw new Bt(`the XML parts expand to more than ${Ss/Kt} MB together`)}}async readXml(t,r=()=>{},a=()=>{},i=null){
+let o=await this.readEntry(t,new Ra({onStart:r,onEnd:a,onText:i}));return o&&this.report.error(`${t}: not well-formed XML, ${o}`),!o}async readRelationships(t){
+let r=[],a=null;return await this.readXml(t,(o,l,A,c)=>{if(A===0&&(a=Ma(o,c,Ts,"Relationships")||o),!(A!==1||a!==!0||!Ma(o,c,Ts,"Relationship"))){if(++this.relationships>
+Rs)throw new Jt(`the package holds more than ${Rs} relationships`);r.push({id:l.Id,type:l.Type,target:l.Target,external:l.TargetMode==="External"})}})?a!==!0?(this.
+report.error(`${t}: the root element <${a}> is not <Relationships> of the namespace ${Ts}`),null):r:null}async readRest(){for(let[t,r]of this.entries)this.read.
+has(t)||(!r.folder&&this.isParsedXml(t)?await this.readXml(t):await this.readEntry(t,null))}async readEntry(t,r){this.read.add(t);let a;try{a=await jd(this.zip,
+this.entries.get(t),r&&{write:i=>r.writeBytes(i),end:()=>r.endBytes()})}catch(i){throw i instanceof Q?new Bt(i.message):i}if(a instanceof Jt)throw new Bt(`${t}:\
+ ${a.message}`);if(a&&!(a instanceof We))throw a;return a?.message??null}};async function yx(e,t,r){let a=new ka,i;try{i=await ah(e,a)}catch(o){if(!(o instanceof
+Or))throw o;return a.error(`not a ZIP package (${o.message})`),{report:a,stats:t}}try{await r(i,a,t)}finally{i.close()}return{report:a,stats:t}}function bx(e,t=()=>{},r=()=>{},a=null){
+try{return Vd(e,{onStart:t,onEnd:i=>r(i),onText:a}),null}catch(i){if(i instanceof We||i instanceof Jt)return i.message;throw i}}var ih=e=>e.replace(/(^|\/)_rels\/([^/]*)\.rels$/,
+"$1$2"),Cx=e=>e.replace(/([^/]*)$/,"_rels/$1.rels");function _x(e,t){let r=t.startsWith("/")?t.slice(1):ih(e).replace(/[^/]*$/,"")+t;try{r=decodeURIComponent(r)}catch{}
+let a=[];for(let i of r.split("/"))i===".."?a.pop():i!=="."&&i!==""&&a.push(i);return a.join("/")}Ad(oh.default,"pptx engine");var Lx=/^https?:\/\//i;function Dx(e){let t=new Set;for(let r of[...e.slides,...e.slideLayouts,e.masterSlide])for(let a of r?._relsMedia??
+[])a.type!=="online"&&!a.data&&typeof a.path=="string"&&Lx.test(a.path)&&t.add(a.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
+", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Bx=e=>e.replace(/&/g,"&amp;").replace(/</g,
+"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Ex=/FontFace$/i;function Nx(e){let t=[],r=(o,l)=>{let A=o[l];typeof A=="string"&&(t.push(
+[o,l,A]),o[l]=Bx(A))};r(e,"_company"),r(e,"_revision");let a=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let o=i.pop();if(!(!o||
+typeof o!="object"||a.has(o)||ArrayBuffer.isView(o))){a.add(o);for(let l of Object.keys(o))l==="_presLayout"||l==="_setSlideNum"||(Ex.test(l)?r(o,l):o[l]&&typeof o[l]==
 "object"&&i.push(o[l]))}}return()=>{for(let[o,l,A]of t.reverse())o[l]=A}}var Ps=class extends Ii{constructor(...t){super(...t);let r=this.exportPresentation;this.
-exportPresentation=async a=>{Lx(this);let i=Ex(this);try{return await r(a)}finally{i()}}}};var sy=Ps;var export_JSZip=oh.default;export{export_JSZip as JSZip,nh as PackageReader,Ps as PptxGenJS,sy as default};
+exportPresentation=async a=>{Dx(this);let i=Nx(this);try{return await r(a)}finally{i()}}}};var ly=Ps;var export_JSZip=oh.default;export{export_JSZip as JSZip,nh as PackageReader,Ps as PptxGenJS,ly as default};

@@ -364,7 +364,7 @@ async function checkPresentation(pkg, report, stats) {
   const notesParts = new Set(notesOf.values());
   const notesText = new Map();
   for (const name of pkg.names) {
-    if (name === "[Content_Types].xml" || name.endsWith(".rels") || name === mainPart || !pkg.isXml(name)) continue;
+    if (name === "[Content_Types].xml" || name.endsWith(".rels") || name === mainPart || !pkg.isParsedXml(name)) continue;
     const slide = listed.has(name) ? slideChecker(name, slideW, slideH, report, stats) : null;
     const notes = notesParts.has(name) ? notesTextFinder() : null;
     const ok = await pkg.readXml(name, ...allOf(refs(name), slide, notes));
