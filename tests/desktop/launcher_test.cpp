@@ -122,13 +122,16 @@ class LauncherTest : public ::testing::Test {
   }
 
   // Runs a launcher (the built one unless `program` is given) in the work
-  // folder with ORVIK_APP_BIN set to `app_bin` or unset.
+  // folder with ORVIK_APP_BIN set to `app_bin` or unset. It runs in a
+  // session of its own (setsid -w, which passes its exit status on), as a
+  // terminal's job would: the child runner stops what a child leaves in its
+  // process group, and the application a launcher starts is meant to stay.
   common::ProcessOutput launch(const std::vector<std::string>& args,
                                const std::optional<std::string>& app_bin,
                                const std::vector<std::string>& extra_env = {},
                                const std::optional<fs::path>& program = std::nullopt) {
     common::ProcessSpec spec;
-    spec.argv = {(program ? *program : built_launcher()).string()};
+    spec.argv = {"setsid", "-w", (program ? *program : built_launcher()).string()};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
     std::vector<std::string> env = common::env::snapshot_without(
         {"ORVIK_APP_BIN", "ORVIK_CLI_OPEN_PATH", "ORVIK_TEST_RECORD", "ORVIK_TEST_HOLD", "ORVIK_TEST_INHERITED"});

@@ -34,12 +34,15 @@ struct Pipe {
   }
 };
 
-// The children of this process that have not been reaped yet. Each leads a
-// process group of its own (its id is the child's pid), so that stopping it
-// also stops what it started (npm's node, pip's build steps). An entry is
-// removed only after the child has ended but before it is reaped: while
-// listed, its pid cannot have been given to another process, so signalling
-// the group never reaches a stranger.
+// The process groups of this process's children that may still hold a
+// process. Each child leads a group of its own (its id is the child's pid),
+// so that stopping it also stops what it started (npm's node, pip's build
+// steps). An entry stays listed while the id cannot have been given to
+// another process: until the child is reaped, and after that while a
+// process of its group is left (a group's id stays taken while it has a
+// member); it is removed, under the lock, only once the group is found
+// empty or has been killed. So signalling a listed group never reaches a
+// stranger.
 struct Children {
   std::mutex mutex;
   std::condition_variable ended;
@@ -259,14 +262,29 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   }
   while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
   }
-  {
-    std::lock_guard lock(children().mutex);
-    children().groups.erase(pid);
-  }
-  children().ended.notify_all();
+  // The child has ended and its output is read: what it started in its
+  // group (a helper put in the background) goes too, as at a stop. Sent
+  // while the child is not reaped, so the group's id is still its own.
+  ::killpg(pid, SIGTERM);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  const auto kill_at = Clock::now() + kGroupStopGrace;
+  for (;;) {
+    {
+      std::lock_guard lock(children().mutex);
+      // No member left: the id may now go to another process, and the
+      // group leaves the list before anything could signal it again.
+      const bool empty = ::killpg(pid, 0) != 0 && errno == ESRCH;
+      if (empty || Clock::now() >= kill_at) {
+        if (!empty) ::killpg(pid, SIGKILL);
+        children().groups.erase(pid);
+        break;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  children().ended.notify_all();
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {
