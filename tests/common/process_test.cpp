@@ -187,10 +187,15 @@ TEST(Process, WhatAChildLeftRunningInItsGroupEndsWithIt) {
   const Case cases[] = {
       {"holding the output", "sleep 31 & echo $!; echo hi; exit 3", 3, true, false},
       {"with an output of its own", "sleep 31 >/dev/null 2>&1 & echo $!; echo hi; exit 3", 3, false, false},
-      {"asked to stop", "(trap 'echo TERM > \"$1\"; exit 0' TERM; while :; do sleep 0.05; done) >/dev/null 2>&1 & "
-                        "echo $!; echo hi; exit 0",
+      // These two start to handle SIGTERM before the child ends.
+      {"asked to stop",
+       "(trap 'echo TERM > \"$1\"; exit 0' TERM; : > \"$1.ready\"; while :; do sleep 0.05; done) >/dev/null 2>&1 & "
+       "until [ -e \"$1.ready\" ]; do sleep 0.01; done; echo $!; echo hi; exit 0",
        0, false, true},
-      {"ignoring SIGTERM", "(trap '' TERM; exec sleep 31) >/dev/null 2>&1 & echo $!; echo hi; exit 0", 0, false, false},
+      {"ignoring SIGTERM",
+       "(trap '' TERM; : > \"$1.ready\"; exec sleep 31) >/dev/null 2>&1 & "
+       "until [ -e \"$1.ready\" ]; do sleep 0.01; done; echo $!; echo hi; exit 0",
+       0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

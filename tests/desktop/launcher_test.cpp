@@ -347,8 +347,9 @@ TEST_F(LauncherTest, APipeWithoutReaderIsAFailureLikeAnyOther) {
     EXPECT_EQ(WEXITSTATUS(status), c.status);
     EXPECT_EQ(err, c.err);
     if (c.status == 0) {
-      auto rec = started_record();
-      if (rec) EXPECT_EQ(rec->sigpipe_ignored, "0");
+      if (auto rec = started_record()) {
+        EXPECT_EQ(rec->sigpipe_ignored, "0");
+      }
     }
   }
   EXPECT_FALSE(fs::exists(record_));

@@ -1,5 +1,6 @@
 #include "common/process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -40,9 +42,9 @@ struct Pipe {
 // steps). An entry stays listed while the id cannot have been given to
 // another process: until the child is reaped, and after that while a
 // process of its group is left (a group's id stays taken while it has a
-// member); it is removed, under the lock, only once the group is found
-// empty or has been killed. So signalling a listed group never reaches a
-// stranger.
+// member, even one that has ended and waits to be reaped); it is removed,
+// under the lock, once nothing of the group runs any more or the group has
+// been killed. So signalling a listed group never reaches a stranger.
 struct Children {
   std::mutex mutex;
   std::condition_variable ended;
@@ -53,6 +55,46 @@ struct Children {
 Children& children() {
   static Children c;
   return c;
+}
+
+// Whether a process of `group` has not ended yet. One that has ended but is
+// not reaped (an orphan whose new parent, the system's first process, reaps
+// late: in some containers now and then, or never) still counts as a member
+// for the system, yet has nothing left to stop; on Linux such members are
+// told apart by their state in /proc. When it cannot be told, the answer is
+// yes.
+bool group_has_running_process(pid_t group) {
+  if (::killpg(group, 0) != 0) return errno != ESRCH;
+#if defined(__linux__)
+  DIR* proc = ::opendir("/proc");
+  if (proc == nullptr) return true;
+  bool running = false;
+  while (!running) {
+    const dirent* entry = ::readdir(proc);
+    if (entry == nullptr) break;
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    const std::string stat_path = std::string("/proc/") + entry->d_name + "/stat";
+    const int fd = ::open(stat_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;  // ended meanwhile
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) continue;
+    buf[n] = '\0';
+    // "pid (name) state ppid pgrp ...": the name may hold anything, ")" too.
+    const char* after_name = std::strrchr(buf, ')');
+    char state = 0;
+    int parent = 0, process_group = 0;
+    if (after_name == nullptr || std::sscanf(after_name + 1, " %c %d %d", &state, &parent, &process_group) != 3) {
+      continue;
+    }
+    running = process_group == group && state != 'Z' && state != 'X';
+  }
+  ::closedir(proc);
+  return running;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -273,9 +315,10 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   for (;;) {
     {
       std::lock_guard lock(children().mutex);
-      // No member left: the id may now go to another process, and the
-      // group leaves the list before anything could signal it again.
-      const bool empty = ::killpg(pid, 0) != 0 && errno == ESRCH;
+      // Nothing left to stop: the group leaves the list before its id could
+      // go to another process (a group's id is taken until its last member,
+      // ended or not, is reaped), so nothing signals it again.
+      const bool empty = !group_has_running_process(pid);
       if (empty || Clock::now() >= kill_at) {
         if (!empty) ::killpg(pid, SIGKILL);
         children().groups.erase(pid);
