@@ -354,9 +354,12 @@ Result<void> OpenedFolder::change_mode(const std::string& name, unsigned add, un
   const mode_t mode = static_cast<mode_t>(((st.st_mode & 07777) | add) & ~clear & 07777);
   if (mode == (st.st_mode & 07777)) return {};
   // Not following a link: one put there since it was looked at makes the
-  // change fail instead of reaching the link's target.
+  // change fail (with "Operation not supported") instead of reaching the
+  // link's target. Without /proc the C library cannot change modes this way
+  // on Linux before 6.6, and says the same.
   if (::fchmodat(fd_, name.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
-    return os_failure(errno == EOPNOTSUPP ? ELOOP : errno);
+    const int err = errno;
+    return os_failure(err == EOPNOTSUPP && kind_of(name) == EntryKind::Link ? ELOOP : err);
   }
   return {};
 }
