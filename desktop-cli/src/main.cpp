@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
   // Before anything opens a file: a closed standard output must not become
   // a file of the application's that the report is then written into.
   if (!orvik_runtime::common::occupy_closed_standard_descriptors()) return 1;
+  // A reader that has gone (`| head -c0`) makes a write fail with "Broken
+  // pipe", reported as every other failure, instead of ending the launcher
+  // by the signal with nothing said. The application it starts gets the
+  // default back.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   // The output is collected first and written with every write checked: a

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -69,4 +71,115 @@ TEST(OpenedFolder, RefusesEveryNameHoldingANul) {
     }
   }
   EXPECT_EQ(orvik_test::tree_snapshot(tmp.path()), before);
+}
+
+// Creating a path that exists already, whole or in part, opens it.
+TEST(OpenedFolder, CreateBelowOpensWhatAlreadyExists) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  for (const char* path : {"a/b", "a/b", "a", "a/b/c"}) {
+    SCOPED_TRACE(path);
+    auto made = folder->create_below(path);
+    ASSERT_TRUE(made) << made.error();
+    EXPECT_EQ(made->path(), tmp.path() / path);
+  }
+  EXPECT_TRUE(fs::is_directory(tmp.path() / "a" / "b" / "c"));
+}
+
+// A name as long as a folder can hold (255 bytes) can be replaced: the fresh
+// file beside it gets a name within that limit too. A longer name is
+// refused by the system.
+TEST(OpenedFolder, ReplacesAFileOfTheLongestName) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  const std::string longest(255, 'n');
+  ASSERT_EQ(outcome(folder->replace_file(longest, "first")), "ok");
+  ASSERT_EQ(outcome(folder->replace_file(longest, "second")), "ok");
+  EXPECT_EQ(orvik_test::read_file(tmp.path() / longest), "second");
+  EXPECT_EQ(outcome(folder->replace_file(longest + "n", "x")), "File name too long");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(tmp.path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{longest});
+}
+
+// A mode change never goes through a link: the link is refused and its
+// target keeps its bits.
+TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
+  orvik_test::TempDir tmp;
+  orvik_test::write_file(tmp.path() / "file", "x");
+  orvik_test::write_file(tmp.path() / "target", "t");
+  fs::permissions(tmp.path() / "file", fs::perms(0644));
+  fs::permissions(tmp.path() / "target", fs::perms(0444));
+  fs::create_symlink("target", tmp.path() / "link");
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  auto mode = [&](const char* name) { return static_cast<unsigned>(fs::status(tmp.path() / name).permissions()); };
+  EXPECT_EQ(outcome(folder->change_mode("file", 0100, 0222)), "ok");
+  EXPECT_EQ(mode("file"), 0544u);
+  EXPECT_EQ(outcome(folder->change_mode("link", 0200, 0)), "Too many levels of symbolic links");
+  EXPECT_EQ(mode("target"), 0444u);
+  EXPECT_EQ(outcome(folder->change_mode("missing", 0200, 0)), "No such file or directory");
+}
+
+// A visitor that moves the folder being walked to another place: going back
+// up, the walk finds a parent it did not come down from and ends there,
+// instead of carrying on in the other place (where a removal would unlink
+// the moved folder and what lies beside it).
+TEST(OpenedFolder, AWalkEndsWhenTheFolderItIsInIsMovedAway) {
+  orvik_test::TempDir tmp;
+  const fs::path tree = tmp.path() / "tree";
+  const fs::path elsewhere = tmp.path() / "elsewhere";
+  orvik_test::write_file(tree / "moved" / "trigger", "t");
+  orvik_test::write_file(elsewhere / "keep", "k");
+  auto folder = OpenedFolder::open(tree);
+  ASSERT_TRUE(folder) << folder.error();
+  std::vector<fs::path> done;
+  OpenedFolder::WalkVisitor visitor;
+  visitor.on_entry = [&](const OpenedFolder&, const std::string& name, EntryKind) -> Result<void> {
+    if (name == "trigger") fs::rename(tree / "moved", elsewhere / "moved");
+    return {};
+  };
+  visitor.on_folder_done = [&](const OpenedFolder& parent, const std::string& name, const OpenedFolder&) -> Result<void> {
+    done.push_back(parent.path() / name);
+    return parent.remove_tree(name);
+  };
+  EXPECT_EQ(outcome(folder->walk_below(visitor)), "a folder was moved while it was walked");
+  EXPECT_TRUE(done.empty());
+  EXPECT_EQ(orvik_test::read_file(elsewhere / "moved" / "trigger"), "t");
+  EXPECT_EQ(orvik_test::read_file(elsewhere / "keep"), "k");
+}
+
+// Two removals of one tree at the same time (two cleanups of one stage):
+// whatever one of them removes first, the other counts as removed, and both
+// succeed.
+TEST(OpenedFolder, TwoRemovalsOfOneTreeBothSucceed) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  // Full trees, and empty ones (one removal is then over before the other
+  // opens the folder).
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    fs::create_directories(tmp.path() / "tree");
+    for (int d = 0; d < (round % 5 == 0 ? 8 : 0); ++d) {
+      const fs::path sub = tmp.path() / "tree" / ("d" + std::to_string(d)) / "inner";
+      for (int f = 0; f < 16; ++f) orvik_test::write_file(sub / ("f" + std::to_string(f)), "x");
+    }
+    std::atomic<int> ready{0};
+    std::string first, second;
+    auto remove = [&](std::string& result) {
+      ++ready;
+      while (ready.load() < 2) {
+      }
+      result = outcome(folder->remove_tree("tree"));
+    };
+    std::thread other([&] { remove(second); });
+    remove(first);
+    other.join();
+    EXPECT_EQ(first, "ok");
+    EXPECT_EQ(second, "ok");
+    ASSERT_FALSE(fs::exists(tmp.path() / "tree"));
+  }
 }

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "common/env.h"
+#include "support/child.h"
+#include "support/temp_dir.h"
 
 using namespace orvik_runtime::common;
+namespace fs = std::filesystem;
 
 TEST(Process, FeedsInputAndReadsBothPipes) {
   ProcessSpec spec;
@@ -123,20 +126,24 @@ TEST(Process, AChildThatEndedIsNotHeldUpByAHelperThatKeepsItsOutput) {
   struct Case {
     const char* name;
     std::optional<std::chrono::milliseconds> timeout;
-    const char* script;
+    std::string script;
     int exit_code;
     bool cut;
   };
   // The helper sleeps 60 seconds: a runner that waits for it takes that
-  // long and then finds nothing cut.
+  // long and then finds nothing cut. The child ends only once the helper
+  // has its own session (the sixth field of its stat): a helper still on
+  // its way out of the group would go with the group.
+  auto helper = [](const std::string& redirect) {
+    return "setsid sleep 60 " + redirect + " & h=$!; " +
+           "until [ \"$(cut -d' ' -f6 /proc/$h/stat 2>/dev/null)\" = \"$h\" ]; do sleep 0.01; done; echo $h; ";
+  };
   const Case cases[] = {
-      {"limited, success", std::chrono::seconds(30),
-       "setsid sleep 60 & echo $!; echo out; echo err >&2; exit 0", 0, true},
-      {"unlimited, failure", std::nullopt, "setsid sleep 60 & echo $!; echo out; echo err >&2; exit 7", 7, true},
-      {"helper on standard error only", std::nullopt,
-       "setsid sleep 60 >/dev/null & echo $!; echo out; echo err >&2; exit 3", 3, true},
-      {"helper with its own output", std::nullopt,
-       "setsid sleep 60 >/dev/null 2>&1 & echo $!; echo out; echo err >&2; exit 0", 0, false},
+      {"limited, success", std::chrono::seconds(30), helper("") + "echo out; echo err >&2; exit 0", 0, true},
+      {"unlimited, failure", std::nullopt, helper("") + "echo out; echo err >&2; exit 7", 7, true},
+      {"helper on standard error only", std::nullopt, helper(">/dev/null") + "echo out; echo err >&2; exit 3", 3, true},
+      {"helper with its own output", std::nullopt, helper(">/dev/null 2>&1") + "echo out; echo err >&2; exit 0", 0,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,4 +167,65 @@ TEST(Process, AChildThatEndedIsNotHeldUpByAHelperThatKeepsItsOutput) {
     EXPECT_TRUE(helper_was_running);
     EXPECT_LT(took, std::chrono::seconds(60));
   }
+}
+
+// A child that ends leaving a helper running in its process group (`sleep
+// &`, as pip's or npm's build steps start them): once its output is read,
+// the rest of the group is stopped, first with SIGTERM (a helper that
+// handles it notes it in the file "$1") and, for a helper that ignores it,
+// with SIGKILL. No helper outlives the call, whether or not it held the
+// output open.
+TEST(Process, WhatAChildLeftRunningInItsGroupEndsWithIt) {
+  orvik_test::TempDir tmp;
+  struct Case {
+    const char* name;
+    const char* script;
+    int exit_code;
+    bool cut;
+    bool noted;  // the helper noted SIGTERM
+  };
+  const Case cases[] = {
+      {"holding the output", "sleep 31 & echo $!; echo hi; exit 3", 3, true, false},
+      {"with an output of its own", "sleep 31 >/dev/null 2>&1 & echo $!; echo hi; exit 3", 3, false, false},
+      // These two start to handle SIGTERM before the child ends.
+      {"asked to stop",
+       "(trap 'echo TERM > \"$1\"; exit 0' TERM; : > \"$1.ready\"; while :; do sleep 0.05; done) >/dev/null 2>&1 & "
+       "until [ -e \"$1.ready\" ]; do sleep 0.01; done; echo $!; echo hi; exit 0",
+       0, false, true},
+      {"ignoring SIGTERM",
+       "(trap '' TERM; : > \"$1.ready\"; exec sleep 31) >/dev/null 2>&1 & "
+       "until [ -e \"$1.ready\" ]; do sleep 0.01; done; echo $!; echo hi; exit 0",
+       0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path note = tmp.path() / c.name;
+    ProcessSpec spec;
+    spec.argv = {"sh", "-c", c.script, "sh", note.string()};
+    auto r = run_process(spec);
+    ASSERT_TRUE(r) << r.error();
+    const size_t line_end = r->stdout_data.find('\n');
+    ASSERT_NE(line_end, std::string::npos) << r->stdout_data;
+    const pid_t helper = static_cast<pid_t>(std::stol(r->stdout_data.substr(0, line_end)));
+    const bool ended = orvik_test::process_ended(helper, std::chrono::milliseconds(500));
+    if (!ended) ::kill(helper, SIGKILL);
+    EXPECT_TRUE(ended) << "the helper " << helper << " still runs";
+    EXPECT_EQ(r->exit_code, c.exit_code);
+    EXPECT_EQ(r->output_cut, c.cut);
+    EXPECT_EQ(r->stdout_data.substr(line_end + 1), "hi\n");
+    EXPECT_EQ(orvik_test::read_file(note), c.noted ? "TERM\n" : "");
+  }
+}
+
+// A helper that writes a little while after the child ended (well within
+// the grace for output) is read in full, and nothing is cut.
+TEST(Process, OutputArrivingWithinTheGraceAfterTheEndIsRead) {
+  ProcessSpec spec;
+  spec.argv = {"sh", "-c", "(sleep 0.5; echo late; echo late >&2) & echo early; exit 4"};
+  auto r = run_process(spec);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->exit_code, 4);
+  EXPECT_FALSE(r->output_cut);
+  EXPECT_EQ(r->stdout_data, "early\nlate\n");
+  EXPECT_EQ(r->stderr_data, "late\n");
 }

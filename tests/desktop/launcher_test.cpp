@@ -2,8 +2,13 @@
 // command table, the self-check report, and the hand-over to a stand-in
 // application executable (a shell script that records the arguments,
 // environment and working folder it was started with).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -49,6 +54,8 @@ rec="$ORVIK_TEST_RECORD"
   if [ -n "${ORVIK_CLI_OPEN_PATH+x}" ]; then printf 'open_path=%s\n' "$ORVIK_CLI_OPEN_PATH"; fi
   printf 'cwd=%s\n' "$(pwd -P)"
   printf 'inherited=%s\n' "$ORVIK_TEST_INHERITED"
+  ignored=$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)
+  printf 'sigpipe_ignored=%s\n' "$(( (0x$ignored >> 12) & 1 ))"
 } > "$rec.tmp"
 mv "$rec.tmp" "$rec"
 if [ -n "$ORVIK_TEST_HOLD" ]; then
@@ -92,6 +99,7 @@ struct Record {
   std::optional<std::string> open_path;
   std::string cwd;
   std::string inherited;
+  std::string sigpipe_ignored;  // "1" when the application started with SIGPIPE ignored
 };
 
 Record parse_record(const std::string& text) {
@@ -107,6 +115,7 @@ Record parse_record(const std::string& text) {
     else if (auto v = take("open_path=")) r.open_path = *v;
     else if (auto v = take("cwd=")) r.cwd = *v;
     else if (auto v = take("inherited=")) r.inherited = *v;
+    else if (auto v = take("sigpipe_ignored=")) r.sigpipe_ignored = *v;
   }
   return r;
 }
@@ -122,21 +131,18 @@ class LauncherTest : public ::testing::Test {
   }
 
   // Runs a launcher (the built one unless `program` is given) in the work
-  // folder with ORVIK_APP_BIN set to `app_bin` or unset.
+  // folder with ORVIK_APP_BIN set to `app_bin` or unset. It runs in a
+  // session of its own (setsid -w, which passes its exit status on), as a
+  // terminal's job would: the child runner stops what a child leaves in its
+  // process group, and the application a launcher starts is meant to stay.
   common::ProcessOutput launch(const std::vector<std::string>& args,
                                const std::optional<std::string>& app_bin,
                                const std::vector<std::string>& extra_env = {},
                                const std::optional<fs::path>& program = std::nullopt) {
     common::ProcessSpec spec;
-    spec.argv = {(program ? *program : built_launcher()).string()};
+    spec.argv = {"setsid", "-w", (program ? *program : built_launcher()).string()};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = common::env::snapshot_without(
-        {"ORVIK_APP_BIN", "ORVIK_CLI_OPEN_PATH", "ORVIK_TEST_RECORD", "ORVIK_TEST_HOLD", "ORVIK_TEST_INHERITED"});
-    if (app_bin) env.push_back("ORVIK_APP_BIN=" + *app_bin);
-    env.push_back("ORVIK_TEST_RECORD=" + record_.string());
-    env.push_back("ORVIK_TEST_INHERITED=from-the-terminal");
-    env.insert(env.end(), extra_env.begin(), extra_env.end());
-    spec.env = env;
+    spec.env = environment(app_bin, extra_env);
     spec.cwd = work_;
     auto out = common::run_process(spec);
     if (!out) {
@@ -144,6 +150,19 @@ class LauncherTest : public ::testing::Test {
       return {};
     }
     return *out;
+  }
+
+  // The launcher's environment: the test's own, ORVIK_APP_BIN set to
+  // `app_bin` or unset, and what the stand-in application needs.
+  std::vector<std::string> environment(const std::optional<std::string>& app_bin,
+                                       const std::vector<std::string>& extra_env = {}) const {
+    std::vector<std::string> env = common::env::snapshot_without(
+        {"ORVIK_APP_BIN", "ORVIK_CLI_OPEN_PATH", "ORVIK_TEST_RECORD", "ORVIK_TEST_HOLD", "ORVIK_TEST_INHERITED"});
+    if (app_bin) env.push_back("ORVIK_APP_BIN=" + *app_bin);
+    env.push_back("ORVIK_TEST_RECORD=" + record_.string());
+    env.push_back("ORVIK_TEST_INHERITED=from-the-terminal");
+    env.insert(env.end(), extra_env.begin(), extra_env.end());
+    return env;
   }
 
   // The stand-in's record of one start; fails the test when it never came.
@@ -258,6 +277,79 @@ TEST_F(LauncherTest, OutputThatCannotBeWrittenIsAFailure) {
     if (c.status == 0) {
       auto rec = started_record();
       if (rec) EXPECT_EQ(rec->args, std::vector<std::string>{"x"});
+    }
+  }
+  EXPECT_FALSE(fs::exists(record_));
+}
+
+// The launcher writing into a pipe whose reader has gone (`| head -c0`): the
+// write fails with "Broken pipe", reported as every other failure (the
+// prefixed line, status 1), instead of the launcher dying by SIGPIPE. A
+// command that writes nothing still succeeds, and the application it starts
+// has SIGPIPE at its default, not ignored as in the launcher.
+TEST_F(LauncherTest, APipeWithoutReaderIsAFailureLikeAnyOther) {
+  write_stand_in(app_);
+  const std::string broken = std::string("orvik: ") + std::strerror(EPIPE) + "\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"help"}, 1, broken},
+      {{"version"}, 1, broken},
+      {{"doctor"}, 1, broken},
+      {{"open", "x"}, 0, ""},
+  };
+  const std::vector<std::string> env = environment(app_.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    int output[2], errors[2];
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(errors, O_CLOEXEC), 0);
+    ::close(output[0]);  // the reader is gone before the launcher starts
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, work_.c_str());
+    // Started as a shell starts it: SIGPIPE at its default.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> argv_text = {built_launcher().string()};
+    argv_text.insert(argv_text.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv, envp;
+    for (auto& a : argv_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_text = env;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv_text[0].c_str(), &actions, &attr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    ::close(output[1]);
+    ::close(errors[1]);
+    if (spawned != 0) ::close(errors[0]);
+    ASSERT_EQ(spawned, 0) << std::strerror(spawned);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = ::read(errors[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
+    ::close(errors[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(err, c.err);
+    if (c.status == 0) {
+      if (auto rec = started_record()) {
+        EXPECT_EQ(rec->sigpipe_ignored, "0");
+      }
     }
   }
   EXPECT_FALSE(fs::exists(record_));

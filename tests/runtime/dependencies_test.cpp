@@ -336,6 +336,47 @@ TEST(Dependencies, AnInstallThatEndedIsNotHeldUpByAHelperHoldingItsOutput) {
   }
 }
 
+// A pip or npm that ends leaving a helper in its own process group (`sleep
+// &` without setsid) has that helper stopped before the install returns,
+// whether the helper held the output open (its failure then carries the
+// cut note) or not.
+TEST(Dependencies, NoHelperInTheInstallsGroupOutlivesIt) {
+  runtime_test::EnvGuard guard;
+  TempDir tmp;
+  const fs::path pids = tmp / "pids";
+  const fs::path node = use_stand_in_installers(tmp.path());
+  const std::string cut = rt::output_cut_note();
+  struct Case {
+    const char* name;
+    const char* helper;  // how the stand-in starts its helper
+    bool pip;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"pip, helper holding the output", "sleep 31 &", true, "pip install failed: ERROR: broken build" + cut},
+      {"npm, helper holding the output", "sleep 31 &", false, "npm install failed: ERROR: broken build" + cut},
+      {"pip, helper with its own output", "sleep 31 >/dev/null 2>&1 &", true, "pip install failed: ERROR: broken build"},
+      {"npm, helper with its own output", "sleep 31 >/dev/null 2>&1 &", false,
+       "npm install failed: ERROR: broken build"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(pids);
+    const std::string stand_in = std::string(c.helper) + "\necho $! >> '" + pids.string() +
+                                 "'\necho 'ERROR: broken build' >&2\nexit 3\n";
+    make_script(tmp / "bin/python3", stand_in);
+    make_script(node / "bin/npm", stand_in);
+    auto r = c.pip ? rt::install_pip_packages({"six"}).get() : rt::install_npm_packages(tmp / "project", {"a"}, {}).get();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), c.want);
+    const std::vector<int> helpers = orvik_test::pids_in_file(pids);
+    ASSERT_EQ(helpers.size(), 1u);
+    const bool ended = orvik_test::process_ended(helpers[0], std::chrono::milliseconds(500));
+    if (!ended) ::kill(helpers[0], SIGKILL);
+    EXPECT_TRUE(ended) << "the helper " << helpers[0] << " still runs";
+  }
+}
+
 TEST(Dependencies, InstallLimitFromTheEnvironment) {
   runtime_test::EnvGuard guard;
   struct Case {

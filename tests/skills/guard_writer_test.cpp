@@ -12,6 +12,7 @@
 #include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
 #include "support/deep_tree.h"
+#include "support/name_swapper.h"
 
 namespace sk = orvik_runtime::skills;
 namespace fs = std::filesystem;
@@ -161,6 +162,47 @@ TEST_F(SkillsTest, WriterFollowsALinkThatLeavesTheRootAndComesBackIn) {
   EXPECT_FALSE(fs::exists(home_ / ".orvik" / "elsewhere" / "f.txt"));
 }
 
+// A link that leads back to the catalog root itself names a folder: a file
+// cannot be written there, whichever way the link reaches the root.
+TEST_F(SkillsTest, WriterRefusesToWriteAFileOverALinkToTheRoot) {
+  using W = sk::SkillCatalogWriter;
+  fs::create_directories(root());
+  orvik_test::write_file(root() / "skill" / "SKILL.md", "keep");
+  const std::vector<std::pair<const char*, std::string>> links = {
+      {"up", "../skills"},
+      {"up-and-in", "../skills/skill/.."},
+      {"dot", "."},
+      {"parent", "skill/.."},
+      {"absolute", root().string()},
+  };
+  for (const auto& [name, target] : links) fs::create_symlink(target, root() / name);
+  const std::string before = orvik_test::tree_snapshot(temp_.path());
+  for (const auto& [name, target] : links) {
+    SCOPED_TRACE(name);
+    auto r = W::write_catalog_text_file(root() / name, "x", "the file");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "Failed to write the file: Is a directory");
+  }
+  EXPECT_EQ(orvik_test::tree_snapshot(temp_.path()), before);
+}
+
+// A link that climbs all the way up to "/" and comes down again along the
+// root's own path into the catalog points inside it.
+TEST_F(SkillsTest, WriterFollowsALinkThatClimbsToTheTopAndComesBackIn) {
+  using W = sk::SkillCatalogWriter;
+  fs::create_directories(root() / "real");
+  const fs::path physical = fs::canonical(root());
+  std::string climb;
+  for (const auto& part : physical.relative_path()) {
+    (void)part;
+    climb += "../";
+  }
+  fs::create_directory_symlink(climb + physical.relative_path().string() + "/real", root() / "around");
+  auto r = W::write_catalog_text_file(root() / "around" / "SKILL.md", "through the top", "skill file");
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(orvik_test::read_file(root() / "real" / "SKILL.md"), "through the top");
+}
+
 // Removing a skill folder thousands of levels deep removes all of it.
 TEST_F(SkillsTest, WriterRemovesADeepTreeWhole) {
   constexpr int kDepth = 3000;
@@ -213,6 +255,50 @@ TEST_F(SkillsTest, WriterStaysInsideWhileFoldersAreSwappedForLinks) {
   EXPECT_GT(swaps.load(), 100);
   EXPECT_GT(written, 0);
   EXPECT_EQ(orvik_test::tree_snapshot(outside), before);
+}
+#endif
+
+#if defined(__linux__)
+// Another process of the same user exchanges a catalog folder "sk" with a
+// link to a folder outside, over and over, while the catalog root is
+// removed through a path that reaches it by way of that folder
+// ("sk/../../skills"); while "sk" is the link, the same path names a folder
+// "skills" outside. The target is the root: the root is removed, or the
+// removal fails, and the outside folder is never touched.
+TEST_F(SkillsTest, RemovingTheRootThroughADetourNeverReachesOutside) {
+  using W = sk::SkillCatalogWriter;
+  const fs::path outside = temp_.path() / "outside";
+  fs::create_directories(outside / "a" / "b");
+  orvik_test::write_file(outside / "skills" / "SKILL.md", "outside");
+  orvik_test::write_file(outside / "skills" / "sub" / "f.txt", "outside");
+  const std::string before = orvik_test::tree_snapshot(outside);
+  const fs::path target = root() / "sk" / ".." / ".." / "skills";
+  const fs::path stage = home_ / ".orvik" / "stage";
+  constexpr int kRounds = 300;
+  int removed = 0;
+  long swaps = 0;
+  {
+    orvik_test::NameSwapper swapper(root() / "sk", root() / "sk-link");
+    ASSERT_TRUE(swapper.started());
+    for (int round = 0; round < kRounds; ++round) {
+      SCOPED_TRACE(round);
+      // The catalog is made aside and renamed into place, out of the
+      // swapper's reach while it is being made.
+      orvik_test::write_file(stage / "sk" / "SKILL.md", "inside");
+      fs::create_directory_symlink(outside / "a" / "b", stage / "sk-link");
+      fs::rename(stage, root());
+      if (W::remove_catalog_dir_if_exists(target, "the catalog")) {
+        ++removed;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root())));
+      }
+      ASSERT_EQ(orvik_test::tree_snapshot(outside), before);
+      std::error_code ec;
+      fs::rename(root(), home_ / ".orvik" / ("done-" + std::to_string(round)), ec);
+    }
+    swaps = swapper.swaps();
+  }
+  EXPECT_GT(removed, 0);
+  EXPECT_GT(swaps, 0);
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,10 +48,15 @@ std::string tree_snapshot(const std::filesystem::path& dir) {
     const fs::file_status st = it->symlink_status(ec);
     if (fs::is_symlink(st)) {
       line += " -> " + fs::read_symlink(it->path(), ec).string();
-    } else if (fs::is_directory(st)) {
-      line += "/";
+      lines.push_back(std::move(line));
+      continue;
+    }
+    char mode[16];
+    std::snprintf(mode, sizeof mode, " (%04o)", static_cast<unsigned>(st.permissions()) & 07777u);
+    if (fs::is_directory(st)) {
+      line += "/" + std::string(mode);
     } else {
-      line += " = " + read_file(it->path());
+      line += std::string(mode) + " = " + read_file(it->path());
     }
     lines.push_back(std::move(line));
   }

@@ -26,8 +26,9 @@ void write_file(const std::filesystem::path& path, const std::string& bytes);
 // Reads a whole file; an empty text when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 // Everything below `dir` as text, one sorted line per entry (links not
-// followed): its path, and a link's target or a file's contents. Two equal
-// snapshots show that nothing below `dir` changed.
+// followed): its path, and a link's target or a file's permission bits and
+// contents or a folder's permission bits. Two equal snapshots show that
+// nothing below `dir` changed.
 std::string tree_snapshot(const std::filesystem::path& dir);
 
 }  // namespace orvik_test

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -254,7 +256,12 @@ Result<void> OpenedFolder::replace_file(const std::string& name, std::string_vie
   struct stat old {};
   const bool replaces_file =
       ::fstatat(fd_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
-  const std::string temp = "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + new_uuid_v4();
+  // ".<name>.tmp-<pid>-<uuid>", the name cut short where the whole would
+  // pass the system's limit on a name: the fresh file must be creatable
+  // beside any name that the folder can hold.
+  const std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-" + new_uuid_v4();
+  const size_t room = NAME_MAX - 1 - suffix.size();
+  const std::string temp = "." + name.substr(0, std::min(name.size(), room)) + suffix;
   // A new file gets 0666 before the mask, as any file this program creates.
   Fd file{::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    replaces_file ? 0600 : 0666)};
@@ -314,13 +321,18 @@ Result<void> OpenedFolder::remove_tree(const std::string& name) const {
       // swapped for a link meanwhile, the final removal fails instead of
       // reaching the link's target.
       auto folder = open_child(name);
-      if (!folder) return fail(folder.error());
+      if (!folder) {
+        if (kind_of(name) == EntryKind::None) return {};  // removed by someone else meanwhile
+        return fail(folder.error());
+      }
+      // What is already gone (another removal of the same tree got there
+      // first) counts as removed.
       WalkVisitor remove;
       remove.on_entry = [](const OpenedFolder& dir, const std::string& entry, EntryKind) -> Result<void> {
         if (::unlinkat(dir.fd_, entry.c_str(), 0) != 0 && errno != ENOENT) return os_failure(errno);
         return {};
       };
-      remove.on_folder_done = [](const OpenedFolder& dir, const std::string& entry) -> Result<void> {
+      remove.on_folder_done = [](const OpenedFolder& dir, const std::string& entry, const OpenedFolder&) -> Result<void> {
         if (::unlinkat(dir.fd_, entry.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) return os_failure(errno);
         return {};
       };
@@ -333,6 +345,35 @@ Result<void> OpenedFolder::remove_tree(const std::string& name) const {
       return {};
   }
 }
+
+Result<void> OpenedFolder::change_mode(const std::string& name, unsigned add, unsigned clear) const {
+  if (!is_plain_name(name)) return os_failure(EINVAL);
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return os_failure(errno);
+  if (S_ISLNK(st.st_mode)) return os_failure(ELOOP);
+  const mode_t mode = static_cast<mode_t>(((st.st_mode & 07777) | add) & ~clear & 07777);
+  if (mode == (st.st_mode & 07777)) return {};
+  // Not following a link: one put there since it was looked at makes the
+  // change fail (with "Operation not supported") instead of reaching the
+  // link's target. Without /proc the C library cannot change modes this way
+  // on Linux before 6.6, and says the same.
+  if (::fchmodat(fd_, name.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int err = errno;
+    return os_failure(err == EOPNOTSUPP && kind_of(name) == EntryKind::Link ? ELOOP : err);
+  }
+  return {};
+}
+
+Result<void> OpenedFolder::change_own_mode(unsigned add, unsigned clear) const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return os_failure(errno);
+  const mode_t mode = static_cast<mode_t>(((st.st_mode & 07777) | add) & ~clear & 07777);
+  if (mode == (st.st_mode & 07777)) return {};
+  if (::fchmod(fd_, mode) != 0) return os_failure(errno);
+  return {};
+}
+
+std::string OpenedFolder::os_error_text(int err) { return os_text(err); }
 
 Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
   // One folder on the way down: its names (listed on entry), the next one to
@@ -370,6 +411,10 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
         continue;
       }
       auto child = here->open_child(name);
+      if (!child && here->kind_of(name) == EntryKind::None) continue;  // gone since it was looked at
+      if (child && visitor.on_folder_entered) {
+        if (auto r = visitor.on_folder_entered(*child); !r) return r;
+      }
       auto level = child ? level_of(*child) : Result<Level>(std::unexpected(child.error()));
       if (!level) {
         if (visitor.skip_unreadable) continue;
@@ -390,9 +435,10 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
     if (::fstat(parent.fd_, &st) != 0) return os_failure(errno);
     const Level& up = levels.back();
     if (st.st_dev != up.device || st.st_ino != up.inode) return fail(std::string(kMovedDuringWalk));
-    here = std::move(parent);
+    const OpenedFolder done = std::move(*here);
+    *here = std::move(parent);
     if (visitor.on_folder_done) {
-      if (auto r = visitor.on_folder_done(*here, up.names[up.next - 1]); !r) return r;
+      if (auto r = visitor.on_folder_done(*here, up.names[up.next - 1], done); !r) return r;
     }
   }
 }

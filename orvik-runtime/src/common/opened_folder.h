@@ -76,6 +76,8 @@ class OpenedFolder {
   // Writes `bytes` to a fresh file beside `name` and renames it over `name`
   // in one step: a reader sees the old file or the new one, never a part.
   // The new file keeps the permission bits of the regular file it replaces.
+  // The fresh file's name stays within the system's limit on a name, so
+  // any name this folder can hold can be replaced.
   Result<void> replace_file(const std::string& name, std::string_view bytes) const;
   // Makes `name` a fresh empty regular file: whatever file or link stood
   // there is removed first, and the file is created exclusively. A folder
@@ -85,23 +87,38 @@ class OpenedFolder {
   Result<void> make_symlink(const std::string& name, const std::string& target) const;
   // Removes the file or link `name`.
   Result<void> remove_entry(const std::string& name) const;
-  // Removes `name` with everything below it; nothing there is ok. A folder
-  // there is emptied by walk_below.
+  // Removes `name` with everything below it; nothing there is ok, and so is
+  // anything below that vanishes meanwhile (another removal of the same
+  // tree). A folder there is emptied by walk_below.
   Result<void> remove_tree(const std::string& name) const;
+
+  // Sets the permission bits of the entry `name` to its own bits with `add`
+  // set and `clear` cleared, never following a link: on a link it fails
+  // with "Too many levels of symbolic links".
+  Result<void> change_mode(const std::string& name, unsigned add, unsigned clear) const;
+  // The same for this folder itself.
+  Result<void> change_own_mode(unsigned add, unsigned clear) const;
 
   // What walk_below does with what it meets. Each callback is given the
   // opened folder that holds the entry and the entry's name there.
   struct WalkVisitor {
     // Each entry that is not a real folder (a link, a file, anything else).
     std::function<Result<void>(const OpenedFolder& folder, const std::string& name, EntryKind kind)> on_entry;
-    // Each real folder, once everything below it has been visited.
-    std::function<Result<void>(const OpenedFolder& folder, const std::string& name)> on_folder_done;
+    // Each real folder as the walk enters it, before anything in it: the
+    // folder itself, opened.
+    std::function<Result<void>(const OpenedFolder& entered)> on_folder_entered;
+    // Each real folder, once everything below it has been visited: the
+    // folder that holds it, its name there, and the folder itself (the one
+    // walked, whatever its name holds by now).
+    std::function<Result<void>(const OpenedFolder& folder, const std::string& name, const OpenedFolder& done)>
+        on_folder_done;
     // A folder that cannot be opened or listed is passed over instead of
     // ending the walk.
     bool skip_unreadable = false;
   };
   // Visits everything below this folder, depth first, never following a
-  // link. A folder is listed when the walk enters it. Going back up, the
+  // link. A folder is listed when the walk enters it; an entry that is gone
+  // by the time the walk reaches it is passed over. Going back up, the
   // walk opens ".." and checks that it is the very folder it came from: a
   // folder moved elsewhere meanwhile ends the walk with "a folder was moved
   // while it was walked". A callback's failure ends the walk with that
@@ -115,6 +132,11 @@ class OpenedFolder {
   // only, not a copy of the whole path.
   std::filesystem::path path() const;
   int fd() const { return fd_; }
+
+  // The operating system's text for `err`, as the failures above give it:
+  // a caller that must tell "No such file or directory" from other failures
+  // compares with it.
+  static std::string os_error_text(int err);
 
  private:
   // Where a folder was reached: the anchor's path, or names below another

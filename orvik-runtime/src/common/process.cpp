@@ -1,5 +1,6 @@
 #include "common/process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -34,12 +36,15 @@ struct Pipe {
   }
 };
 
-// The children of this process that have not been reaped yet. Each leads a
-// process group of its own (its id is the child's pid), so that stopping it
-// also stops what it started (npm's node, pip's build steps). An entry is
-// removed only after the child has ended but before it is reaped: while
-// listed, its pid cannot have been given to another process, so signalling
-// the group never reaches a stranger.
+// The process groups of this process's children that may still hold a
+// process. Each child leads a group of its own (its id is the child's pid),
+// so that stopping it also stops what it started (npm's node, pip's build
+// steps). An entry stays listed while the id cannot have been given to
+// another process: until the child is reaped, and after that while a
+// process of its group is left (a group's id stays taken while it has a
+// member, even one that has ended and waits to be reaped); it is removed,
+// under the lock, once nothing of the group runs any more or the group has
+// been killed. So signalling a listed group never reaches a stranger.
 struct Children {
   std::mutex mutex;
   std::condition_variable ended;
@@ -50,6 +55,46 @@ struct Children {
 Children& children() {
   static Children c;
   return c;
+}
+
+// Whether a process of `group` has not ended yet. One that has ended but is
+// not reaped (an orphan whose new parent, the system's first process, reaps
+// late: in some containers now and then, or never) still counts as a member
+// for the system, yet has nothing left to stop; on Linux such members are
+// told apart by their state in /proc. When it cannot be told, the answer is
+// yes.
+bool group_has_running_process(pid_t group) {
+  if (::killpg(group, 0) != 0) return errno != ESRCH;
+#if defined(__linux__)
+  DIR* proc = ::opendir("/proc");
+  if (proc == nullptr) return true;
+  bool running = false;
+  while (!running) {
+    const dirent* entry = ::readdir(proc);
+    if (entry == nullptr) break;
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    const std::string stat_path = std::string("/proc/") + entry->d_name + "/stat";
+    const int fd = ::open(stat_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;  // ended meanwhile
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) continue;
+    buf[n] = '\0';
+    // "pid (name) state ppid pgrp ...": the name may hold anything, ")" too.
+    const char* after_name = std::strrchr(buf, ')');
+    char state = 0;
+    int parent = 0, process_group = 0;
+    if (after_name == nullptr || std::sscanf(after_name + 1, " %c %d %d", &state, &parent, &process_group) != 3) {
+      continue;
+    }
+    running = process_group == group && state != 'Z' && state != 'X';
+  }
+  ::closedir(proc);
+  return running;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -259,14 +304,30 @@ Result<ProcessOutput> run_process(const ProcessSpec& spec) {
   }
   while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
   }
-  {
-    std::lock_guard lock(children().mutex);
-    children().groups.erase(pid);
-  }
-  children().ended.notify_all();
+  // The child has ended and its output is read: what it started in its
+  // group (a helper put in the background) goes too, as at a stop. Sent
+  // while the child is not reaped, so the group's id is still its own.
+  ::killpg(pid, SIGTERM);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  const auto kill_at = Clock::now() + kGroupStopGrace;
+  for (;;) {
+    {
+      std::lock_guard lock(children().mutex);
+      // Nothing left to stop: the group leaves the list before its id could
+      // go to another process (a group's id is taken until its last member,
+      // ended or not, is reaped), so nothing signals it again.
+      const bool empty = !group_has_running_process(pid);
+      if (empty || Clock::now() >= kill_at) {
+        if (!empty) ::killpg(pid, SIGKILL);
+        children().groups.erase(pid);
+        break;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  children().ended.notify_all();
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

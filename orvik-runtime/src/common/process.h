@@ -37,6 +37,12 @@ struct ProcessSpec {
 // output pipes open for ever; the child's own end decides, not theirs.
 inline constexpr std::chrono::milliseconds kOutputGraceAfterExit{2000};
 
+// Once the child has ended and its output is read, what is left of its
+// process group (a helper it put in the background) receives SIGTERM, and
+// SIGKILL when still there this long after. A helper that left the group
+// on purpose (setsid) is out of reach.
+inline constexpr std::chrono::milliseconds kGroupStopGrace{2000};
+
 struct ProcessOutput {
   int exit_code = -1;    // -1 when killed by a signal
   int term_signal = 0;   // the signal that ended it, or 0
@@ -51,8 +57,9 @@ struct ProcessOutput {
 // Runs the child to its end, or until its timeout, and gives its own exit
 // status. Once it has ended (or was killed at the timeout), output still
 // arriving is read for up to kOutputGraceAfterExit more (a process it started
-// that left its group may hold the pipes open); then reading stops and
-// `output_cut` says so. Fails only when it cannot be started (the text
+// may hold the pipes open); then reading stops and `output_cut` says so, and
+// the rest of its process group is stopped (kGroupStopGrace): no process of
+// the group outlives the call. Fails only when it cannot be started (the text
 // names the program and the operating system's reason, or "the worker is
 // stopping" after stop_child_processes()).
 Result<ProcessOutput> run_process(const ProcessSpec& spec);

@@ -1,5 +1,6 @@
 #include "platform/app_launch.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -74,8 +75,18 @@ common::Result<void> spawn_detached(const std::filesystem::path& program,
 
   // posix_spawn (not the PATH-searching variant): a relative path is taken
   // relative to the working folder, the same place its existence was checked.
+  // SIGPIPE at its default: a caller that ignores it (to see a closed pipe
+  // as a write error) must not pass that on to the program it starts.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  int err = ::posix_spawn(&pid, argv_text.front().c_str(), nullptr, nullptr, argv.data(), envp.data());
+  int err = ::posix_spawn(&pid, argv_text.front().c_str(), nullptr, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   if (err != 0) return common::fail(error_text(err));
   return {};
 }

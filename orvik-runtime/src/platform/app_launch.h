@@ -20,7 +20,8 @@ common::Result<std::filesystem::path> current_executable();
 // Starts `program` exactly as given (never looked up on PATH, never through a
 // shell) with argv[0] set to the program's path followed by `args`, the
 // environment `env` ("NAME=value" entries), and the caller's working folder
-// and standard streams. Returns as soon as the child exists; it is never
+// and standard streams, and SIGPIPE at its default disposition whatever the
+// caller's. Returns as soon as the child exists; it is never
 // waited for, so the caller should exit soon (the child is then adopted by
 // the system) or reap it itself. Fails with the operating system's error
 // text when the program cannot be started (including exec failures such as

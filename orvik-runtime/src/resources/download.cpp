@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -510,6 +511,11 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     auto rel = safe_relative(raw_path);
     if (!rel) return fail("Archive entry escapes the pack folder: " + raw_path);
     if (rel->empty()) continue;  // the archive's own "./"
+    // A name the file system cannot hold is refused for what it is, before
+    // any step on the way fails for it with a text of its own.
+    for (const fs::path& part : *rel) {
+      if (part.native().size() > NAME_MAX) return fail(os_error(ENAMETOOLONG) + ": " + raw_path);
+    }
     if (!parent_has_no_links(stage, *rel)) return fail("Archive entry is written through a link: " + raw_path);
     if (auto r = remove_link_at(stage / *rel, raw_path); !r) return r;
 

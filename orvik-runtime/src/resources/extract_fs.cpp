@@ -1,8 +1,8 @@
 #include "resources/extract_fs.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
@@ -25,8 +25,6 @@ fs::path dest_parent(const fs::path& dest) {
   fs::path parent = dest.parent_path();
   return parent.empty() ? dest : parent;
 }
-
-bool is_not_found(const std::error_code& ec) { return ec == std::errc::no_such_file_or_directory; }
 
 }  // namespace
 
@@ -67,59 +65,106 @@ Result<void> create_dir_all_with_retry(const fs::path& path) {
   return {};
 }
 
+namespace {
+
+// The folder that holds `path` (opened as an anchor, following links) and
+// the name of `path` there, which is never followed. A path ending in a
+// separator names its last folder.
+struct Place {
+  common::OpenedFolder parent;
+  std::string name;
+};
+
+Result<Place> place_of(fs::path path) {
+  while (path.filename().empty() && path.has_relative_path()) path = path.parent_path();
+  auto parent = common::OpenedFolder::open(path.parent_path());
+  if (!parent) return fail(parent.error());
+  return Place{std::move(*parent), path.filename().native()};
+}
+
+bool is_os_error(const std::string& text, int err) { return text == common::OpenedFolder::os_error_text(err); }
+
+// Adds the owner's write bit to `name` in `parent` and, for a real folder,
+// to everything below it, a folder before its children. Links are left
+// alone; failures are passed over.
+void restore_owner_write_at(const common::OpenedFolder& parent, const std::string& name) {
+  const common::EntryKind kind = parent.kind_of(name);
+  if (kind == common::EntryKind::None || kind == common::EntryKind::Link) return;
+  if (kind != common::EntryKind::Folder) {
+    (void)parent.change_mode(name, 0200, 0);
+    return;
+  }
+  auto top = parent.open_below(name);
+  if (!top) return;
+  (void)top->change_own_mode(0200, 0);
+  common::OpenedFolder::WalkVisitor visitor;
+  visitor.skip_unreadable = true;
+  visitor.on_folder_entered = [](const common::OpenedFolder& entered) -> Result<void> {
+    (void)entered.change_own_mode(0200, 0);
+    return {};
+  };
+  visitor.on_entry = [](const common::OpenedFolder& folder, const std::string& entry,
+                        common::EntryKind entry_kind) -> Result<void> {
+    if (entry_kind != common::EntryKind::Link) (void)folder.change_mode(entry, 0200, 0);
+    return {};
+  };
+  (void)top->walk_below(visitor);
+}
+
+}  // namespace
+
 Result<void> remove_dir_all_if_exists(const fs::path& path) {
-  std::error_code ec;
-  auto st = fs::symlink_status(path, ec);
-  if (ec || st.type() == fs::file_type::not_found) {
-    if (!ec || is_not_found(ec)) return {};
-    return fail(ec.message());
+  auto place = place_of(path);
+  if (!place) {
+    if (is_os_error(place.error(), ENOENT)) return {};
+    return fail(place.error());
   }
-  if (st.type() == fs::file_type::directory) {
-    fs::remove_all(path, ec);
-    if (!ec || is_not_found(ec)) return {};
-    if (ec == std::errc::permission_denied) {
-      // A sealed pack (write bits stripped) cannot lose its children until
-      // the owner may write its folders again.
-      restore_owner_write_recursive(path);
-      ec.clear();
-      fs::remove_all(path, ec);
-      if (ec) return fail(ec.message());
-      return {};
-    }
-    return fail(ec.message());
-  }
-  fs::remove(path, ec);
-  if (ec && !is_not_found(ec)) return fail(ec.message());
-  return {};
+  // remove_tree takes a file or a link itself away, and empties and removes
+  // a real folder through opened folders, whatever the depth.
+  auto removed = place->parent.remove_tree(place->name);
+  if (removed || !is_os_error(removed.error(), EACCES)) return removed;
+  if (place->parent.kind_of(place->name) != common::EntryKind::Folder) return removed;
+  // A sealed pack (write bits stripped) cannot lose its children until the
+  // owner may write its folders again.
+  restore_owner_write_at(place->parent, place->name);
+  return place->parent.remove_tree(place->name);
 }
 
 Result<void> strip_write_bits_recursive(const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return fail(std::error_code(errno, std::generic_category()).message());
-  if (S_ISLNK(st.st_mode)) return {};
-  if (S_ISDIR(st.st_mode)) {
-    std::error_code ec;
-    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
-      auto r = strip_write_bits_recursive(it->path());
-      if (!r) return r;
-    }
-    if (ec) return fail(ec.message());
+  auto place = place_of(path);
+  if (!place) return fail(place.error());
+  const common::OpenedFolder& parent = place->parent;
+  switch (parent.kind_of(place->name)) {
+    case common::EntryKind::Link:
+      return {};
+    case common::EntryKind::Folder:
+      break;
+    default:
+      // A file (or what cannot be examined: its failure is the result).
+      return parent.change_mode(place->name, 0, 0222);
   }
-  if (::chmod(path.c_str(), st.st_mode & 07777 & ~0222) != 0) {
-    return fail(std::error_code(errno, std::generic_category()).message());
-  }
-  return {};
+  auto top = parent.open_below(place->name);
+  if (!top) return fail(top.error());
+  common::OpenedFolder::WalkVisitor visitor;
+  visitor.on_entry = [](const common::OpenedFolder& folder, const std::string& entry,
+                        common::EntryKind kind) -> Result<void> {
+    if (kind == common::EntryKind::Link) return {};
+    return folder.change_mode(entry, 0, 0222);
+  };
+  // A folder is sealed once everything in it is: through its own
+  // descriptor, the very folder that was walked.
+  visitor.on_folder_done = [](const common::OpenedFolder&, const std::string&,
+                              const common::OpenedFolder& done) -> Result<void> {
+    return done.change_own_mode(0, 0222);
+  };
+  if (auto r = top->walk_below(visitor); !r) return r;
+  return top->change_own_mode(0, 0222);
 }
 
 void restore_owner_write_recursive(const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
-  ::chmod(path.c_str(), (st.st_mode & 07777) | 0200);
-  if (!S_ISDIR(st.st_mode)) return;
-  std::error_code ec;
-  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
-    restore_owner_write_recursive(it->path());
-  }
+  auto place = place_of(path);
+  if (!place) return;
+  restore_owner_write_at(place->parent, place->name);
 }
 
 void seal_pack_payload(const std::string& pack_name, const fs::path& folder) {

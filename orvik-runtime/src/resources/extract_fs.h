@@ -25,11 +25,19 @@ std::filesystem::path extraction_lock_path(const std::filesystem::path& dest);
 Result<void> write_marker(const std::filesystem::path& path);
 Result<void> rename_dir_with_retry(const std::filesystem::path& from, const std::filesystem::path& to);
 Result<void> create_dir_all_with_retry(const std::filesystem::path& path);
-// Ok when nothing is there; a sealed folder is unsealed and removed.
+// The three walks below work through opened folders (common/opened_folder):
+// the folder holding `path` is opened as an anchor, and from there no link is
+// ever followed, so a folder swapped for a link while they run cannot lead
+// them outside the tree. They go to any depth with a few descriptors.
+//
+// Ok when nothing is there; a link or a file is removed itself; a sealed
+// folder is unsealed and removed.
 Result<void> remove_dir_all_if_exists(const std::filesystem::path& path);
-// Clears the write bits (0222) of every file and folder; links left alone.
+// Clears the write bits (0222) of every file and folder, a folder after
+// everything in it; links left alone. Stops at the first failure.
 Result<void> strip_write_bits_recursive(const std::filesystem::path& path);
-// Adds the owner's write bit everywhere it can; failures ignored.
+// Adds the owner's write bit (0200) everywhere it can, a folder before its
+// children; links left alone, failures ignored.
 void restore_owner_write_recursive(const std::filesystem::path& path);
 // Seals the folder when `pack_name` is "python-core"; a failure only logs.
 void seal_pack_payload(const std::string& pack_name, const std::filesystem::path& folder);

@@ -75,7 +75,7 @@ class CatalogWalk {
       if (!path_is_within(target, root)) continue;
       auto opened = OpenedFolder::open(root);
       if (!opened) return os_error(opened.error());
-      CatalogWalk walk(roots);
+      CatalogWalk walk(roots, normalize_path_lexically(root));
       walk.folders_.push_back(std::move(*opened));
       std::error_code ec;
       const fs::path physical = fs::canonical(root, ec);
@@ -89,6 +89,20 @@ class CatalogWalk {
   }
 
   bool at_root_target() const { return pending_.empty(); }
+
+  // Removes the catalog root itself, the target being the root: from the
+  // folder that holds the root (opened by the root's own path, the anchor
+  // this walk started from, as the root itself was), its name is taken away
+  // through opened folders, a link there removed itself. The target's path
+  // is never opened: however it reached the root ("sk/../.." with "sk"
+  // swapped for a link meanwhile), nothing outside is touched. Nothing
+  // happens when the root's folder cannot be opened.
+  Walked<void> remove_root() const {
+    auto parent = OpenedFolder::open(root_.parent_path());
+    if (!parent) return {};
+    if (auto r = parent->remove_tree(root_.filename().native()); !r) return os_error(r.error());
+    return {};
+  }
 
   // Walks every name but the last, which it leaves for the caller:
   // afterwards folder() holds the target and last_name() is its name there.
@@ -135,7 +149,7 @@ class CatalogWalk {
   }
 
  private:
-  explicit CatalogWalk(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
+  CatalogWalk(std::vector<fs::path> roots, fs::path root) : roots_(std::move(roots)), root_(std::move(root)) {}
 
   Walked<void> step_into(const std::string& name, bool create_missing) {
     if (name == ".") return {};
@@ -217,6 +231,7 @@ class CatalogWalk {
   }
 
   std::vector<fs::path> roots_;
+  fs::path root_;  // the root the walk started from, normalised lexically
   // The names of the opened root's path with every link resolved; empty
   // when it could not be found.
   std::vector<std::string> root_names_;
@@ -281,10 +296,7 @@ Result<void> SkillCatalogWriter::remove_catalog_dir_if_exists(const fs::path& di
   auto walk = CatalogWalk::start(dir);
   if (!walk) return report(walk.error(), "remove", label);
   if (walk->at_root_target()) {
-    // The catalog root itself, from the folder that holds it.
-    auto parent = OpenedFolder::open(dir.parent_path());
-    if (!parent) return {};
-    if (auto r = parent->remove_tree(dir.filename().native()); !r) return fail(failed("remove", label, r.error()));
+    if (auto r = walk->remove_root(); !r) return report(r.error(), "remove", label);
     return {};
   }
   // A folder on the way that cannot be reached holds nothing to remove.

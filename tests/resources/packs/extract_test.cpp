@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "packs_fixture.h"
@@ -12,6 +16,8 @@
 #include "resources/extract_fs.h"
 #include "resources/symlink_repair.h"
 #include "support/deep_tree.h"
+#include "support/name_swapper.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -114,6 +120,7 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
   const std::string kLinkOut = "Archive link points outside the pack: ";
   const std::string kThrough = "Archive entry is written through a link: ";
   const std::string kType = "Unsupported archive entry type: ";
+  const std::string kTooLong = "File name too long: ";
   const std::vector<Case> cases = {
       {"parent component", {{"ok.txt", 'f', "x"}, {"../escaped.txt", 'f', "evil"}}, kEscapes + "../escaped.txt"},
       {"nested parent component", {{"a/../../escaped.txt", 'f', "evil"}}, kEscapes + "a/../../escaped.txt"},
@@ -132,6 +139,10 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
       {"hard link to an absolute path", {{"h", 'h', out_file}}, kLinkOut + "h"},
       {"hard link through a link out", {{"out", 'l', out_dir}, {"h", 'h', "out/victim.txt"}}, kLinkOut + "h"},
       {"hard link to a link out", {{"v", 'l', out_file}, {"h", 'h', "v"}}, kLinkOut + "h"},
+      {"file name longer than a folder holds", {{"ok.txt", 'f', "x"}, {"d/" + std::string(256, 'n'), 'f', "x"}},
+       kTooLong + "d/" + std::string(256, 'n')},
+      {"folder name longer than a folder holds", {{std::string(256, 'n') + "/f.txt", 'f', "x"}},
+       kTooLong + std::string(256, 'n') + "/f.txt"},
       {"FIFO", {{"pipe", 'p', ""}}, kType + "pipe"},
       {"character device", {{"null", 'c', ""}}, kType + "null"},
   };
@@ -152,6 +163,21 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
     EXPECT_FALSE(fs::exists("/tmp/orvik-escaped.txt")) << c.name;
     EXPECT_EQ(outside.changes(), "") << c.name;
   }
+}
+
+// Names as long as a folder can hold (255 bytes), of a file, a folder and a
+// link, are extracted like any other.
+TEST_F(Extract, NamesAsLongAsAFolderHoldsAreExtracted) {
+  const std::string longest(255, 'n');
+  fs::path archive = dir_ / "long.tar.zst";
+  packs_test::make_archive(archive,
+                           {{longest + "/" + longest, 'f', "deep"},
+                            {"lib/" + longest, 'l', "../" + longest + "/" + longest}},
+                           "zst");
+  auto r = download::extract_pack(archive, dest(), {});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(orvik_test::read_file(dest() / longest / longest), "deep");
+  EXPECT_EQ(orvik_test::read_file(dest() / "lib" / longest), "deep");
 }
 
 // Links keep the target the archive stored, whether it is relative, climbs
@@ -351,6 +377,167 @@ TEST_F(Extract, DeepTreesAreRepairedAndRemovedWholeWithFewDescriptors) {
   ::setrlimit(RLIMIT_NOFILE, &saved);
   ASSERT_TRUE(removed) << removed.error();
   EXPECT_FALSE(fs::exists(fs::symlink_status(top)));
+}
+
+// As an ordinary user (for whom the permission bits hold) a sealed pack is
+// removed through the permission restore, and a sealed tree thousands of
+// folders deep is sealed and removed whole with a few descriptors, the
+// restore included.
+TEST_F(Extract, SealedTreesAreRemovedByAnOrdinaryUserAtAnyDepth) {
+  const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
+    orvik_test::write_file(work / "sealed" / "a" / "f.txt", "x");
+    if (auto r = extract_fs::strip_write_bits_recursive(work / "sealed"); !r) return "sealing: " + r.error();
+    struct stat st {};
+    if (::stat((work / "sealed" / "a").c_str(), &st) != 0 || (st.st_mode & 0222) != 0) return "a folder kept a write bit";
+    if (auto r = extract_fs::remove_dir_all_if_exists(work / "sealed"); !r) return "removing the sealed pack: " + r.error();
+    if (fs::exists(work / "sealed")) return "the sealed pack is still there";
+
+    constexpr int kDepth = 3000;
+    const fs::path top = work / "deep";
+    orvik_test::make_deep_chain(top, "d", kDepth, [](int fd, int) {
+      const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (file >= 0) ::close(file);
+    });
+    struct rlimit low {};
+    ::getrlimit(RLIMIT_NOFILE, &low);
+    low.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return std::string("setrlimit: ") + std::strerror(errno);
+    if (auto r = extract_fs::strip_write_bits_recursive(top); !r) return "sealing the deep tree: " + r.error();
+    int sealed = 0;
+    orvik_test::visit_deep_chain(top, "d", [&](int fd, int) {
+      struct stat folder {}, file {};
+      if (::fstat(fd, &folder) == 0 && ::fstatat(fd, "f.txt", &file, 0) == 0 && (folder.st_mode & 0222) == 0 &&
+          (file.st_mode & 0222) == 0) {
+        ++sealed;
+      }
+    });
+    if (sealed != kDepth) return "sealed levels: " + std::to_string(sealed);
+    if (auto r = extract_fs::remove_dir_all_if_exists(top); !r) return "removing the deep tree: " + r.error();
+    if (fs::exists(fs::symlink_status(top))) return "the deep tree is still there";
+    return "";
+  });
+  EXPECT_EQ(failure, "");
+}
+
+#if defined(__linux__)
+// Another process of the same user exchanges a folder or a file deep in a
+// tree with a link to one of the same name outside, over and over, while
+// the tree is sealed, or while a sealed tree is removed (its folders first
+// given the owner's write bit back). Run as an ordinary user: root removes
+// a sealed tree without the restore. Whatever the timing, nothing outside
+// changes, its modes included; the link itself is left alone.
+TEST_F(Extract, SealingAndRemovingChangeNothingOutsideWhileEntriesAreSwappedForLinks) {
+  const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
+    const fs::path outside = work / "outside";
+    orvik_test::write_file(outside / "f.txt", "outside");
+    orvik_test::write_file(outside / "c" / "g.txt", "outside");
+    const auto remove = [](const fs::path& t) { (void)extract_fs::remove_dir_all_if_exists(t); };
+    const auto seal = [](const fs::path& t) { (void)extract_fs::strip_write_bits_recursive(t); };
+    struct Case {
+      const char* name;
+      unsigned file_mode, folder_mode;  // of the tree and of the outside alike
+      std::function<void(const fs::path&)> operation;
+      const char* swapped;  // in tree/a/b, exchanged with the link "<swapped>-link" to the same name outside
+    };
+    const Case cases[] = {
+        {"removing a sealed tree, a folder swapped", 0444, 0555, remove, "c"},
+        {"removing a sealed tree, a file swapped", 0444, 0555, remove, "f.txt"},
+        {"sealing a tree, a folder swapped", 0644, 0755, seal, "c"},
+        {"sealing a tree, a file swapped", 0644, 0755, seal, "f.txt"},
+    };
+    // Each round's tree is made aside and renamed into place in one step, so
+    // that the swapper, running all along, never sends the making of it
+    // outside; afterwards what is left of it is renamed away, and removed
+    // once the swapper has stopped.
+    constexpr int kRounds = 300;
+    for (const Case& c : cases) {
+      for (const char* file : {"f.txt", "c/g.txt"}) fs::permissions(outside / file, fs::perms(c.file_mode));
+      for (const fs::path& folder : {outside / "c", outside}) fs::permissions(folder, fs::perms(c.folder_mode));
+      const std::string before = orvik_test::tree_snapshot(outside);
+      const fs::path tree = work / "tree";
+      const fs::path stage = work / "stage";
+      long swaps = 0;
+      {
+        const fs::path b = tree / "a" / "b";
+        orvik_test::NameSwapper swapper(b / c.swapped, b / (std::string(c.swapped) + "-link"));
+        if (!swapper.started()) return "the swapper did not start";
+        for (int round = 0; round < kRounds; ++round) {
+          const std::string where = std::string(c.name) + ", round " + std::to_string(round) + ": ";
+          const fs::path staged = stage / "a" / "b";
+          orvik_test::write_file(staged / "f.txt", "inside");
+          orvik_test::write_file(staged / "c" / "g.txt", "inside");
+          orvik_test::write_file(staged / "c" / "d" / "h.txt", "inside");
+          fs::create_directory_symlink(outside / "c", staged / "c-link");
+          fs::create_symlink(outside / "f.txt", staged / "f.txt-link");
+          for (const char* file : {"f.txt", "c/g.txt", "c/d/h.txt"}) fs::permissions(staged / file, fs::perms(c.file_mode));
+          for (const fs::path& folder : {staged / "c" / "d", staged / "c", staged, stage / "a", stage}) {
+            fs::permissions(folder, fs::perms(c.folder_mode));
+          }
+          fs::rename(stage, tree);
+          c.operation(tree);
+          if (const std::string after = orvik_test::tree_snapshot(outside); after != before) {
+            return where + "outside changed from\n" + before + "to\n" + after;
+          }
+          // Beside it: a sealed folder cannot move to another parent.
+          std::error_code ec;
+          fs::rename(tree, work / ("done-" + std::to_string(round)), ec);
+        }
+        swaps = swapper.swaps();
+      }
+      for (int round = 0; round < kRounds; ++round) {
+        if (auto r = extract_fs::remove_dir_all_if_exists(work / ("done-" + std::to_string(round))); !r) {
+          return std::string(c.name) + ": cleaning up: " + r.error();
+        }
+      }
+      if (swaps == 0) return std::string(c.name) + ": the swapper never got to swap";
+    }
+    return "";
+  });
+  EXPECT_EQ(failure, "");
+}
+#endif
+
+// As an ordinary user, folders that cannot be read are passed over: every
+// link beside them (and below the readable folders) is still found and
+// repaired.
+TEST_F(Extract, LinksBesideUnreadableFoldersAreAllFoundAndRepaired) {
+  const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
+    const fs::path venv = work / "venv";
+    std::vector<fs::path> links;
+    for (const char* folder : {"bin", "lib"}) {
+      for (int i = 0; i < 6; ++i) {
+        const fs::path locked = venv / folder / ("locked" + std::to_string(i));
+        fs::create_directories(locked);
+        fs::create_symlink("/build/machine/hidden", locked / "hidden");
+        fs::permissions(locked, fs::perms::none);
+      }
+      for (int i = 0; i < 12; ++i) {
+        const fs::path dir = venv / folder;
+        const std::string target = "python" + std::to_string(i);
+        orvik_test::write_file(dir / target, "interp");
+        fs::create_symlink("/build/machine/bin/" + target, dir / ("link" + std::to_string(i)));
+        links.push_back(dir / ("link" + std::to_string(i)));
+      }
+    }
+    std::vector<fs::path> found;
+    symlink_repair::collect_symlinks(venv, found);
+    std::sort(found.begin(), found.end());
+    std::sort(links.begin(), links.end());
+    std::string out;
+    if (found != links) out += "found " + std::to_string(found.size()) + " of " + std::to_string(links.size()) + " links; ";
+    symlink_repair::fix_absolute_symlinks(venv);
+    int repaired = 0;
+    for (const fs::path& link : links) {
+      std::error_code ec;
+      if (fs::read_symlink(link, ec).string().starts_with("python")) ++repaired;
+    }
+    if (repaired != static_cast<int>(links.size())) out += "repaired " + std::to_string(repaired) + "; ";
+    for (const char* folder : {"bin", "lib"}) {
+      for (int i = 0; i < 6; ++i) fs::permissions(venv / folder / ("locked" + std::to_string(i)), fs::perms::owner_all);
+    }
+    return out;
+  });
+  EXPECT_EQ(failure, "");
 }
 
 }  // namespace
