@@ -14,6 +14,7 @@
 #include "auth/master_key.h"
 #include "secret_store_fixture.h"
 #include "support/child.h"
+#include "support/ordinary_user.h"
 
 namespace ss = orvik_runtime::auth::secret_store;
 namespace crypto = orvik_runtime::auth::crypto;

@@ -40,38 +40,6 @@ std::vector<std::string> with_env(const std::vector<std::string>& assignments, s
   return out;
 }
 
-namespace {
-
-// The account "nobody" of Debian's user database.
-constexpr uid_t kOrdinaryUid = 65534;
-constexpr gid_t kOrdinaryGid = 65534;
-
-}  // namespace
-
-std::vector<std::string> as_ordinary_user(std::vector<std::string> argv) {
-  if (::geteuid() != 0) return argv;
-  std::vector<std::string> out = {"/usr/bin/setpriv", "--reuid=" + std::to_string(kOrdinaryUid),
-                                  "--regid=" + std::to_string(kOrdinaryGid), "--clear-groups", "--"};
-  out.insert(out.end(), argv.begin(), argv.end());
-  return out;
-}
-
-void hand_to_ordinary_user(const std::filesystem::path& path) {
-  if (::geteuid() != 0) return;
-  auto give = [](const std::filesystem::path& p) {
-    if (::lchown(p.c_str(), kOrdinaryUid, kOrdinaryGid) != 0) {
-      ADD_FAILURE() << "chown " << p << ": " << std::strerror(errno);
-    }
-  };
-  give(path);
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    give(it->path());
-  }
-  if (ec) ADD_FAILURE() << "walking " << path << ": " << ec.message();
-}
-
 bool process_ended(int pid, std::chrono::milliseconds wait) {
   const auto until = std::chrono::steady_clock::now() + wait;
   for (;;) {

@@ -26,16 +26,6 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
 // hands the secret over this way.
 std::vector<std::string> with_env(const std::vector<std::string>& assignments, std::vector<std::string> argv);
 
-// Root ignores file modes, which hides faults that only an ordinary user
-// meets (a write-protected file, for one). When the tests run as root,
-// `argv` is run as the account "nobody" through setpriv(1), without
-// supplementary groups; as an ordinary user it is returned unchanged.
-std::vector<std::string> as_ordinary_user(std::vector<std::string> argv);
-// Gives `path` and everything below it to the account of as_ordinary_user
-// (when the tests run as root), so that a program run that way may use it.
-// A failure fails the current test.
-void hand_to_ordinary_user(const std::filesystem::path& path);
-
 // True once the process `pid` has ended (it is gone, or a zombie that no one
 // has reaped yet: an orphan in a container whose first process never
 // reaps), waiting up to `wait` for that.

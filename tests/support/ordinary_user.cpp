@@ -11,6 +11,8 @@
 #include <exception>
 #include <system_error>
 
+#include <gtest/gtest.h>
+
 #include "support/temp_dir.h"
 
 namespace orvik_test {
@@ -44,7 +46,48 @@ void unseal(const fs::path& dir) {
   }
 }
 
+// The user and group of "nobody", or why there is none.
+struct Account {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::string missing;
+};
+
+Account ordinary_account() {
+  const passwd* user = ::getpwnam("nobody");
+  if (user == nullptr) return {0, 0, std::string("the tests run as root and there is no user \"nobody\" to run as") + kHowToRun};
+  return {user->pw_uid, user->pw_gid, {}};
+}
+
 }  // namespace
+
+std::vector<std::string> as_ordinary_user(std::vector<std::string> argv) {
+  if (::geteuid() != 0) return argv;
+  const Account account = ordinary_account();
+  if (!account.missing.empty()) ADD_FAILURE() << account.missing;
+  std::vector<std::string> out = {"/usr/bin/setpriv", "--reuid=" + std::to_string(account.uid),
+                                  "--regid=" + std::to_string(account.gid), "--clear-groups", "--"};
+  out.insert(out.end(), argv.begin(), argv.end());
+  return out;
+}
+
+void hand_to_ordinary_user(const fs::path& path) {
+  if (::geteuid() != 0) return;
+  const Account account = ordinary_account();
+  if (!account.missing.empty()) {
+    ADD_FAILURE() << account.missing;
+    return;
+  }
+  auto give = [&](const fs::path& p) {
+    if (::lchown(p.c_str(), account.uid, account.gid) != 0) ADD_FAILURE() << "chown " << p << ": " << std::strerror(errno);
+  };
+  give(path);
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    give(it->path());
+  if (ec) ADD_FAILURE() << "walking " << path << ": " << ec.message();
+}
 
 std::string run_as_ordinary_user(const std::function<std::string(const fs::path& workspace)>& body) {
   TempDir workspace;
@@ -52,10 +95,10 @@ std::string run_as_ordinary_user(const std::function<std::string(const fs::path&
   uid_t uid = ::getuid();
   gid_t gid = ::getgid();
   if (drop) {
-    const passwd* user = ::getpwnam("nobody");
-    if (user == nullptr) return std::string("the tests run as root and there is no user \"nobody\" to run as") + kHowToRun;
-    uid = user->pw_uid;
-    gid = user->pw_gid;
+    const Account account = ordinary_account();
+    if (!account.missing.empty()) return account.missing;
+    uid = account.uid;
+    gid = account.gid;
     if (::chown(workspace.path().c_str(), uid, gid) != 0) {
       return std::string("could not give the test's folder to \"nobody\": ") + std::strerror(errno) + kHowToRun;
     }

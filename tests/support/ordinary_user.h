@@ -6,8 +6,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvik_test {
+
+// When the tests run as root, `argv` run as the user "nobody" through
+// setpriv(1) (its user and group, no supplementary groups); as an ordinary
+// user it is returned unchanged. A missing "nobody" fails the current test
+// and says how to make it run.
+std::vector<std::string> as_ordinary_user(std::vector<std::string> argv);
+// Gives `path` and everything below it to the user of as_ordinary_user
+// (when the tests run as root), so that a program run that way may use it.
+// A failure fails the current test.
+void hand_to_ordinary_user(const std::filesystem::path& path);
 
 // Runs `body` in a forked child of the test process that is an ordinary
 // user, with a fresh temporary folder of that user's as `workspace`
