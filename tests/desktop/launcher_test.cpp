@@ -276,7 +276,9 @@ TEST_F(LauncherTest, OutputThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(out.stderr_data, c.err);
     if (c.status == 0) {
       auto rec = started_record();
-      if (rec) EXPECT_EQ(rec->args, std::vector<std::string>{"x"});
+      if (rec) {
+        EXPECT_EQ(rec->args, std::vector<std::string>{"x"});
+      }
     }
   }
   EXPECT_FALSE(fs::exists(record_));
