@@ -31,6 +31,9 @@ while [ $# -gt 0 ]; do
 done
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap and chroot need it)" >&2; exit 1; }
 root=${1:-$(mktemp -d /var/tmp/orvik-fresh-debian.XXXXXX)}
+# mktemp makes its folder 0700; a machine's / is 0755, and tests that run
+# part of their work as an ordinary user must reach the system's files.
+chmod 755 "$root"
 
 if [ -z "${MIRROR:-}" ]; then
   MIRROR=$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
