@@ -435,8 +435,12 @@ TEST_F(SecretStoreTest, ConcurrentWritersShareOneSlot) {
 // user: root writes a write-protected file anyway, which hides the fault.
 TEST_F(SecretStoreTest, AStoreMadeReadOnlyIsWritableAgainWithoutARestart) {
   if (::geteuid() == 0) ORVIK_REQUIRE_PEER(orvik_test::missing_program("setpriv", "Debian package util-linux"));
-  const auto writer = orvik_test::built_program("tests/auth/accounts_secret_writer");
-  ASSERT_TRUE(std::filesystem::exists(writer)) << writer;
+  const auto built = orvik_test::built_program("tests/auth/accounts_secret_writer");
+  ASSERT_TRUE(std::filesystem::exists(built)) << built;
+  // A copy in the test's own folder: the build folder may lie where the
+  // ordinary user cannot reach, below a home folder of mode 0700.
+  const auto writer = temp_.path() / "accounts_secret_writer";
+  std::filesystem::copy_file(built, writer);
   orvik_test::hand_to_ordinary_user(temp_.path());
   auto write = [&](const std::string& prefix, int count) {
     return orvik_test::run(orvik_test::as_ordinary_user(orvik_test::with_env(
