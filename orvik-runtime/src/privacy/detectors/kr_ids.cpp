@@ -327,6 +327,9 @@ void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results,
         const std::string_view matched = slice(text, s);
         const std::string digits = ascii_digits(matched);
         if (digits.size() != 10 || !validators::valid_brn_checksum(digits)) return;
+        // Ten digits of a longer number ("961-11-474818", an account) are no
+        // business number.
+        if (ascii_digit_at(text, s.end)) return;
         if (!contains_any(matched, "-") && !near_before(text, s, kBusinessWords)) return;
         if (inside_canonical_uuid(text, s.start, s.end)) return;
         report(out, kBrn, s);
