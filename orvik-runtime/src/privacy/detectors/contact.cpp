@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_view_literals;
 using namespace context;
+using cut_outs::is_time_range;
 
 // Tried in this order; only the first that the match ends with is removed,
 // so the longer particles come before the ones they end with.
@@ -208,20 +209,6 @@ bool has_telephone_grouping(std::string_view m) {
     return g[0].size() == 4 && size_in(g[1], 4, 4) &&
            (g[0].starts_with("15") || g[0].starts_with("16") || g[0].starts_with("18"));
   return g.size() == 3 && is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
-}
-
-// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
-// otherwise.
-int time_of_day(std::string_view hhmm) {
-  if (hhmm.size() != 4 || !std::all_of(hhmm.begin(), hhmm.end(), is_ascii_digit)) return -1;
-  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
-  const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-  return h <= 24 && m <= 59 ? h * 60 + m : -1;
-}
-
-bool is_time_range(std::string_view from, std::string_view to) {
-  const int a = time_of_day(from), b = time_of_day(to);
-  return a >= 0 && b > a;
 }
 
 // A range of hours written as "hhmm-hhmm", "hhmm~hhmm" or "hhmm - hhmm"
