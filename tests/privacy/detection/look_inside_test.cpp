@@ -165,7 +165,7 @@ TEST(LookInside, AValueNextToAnotherNumberIsCoveredWholeOrNotAtAll) {
     expect_whole_or_nothing(text, value);
   // A figure that is neither a year nor an expiry beside a card makes a row
   // of figures: without a card word nothing is cut out of it.
-  for (const std::string text : {"12 " + card + " 8306", "8306 " + card}) {
+  for (const std::string& text : {"12 " + card + " 8306", "8306 " + card}) {
     const Detections found = second_look(text);
     EXPECT_TRUE(found.empty()) << describe(text, found);
   }
@@ -218,9 +218,9 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
 // card cut out of a run begins as an issuer's numbers do.
 TEST(LookInside, WhatStandsApartFromACardAndHowACardBegins) {
   const std::string card = "4532 0151 1283 0366";
-  for (const std::string text : {"1900 " + card, "2099 " + card, card + " 0120", card + " 1239", "0120 " + card})
+  for (const std::string& text : {"1900 " + card, "2099 " + card, card + " 0120", card + " 1239", "0120 " + card})
     expect_detections({text, {{card, kCard}}});
-  for (const std::string text : {"1899 " + card, "2100 " + card, card + " 0020", card + " 1320", card + " 0119",
+  for (const std::string& text : {"1899 " + card, "2100 " + card, card + " 0020", card + " 1320", card + " 0119",
                                  card + " 0140"}) {
     const Detections found = second_look(text);
     EXPECT_TRUE(found.empty()) << describe(text, found);
@@ -242,7 +242,7 @@ TEST(LookInside, TwoCardsSideBySideAreEachFoundWhole) {
   const std::string a = grouped(with_luhn("453201511283036"));
   const std::string b = grouped(with_luhn("550000000000000"));
   const std::string c = grouped(with_luhn("601100000000000"));
-  for (const std::string& prefix : {"카드 ", "", "1. "}) {
+  for (const char* prefix : {"카드 ", "", "1. "}) {
     expect_detections({prefix + a + " " + b, {{a, kCard}, {b, kCard}}});
     expect_detections({prefix + a + " " + b + " " + c, {{a, kCard}, {b, kCard}, {c, kCard}}});
   }
@@ -393,7 +393,9 @@ TEST(LookInside, PropertyAValueBesideOneNumberIsNeverCoveredInPart) {
     // is found.
     const bool row = kind == kGroupedCard && neighbour_kind == kFigure && neighbour.size() == 4 &&
                      neighbour.find_first_not_of("0123456789") == std::string::npos;
-    if (!row) EXPECT_TRUE(covered) << value << " in " << describe(text, *detections);
+    if (!row) {
+      EXPECT_TRUE(covered) << value << " in " << describe(text, *detections);
+    }
     whole += covered ? 1 : 0;
   }
   EXPECT_GT(whole, 6000u);

@@ -41,10 +41,13 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"1. 010-3022 0728", "010-3022 0728", Reads::OneValue, "a mobile number in two kinds of join"},
       {"4532-0151 1283-0366 5500-0004", "4532-0151 1283-0366", Reads::WindowOfRow, "a unit written alike after it"},
       {"4532-0151 1283-0366 55-000004", "4532-0151 1283-0366", Reads::OneValue, "a unit written otherwise"},
+      {"4532.0151 1283.0366 5500.0004", "4532.0151 1283.0366", Reads::WindowOfRow, "... with dots"},
       {"4532 0151 1283 0366 1550~1630", "4532 0151 1283 0366", Reads::OneValue, "a unit tied by a tilde"},
+      {"1550~1630 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "... before it"},
       {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
       {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
       {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
+      {"0930.1130 4532.0151", "0930.1130 4532.0151", Reads::OneValue, "nor are hours joined by a dot"},
       {"4532  0151  1283  0366", "4532  0151  1283  0366", Reads::NotOneValue, "two blanks are no join"},
       {"644-1831-5557", "1831-5557", Reads::NotOneValue, "a hyphen before ties it to 644"},
       {"1830 1588-1234", "1830 1588", Reads::NotOneValue, "a hyphen after ties it to 1234"},
@@ -58,7 +61,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"30 (02) 1234-5678", "(02) 1234-5678", Reads::OneValue, "an area code in brackets"},
       {"30 02) 1234-5678", "02) 1234-5678", Reads::OneValue, "an area code closed by a bracket"},
       {"3 02)551-6038", "02)551-6038", Reads::OneValue, "... with no blank after it"},
-      {"2024 02) 639-6452", "2024 02) 639", Reads::NotOneValue, "a closing bracket after the second group"},
+      {"2024 02) 6396452", "2024 02) 6396452", Reads::NotOneValue, "a closing bracket after the second group"},
       {"30 +82 10 1234 5678", "+82 10 1234 5678", Reads::OneValue, "a plus sets it off"},
       {"1119 - 1571 - 1589", "1571 - 1589", Reads::NotOneValue, "blank and hyphen as one join"},
       {"12345", "2345", Reads::NotOneValue, "a digit touches it"},
@@ -80,7 +83,7 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
                                        const std::set<std::string>& passing, const ValueForm& form) {
   const std::size_t at = text.find(candidate);
   EXPECT_NE(at, std::string::npos) << text;
-  const Row row = read_row(text, Span{at, at + candidate.size()}, 0);
+  const Row row = read_row(text, Span{at, at + candidate.size()});
   std::vector<std::string> out;
   for (Span v : row_values(text, row, form, [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
     out.push_back(text.substr(v.start, v.size()));
@@ -95,7 +98,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
     return out;
   };
   // Cards whose later windows begin as a card may.
-  const std::string c = "4532 0151 5283 0366", d = "4532 5151 1283 0366";
+  const std::string c = "4532 0151 5283 0366", d = "4532 5151 1283 0366", e = "4532-0151 5283-0366";
   const struct {
     std::string text;
     std::string candidate;
@@ -117,6 +120,9 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {d + " 8888"}, "... covers both windows that pass"},
       {"카드 " + a + eights(12), a, {a}, {a}, "the longest row that is read"},
       {"카드 " + a + eights(13), a, {a}, {}, "a longer row is read no further"},
+      {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
+      {"카드" + eights(13) + " " + a, a, {a}, {}, "a longer one, read back"},
+      {"카드 " + e + " 0900-1800", e, {e, "5283-0366 0900-1800"}, {e}, "a window with a range of hours never passes"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";
@@ -129,7 +135,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
 
 TEST(NumberCutOuts, AKindWordIsLookedForWithinReachBeforeTheRow) {
   const std::string row = "4532 0151 1283 0366";
-  for (const std::string text : {"카드 2장: " + row, "CARD " + row})
+  for (const std::string& text : {"카드 2장: " + row, "CARD " + row})
     EXPECT_TRUE(kind_word_within_reach(text, text.find(row), kCardWords)) << text;
   // "카드" is six bytes: it lies wholly within reach, or is not found.
   const std::string far = "카드" + std::string(kKindWordReach - 6, ' ') + row;
@@ -168,7 +174,7 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"12 4532015112830366", 3, true},  // a value of one group
   };
   for (const auto& c : cases)
-    EXPECT_EQ(may_begin_value(c.text, c.start, kCard, 0), c.may) << "[" << c.text << "] at " << c.start;
+    EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
 }
 
 }  // namespace

@@ -120,15 +120,15 @@ bool same_shape(std::string_view text, Span a, Span b) {
 
 // A lone unit before `unit` (whose first character is a digit): a unit of
 // its shape right before it, joined to it by a blank, that is a figure of a
-// row: not tied by a tilde to more digits ("1550~1630"), nor in a value
-// already taken. Its span, or an empty one.
-Span lone_unit_before(std::string_view text, Span unit, std::size_t taken_until) {
+// row, not tied by a tilde to more digits ("1550~1630"). Its span, or an
+// empty one.
+Span lone_unit_before(std::string_view text, Span unit) {
   const std::size_t end = unit.start - 1;
   if (unit.start < 2 || text[end] != ' ' || !is_ascii_digit(text[end - 1])) return {};
   std::size_t start = end;
   while (start > 0 && end - start <= unit.size() && in_unit(text, start - 1)) --start;
   const Span before{start, end};
-  if (!same_shape(text, before, unit) || start < taken_until) return {};
+  if (!same_shape(text, before, unit)) return {};
   if (start >= 2 && text[start - 1] == '~' && is_ascii_digit(text[start - 2])) return {};
   return before;
 }
@@ -275,19 +275,19 @@ std::string ascii_digits(std::string_view s) {
   return out;
 }
 
-Reading read_in_place(std::string_view text, Span candidate, std::size_t taken_until) {
+Reading read_in_place(std::string_view text, Span candidate) {
   Reading reading;
   WrittenForm form;
   if (!read_form(text, candidate, form)) return reading;
   if (!splits_nothing_before(text, form.start) || !splits_nothing_after(text, form.end)) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
   reading.one_value = true;
-  reading.window_of_row = form.units >= 2 && ((!form.marked && found(lone_unit_before(text, form.first_unit, taken_until))) ||
+  reading.window_of_row = form.units >= 2 && ((!form.marked && found(lone_unit_before(text, form.first_unit))) ||
                                               found(lone_unit_after(text, form.last_unit)));
   return reading;
 }
 
-Row read_row(std::string_view text, Span candidate, std::size_t taken_until) {
+Row read_row(std::string_view text, Span candidate) {
   Row row;
   WrittenForm form;
   if (!read_form(text, candidate, form) || form.units < 2 || form.units > kLongestRow) {
@@ -301,7 +301,7 @@ Row read_row(std::string_view text, Span candidate, std::size_t taken_until) {
   std::size_t before_count = 0;
   if (!form.marked) {
     for (Span unit = form.first_unit;;) {
-      unit = lone_unit_before(text, unit, taken_until);
+      unit = lone_unit_before(text, unit);
       if (!found(unit)) break;
       if (before_count + form.units == kLongestRow) {
         row.too_long = true;
@@ -345,8 +345,7 @@ bool kind_word_within_reach(std::string_view text, std::size_t pos, std::span<co
   return false;
 }
 
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value,
-                     std::size_t taken_until) {
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value) {
   if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '(')) return true;
   if (!splits_nothing_before(text, start)) return false;
   const std::size_t first = digits_from(text, start);
@@ -360,7 +359,7 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   // A blank-joined group of a row read from its start.
   if (text[join_at] != ' ') return true;
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, taken_until));
+  return !found(lone_unit_before(text, unit));
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

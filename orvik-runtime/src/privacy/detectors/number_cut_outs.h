@@ -25,9 +25,8 @@
 //      A row is a chain of units written alike (as long, with digits and
 //      joins in the same places), each joined to the next by one blank:
 //      "2017 2018 2019", "0740-1730 1640-2120". A unit tied by a tilde to
-//      more digits ("1550~1630"), or in a value already taken out of the
-//      run, is none of it; nor is a group of a unit written otherwise
-//      ("3101" of "...-3785-3101 5453 ..."). A cut-out of several units
+//      more digits ("1550~1630") is none of it, nor is a group of a unit
+//      written otherwise ("3101" of "...-3785-3101 5453 ..."). A cut-out of several units
 //      whose first or last unit has such a unit beyond it (a lone unit) is
 //      a window of a row, and the row is read as a whole (`row_values`):
 //      its windows are its runs of as many units as the cut-out has, and a
@@ -157,13 +156,12 @@ bool holds_range_of_hours(std::string_view text, Span span);
 std::string ascii_digits(std::string_view s);
 
 // How `candidate` (its trailing blanks and hyphens left out) reads in its
-// place, by rules 1 to 4. `taken_until`: values cut out of the same run end
-// there or before; a unit inside one is not lone.
+// place, by rules 1 to 4.
 struct Reading {
   bool one_value = false;     // written as one value that splits no unit
   bool window_of_row = false;  // ... and a lone unit stands beside it
 };
-Reading read_in_place(std::string_view text, Span candidate, std::size_t taken_until = 0);
+Reading read_in_place(std::string_view text, Span candidate);
 
 // The row of which `candidate` (read as a window of a row) is a window: its
 // units, in order, and how many units a window has.
@@ -174,7 +172,7 @@ struct Row {
   bool too_long = false;  // more units than kLongestRow: a row of figures
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
-Row read_row(std::string_view text, Span candidate, std::size_t taken_until);
+Row read_row(std::string_view text, Span candidate);
 
 // A word of the kind within kKindWordReach bytes before `pos` on its line,
 // figures allowed between.
@@ -230,8 +228,7 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
 // when any value beginning there would split a unit or continue a row of
 // figures that was read from its start. Used to pass over group starts
 // without a search.
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form,
-                     std::size_t taken_until);
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form);
 
 // Looks inside `rejected` and the matches that follow it up to its end.
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
@@ -245,25 +242,22 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
 template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
                           const ValueForm& form, Find&& find, Judge&& judge, Report&& report) {
-  std::size_t taken_until = 0;
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
-    const Reading reading = read_in_place(text, m, taken_until);
+    const Reading reading = read_in_place(text, m);
     if (!reading.one_value) return kNotAValue;
     if (!reading.window_of_row) {
       if (!judge(m)) return kNotAValue;
       report(m);
-      taken_until = m.end;
       return m.end;
     }
-    const Row row = read_row(text, m, taken_until);
+    const Row row = read_row(text, m);
     const std::vector<Span> values = row_values(text, row, form, judge);
     if (values.empty()) return kNotAValue;
     for (Span value : values) report(value);
-    taken_until = row.span().end;
-    return taken_until;
+    return row.span().end;
   };
   // Where the look goes on after a match: after its longest prefix that is
   // taken, or at its next group when none is.
@@ -281,12 +275,12 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   Span m;
   while ((pos = digit_group_from(text, pos, stop)) < stop) {
     // Group starts that cannot begin a value are passed over unsearched.
-    if (!may_begin_value(text, pos, form, taken_until)) {
+    if (!may_begin_value(text, pos, form)) {
       pos = next_digit_group(text, Span{pos, stop});
       continue;
     }
     // A "+" or "(" right before the group may belong to the value.
-    const bool marked = pos > taken_until && (text[pos - 1] == '+' || text[pos - 1] == '(');
+    const bool marked = pos > 0 && (text[pos - 1] == '+' || text[pos - 1] == '(');
     if (!find(marked ? pos - 1 : pos, m) || m.start >= stop) break;
     const std::size_t next = take(m);
     pos = next != kNotAValue ? next : after(m);
