@@ -123,6 +123,8 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
       {"카드" + eights(13) + " " + a, a, {a}, {}, "a longer one, read back"},
       {"카드 " + e + " 0900-1800", e, {e, "5283-0366 0900-1800"}, {e}, "a window with a range of hours never passes"},
+      {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
+       {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";
