@@ -15,11 +15,15 @@ using namespace orvik_runtime::privacy;
 using namespace orvik_runtime::privacy::detectors::cut_outs;
 
 constexpr std::string_view kCardWords[] = {"카드", "card"};
-// A year or an expiry stands apart.
-constexpr RowReading kCardRows{[](std::string_view unit) { return unit == "2024" || unit == "0427"; }};
+// No card begins with 0; a year or an expiry stands apart from a card.
+constexpr RowReading kCardRows{[](std::string_view unit) { return unit[0] != '0'; }, false,
+                               [](std::string_view unit) { return unit == "2024" || unit == "0427"; }};
 constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, &kCardRows};
 constexpr std::string_view kPhoneWords[] = {"연락처"};
 constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords};
+// A telephone number begins with 0 and stands alone in a row.
+constexpr RowReading kPhoneRows{[](std::string_view unit) { return unit[0] == '0'; }, true, nullptr};
+constexpr ValueForm kPhoneInRows{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow };
 
@@ -61,6 +65,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"30 (02) 1234-5678", "(02) 1234-5678", Reads::OneValue, "an area code in brackets"},
       {"30 02) 1234-5678", "02) 1234-5678", Reads::OneValue, "an area code closed by a bracket"},
       {"3 02)551-6038", "02)551-6038", Reads::OneValue, "... with no blank after it"},
+      {"2)437-7271 1", "2)437-7271", Reads::NotOneValue, "a list marker is no area code"},
       {"2024 02) 6396452", "2024 02) 6396452", Reads::NotOneValue, "a closing bracket after the second group"},
       {"30 +82 10 1234 5678", "+82 10 1234 5678", Reads::OneValue, "a plus sets it off"},
       {"1119 - 1571 - 1589", "1571 - 1589", Reads::NotOneValue, "blank and hyphen as one join"},
@@ -83,9 +88,11 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
                                        const std::set<std::string>& passing, const ValueForm& form) {
   const std::size_t at = text.find(candidate);
   EXPECT_NE(at, std::string::npos) << text;
-  const Row row = read_row(text, Span{at, at + candidate.size()});
+  const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form);
   std::vector<std::string> out;
-  for (Span v : row_values(text, row, form, [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
+  auto kind_word = [&] { return kind_word_within_reach(text, row.units[0].start, form.kind_words); };
+  for (Span v : row_values(text, row, form, kind_word,
+                           [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
     out.push_back(text.substr(v.start, v.size()));
   return out;
 }
@@ -123,6 +130,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
       {"카드" + eights(13) + " " + a, a, {a}, {}, "a longer one, read back"},
       {"카드 " + e + " 0900-1800", e, {e, "5283-0366 0900-1800"}, {e}, "a window with a range of hours never passes"},
+      {a + " 0427", a, {a, "0151 1283 0366 0427"}, {a}, "a window that begins as no card does is none"},
       {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
        {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
   };
@@ -133,6 +141,15 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
   const std::string row = "1588 1234 5678";
   EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhone).empty());
   EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhone), std::vector<std::string>{"1588 1234"});
+  // A kind whose windows stand alone takes every window that begins as its
+  // values do and passes, wherever it stands in the row; other windows only
+  // after a word of the kind.
+  const std::string numbers = "010 1234 5678 2024 7777";
+  EXPECT_EQ(values_of_row(numbers, "010 1234 5678", {"010 1234 5678", "1234 5678 2024"}, kPhoneInRows),
+            std::vector<std::string>{"010 1234 5678"});
+  EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhoneInRows).empty());
+  EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhoneInRows),
+            std::vector<std::string>{"1588 1234"});
 }
 
 TEST(NumberCutOuts, AKindWordIsLookedForWithinReachBeforeTheRow) {
@@ -154,10 +171,10 @@ TEST(NumberCutOuts, PrefixesComeLongestFirst) {
   // is the account "123-456789-01-012" without its last group).
   const std::string text = "123-456789-01-012 30";
   const CutOutBounds account{11, 14, 3, 5, false};
-  const std::vector<std::size_t> ends = prefix_ends(text, Span{0, text.size()}, " -", account);
-  ASSERT_EQ(ends.size(), 2u);
-  EXPECT_EQ(text.substr(0, ends[0]), "123-456789-01-012");
-  EXPECT_EQ(text.substr(0, ends[1]), "123-456789-01");
+  const PrefixEnds ends = prefix_ends(text, Span{0, text.size()}, " -", account);
+  ASSERT_EQ(ends.count, 2u);
+  EXPECT_EQ(text.substr(0, ends.ends[0]), "123-456789-01-012");
+  EXPECT_EQ(text.substr(0, ends.ends[1]), "123-456789-01");
 }
 
 TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
@@ -173,6 +190,7 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"644-1831-5557", 4, false},    // tied by a hyphen
       {"(02) 1234", 1, true},         // a bracketed area code
       {"2) 031)437-7271", 3, true},   // an area code closed by a bracket
+      {"2) 031)437-7271", 0, false},  // ... not a list marker
       {"12 4532015112830366", 3, true},  // a value of one group
   };
   for (const auto& c : cases)

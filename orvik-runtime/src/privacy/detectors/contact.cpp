@@ -317,6 +317,15 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
+// A telephone number begins with its area code ("0"), "+" or a bracket:
+// no window of a row of figures that passes the checks begins so, and
+// such a window is a number wherever it stands in a row.
+bool begins_as_telephone_number(std::string_view first_unit) {
+  return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(');
+}
+
+constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, true, nullptr};
+
 // Telephone numbers inside a match of the run that the checks rejected,
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
@@ -329,7 +338,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
   // A telephone word right before one lets a lone group after it stand.
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {

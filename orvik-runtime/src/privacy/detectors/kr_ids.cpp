@@ -177,7 +177,9 @@ Span with_last_group_whole(std::string_view text, Span s) {
 // (into `s`).
 bool is_grouped_bank_account(std::string_view text, Span& s) {
   s = with_last_group_whole(text, s);
-  const std::size_t n = ascii_digits(slice(text, s)).size();
+  const std::string_view matched = slice(text, s);
+  const auto n = static_cast<std::size_t>(
+      std::count_if(matched.begin(), matched.end(), [](char c) { return c >= '0' && c <= '9'; }));
   if (n < 11 || n > 14) return false;
   if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
   return !inside_canonical_uuid(text, s.start, s.end);

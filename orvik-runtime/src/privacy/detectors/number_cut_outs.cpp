@@ -1,6 +1,7 @@
 #include "privacy/detectors/number_cut_outs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "common/utf8.h"
@@ -41,15 +42,9 @@ std::size_t digits_before(std::string_view text, std::size_t pos) {
   return pos - start;
 }
 
-// How a candidate is written. Its units are its parts between blank joins:
-// digit groups tied by hyphens or dots ("010-3022" and "0728" of
-// "010-3022 0728"); a "+" or an area code's brackets belong to the first.
-struct WrittenForm {
-  std::size_t start = 0, end = 0;  // the value, trailing separators left out
-  bool marked = false;             // begins with "+" or a bracketed area code
-  std::size_t groups = 0, units = 0;
-  Span first_unit, last_unit;
-};
+// The digits of an area code: "0" and one to three more ("02", "031",
+// "010").
+bool shaped_as_area_code(std::string_view digits) { return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0'; }
 
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
 // (join digits)*, each join a blank, a hyphen or a dot; false when it is
@@ -78,7 +73,7 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
     ++form.groups;
     p += length;
     if (p == e) break;
-    if (form.groups == 1 && text[p] == ')') {
+    if (form.groups == 1 && text[p] == ')' && (bracketed || shaped_as_area_code(text.substr(p - length, length)))) {
       // An area code closed by a bracket, opened or not, and at most one
       // blank after it.
       bracketed = false;
@@ -101,47 +96,43 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
   return true;
 }
 
-// Digits and the hyphens or dots between them: the characters of a unit.
-bool in_unit(std::string_view text, std::size_t i) {
-  return is_ascii_digit(text[i]) || ((text[i] == '-' || text[i] == '.') && i > 0 && i + 1 < text.size() &&
-                                     is_ascii_digit(text[i - 1]) && is_ascii_digit(text[i + 1]));
-}
-
-// Units written alike: as long, with digits in the same places and the same
-// joins between them ("0740-1730" and "1640-2120").
-bool same_shape(std::string_view text, Span a, Span b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = text[a.start + i], y = text[b.start + i];
-    if (is_ascii_digit(x) ? !is_ascii_digit(y) : x != y) return false;
+// The characters of `other` are written like those of `unit`: digits
+// where it has digits, its joins where it has joins ("0740-1730" and
+// "1640-2120").
+bool written_alike(std::string_view text, Span unit, std::size_t other) {
+  const char* x = text.data() + unit.start;
+  const char* y = text.data() + other;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const bool digit = static_cast<unsigned char>(x[i] - '0') < 10;
+    if (digit ? static_cast<unsigned char>(y[i] - '0') >= 10 : x[i] != y[i]) return false;
   }
   return true;
 }
 
-// A lone unit before `unit` (whose first character is a digit): a unit of
-// its shape right before it, joined to it by a blank, that is a figure of a
-// row, not tied by a tilde to more digits ("1550~1630"). Its span, or an
-// empty one.
+// A lone unit before `unit` (whose first character is a digit): a unit
+// written alike right before it, joined to it by a blank, that is a figure
+// of a row, not tied by a tilde to more digits ("1550~1630"). Its span, or
+// an empty one.
 Span lone_unit_before(std::string_view text, Span unit) {
-  const std::size_t end = unit.start - 1;
-  if (unit.start < 2 || text[end] != ' ' || !is_ascii_digit(text[end - 1])) return {};
-  std::size_t start = end;
-  while (start > 0 && end - start <= unit.size() && in_unit(text, start - 1)) --start;
-  const Span before{start, end};
-  if (!same_shape(text, before, unit)) return {};
-  if (start >= 2 && text[start - 1] == '~' && is_ascii_digit(text[start - 2])) return {};
+  if (unit.start < unit.size() + 1 || text[unit.start - 1] != ' ') return {};
+  const Span before{unit.start - 1 - unit.size(), unit.start - 1};
+  if (!written_alike(text, unit, before.start)) return {};
+  // It is the whole unit: no digit, join or tilde ties more digits to it.
+  const std::size_t start = before.start;
+  if (start > 0 && (is_ascii_digit(text[start - 1]) ||
+                    (start >= 2 && is_tying_join(text[start - 1]) && is_ascii_digit(text[start - 2]))))
+    return {};
   return before;
 }
 
 // The same after `unit`.
 Span lone_unit_after(std::string_view text, Span unit) {
-  const std::size_t start = unit.end + 1;
-  if (unit.end >= text.size() || text[unit.end] != ' ' || !digit_at(text, start)) return {};
-  std::size_t end = start;
-  while (end < text.size() && end - start <= unit.size() && in_unit(text, end)) ++end;
-  const Span after{start, end};
-  if (!same_shape(text, after, unit)) return {};
-  if (end + 1 < text.size() && text[end] == '~' && is_ascii_digit(text[end + 1])) return {};
+  const Span after{unit.end + 1, unit.end + 1 + unit.size()};
+  if (after.end > text.size() || text[unit.end] != ' ' || !written_alike(text, unit, after.start)) return {};
+  const std::size_t end = after.end;
+  if (end < text.size() &&
+      (is_ascii_digit(text[end]) || (is_tying_join(text[end]) && digit_at(text, end + 1))))
+    return {};
   return after;
 }
 
@@ -194,9 +185,11 @@ bool within(std::string_view s, const CutOutBounds& bounds) {
          groups_within(groups, s.starts_with('+'), bounds);
 }
 
-std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
-                                     std::string_view separators, const CutOutBounds& bounds) {
-  std::vector<std::size_t> ends;
+PrefixEnds prefix_ends(std::string_view text, Span match, std::string_view separators, const CutOutBounds& bounds) {
+  // Collected shortest first into a ring that keeps the longest, then
+  // handed out longest first.
+  std::array<std::size_t, kMostPrefixes> found{};
+  std::size_t total = 0;
   const bool plus = match.start < text.size() && text[match.start] == '+';
   std::size_t digits = 0, groups = 0;
   for (std::size_t p = match.start; p < match.end; ++p) {
@@ -209,10 +202,12 @@ std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
     if (p > match.start && is_ascii_digit(text[p - 1]) &&
         separators.find(text[p]) != std::string_view::npos && digits >= bounds.min_digits &&
         groups_within(groups, plus, bounds))
-      ends.push_back(p);
+      found[total++ % kMostPrefixes] = p;
   }
-  std::reverse(ends.begin(), ends.end());
-  return ends;
+  PrefixEnds out;
+  out.count = std::min(total, kMostPrefixes);
+  for (std::size_t i = 0; i < out.count; ++i) out.ends[i] = found[(total - 1 - i) % kMostPrefixes];
+  return out;
 }
 
 bool digits_in_reach(std::string_view text, std::size_t start, std::size_t limit,
@@ -277,7 +272,7 @@ std::string ascii_digits(std::string_view s) {
 
 Reading read_in_place(std::string_view text, Span candidate) {
   Reading reading;
-  WrittenForm form;
+  WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
   if (!splits_nothing_before(text, form.start) || !splits_nothing_after(text, form.end)) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
@@ -287,10 +282,9 @@ Reading read_in_place(std::string_view text, Span candidate) {
   return reading;
 }
 
-Row read_row(std::string_view text, Span candidate) {
+Row read_row(std::string_view text, const WrittenForm& form) {
   Row row;
-  WrittenForm form;
-  if (!read_form(text, candidate, form) || form.units < 2 || form.units > kLongestRow) {
+  if (form.units < 2 || form.units > kLongestRow) {
     row.too_long = form.units > kLongestRow;
     return row;
   }
@@ -332,6 +326,18 @@ Row read_row(std::string_view text, Span candidate) {
   return row;
 }
 
+std::size_t row_start(std::string_view text, const WrittenForm& form) {
+  if (form.units > kLongestRow) return std::string_view::npos;
+  Span unit = form.first_unit;
+  for (std::size_t count = form.units; !form.marked; ++count) {
+    const Span before = lone_unit_before(text, unit);
+    if (!found(before)) break;
+    if (count == kLongestRow) return std::string_view::npos;
+    unit = before;
+  }
+  return unit.start;
+}
+
 bool kind_word_within_reach(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
   if (words.empty()) return false;
   std::size_t from = pos > kKindWordReach ? pos - kKindWordReach : 0;
@@ -339,7 +345,16 @@ bool kind_word_within_reach(std::string_view text, std::size_t pos, std::span<co
   // On the row's own line.
   if (const std::size_t line_break = text.substr(from, pos - from).rfind('\n'); line_break != std::string_view::npos)
     from += line_break + 1;
-  const std::string window = context::unicode_lower(text.substr(from, pos - from));
+  const std::string_view before = text.substr(from, pos - from);
+  // Words are made of letters: a window of figures and blanks holds none.
+  if (std::none_of(before.begin(), before.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || std::isalpha(b);
+      }))
+    return false;
+  // Lower-cased into a buffer kept by the thread: rows are read often.
+  thread_local std::string window;
+  to_lower_unicode_into(before, window);
   for (std::string_view word : words)
     if (window.find(word) != std::string::npos) return true;
   return false;
@@ -354,7 +369,7 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   // bracket, follows this group.
   const std::size_t join_at = start + first;
   if (join_at >= text.size()) return false;
-  if (text[join_at] == ')') return true;
+  if (text[join_at] == ')') return shaped_as_area_code(text.substr(start, first));
   if (!is_join(text[join_at]) || !digit_at(text, join_at + 1)) return false;
   // A blank-joined group of a row read from its start.
   if (text[join_at] != ' ') return true;

@@ -15,7 +15,8 @@
 //      character, a blank, a hyphen or a dot (the detector's own pattern
 //      says which it takes; they may differ along the value: "010-3022
 //      0728"). A telephone number may begin with "+", or with its area code
-//      in brackets or closed by one, "(02) ", "(02)", "02) ", "02)".
+//      in brackets or closed by one, "(02) ", "(02)", "02) ", "02)" (an area
+//      code is "0" and one to three more digits; "2) " is a list marker).
 //   2. It splits no unit: no digit touches it, and no hyphen, dot or tilde
 //      joins it to more digits right before or after it ("644-1831-5557",
 //      "1830 1588-1234" for "1830 1588"); a hyphen or tilde set off by
@@ -36,16 +37,20 @@
 //           value, and windows that overlap are one value, their union.
 //           Where two windows overlap and either may be the value, both are
 //           covered rather than one let out.
-//        b. Otherwise, for the kinds that are written as rows of equal
-//           groups (cards, four groups of four): the row must be values side
-//           by side, windows that pass and follow one another without
-//           overlap, but for at most one figure of its own at either end (a
-//           year or an expiry beside a card, told by
-//           `RowReading::figure_of_its_own`): "5458 0730 2157 3681 5193 0364
-//           2621 2999" is two cards, "2015 5323 6405 6224 1549" a year and
-//           a card. Each chain of overlapping windows that pass is then one
-//           value, so a window that passes beside a value is covered with it
-//           ("5323 6405 6224 1549 2015" when both windows pass).
+//        b. Otherwise, for the kinds whose rows are read (`RowReading`),
+//           only windows that begin as the kind's values begin pass: a card
+//           with its issuer's digits, a telephone number with "0" (its area
+//           code), "+" or a bracket. A telephone window that begins so and
+//           passes is a value wherever it stands ("010 1234 5678 2024"): no
+//           row of figures holds one. Card windows that pass must account
+//           for the whole row: values side by side, windows that follow one
+//           another without overlap, but for at most one figure of its own
+//           at either end (a year or an expiry beside a card):
+//           "5458 0730 2157 3681 5193 0364 2621 2999" is two cards, "2015
+//           5323 6405 6224 1549" a year and a card. Each chain of
+//           overlapping windows that pass is then one value, so a window
+//           that passes beside a value is covered with it ("5323 6405 6224
+//           1549 2015" when both windows pass).
 //        c. Otherwise the row is a row of figures, and nothing in it is a
 //           value.
 //      A cut-out of one unit ("1588-1234", "010-1234-5678") is never a
@@ -104,8 +109,16 @@ struct CutOutBounds {
 // For a kind written as rows of equal groups: how a window of a row is told
 // from a window of figures.
 struct RowReading {
-  // Whether the unit `unit` at an end of a row stands apart from the values
-  // beside it (a year, an expiry) rather than making a row of them.
+  // Whether a value of the kind can begin with `first_unit` (a card's
+  // issuer digits, a telephone number's area code).
+  bool (*may_begin)(std::string_view first_unit) = nullptr;
+  // Whether a window that begins so and passes is a value wherever it
+  // stands in a row (no row of figures has such a window), or only where
+  // the values account for the whole row.
+  bool stands_alone = false;
+  // For the latter: whether the unit `unit` at an end of a row stands apart
+  // from the values beside it (a year, an expiry) rather than making a row
+  // of them.
   bool (*figure_of_its_own)(std::string_view unit) = nullptr;
 };
 
@@ -123,9 +136,17 @@ bool within(std::string_view s, const CutOutBounds& bounds);
 
 // The ends of the prefixes of `match` that stop right before one of
 // `separators` inside it, end with an ASCII digit and are within `bounds`,
-// longest first. One pass over the match.
-std::vector<std::size_t> prefix_ends(std::string_view text, Span match,
-                                     std::string_view separators, const CutOutBounds& bounds);
+// longest first. One pass over the match; a match holds fewer separators
+// than `kMostPrefixes` (its pattern's longest match is shorter), and any
+// shorter prefix beyond them is left out.
+inline constexpr std::size_t kMostPrefixes = 64;
+struct PrefixEnds {
+  std::array<std::size_t, kMostPrefixes> ends{};
+  std::size_t count = 0;
+  const std::size_t* begin() const { return ends.data(); }
+  const std::size_t* end() const { return ends.data() + count; }
+};
+PrefixEnds prefix_ends(std::string_view text, Span match, std::string_view separators, const CutOutBounds& bounds);
 
 // At least `needed` ASCII digits stand from `start` to `limit` (or the
 // text's end) before the first character that is neither a digit nor one
@@ -155,11 +176,22 @@ bool holds_range_of_hours(std::string_view text, Span span);
 // The ASCII digits of `s`, in order.
 std::string ascii_digits(std::string_view s);
 
+// How a candidate is written. Its units are its parts between blank joins:
+// digit groups tied by hyphens or dots ("010-3022" and "0728" of
+// "010-3022 0728"); a "+" or an area code's brackets belong to the first.
+struct WrittenForm {
+  std::size_t start = 0, end = 0;  // the value, trailing separators left out
+  bool marked = false;             // begins with "+" or a bracketed area code
+  std::size_t groups = 0, units = 0;
+  Span first_unit, last_unit;
+};
+
 // How `candidate` (its trailing blanks and hyphens left out) reads in its
 // place, by rules 1 to 4.
 struct Reading {
-  bool one_value = false;     // written as one value that splits no unit
+  bool one_value = false;      // written as one value that splits no unit
   bool window_of_row = false;  // ... and a lone unit stands beside it
+  WrittenForm form;            // as far as it could be read
 };
 Reading read_in_place(std::string_view text, Span candidate);
 
@@ -172,7 +204,11 @@ struct Row {
   bool too_long = false;  // more units than kLongestRow: a row of figures
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
-Row read_row(std::string_view text, Span candidate);
+Row read_row(std::string_view text, const WrittenForm& candidate);
+
+// Where the row of which `candidate` is a window begins; npos for a row
+// longer than kLongestRow, which is never read.
+std::size_t row_start(std::string_view text, const WrittenForm& candidate);
 
 // A word of the kind within kKindWordReach bytes before `pos` on its line,
 // figures allowed between.
@@ -182,39 +218,55 @@ bool kind_word_within_reach(std::string_view text, std::size_t pos,
 // The values of `row` by rule 3: each the union of a chain of overlapping
 // windows that pass (`passes`, the detector's checks on a window), in text
 // order; none for a row of figures. At most kLongestRow of them.
-template <class Passes>
-std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, Passes&& passes) {
+// `kind_word()` tells whether a word of the kind stands within reach before
+// the row; it is asked only when rule 3b gives nothing.
+template <class KindWord, class Passes>
+std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, KindWord&& kind_word,
+                             Passes&& passes) {
   std::vector<Span> values;
   if (row.too_long || row.window == 0 || row.count < row.window) return values;
-  const bool kind_word = kind_word_within_reach(text, row.units[0].start, form.kind_words);
-  if (!kind_word && form.rows == nullptr) return values;
-  // passing[u]: the window of the units from u passes.
-  std::array<bool, kLongestRow> passing{};
+  const std::size_t windows = row.count - row.window + 1;
+  // Whether the window of the units from `first` passes the detector's
+  // checks, judged once.
+  std::array<signed char, kLongestRow> judged{};  // 0 not yet, 1 passes, -1 fails
+  auto passing = [&](std::size_t first) {
+    if (judged[first] == 0) {
+      const Span window{row.units[first].start, row.units[first + row.window - 1].end};
+      const bool ok = within(text.substr(window.start, window.size()), form.bounds) &&
+                      !holds_range_of_hours(text, window) && passes(window);
+      judged[first] = ok ? 1 : -1;
+    }
+    return judged[first] > 0;
+  };
+  std::array<bool, kLongestRow> taken{};
   bool any = false;
-  for (std::size_t first = 0; first + row.window <= row.count; ++first) {
-    const Span window{row.units[first].start, row.units[first + row.window - 1].end};
-    if (!within(text.substr(window.start, window.size()), form.bounds) || holds_range_of_hours(text, window))
-      continue;
-    passing[first] = passes(window);
-    any = any || passing[first];
+  if (form.rows != nullptr) {
+    // Without a word of the kind: windows that begin as a value does.
+    for (std::size_t first = 0; first < windows; ++first) {
+      const Span unit = row.units[first];
+      taken[first] = form.rows->may_begin(text.substr(unit.start, unit.size())) && passing(first);
+      any = any || taken[first];
+    }
+    if (any && !form.rows->stands_alone) {
+      // They must be values side by side, with at most a figure of its own
+      // at either end.
+      auto apart = [&](std::size_t u) {
+        return form.rows->figure_of_its_own(text.substr(row.units[u].start, row.units[u].size()));
+      };
+      const std::size_t from = apart(0) ? 1 : 0;
+      std::size_t to = row.count;
+      if ((to - from) % row.window != 0 && apart(row.count - 1)) --to;
+      for (std::size_t u = from; any && u < to; u += row.window) any = (to - from) % row.window == 0 && taken[u];
+    }
   }
-  if (!any) return values;
-  if (!kind_word) {
-    // The row must be values side by side, with at most a figure of its own
-    // at either end.
-    auto apart = [&](std::size_t u) {
-      return form.rows->figure_of_its_own(text.substr(row.units[u].start, row.units[u].size()));
-    };
-    const std::size_t from = apart(0) ? 1 : 0;
-    std::size_t to = row.count;
-    if ((to - from) % row.window != 0 && apart(row.count - 1)) --to;
-    if ((to - from) % row.window != 0) return values;
-    for (std::size_t u = from; u < to; u += row.window)
-      if (!passing[u]) return values;
+  if (!any) {
+    // After a word of the kind: every window that passes.
+    if (!kind_word()) return values;
+    for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
   }
-  // Each chain of overlapping windows that pass is one value.
-  for (std::size_t first = 0; first + row.window <= row.count; ++first) {
-    if (!passing[first]) continue;
+  // Each chain of overlapping windows taken is one value.
+  for (std::size_t first = 0; first < windows; ++first) {
+    if (!taken[first]) continue;
     const Span window{row.units[first].start, row.units[first + row.window - 1].end};
     if (!values.empty() && values.back().end > window.start)
       values.back().end = window.end;
@@ -243,6 +295,11 @@ template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
                           const ValueForm& form, Find&& find, Judge&& judge, Report&& report) {
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
+  // The start of the row of the last window read, and whether a word of the
+  // kind stands before it: the windows of one row share them.
+  std::size_t row_read_for = std::string_view::npos, row_begins_at = std::string_view::npos;
+  std::size_t kind_word_checked_at = std::string_view::npos;
+  bool kind_word = false;
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
@@ -253,8 +310,26 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       report(m);
       return m.end;
     }
-    const Row row = read_row(text, m);
-    const std::vector<Span> values = row_values(text, row, form, judge);
+    auto kind_word_before = [&](std::size_t row_start) {
+      if (row_start != kind_word_checked_at) {
+        kind_word_checked_at = row_start;
+        kind_word = kind_word_within_reach(text, row_start, form.kind_words);
+      }
+      return kind_word;
+    };
+    // A kind without rows of its own takes a window only after a word of
+    // its kind: looked for before the row is read. The prefixes of one
+    // match begin one row.
+    if (form.rows == nullptr) {
+      if (m.start != row_read_for) {
+        row_read_for = m.start;
+        row_begins_at = cut_outs::row_start(text, reading.form);
+      }
+      if (row_begins_at == std::string_view::npos || !kind_word_before(row_begins_at)) return kNotAValue;
+    }
+    const Row row = read_row(text, reading.form);
+    const std::vector<Span> values =
+        row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
     if (values.empty()) return kNotAValue;
     for (Span value : values) report(value);
     return row.span().end;

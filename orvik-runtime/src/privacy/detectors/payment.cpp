@@ -1,5 +1,7 @@
 #include "privacy/detectors/payment.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@ namespace orvik_runtime::privacy::detectors::payment {
 namespace {
 
 using namespace detectors::context;
-using cut_outs::ascii_digits;
 
 // Already in lower case: the window is lower-cased before the search.
 constexpr std::string_view kCardWords[] = {
@@ -155,15 +156,34 @@ enum class CardEvidence {
   LuhnAndGrouping,
 };
 
+// The ASCII digits of a match, kept while there are no more than a card
+// has; `count` counts them all.
+struct MatchDigits {
+  std::array<char, 19> kept{};
+  std::size_t count = 0;
+
+  explicit MatchDigits(std::string_view s) {
+    for (char c : s) {
+      if (c < '0' || c > '9') continue;
+      if (count < kept.size()) kept[count] = c;
+      ++count;
+    }
+  }
+  std::string_view view() const { return {kept.data(), std::min(count, kept.size())}; }
+};
+
 // Judges the span [start, end) of a match of the card pattern: true when it
 // is a card.
 bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   const std::size_t start = span.start;
   const std::size_t end = span.end;
   const std::string_view matched = text.substr(start, end - start);
-  const std::string digits = ascii_digits(matched);
-  const std::size_t n = digits.size();
+  const MatchDigits match_digits(matched);
+  const std::size_t n = match_digits.count;
   if (n < 13 || n > 19) return false;
+  const std::string_view digits = match_digits.view();
+  // The cheapest test, and the one most figures fail.
+  if (evidence == CardEvidence::LuhnAndGrouping && !may_begin_card(digits)) return false;
   std::size_t trimmed_end = end;
   while (trimmed_end > start && is_separator(text[trimmed_end - 1])) --trimmed_end;
   if (!digit_boundaries_are_safe(text, start, end)) return false;
@@ -171,7 +191,7 @@ bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   bool accepted = false;
   if (evidence == CardEvidence::LuhnAndGrouping) {
     const std::string_view value = text.substr(start, trimmed_end - start);
-    if (validators::passes_luhn(digits) && may_begin_card(digits)) {
+    if (validators::passes_luhn(digits)) {
       const std::vector<std::string_view> groups = card_length_groups(value);
       accepted = value.find_first_of(" -") == std::string_view::npos || (!groups.empty() && !made_up_groups(groups));
     }
@@ -194,7 +214,8 @@ bool figure_beside_a_card(std::string_view unit) {
   return (value >= 1900 && value <= 2099) || (month >= 1 && month <= 12 && year >= 20 && year <= 39);
 }
 
-constexpr cut_outs::RowReading kCardRows{figure_beside_a_card};
+// A card window of a row counts where the cards account for the whole row.
+constexpr cut_outs::RowReading kCardRows{may_begin_card, false, figure_beside_a_card};
 
 // The span of a card as reported: without a trailing blank or hyphen.
 Span trimmed(std::string_view text, Span span) {
