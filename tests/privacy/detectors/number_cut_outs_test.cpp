@@ -16,13 +16,13 @@ using namespace orvik_runtime::privacy::detectors::cut_outs;
 
 constexpr std::string_view kCardWords[] = {"카드", "card"};
 // No card begins with 0; a year or an expiry stands apart from a card.
-constexpr RowReading kCardRows{[](std::string_view unit) { return unit[0] != '0'; }, false,
+constexpr RowReading kCardRows{[](std::string_view unit) { return unit[0] != '0'; }, true, false,
                                [](std::string_view unit) { return unit == "2024" || unit == "0427"; }};
 constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, &kCardRows};
 constexpr std::string_view kPhoneWords[] = {"연락처"};
 constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords};
 // A telephone number begins with 0 and stands alone in a row.
-constexpr RowReading kPhoneRows{[](std::string_view unit) { return unit[0] == '0'; }, true, nullptr};
+constexpr RowReading kPhoneRows{[](std::string_view unit) { return unit[0] == '0'; }, false, true, nullptr};
 constexpr ValueForm kPhoneInRows{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow };

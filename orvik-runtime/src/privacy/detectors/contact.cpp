@@ -324,7 +324,7 @@ bool begins_as_telephone_number(std::string_view first_unit) {
   return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(');
 }
 
-constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, true, nullptr};
+constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, true, nullptr};
 
 // Telephone numbers inside a match of the run that the checks rejected,
 // each written as one value and judged by its grouping and the ordinary

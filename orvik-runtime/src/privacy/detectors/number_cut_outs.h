@@ -112,6 +112,10 @@ struct RowReading {
   // Whether a value of the kind can begin with `first_unit` (a card's
   // issuer digits, a telephone number's area code).
   bool (*may_begin)(std::string_view first_unit) = nullptr;
+  // Whether every value of the kind begins so, also after a word of its
+  // kind (a card does; a telephone number after "연락처" may be a service
+  // number, "1588 1234").
+  bool every_value_begins_so = false;
   // Whether a window that begins so and passes is a value wherever it
   // stands in a row (no row of figures has such a window), or only where
   // the values account for the whole row.
@@ -202,6 +206,7 @@ struct Row {
   std::size_t count = 0;
   std::size_t window = 0;
   bool too_long = false;  // more units than kLongestRow: a row of figures
+  bool alike = false;     // every unit written alike: any window size reads the same units
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
 Row read_row(std::string_view text, const WrittenForm& candidate);
@@ -239,12 +244,14 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
     return judged[first] > 0;
   };
   std::array<bool, kLongestRow> taken{};
-  bool any = false;
+  bool any = false, begins_so = false;
   if (form.rows != nullptr) {
     // Without a word of the kind: windows that begin as a value does.
     for (std::size_t first = 0; first < windows; ++first) {
       const Span unit = row.units[first];
-      taken[first] = form.rows->may_begin(text.substr(unit.start, unit.size())) && passing(first);
+      const bool begins = form.rows->may_begin(text.substr(unit.start, unit.size()));
+      begins_so = begins_so || begins;
+      taken[first] = begins && passing(first);
       any = any || taken[first];
     }
     if (any && !form.rows->stands_alone) {
@@ -261,6 +268,7 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   }
   if (!any) {
     // After a word of the kind: every window that passes.
+    if (form.rows != nullptr && form.rows->every_value_begins_so && !begins_so) return values;
     if (!kind_word()) return values;
     for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
   }
@@ -300,6 +308,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   std::size_t row_read_for = std::string_view::npos, row_begins_at = std::string_view::npos;
   std::size_t kind_word_checked_at = std::string_view::npos;
   bool kind_word = false;
+  Row cached_row;
+  std::size_t row_cached_for = std::string_view::npos;
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
@@ -327,7 +337,14 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       }
       if (row_begins_at == std::string_view::npos || !kind_word_before(row_begins_at)) return kNotAValue;
     }
-    const Row row = read_row(text, reading.form);
+    // A shorter prefix of the same match is a window of the same row when
+    // its units are all written alike.
+    if (m.start != row_cached_for || !cached_row.alike || reading.form.units >= cached_row.window) {
+      cached_row = read_row(text, reading.form);
+      row_cached_for = m.start;
+    }
+    Row& row = cached_row;
+    row.window = reading.form.units;
     const std::vector<Span> values =
         row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
     if (values.empty()) return kNotAValue;

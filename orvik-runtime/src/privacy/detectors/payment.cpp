@@ -215,7 +215,7 @@ bool figure_beside_a_card(std::string_view unit) {
 }
 
 // A card window of a row counts where the cards account for the whole row.
-constexpr cut_outs::RowReading kCardRows{may_begin_card, false, figure_beside_a_card};
+constexpr cut_outs::RowReading kCardRows{may_begin_card, true, false, figure_beside_a_card};
 
 // The span of a card as reported: without a trailing blank or hyphen.
 Span trimmed(std::string_view text, Span span) {
