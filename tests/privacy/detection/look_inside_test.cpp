@@ -196,6 +196,12 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       {"2) 031)437-7271", {{"031)437-7271", kPhone}}},
       {"2024 02) 639-6452", {{"02) 639-6452", kPhone}}},
       {"3 02)551-6038", {{"02)551-6038", kPhone}}},
+      // Two readings of one run that both pass are covered together.
+      {"052 010-6152 5560", {{"052 010-6152 5560", kPhone}}},
+      {"052 010-6152 5560~1234", {{"052 010-6152", kPhone}}},
+      // After a telephone word a service number stands among figures.
+      {"연락처 1588 1234 5678 9012 3456", {{"1588 1234", kPhone}}},
+      {"010 1234 5678 2024", {{"010 1234 5678", kPhone}}},
       {"계좌 961-11-474818", {{"961-11-474818", kAccount}}},
       {"사업자 961-11-47481", {{"961-11-47481", "builtin.kr_brn"}}},
       // Rows that guard single conditions of the rules: a dot joins a
@@ -346,6 +352,8 @@ TEST(LookInside, PropertyAValueBesideOneNumberIsNeverCoveredInPart) {
       [&] { return std::string(rng() % 2 ? "1588" : "1644") + "-" + digits(4); },
       [&] { return "02-" + digits(3) + "-" + digits(4); },
       [&] { return grouped(card_digits()); },
+      [&] { return "010-" + digits(4) + " " + digits(4); },
+      [&] { return "010 " + digits(4) + " " + digits(4); },
       [&] { return hyphenated(card_digits()); },
       [&] { return card_digits(); },
       [&] {

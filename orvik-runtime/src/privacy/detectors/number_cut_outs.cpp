@@ -323,12 +323,6 @@ Row read_row(std::string_view text, const WrittenForm& form) {
     }
     row.units[row.count++] = unit;
   }
-  // The units before and after the candidate's are written like its first
-  // and last: the row is alike when the candidate's are.
-  row.alike = !form.marked;
-  const Span first = row.units[before_count];
-  for (std::size_t u = before_count + 1; row.alike && u < before_count + form.units; ++u)
-    row.alike = row.units[u].size() == first.size() && written_alike(text, first, row.units[u].start);
   return row;
 }
 

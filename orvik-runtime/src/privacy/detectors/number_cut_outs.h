@@ -55,6 +55,8 @@
 //           value.
 //      A cut-out of one unit ("1588-1234", "010-1234-5678") is never a
 //      window: two such values side by side are each found.
+//      Where another cut-out that begins inside a value found and reaches
+//      past it passes too, the value covers both ("052 010-6152 5560").
 //   4. A cut-out of several units holds no range of hours: a unit
 //      "hhmm-hhmm" whose second time is later ("1520-1920 0310-1130" is two
 //      entries of a timetable).
@@ -70,6 +72,7 @@
 // Pure functions of a valid UTF-8 text; none fails.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -206,7 +209,6 @@ struct Row {
   std::size_t count = 0;
   std::size_t window = 0;
   bool too_long = false;  // more units than kLongestRow: a row of figures
-  bool alike = false;     // every unit written alike: any window size reads the same units
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
 Row read_row(std::string_view text, const WrittenForm& candidate);
@@ -308,8 +310,6 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   std::size_t row_read_for = std::string_view::npos, row_begins_at = std::string_view::npos;
   std::size_t kind_word_checked_at = std::string_view::npos;
   bool kind_word = false;
-  Row cached_row;
-  std::size_t row_cached_for = std::string_view::npos;
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
@@ -317,8 +317,23 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
     if (!reading.one_value) return kNotAValue;
     if (!reading.window_of_row) {
       if (!judge(m)) return kNotAValue;
-      report(m);
-      return m.end;
+      // Another reading that begins inside the value and passes too ("052
+      // 010-6152 5560": "052 010-6152" and "010-6152 5560") is covered with
+      // it: which of the two is the value is unknown.
+      Span value = m;
+      Span other;
+      for (std::size_t pos = next_digit_group(text, m); pos < m.end; pos = next_digit_group(text, Span{pos, m.end})) {
+        if (!may_begin_value(text, pos, form) || !find(pos, other) || other.start >= m.end || other.end <= m.end)
+          continue;
+        const Reading reading_other = read_in_place(text, other);
+        if (within(text.substr(other.start, other.size()), form.bounds) && reading_other.one_value &&
+            !reading_other.window_of_row && judge(other)) {
+          value.end = std::max(value.end, other.end);
+          break;
+        }
+      }
+      report(value);
+      return value.end;
     }
     auto kind_word_before = [&](std::size_t row_start) {
       if (row_start != kind_word_checked_at) {
@@ -337,14 +352,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       }
       if (row_begins_at == std::string_view::npos || !kind_word_before(row_begins_at)) return kNotAValue;
     }
-    // A shorter prefix of the same match is a window of the same row when
-    // its units are all written alike.
-    if (m.start != row_cached_for || !cached_row.alike || reading.form.units >= cached_row.window) {
-      cached_row = read_row(text, reading.form);
-      row_cached_for = m.start;
-    }
-    Row& row = cached_row;
-    row.window = reading.form.units;
+    const Row row = read_row(text, reading.form);
     const std::vector<Span> values =
         row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
     if (values.empty()) return kNotAValue;
