@@ -277,6 +277,13 @@ inline const std::vector<HostileText>& hostile_texts() {
        [](std::size_t n) {
          return repeat_to("번호는010-1234-5678을 주민번호는900101-1234567 키는ghp_aaaaaaaaaaaaaaaaaaaaaaaa를 ", n);
        }},
+      // Rows read as a whole: a card beside a year, two cards, rows of
+      // figures that begin as cards do, lists of time ranges, area codes
+      // closed by a bracket and telephone numbers in mixed joins.
+      {"card_rows", [](std::size_t n) { return repeat_to("2015 5323 6405 6224 1549\n5458 0730 2157 3681 5193 0364 2621 2999\n", n); }},
+      {"card_figure_rows", [](std::size_t n) { return repeat_to("5323 6405 6224 1549 2015 ", n); }},
+      {"range_rows", [](std::size_t n) { return repeat_to("0740-1730 1640-2120 ", n); }},
+      {"bracket_phones", [](std::size_t n) { return repeat_to("2) 031)437-7271 3 02)551-6038 1. 010-3022 0728 ", n); }},
       {"record_dates",
        [](std::size_t n) { return repeat_to("홍길동 | 1990.01.01 | 010-1234-5678 | a@b.co ", n); }},
       {"hangul_run",

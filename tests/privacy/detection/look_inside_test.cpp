@@ -7,6 +7,8 @@
 // a later filter pass cut into, which must still restore.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -129,7 +131,14 @@ TEST(LookInside, AValueNextToAnotherNumberIsCoveredWholeOrNotAtAll) {
       {"연락처 010-4321-5677 0900-1830", {{"010-4321-5677", kPhone}}},
       // The age, another length, is no neighbour of the card's groups.
       {"30 " + card, {{card, kCard}}},
-      // A card word right before the card lets a lone group after it stand.
+      // A card word before the row lets a lone group after the card stand,
+      // also with a figure between the word and the card.
+      {"카드번호 " + card + " 8306", {{card, kCard}}},
+      {"결제 12 " + card + " 8306", {{card, kCard}}},
+      // A year before the card: the window that takes it in begins as no
+      // card does.
+      {"2024 " + card, {{card, kCard}}},
+      {"카드 2024 " + card, {{card, kCard}}},
       {"카드번호 " + card + " 2024", {{card, kCard}}},
       // A hyphen set off by blanks between two numbers does not tie them.
       {"010-1234-5678 - 02-123-4567 - 010-2345-6789",
@@ -147,36 +156,105 @@ TEST(LookInside, AValueNextToAnotherNumberIsCoveredWholeOrNotAtAll) {
   };
   for (const Case& c : cases) expect_detections(c);
   for (const auto& [text, value] : std::vector<std::pair<std::string, std::string>>{
-           {"2024 " + card, card},
-           {"2024 " + card, "2024"},
+           {"8306 " + card, card},
+           {"8306 " + card, "8306"},
            {card + " 0366", card},
            {"연락처 010-4321-5677 0900-1830", "0900-1830"},
            {"예약 1830 1588-1234 문의", "1830"},
-           // The card word would let the window before the lone group stand,
-           // but the window shifted onto it is a card too: neither is taken.
-           {"카드 2024 " + card, card},
-           {"카드 2024 " + card, "2024"},
        })
     expect_whole_or_nothing(text, value);
-  // A card word before another figure is not right before the card: the
-  // lone group after the card is then a neighbour like any other.
-  {
-    const std::string text = "결제 12 " + card + " 2024";
+  // A figure that is neither a year nor an expiry beside a card makes a row
+  // of figures: without a card word nothing is cut out of it.
+  for (const std::string& text : {"12 " + card + " 8306", "8306 " + card}) {
     const Detections found = second_look(text);
     EXPECT_TRUE(found.empty()) << describe(text, found);
   }
-  // The card whose window would take in the year is not reported in part.
-  const auto detections = detect_text("2024 " + card, kDefault);
-  ASSERT_TRUE(detections);
-  for (const auto& d : *detections) EXPECT_NE(d.rule.id, kCard) << describe("2024 " + card, *detections);
 }
 
-TEST(LookInside, TwoCardsInARowAreFoundAfterACardWord) {
+// Values that the look inside found before the rules for rows of figures,
+// and that people write every day: a card beside a year, an expiry or a
+// second card; telephone numbers in mixed joins or with "02)" beside
+// another number; an account that a business number's first ten digits
+// would cut.
+TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
+  const std::string card = "5323 6405 6224 1549", first = "5458 0730 2157 3681", second = "5193 0364 2621 2999";
+  const Case cases[] = {
+      {"2015 " + card, {{card, kCard}}},
+      {first + " 2022", {{first, kCard}}},
+      {card + " 0427", {{card, kCard}}},
+      {"0427 " + card, {{card, kCard}}},
+      {"결제 카드 2015 " + card, {{card, kCard}}},
+      // Both windows pass the checks: both are covered.
+      {"카드 " + card + " 2015", {{card + " 2015", kCard}}},
+      {"card no. " + card + " 6859", {{card + " 6859", kCard}}},
+      {first + " " + second, {{first, kCard}, {second, kCard}}},
+      {"카드 2장: " + first + " " + second, {{first, kCard}, {second, kCard}}},
+      {"1. 010-3022 0728", {{"010-3022 0728", kPhone}}},
+      {"010 8282-6814 2", {{"010 8282-6814", kPhone}}},
+      {"2) 010 4821-0393", {{"010 4821-0393", kPhone}}},
+      {"02)727-7746 15,000원", {{"02)727-7746", kPhone}}},
+      {"2) 031)437-7271", {{"031)437-7271", kPhone}}},
+      {"2024 02) 639-6452", {{"02) 639-6452", kPhone}}},
+      {"3 02)551-6038", {{"02)551-6038", kPhone}}},
+      // Two readings of one run that both pass are covered together.
+      {"052 010-6152 5560", {{"052 010-6152 5560", kPhone}}},
+      {"052 010-6152 5560~1234", {{"052 010-6152", kPhone}}},
+      // After a telephone word a service number stands among figures.
+      {"연락처 1588 1234 5678 9012 3456", {{"1588 1234", kPhone}}},
+      {"010 1234 5678 2024", {{"010 1234 5678", kPhone}}},
+      {"계좌 961-11-474818", {{"961-11-474818", kAccount}}},
+      {"사업자 961-11-47481", {{"961-11-47481", "builtin.kr_brn"}}},
+      // Rows that guard single conditions of the rules: a dot joins a
+      // value; a range of hours runs forward ("1644-1211" runs back, so it
+      // is a service number); a recovered card ends at its last digit; a
+      // 4-2-7 account keeps its last group after a figure; thirteen digits
+      // are the fewest a card has.
+      {"20241231 010.1234.5678", {{"010.1234.5678", kPhone}}},
+      {"2024-05-01 010.1234.5678", {{"010.1234.5678", kPhone}}},
+      {"2024 0900-1800 1644-1211 문의", {{"1644-1211", kPhone}}},
+      {"30 4532 0151 1283 0366 개", {{"4532 0151 1283 0366", kCard}}},
+      {"카카오뱅크 30 3333-01-1234567", {{"3333-01-1234567", kAccount}}},
+      {"30 4222222222222", {{"4222222222222", kCard}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+}
+
+// A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
+// apart from the card beside it; any other figure makes a row with it. A
+// card cut out of a run begins as an issuer's numbers do.
+TEST(LookInside, WhatStandsApartFromACardAndHowACardBegins) {
+  const std::string card = "4532 0151 1283 0366";
+  for (const std::string& text : {"1900 " + card, "2099 " + card, card + " 0120", card + " 1239", "0120 " + card})
+    expect_detections({text, {{card, kCard}}});
+  for (const std::string& text : {"1899 " + card, "2100 " + card, card + " 0020", card + " 1320", card + " 0119",
+                                 card + " 0140"}) {
+    const Detections found = second_look(text);
+    EXPECT_TRUE(found.empty()) << describe(text, found);
+  }
+  for (const char* body : {"222112345678901", "272012345678901", "312345678901234", "412345678901234",
+                           "512345678901234", "612345678901234", "912345678901234"}) {
+    const std::string number = grouped(with_luhn(body));
+    expect_detections({"30 " + number, {{number, kCard}}});
+  }
+  for (const char* body : {"222012345678901", "272112345678901", "012345678901234", "112345678901234",
+                           "712345678901234", "812345678901234", "192345678901234", "202345678901234"}) {
+    const std::string text = "30 " + grouped(with_luhn(body));
+    const Detections found = second_look(text);
+    EXPECT_TRUE(found.empty()) << describe(text, found);
+  }
+}
+
+TEST(LookInside, TwoCardsSideBySideAreEachFoundWhole) {
   const std::string a = grouped(with_luhn("453201511283036"));
   const std::string b = grouped(with_luhn("550000000000000"));
-  expect_detections({"카드 " + a + " " + b, {{a, kCard}, {b, kCard}}});
-  // Without it the two are a row of eight figures: nothing is cut out.
-  EXPECT_TRUE(second_look(a + " " + b).empty()) << describe(a + " " + b, second_look(a + " " + b));
+  const std::string c = grouped(with_luhn("601100000000000"));
+  for (const char* prefix : {"카드 ", "", "1. "}) {
+    expect_detections({prefix + a + " " + b, {{a, kCard}, {b, kCard}}});
+    expect_detections({prefix + a + " " + b + " " + c, {{a, kCard}, {b, kCard}, {c, kCard}}});
+  }
+  // A figure between the two makes them a row of nine figures.
+  const std::string row = a + " 8306 " + b;
+  EXPECT_TRUE(second_look(row).empty()) << describe(row, second_look(row));
 }
 
 TEST(LookInside, ARecoveredValueReplacesAnotherRulesDetectionOfItsTail) {
@@ -256,18 +334,26 @@ TEST(LookInside, AGroupedAccountNeverEndsInsideADigitGroup) {
   }
 }
 
-// Values that are found whole alone, with one number before or after them:
-// each is covered whole, or (where it and its neighbour make a row of
-// figures) not at all, never in part.
+// Values that are found whole alone, with one number before or after them
+// (a year, an expiry, a second value of the same kind among them): each is
+// covered whole, or (where it and a figure beside it make a row of figures)
+// not at all, never in part.
 TEST(LookInside, PropertyAValueBesideOneNumberIsNeverCoveredInPart) {
   std::mt19937 rng(6400);
   auto digits = [&](std::size_t n) { return random_chars(rng, n, "0123456789"); };
+  auto two = [](unsigned v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02u", v);
+    return std::string(b);
+  };
   auto card_digits = [&] { return with_luhn(std::string(1, "3456"[rng() % 4]) + digits(14)); };
   const std::vector<std::function<std::string()>> kinds = {
       [&] { return "010-" + digits(4) + "-" + digits(4); },
       [&] { return std::string(rng() % 2 ? "1588" : "1644") + "-" + digits(4); },
       [&] { return "02-" + digits(3) + "-" + digits(4); },
       [&] { return grouped(card_digits()); },
+      [&] { return "010-" + digits(4) + " " + digits(4); },
+      [&] { return "010 " + digits(4) + " " + digits(4); },
       [&] { return hyphenated(card_digits()); },
       [&] { return card_digits(); },
       [&] {
@@ -277,22 +363,27 @@ TEST(LookInside, PropertyAValueBesideOneNumberIsNeverCoveredInPart) {
         return resident_number(birth + std::to_string(1 + rng() % 4) + digits(5));
       },
   };
-  const std::vector<std::function<std::string()>> neighbours = {
-      [&] { return std::string("1830"); },
-      [&] { return std::string("0900-1830"); },
-      [&] { return std::to_string(1990 + rng() % 40); },
-      [&] { return digits(4); },
-      [&] { return std::to_string(rng() % 100); },
-      [&] { return digits(3); },
-      [&] { return std::string("10:30"); },
-      [&] { return std::string("2024-05-15"); },
-      [&] { return std::to_string(1 + rng() % 99) + ",000원"; },
+  constexpr std::size_t kGroupedCard = 3;
+  enum Neighbour { kFigure, kYear, kExpiry, kSecondValue };
+  const std::vector<std::pair<Neighbour, std::function<std::string(std::size_t)>>> neighbours = {
+      {kFigure, [&](std::size_t) { return std::string("1830"); }},
+      {kFigure, [&](std::size_t) { return std::string("0900-1830"); }},
+      {kYear, [&](std::size_t) { return std::to_string(1990 + rng() % 40); }},
+      {kExpiry, [&](std::size_t) { return two(1 + rng() % 12) + two(24 + rng() % 12); }},
+      {kSecondValue, [&](std::size_t kind) { return kinds[kind](); }},
+      {kFigure, [&](std::size_t) { return digits(4); }},
+      {kFigure, [&](std::size_t) { return std::to_string(rng() % 100); }},
+      {kFigure, [&](std::size_t) { return digits(3); }},
+      {kFigure, [&](std::size_t) { return std::string("10:30"); }},
+      {kFigure, [&](std::size_t) { return std::string("2024-05-15"); }},
+      {kFigure, [&](std::size_t) { return std::to_string(1 + rng() % 99) + ",000원"; }},
   };
   std::size_t whole = 0;
   for (int i = 0; i < 6400; ++i) {
     const std::size_t kind = static_cast<std::size_t>(i) % kinds.size();
     const std::string value = kinds[kind]();
-    const std::string neighbour = neighbours[rng() % neighbours.size()]();
+    const auto& [neighbour_kind, make] = neighbours[rng() % neighbours.size()];
+    const std::string neighbour = make(kind);
     const bool before = rng() % 2 == 0;
     const std::string text = before ? neighbour + " " + value : value + " " + neighbour;
     const std::size_t start = before ? neighbour.size() + 1 : 0, end = start + value.size();
@@ -305,10 +396,14 @@ TEST(LookInside, PropertyAValueBesideOneNumberIsNeverCoveredInPart) {
       EXPECT_TRUE(!overlaps || all) << value << " in " << describe(text, *detections);
       covered = covered || all;
     }
-    // Four-digit groups joined by blanks beside a four-digit figure are a row
-    // of figures; every other value is found.
-    const bool row = kind == 3 && neighbour.size() == 4 && neighbour.find_first_not_of("0123456789") == std::string::npos;
-    if (!row) EXPECT_TRUE(covered) << value << " in " << describe(text, *detections);
+    // Four-digit groups joined by blanks beside a four-digit figure that is
+    // neither a year nor an expiry are a row of figures; every other value
+    // is found.
+    const bool row = kind == kGroupedCard && neighbour_kind == kFigure && neighbour.size() == 4 &&
+                     neighbour.find_first_not_of("0123456789") == std::string::npos;
+    if (!row) {
+      EXPECT_TRUE(covered) << value << " in " << describe(text, *detections);
+    }
     whole += covered ? 1 : 0;
   }
   EXPECT_GT(whole, 6000u);
@@ -345,16 +440,45 @@ TEST(LookInside, PlaceholdersCutByALaterPassRestore) {
 
 // Clean number-rich business text: year headers and rows, price and
 // measurement tables, timetables, time ranges, changelogs with issue numbers
-// and dates, serials and timestamps. None of it is a personal value, so the
-// look inside finds nothing in it.
+// and dates, serials and timestamps, page ranges in citations, lottery
+// draws, order numbers and spreadsheet rows. None of it is a personal value.
+enum class Figures {
+  Years, Prices, Measurements, Timetables, TimeRanges, Changelogs, Serials, Timestamps, TableRows,
+  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, Count
+};
+
+const char* name(Figures kind) {
+  static const char* names[] = {"years", "prices", "measurements", "timetables", "time ranges", "changelogs",
+                                "serials", "timestamps", "table rows", "page ranges", "lottery draws",
+                                "order numbers", "spreadsheet rows"};
+  return names[static_cast<int>(kind)];
+}
+
+struct CleanText {
+  std::string text;
+  std::vector<std::pair<std::size_t, Figures>> lines;  // each line's start and kind
+
+  Figures kind_at(std::size_t pos) const {
+    Figures kind = lines.front().second;
+    for (const auto& [start, k] : lines)
+      if (start <= pos) kind = k;
+    return kind;
+  }
+};
+
 class CleanFigures {
  public:
   explicit CleanFigures(unsigned seed) : rng_(seed) {}
 
-  std::string text() {
-    std::string out;
+  CleanText text() {
+    CleanText out;
     const int lines = 1 + pick(3);
-    for (int i = 0; i < lines; ++i) out += (i ? "\n" : "") + line();
+    for (int i = 0; i < lines; ++i) {
+      if (i) out.text += "\n";
+      const auto kind = static_cast<Figures>(pick(static_cast<int>(Figures::Count)));
+      out.lines.emplace_back(out.text.size(), kind);
+      out.text += line(kind);
+    }
     return out;
   }
 
@@ -371,6 +495,7 @@ class CleanFigures {
     std::snprintf(b, sizeof b, "%04d", v);
     return b;
   }
+  std::string year() { return std::to_string(between(1950, 2030)); }
   std::string join() {
     static const char* joins[] = {" ", " ", " ", " | ", "  ", "\t", ", ", " - ", "-", "."};
     return joins[pick(std::size(joins))];
@@ -383,16 +508,16 @@ class CleanFigures {
     return l.empty() ? l : l + " ";
   }
 
-  std::string line() {
-    switch (pick(9)) {
-      case 0: {  // consecutive years
+  std::string line(Figures kind) {
+    switch (kind) {
+      case Figures::Years: {  // consecutive years
         const int start = between(1950, 2090), count = between(3, 9);
         const std::string j = join();
         std::string out = label();
         for (int k = 0; k < count; ++k) out += (k ? j : "") + std::to_string(start + k);
         return out;
       }
-      case 1: {  // figures of three to five digits
+      case Figures::Prices: {  // figures of three to five digits
         const std::string j = join();
         const int width = between(3, 5);
         std::string out = label();
@@ -403,13 +528,13 @@ class CleanFigures {
         }
         return out;
       }
-      case 2: {  // measurements with decimals
+      case Figures::Measurements: {  // with decimals
         std::string out = label();
         for (int k = 0, n = between(4, 10); k < n; ++k)
           out += (k ? " " : "") + std::to_string(between(0, 999)) + "." + std::to_string(between(0, 99));
         return out;
       }
-      case 3: {  // timetables: departures as hhmm or hh:mm
+      case Figures::Timetables: {  // departures as hhmm or hh:mm
         const bool colon = pick(3) == 0;
         const std::string j = pick(3) == 0 ? " - " : " ";
         std::string out = label();
@@ -421,7 +546,7 @@ class CleanFigures {
         }
         return out;
       }
-      case 4: {  // time ranges
+      case Figures::TimeRanges: {
         static const char* dashes[] = {"-", "~", " - ", "\u2013", "\u2014", "\uFF5E"};
         std::string out = label();
         for (int k = 0, n = between(1, 4); k < n; ++k) {
@@ -431,21 +556,21 @@ class CleanFigures {
         }
         return out;
       }
-      case 5: {  // changelog lines
+      case Figures::Changelogs: {
         const int y = between(2010, 2030), mo = between(1, 12), d = between(1, 28);
         static const char* verbs[] = {"merge", "fix", "Merge pull request", "release", "revert"};
         return std::string(verbs[pick(std::size(verbs))]) + " #" + std::to_string(between(1, 9999)) + " (" +
                std::to_string(y) + "-" + two(mo) + "-" + two(d) + ")" +
                (pick(2) ? " " + std::to_string(between(1, 99999)) + " files" : "");
       }
-      case 6: {  // serials and model numbers
+      case Figures::Serials: {  // serials and model numbers
         static const char* words[] = {"Model", "S/N", "Part", "모델", "품번", "Serial"};
         std::string out = std::string(words[pick(std::size(words))]) + " ";
         const std::string j = pick(2) ? "-" : ".";
         for (int k = 0, n = between(2, 4); k < n; ++k) out += (k ? j : "") + std::to_string(between(10, 9999));
         return out;
       }
-      case 7: {  // timestamps
+      case Figures::Timestamps: {
         std::string out;
         for (int k = 0, n = between(1, 4); k < n; ++k) {
           const std::string date = std::to_string(between(2015, 2030)) + (pick(2) ? "-" : ".") + two(between(1, 12)) +
@@ -455,10 +580,57 @@ class CleanFigures {
         }
         return out;
       }
-      default: {  // a row of a table of four-digit figures
+      case Figures::TableRows: {  // a row of a table of four-digit figures
         const std::string j = pick(2) ? " " : " | ";
         std::string out = label();
         for (int k = 0, n = between(5, 9); k < n; ++k) out += (k ? j : "") + four(between(0, 9999));
+        return out;
+      }
+      case Figures::PageRanges: {  // in citations
+        static const char* dashes[] = {"-", "\u2013", "--"};
+        const int first = between(1, 9999);
+        const std::string pages = std::to_string(first) + dashes[pick(std::size(dashes))] +
+                                  std::to_string(first + between(1, 60));
+        switch (pick(4)) {
+          case 0:
+            return "Kim, J. (" + year() + "). 연구 논문. 학회지, " + std::to_string(between(1, 80)) + "(" +
+                   std::to_string(between(1, 12)) + "), " + pages + ".";
+          case 1: return "pp. " + pages;
+          case 2:
+            return "Vol. " + std::to_string(between(1, 99)) + ", No. " + std::to_string(between(1, 12)) + ", pp. " +
+                   pages + " (" + year() + ")";
+          default: return std::to_string(between(1, 99)) + " " + year() + " " + pages;
+        }
+      }
+      case Figures::LotteryDraws: {
+        std::string out = pick(2) ? "제" + std::to_string(between(1, 1200)) + "회 당첨번호 "
+                                  : "Draw " + std::to_string(between(1, 3000)) + ": ";
+        const bool padded = pick(2);
+        auto ball = [&] { const int v = between(1, 45); return padded ? two(v) : std::to_string(v); };
+        for (int k = 0; k < 6; ++k) out += (k ? " " : "") + ball();
+        return pick(2) ? out + " + " + ball() : out;
+      }
+      case Figures::OrderNumbers: {
+        const std::string date = std::to_string(between(2015, 2030)) + two(between(1, 12)) + two(between(1, 28));
+        switch (pick(5)) {
+          case 0: return "주문번호 " + date + "-" + std::to_string(between(1000000, 9999999));
+          case 1:
+            return "Order #" + std::to_string(between(100, 999)) + "-" + std::to_string(between(1000000, 9999999)) +
+                   "-" + std::to_string(between(1000000, 9999999));
+          case 2: return "ORD-" + date + "-" + four(between(0, 9999));
+          case 3:
+            return "주문 " + std::to_string(between(1, 20)) + "건 " + std::to_string(between(100000, 999999)) +
+                   std::to_string(between(100000, 999999));
+          default:
+            return "송장 " + std::to_string(between(1000, 9999)) + " " + std::to_string(between(1000, 9999)) + " " +
+                   std::to_string(between(1000, 9999));
+        }
+      }
+      default: {  // spreadsheet rows: figures of three to five digits, mixed
+        static const char* joins[] = {" ", " ", "\t", " | "};
+        const std::string j = joins[pick(std::size(joins))];
+        std::string out = label();
+        for (int k = 0, n = between(4, 10); k < n; ++k) out += (k ? j : "") + std::to_string(between(100, 99999));
         return out;
       }
     }
@@ -467,13 +639,75 @@ class CleanFigures {
   std::mt19937 rng_;
 };
 
+// The detections of `text` by the ordinary scans alone.
+Detections ordinary_numbers(std::string_view text) {
+  namespace d = detectors;
+  Detections found;
+  d::contact::detect_phones(text, found);
+  d::payment::detect_credit_cards(text, found);
+  d::kr_ids::detect_kr_rrn_and_frn(text, found);
+  d::kr_ids::detect_kr_brn(text, found);
+  d::kr_ids::detect_kr_contextual_ids(text, found);
+  return found;
+}
+
+// Every digit of `value` lies in a part of it, from the start of one of its
+// digit groups to the end of one, that the ordinary scans report as a value
+// of `rule` when that part stands alone.
+bool alone_gives(std::string_view value, std::string_view rule) {
+  std::vector<Span> groups;
+  for (std::size_t p = 0; p < value.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(value[p]))) {
+      ++p;
+      continue;
+    }
+    const std::size_t start = p;
+    while (p < value.size() && std::isdigit(static_cast<unsigned char>(value[p]))) ++p;
+    groups.push_back(Span{start, p});
+  }
+  std::vector<bool> covered(value.size(), false);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    for (std::size_t j = i; j < groups.size(); ++j) {
+      // A "+" or bracket before the first group belongs to the part.
+      const std::size_t start = i == 0 ? 0 : groups[i].start, end = groups[j].end;
+      const std::string_view part = value.substr(start, end - start);
+      for (const auto& d : ordinary_numbers(part))
+        if (d.rule.id == rule && d.start == 0 && d.end == part.size())
+          for (std::size_t k = start; k < end; ++k) covered[k] = true;
+    }
+  for (const Span g : groups)
+    for (std::size_t k = g.start; k < g.end; ++k)
+      if (!covered[k]) return false;
+  return true;
+}
+
+// Clean figures gain no value from the look inside, except where the same
+// characters standing alone are one by the ordinary rules: a window of four
+// four-digit figures that passes a card's checks, beside a year or an
+// expiry or another such window, or a page range written as a service
+// number ("pp. 1588-1600"). Such values are counted, and shown when the
+// test runs; the kinds of figures whose characters can make no value alone
+// gain none.
 TEST(LookInside, PropertyCleanFiguresGainNothing) {
   CleanFigures figures(20261214);
+  constexpr auto kKinds = static_cast<std::size_t>(Figures::Count);
+  std::array<std::size_t, kKinds> lines{}, gains{};
   for (int i = 0; i < 3000; ++i) {
-    const std::string text = figures.text();
-    const Detections found = second_look_normalized(text);
-    EXPECT_TRUE(found.empty()) << describe(NormalizedText::from(text).text, found);
+    const CleanText clean = figures.text();
+    for (const auto& line : clean.lines) ++lines[static_cast<std::size_t>(line.second)];
+    const std::string text = NormalizedText::from(clean.text).text;
+    for (const auto& d : second_look(text)) {
+      const std::string value = text.substr(d.start, d.end - d.start);
+      EXPECT_TRUE(alone_gives(value, d.rule.id)) << d.rule.id << "(" << value << ") in " << describe(text, {d});
+      ++gains[static_cast<std::size_t>(clean.kind_at(d.start))];
+    }
   }
+  for (Figures kind : {Figures::Years, Figures::Measurements, Figures::Timetables, Figures::TimeRanges,
+                       Figures::Changelogs, Figures::Serials, Figures::Timestamps, Figures::LotteryDraws,
+                       Figures::OrderNumbers})
+    EXPECT_EQ(gains[static_cast<std::size_t>(kind)], 0u) << name(kind);
+  for (std::size_t k = 0; k < kKinds; ++k)
+    std::printf("%-17s %5zu lines, %3zu values gained\n", name(static_cast<Figures>(k)), lines[k], gains[k]);
 }
 
 TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {

@@ -287,38 +287,22 @@ TEST(ValuesNextToNumbers, PropertyEveryValueIsFoundWholeBesideOrdinaryNeighbours
   constexpr int kKinds = 7;
   const std::vector<std::string> left_words = {"1. ", "2) ", "- ", "30 ", "김민지 30 ", "age 30 ", "10:30 ",
                                                "2024-05-15 ", "2024.05.15 ", "30,000원 ", "수량 3 ", "는", "은",
-                                               "이 ", "키는 ", ""};
+                                               "이 ", "키는 ", "2024 ", "0427 ", ""};
   const std::vector<std::string> right_words = {" 30만원", " 30,000원", " 10:30", " 2024-05-15", "를", "은",
-                                                "으로", "입니다", "이야", " 30", " 123", ", 감사합니다", ""};
+                                                "으로", "입니다", "이야", " 30", " 123", ", 감사합니다", " 2022",
+                                                " 0427", ""};
   for (int i = 0; i < 3000; ++i) {
     const int kind = i % kKinds;
     const std::string value = value_of_kind(kind);
     std::string left = left_words[rng() % left_words.size()];
     std::string right = right_words[rng() % right_words.size()];
     // Sometimes the neighbour is another value, of the same or another kind.
-    int left_kind = -1, right_kind = -1;
-    if (rng() % 4 == 0) {
-      left_kind = static_cast<int>(rng() % kKinds);
-      left = value_of_kind(left_kind) + " ";
-    }
-    if (rng() % 4 == 0) {
-      right_kind = rng() % 2 == 0 ? kind : static_cast<int>(rng() % kKinds);
-      right = " " + value_of_kind(right_kind);
-    }
+    if (rng() % 4 == 0) left = value_of_kind(static_cast<int>(rng() % kKinds)) + " ";
+    if (rng() % 4 == 0) right = " " + value_of_kind(rng() % 2 == 0 ? kind : static_cast<int>(rng() % kKinds));
     const std::string text = left + value + right;
     const auto detections = detect_text(text, kDefault);
     ASSERT_TRUE(detections);
     const std::size_t start = left.size(), end = start + value.size();
-    // Two cards of four-digit groups joined by blanks are a row of eight
-    // figures, where nothing tells which four make a card: such a value is
-    // covered whole or not at all.
-    constexpr int kGroupedCard = 1;
-    if (kind == kGroupedCard && (left_kind == kGroupedCard || right_kind == kGroupedCard)) {
-      for (const auto& d : *detections)
-        EXPECT_TRUE(d.end <= start || end <= d.start || (d.start <= start && end <= d.end))
-            << value << " in " << describe(text, *detections);
-      continue;
-    }
     EXPECT_TRUE(find_value(*detections, start, end).whole) << value << " in " << describe(text, *detections);
   }
 }

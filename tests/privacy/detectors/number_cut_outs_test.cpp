@@ -2,6 +2,7 @@
 // written value, each on the smallest text that shows it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,57 +15,155 @@ using namespace orvik_runtime::privacy;
 using namespace orvik_runtime::privacy::detectors::cut_outs;
 
 constexpr std::string_view kCardWords[] = {"카드", "card"};
-constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords};
-constexpr ValueForm kPhone{{8, 15, 1, 3, true}, {}};
+// No card begins with 0; a year or an expiry stands apart from a card.
+constexpr RowReading kCardRows{[](std::string_view unit) { return unit[0] != '0'; }, true, false,
+                               [](std::string_view unit) { return unit == "2024" || unit == "0427"; }};
+constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, &kCardRows};
+constexpr std::string_view kPhoneWords[] = {"연락처"};
+constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords};
+// A telephone number begins with 0 and stands alone in a row.
+constexpr RowReading kPhoneRows{[](std::string_view unit) { return unit[0] == '0'; }, false, true, nullptr};
+constexpr ValueForm kPhoneInRows{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
+
+enum class Reads { NotOneValue, OneValue, WindowOfRow };
 
 struct Case {
   std::string text;
   std::string candidate;  // its first occurrence in the text
-  const ValueForm* form;
-  bool one_value;
+  Reads reads;
   const char* why;
 };
 
 TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
   const Case cases[] = {
-      {"30 4532 0151 1283 0366", "4532 0151 1283 0366", &kCard, true, "an age of another length"},
-      {"2024 4532 0151 1283 0366", "4532 0151 1283 0366", &kCard, false, "a lone group before"},
-      {"2024 4532 0151 1283 0366", "2024 4532 0151 1283", &kCard, false, "a lone group after"},
-      {"카드 4532 0151 1283 0366 2024", "4532 0151 1283 0366", &kCard, true, "a kind word right before"},
-      {"카드 7 4532 0151 1283 0366 2024", "4532 0151 1283 0366", &kCard, false, "a figure after the word"},
-      {"9-3101 4532 0151 1283 0366", "4532 0151 1283 0366", &kCard, true, "the group ends another value"},
-      {"4532 0151 1283 0366 0900-1830", "4532 0151 1283 0366", &kCard, true, "the group starts another value"},
-      {"4532-0151 1283-0366", "4532-0151 1283-0366", &kCard, false, "two kinds of separator"},
-      {"4532  0151  1283  0366", "4532  0151  1283  0366", &kCard, false, "two blanks are no separator"},
-      {"644-1831-5557", "1831-5557", &kPhone, false, "a hyphen before ties it to 644"},
-      {"1830 1588-1234", "1830 1588", &kPhone, false, "a hyphen after ties it to 1234"},
-      {"1830 1588-1234", "1588-1234", &kPhone, true, "a blank does not tie"},
-      {"v1.2016 2017", "2016 2017", &kPhone, false, "a dot ties"},
-      {"1330~1630 1400", "1630 1400", &kPhone, false, "a tilde ties"},
-      {"0600 - 1640 1140", "1640 1140", &kPhone, false, "a spaced hyphen ties a figure"},
-      {"5678 - 02-123-4567", "02-123-4567", &kPhone, false, "the spaced hyphen ties the figure 5678"},
-      {"010-1234-5678 - 02-123-4567", "02-123-4567", &kPhone, true, "but not a value's last group"},
-      {"1828 (2015", "1828 (2015", &kPhone, false, "a bracket inside"},
-      {"30 (02) 1234-5678", "(02) 1234-5678", &kPhone, true, "an area code in brackets"},
-      {"30 +82 10 1234 5678", "+82 10 1234 5678", &kPhone, true, "a plus sets it off"},
-      {"1119 - 1571 - 1589", "1571 - 1589", &kPhone, false, "blank and hyphen mixed"},
-      {"12345", "2345", &kPhone, false, "a digit touches it"},
+      {"30 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "an age of another length"},
+      {"2024 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::WindowOfRow, "a lone group before"},
+      {"2024 4532 0151 1283 0366", "2024 4532 0151 1283", Reads::WindowOfRow, "a lone group after"},
+      {"9-3101 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "the group ends another value"},
+      {"4532 0151 1283 0366 0900-1830", "4532 0151 1283 0366", Reads::OneValue, "the group starts another value"},
+      {"4532-0151 1283-0366", "4532-0151 1283-0366", Reads::OneValue, "blanks and hyphens may mix"},
+      {"1. 010-3022 0728", "010-3022 0728", Reads::OneValue, "a mobile number in two kinds of join"},
+      {"4532-0151 1283-0366 5500-0004", "4532-0151 1283-0366", Reads::WindowOfRow, "a unit written alike after it"},
+      {"4532-0151 1283-0366 55-000004", "4532-0151 1283-0366", Reads::OneValue, "a unit written otherwise"},
+      {"4532.0151 1283.0366 5500.0004", "4532.0151 1283.0366", Reads::WindowOfRow, "... with dots"},
+      {"4532 0151 1283 0366 1550~1630", "4532 0151 1283 0366", Reads::OneValue, "a unit tied by a tilde"},
+      {"1550~1630 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "... before it"},
+      {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
+      {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
+      {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
+      {"0930.1130 4532.0151", "0930.1130 4532.0151", Reads::OneValue, "nor are hours joined by a dot"},
+      {"4532  0151  1283  0366", "4532  0151  1283  0366", Reads::NotOneValue, "two blanks are no join"},
+      {"644-1831-5557", "1831-5557", Reads::NotOneValue, "a hyphen before ties it to 644"},
+      {"1830 1588-1234", "1830 1588", Reads::NotOneValue, "a hyphen after ties it to 1234"},
+      {"1830 1588-1234", "1588-1234", Reads::OneValue, "a blank does not tie"},
+      {"v1.2016 2017", "2016 2017", Reads::NotOneValue, "a dot ties"},
+      {"1330~1630 1400", "1630 1400", Reads::NotOneValue, "a tilde ties"},
+      {"0600 - 1640 1140", "1640 1140", Reads::NotOneValue, "a spaced hyphen ties a figure"},
+      {"5678 - 02-123-4567", "02-123-4567", Reads::NotOneValue, "the spaced hyphen ties the figure 5678"},
+      {"010-1234-5678 - 02-123-4567", "02-123-4567", Reads::OneValue, "but not a value's last group"},
+      {"1828 (2015", "1828 (2015", Reads::NotOneValue, "a bracket inside"},
+      {"30 (02) 1234-5678", "(02) 1234-5678", Reads::OneValue, "an area code in brackets"},
+      {"30 02) 1234-5678", "02) 1234-5678", Reads::OneValue, "an area code closed by a bracket"},
+      {"3 02)551-6038", "02)551-6038", Reads::OneValue, "... with no blank after it"},
+      {"2)437-7271 1", "2)437-7271", Reads::NotOneValue, "a list marker is no area code"},
+      {"2024 02) 6396452", "2024 02) 6396452", Reads::NotOneValue, "a closing bracket after the second group"},
+      {"30 +82 10 1234 5678", "+82 10 1234 5678", Reads::OneValue, "a plus sets it off"},
+      {"1119 - 1571 - 1589", "1571 - 1589", Reads::NotOneValue, "blank and hyphen as one join"},
+      {"12345", "2345", Reads::NotOneValue, "a digit touches it"},
   };
   for (const Case& c : cases) {
     const std::size_t at = c.text.find(c.candidate);
     ASSERT_NE(at, std::string::npos) << c.text;
-    const Span span{at, at + c.candidate.size()};
-    EXPECT_EQ(read_in_place(c.text, span, *c.form).one_value, c.one_value) << c.why << ": [" << c.text << "]";
+    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()});
+    const Reads reads = !reading.one_value ? Reads::NotOneValue
+                        : reading.window_of_row ? Reads::WindowOfRow
+                                                : Reads::OneValue;
+    EXPECT_EQ(reads, c.reads) << c.why << ": [" << c.text << "]";
   }
 }
 
-TEST(NumberCutOuts, TheShiftedWindowOfAValueBesideALoneGroup) {
-  const std::string text = "카드 4532 0151 1283 0366 2024";
-  const std::size_t at = text.find("4532");
-  const Reading reading = read_in_place(text, Span{at, at + 19}, kCard);
-  ASSERT_TRUE(reading.one_value);
-  ASSERT_TRUE(reading.shifted.has_value());
-  EXPECT_EQ(text.substr(reading.shifted->start, reading.shifted->size()), "0151 1283 0366 2024");
+// The values of the row around `candidate` when exactly the windows in
+// `passing` pass the detector's checks.
+std::vector<std::string> values_of_row(const std::string& text, const std::string& candidate,
+                                       const std::set<std::string>& passing, const ValueForm& form) {
+  const std::size_t at = text.find(candidate);
+  EXPECT_NE(at, std::string::npos) << text;
+  const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form);
+  std::vector<std::string> out;
+  auto kind_word = [&] { return kind_word_within_reach(text, row.units[0].start, form.kind_words); };
+  for (Span v : row_values(text, row, form, kind_word,
+                           [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
+    out.push_back(text.substr(v.start, v.size()));
+  return out;
+}
+
+TEST(NumberCutOuts, ReadsARowAsAWhole) {
+  const std::string a = "4532 0151 1283 0366", b = "5500 0000 0000 0004";
+  auto eights = [](int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += " 8888";
+    return out;
+  };
+  // Cards whose later windows begin as a card may.
+  const std::string c = "4532 0151 5283 0366", d = "4532 5151 1283 0366", e = "4532-0151 5283-0366";
+  const struct {
+    std::string text;
+    std::string candidate;
+    std::set<std::string> passing;
+    std::vector<std::string> values;
+    const char* why;
+  } cases[] = {
+      {"2024 " + a, a, {a}, {a}, "a year before a card stands apart"},
+      {a + " 0427", a, {a}, {a}, "so does an expiry after it"},
+      {"8888 " + a, a, {a}, {}, "another figure makes a row"},
+      {"2024 2024 " + a, a, {a}, {}, "a year inside a row is a figure of the row"},
+      {"2024 " + a + " 0427", a, {a}, {a}, "a figure of its own at each end"},
+      {a + " " + b, a, {a, b}, {a, b}, "two cards side by side"},
+      {c + " " + b, c, {c, "5283 0366 5500 0000", b}, {c + " " + b}, "overlapping windows are covered together"},
+      {a + " 8888 " + b, a, {a, b}, {}, "a figure between two cards"},
+      {a + " " + b, a, {a}, {}, "the second window of two fails"},
+      {"카드 8888 " + a, a, {a}, {a}, "a kind word before the row"},
+      {"카드 2장: " + a + " " + b, a, {a, b}, {a, b}, "... with a figure between the word and the row"},
+      {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {d + " 8888"}, "... covers both windows that pass"},
+      {"카드 " + a + eights(12), a, {a}, {a}, "the longest row that is read"},
+      {"카드 " + a + eights(13), a, {a}, {}, "a longer row is read no further"},
+      {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
+      {"카드" + eights(13) + " " + a, a, {a}, {}, "a longer one, read back"},
+      {"카드 " + e + " 0900-1800", e, {e, "5283-0366 0900-1800"}, {e}, "a window with a range of hours never passes"},
+      {a + " 0427", a, {a, "0151 1283 0366 0427"}, {a}, "a window that begins as no card does is none"},
+      {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
+       {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";
+  // A kind without rows of its own takes a window of a row only after a word
+  // of its kind.
+  const std::string row = "1588 1234 5678";
+  EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhone).empty());
+  EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhone), std::vector<std::string>{"1588 1234"});
+  // A kind whose windows stand alone takes every window that begins as its
+  // values do and passes, wherever it stands in the row; other windows only
+  // after a word of the kind.
+  const std::string numbers = "010 1234 5678 2024 7777";
+  EXPECT_EQ(values_of_row(numbers, "010 1234 5678", {"010 1234 5678", "1234 5678 2024"}, kPhoneInRows),
+            std::vector<std::string>{"010 1234 5678"});
+  EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhoneInRows).empty());
+  EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhoneInRows),
+            std::vector<std::string>{"1588 1234"});
+}
+
+TEST(NumberCutOuts, AKindWordIsLookedForWithinReachBeforeTheRow) {
+  const std::string row = "4532 0151 1283 0366";
+  for (const std::string& text : {"카드 2장: " + row, "CARD " + row})
+    EXPECT_TRUE(kind_word_within_reach(text, text.find(row), kCardWords)) << text;
+  // "카드" is six bytes: it lies wholly within reach, or is not found.
+  const std::string far = "카드" + std::string(kKindWordReach - 6, ' ') + row;
+  EXPECT_TRUE(kind_word_within_reach(far, far.find(row), kCardWords));
+  const std::string too_far = "카드" + std::string(kKindWordReach - 5, ' ') + row;
+  EXPECT_FALSE(kind_word_within_reach(too_far, too_far.find(row), kCardWords));
+  // A word on the line before is about that line.
+  const std::string line_before = "카드\n" + row;
+  EXPECT_FALSE(kind_word_within_reach(line_before, line_before.find(row), kCardWords));
 }
 
 TEST(NumberCutOuts, PrefixesComeLongestFirst) {
@@ -72,10 +171,10 @@ TEST(NumberCutOuts, PrefixesComeLongestFirst) {
   // is the account "123-456789-01-012" without its last group).
   const std::string text = "123-456789-01-012 30";
   const CutOutBounds account{11, 14, 3, 5, false};
-  const std::vector<std::size_t> ends = prefix_ends(text, Span{0, text.size()}, " -", account);
-  ASSERT_EQ(ends.size(), 2u);
-  EXPECT_EQ(text.substr(0, ends[0]), "123-456789-01-012");
-  EXPECT_EQ(text.substr(0, ends[1]), "123-456789-01");
+  const PrefixEnds ends = prefix_ends(text, Span{0, text.size()}, " -", account);
+  ASSERT_EQ(ends.count, 2u);
+  EXPECT_EQ(text.substr(0, ends.ends[0]), "123-456789-01-012");
+  EXPECT_EQ(text.substr(0, ends.ends[1]), "123-456789-01");
 }
 
 TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
@@ -90,10 +189,12 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"9-3101 4532 0151", 7, true},  // ... unless it ends another value
       {"644-1831-5557", 4, false},    // tied by a hyphen
       {"(02) 1234", 1, true},         // a bracketed area code
+      {"2) 031)437-7271", 3, true},   // an area code closed by a bracket
+      {"2) 031)437-7271", 0, false},  // ... not a list marker
       {"12 4532015112830366", 3, true},  // a value of one group
   };
   for (const auto& c : cases)
-    EXPECT_EQ(may_begin_value(c.text, c.start, kCard, 0), c.may) << "[" << c.text << "] at " << c.start;
+    EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
 }
 
 }  // namespace

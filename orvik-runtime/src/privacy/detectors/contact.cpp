@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_view_literals;
 using namespace context;
+using cut_outs::is_time_range;
 
 // Tried in this order; only the first that the match ends with is removed,
 // so the longer particles come before the ones they end with.
@@ -210,20 +211,6 @@ bool has_telephone_grouping(std::string_view m) {
   return g.size() == 3 && is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
 }
 
-// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
-// otherwise.
-int time_of_day(std::string_view hhmm) {
-  if (hhmm.size() != 4 || !std::all_of(hhmm.begin(), hhmm.end(), is_ascii_digit)) return -1;
-  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
-  const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-  return h <= 24 && m <= 59 ? h * 60 + m : -1;
-}
-
-bool is_time_range(std::string_view from, std::string_view to) {
-  const int a = time_of_day(from), b = time_of_day(to);
-  return a >= 0 && b > a;
-}
-
 // A range of hours written as "hhmm-hhmm", "hhmm~hhmm" or "hhmm - hhmm"
 // that ends at `end` (or, for `range_starting_at`, starts at `start`) and
 // is no part of a longer run of digits.
@@ -330,6 +317,15 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
+// A telephone number begins with its area code ("0"), "+" or a bracket:
+// no window of a row of figures that passes the checks begins so, and
+// such a window is a number wherever it stands in a row.
+bool begins_as_telephone_number(std::string_view first_unit) {
+  return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(');
+}
+
+constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, true, nullptr};
+
 // Telephone numbers inside a match of the run that the checks rejected,
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
@@ -342,7 +338,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
   // A telephone word right before one lets a lone group after it stand.
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {

@@ -177,7 +177,9 @@ Span with_last_group_whole(std::string_view text, Span s) {
 // (into `s`).
 bool is_grouped_bank_account(std::string_view text, Span& s) {
   s = with_last_group_whole(text, s);
-  const std::size_t n = ascii_digits(slice(text, s)).size();
+  const std::string_view matched = slice(text, s);
+  const auto n = static_cast<std::size_t>(
+      std::count_if(matched.begin(), matched.end(), [](char c) { return c >= '0' && c <= '9'; }));
   if (n < 11 || n > 14) return false;
   if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
   return !inside_canonical_uuid(text, s.start, s.end);
@@ -327,6 +329,9 @@ void detect_kr_brn(std::string_view text, std::vector<DetectorResult>& results,
         const std::string_view matched = slice(text, s);
         const std::string digits = ascii_digits(matched);
         if (digits.size() != 10 || !validators::valid_brn_checksum(digits)) return;
+        // Ten digits of a longer number ("961-11-474818", an account) are no
+        // business number.
+        if (ascii_digit_at(text, s.end)) return;
         if (!contains_any(matched, "-") && !near_before(text, s, kBusinessWords)) return;
         if (inside_canonical_uuid(text, s.start, s.end)) return;
         report(out, kBrn, s);

@@ -1,5 +1,7 @@
 #include "privacy/detectors/payment.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@ namespace orvik_runtime::privacy::detectors::payment {
 namespace {
 
 using namespace detectors::context;
-using cut_outs::ascii_digits;
 
 // Already in lower case: the window is lower-cased before the search.
 constexpr std::string_view kCardWords[] = {
@@ -110,17 +111,65 @@ void report_card(Span span, std::vector<DetectorResult>& results) {
        DetectionRule{"builtin.credit_card", 32, 900, false, RuleSource::Builtin, 90});
 }
 
+// The value of the first four characters of `s` when they are ASCII
+// digits; -1 otherwise.
+int first_four_digits(std::string_view s) {
+  if (s.size() < 4) return -1;
+  int value = 0;
+  for (char c : s.substr(0, 4)) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// A card number begins as the issuers' numbers do: with 3 (American
+// Express, JCB, Diners Club), 4 (Visa), 5 (Mastercard, Maestro), 6
+// (Discover, UnionPay), 9 (domestic schemes), or 2221 to 2720 (Mastercard).
+// None begins with 0, 1, 7 or 8, nor with 19xx or 20xx, as years and
+// figures do.
+bool may_begin_card(std::string_view digits) {
+  if (digits.empty()) return false;
+  switch (digits[0]) {
+    case '3': case '4': case '5': case '6': case '9':
+      return true;
+    case '2': {
+      const int prefix = first_four_digits(digits);
+      return prefix >= 2221 && prefix <= 2720;
+    }
+    default:
+      return false;
+  }
+}
+
 // How a candidate may be accepted.
 enum class CardEvidence {
   // The Luhn check, a card grouping or card words.
   Any,
-  // The Luhn check, and the digits written in one group or in the group
-  // lengths of a card, not counting up. A candidate cut out of a longer
-  // rejected run stands among other figures, where a grouping alone ("1200
-  // 3400 5600 7800" in a row of a table) or card words say little, and a
-  // counting row ("2017 2018 2019 2020") passes the Luhn check as often as
-  // any other.
+  // The Luhn check, an issuer's first digits, and the digits written in one
+  // group or in the group lengths of a card, not counting up. A candidate
+  // cut out of a longer rejected run stands among other figures, where a
+  // grouping alone ("1200 3400 5600 7800" in a row of a table) or card
+  // words say little, a counting row ("2017 2018 2019 2020") passes the
+  // Luhn check as often as any other, and one in ten windows of figures
+  // passes it by chance.
   LuhnAndGrouping,
+};
+
+// The ASCII digits of a match, kept while there are no more than a card
+// has; `count` counts them all.
+struct MatchDigits {
+  std::array<char, 19> kept{};
+  std::size_t count = 0;
+
+  explicit MatchDigits(std::string_view s) {
+    for (char c : s) {
+      if (c < '0' || c > '9') continue;
+      if (count < kept.size()) kept[count] = c;
+      ++count;
+    }
+  }
+  std::string_view view() const { return {kept.data(), std::min(count, kept.size())}; }
 };
 
 // Judges the span [start, end) of a match of the card pattern: true when it
@@ -129,9 +178,12 @@ bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   const std::size_t start = span.start;
   const std::size_t end = span.end;
   const std::string_view matched = text.substr(start, end - start);
-  const std::string digits = ascii_digits(matched);
-  const std::size_t n = digits.size();
+  const MatchDigits match_digits(matched);
+  const std::size_t n = match_digits.count;
   if (n < 13 || n > 19) return false;
+  const std::string_view digits = match_digits.view();
+  // The cheapest test, and the one most figures fail.
+  if (evidence == CardEvidence::LuhnAndGrouping && !may_begin_card(digits)) return false;
   std::size_t trimmed_end = end;
   while (trimmed_end > start && is_separator(text[trimmed_end - 1])) --trimmed_end;
   if (!digit_boundaries_are_safe(text, start, end)) return false;
@@ -152,6 +204,18 @@ bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   }
   return accepted;
 }
+
+// Four digits that stand apart from the card they are written beside: a
+// year, 1900 to 2099, or an expiry, month and year MMYY in the 2020s or
+// 2030s.
+bool figure_beside_a_card(std::string_view unit) {
+  const int value = unit.size() == 4 ? first_four_digits(unit) : -1;
+  const int month = value / 100, year = value % 100;
+  return (value >= 1900 && value <= 2099) || (month >= 1 && month <= 12 && year >= 20 && year <= 39);
+}
+
+// A card window of a row counts where the cards account for the whole row.
+constexpr cut_outs::RowReading kCardRows{may_begin_card, true, false, figure_beside_a_card};
 
 // The span of a card as reported: without a trailing blank or hyphen.
 Span trimmed(std::string_view text, Span span) {
@@ -178,7 +242,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
     // Thirteen to nineteen digits in at most four groups.
-    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords};
+    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, &kCardRows};
     cut_outs::look_inside_rejected(
         text, m.span(), " -", kForm,
         [&](std::size_t pos, Span& found) {

@@ -17,9 +17,15 @@ namespace orvik_runtime::privacy::detectors::payment {
 // span runs from the first digit to the last, without a trailing blank or
 // hyphen.
 // With `recovered`, the cards inside a run that the ordinary scan rejects
-// (two cards on one line, a card and its security code, an age or a
-// quantity before a card; see number_cut_outs.h) are appended there when
-// they pass the Luhn check and are written in one group or a card grouping.
+// (two cards on one line, a card and its security code, an age, a year or
+// an expiry beside a card; see number_cut_outs.h) are appended there when
+// they pass the Luhn check, begin as an issuer's numbers do and are written
+// in one group or a card grouping. The issuers' first digits are 2221 to
+// 2720, 3, 4, 5, 6 and 9: no card begins with 0, 1, 7 or 8, nor with 19xx
+// or 20xx, which is how years, times and most figures of a table begin. A
+// four-digit year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s
+// stands apart from the card beside it instead of making a row of figures
+// with it.
 void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& results,
                          std::vector<DetectorResult>* recovered = nullptr);
 
