@@ -166,6 +166,22 @@ class RunEnd : public worker_test::WorkerTest {
     return result;
   }
 
+  // One dispatch in this process whose clock jumps `ahead` right after the
+  // commit that `arms` points at, while another client takes the store's
+  // lock for 6.5 seconds.
+  orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_at(
+      Arms arms, std::chrono::seconds ahead) {
+    orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+    at_commit_after(std::move(arms), [&] {
+      hold_the_lock_for_6_5_seconds();
+      clock.advance(ahead);
+    });
+    auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+    EXPECT_TRUE(hook_fired());
+    expect_the_lock_was_held_and_let_go();
+    return result;
+  }
+
   // An answer whose head goes out at once and whose body waits for `during`.
   void answer_after(const std::function<void()>& during) {
     orvik_test::ScriptedAnswer answer;
@@ -410,15 +426,7 @@ TEST_F(RunEnd, ALockThatOutlastsTheLeaseDuringARunIsNotCountedAsTheSchedulesFail
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  at_commit_after(while_the_model_answers(), [&] {
-    hold_the_lock_for_6_5_seconds();
-    clock.advance(std::chrono::seconds(121));
-  });
-
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
+  auto result = dispatch_locked_at(while_the_model_answers(), std::chrono::seconds(121));
   ASSERT_TRUE(result) << result.error();
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
   EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
@@ -447,15 +455,7 @@ TEST_F(RunEnd, ARunsOwnFailureAfterALockCountsAsUsual) {
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   backend_.push_answer(orvik_test::kGenerationPath,
                        orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  at_commit_after(after_the_run_is_created(), [&] {
-    hold_the_lock_for_6_5_seconds();
-    clock.advance(std::chrono::seconds(121));
-  });
-
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
+  auto result = dispatch_locked_at(after_the_run_is_created(), std::chrono::seconds(121));
   ASSERT_TRUE(result) << result.error();
   const std::string error = "MODEL_NOT_ALLOWED: model is not enabled";
   EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
@@ -498,15 +498,8 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   };
   const std::string second_before = schedule(ids[1]);
   const std::string first_before = schedule(ids[0]);
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  at_commit_after(moment.arms(), [&] {
-    hold_the_lock_for_6_5_seconds();
-    clock.advance(std::chrono::seconds(120) - service::kRunStartMargin + moment.past_the_margin);
-  });
-
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
+  auto result = dispatch_locked_at(moment.arms(),
+                                   std::chrono::seconds(120) - service::kRunStartMargin + moment.past_the_margin);
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(result->schedules_dispatched, moment.ran);
   EXPECT_EQ(result->run_ids.size(), moment.ran);
