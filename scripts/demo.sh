@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh >/dev/null
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target orvik-agentd orvik-stand-in-backend orvik-seed-workspace
+cmake --build build --target orvik-agentd orvik-seed-workspace
+cmake --build build --target orvik-stand-in-backend
 
 work=$(mktemp -d)
 backend_pid=""
@@ -49,5 +50,7 @@ echo "== events"
 sqlite3 -header -column "$db" "SELECT seq, type, payload_json FROM agent_events ORDER BY run_id, seq;"
 echo "== schedule"
 sqlite3 -header -column "$db" "SELECT name, next_run_at, last_run_at, failure_count, last_error FROM schedule_definitions;"
+echo "== schedule runs"
+sqlite3 -header -column "$db" "SELECT schedule_id, status, error_message, run_id FROM schedule_runs ORDER BY started_at;"
 echo "== what the backend received (the generation body carries placeholders, not the values)"
 grep -v '^listening' "$work/backend.log" || true

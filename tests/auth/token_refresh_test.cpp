@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "auth/mod.h"
@@ -36,6 +37,7 @@ class Backend {
       std::lock_guard lock(mutex_);
       seen_.push_back({req.path, req.body, req.get_header_value("Content-Type"), req.get_header_value("Host"),
                        req.get_header_value("Authorization")});
+      if (before_answer_) before_answer_();
       Answer a = script_.empty() ? Answer{500, ""} : script_.front();
       if (!script_.empty()) script_.pop_front();
       res.status = a.status;
@@ -53,6 +55,11 @@ class Backend {
     std::lock_guard lock(mutex_);
     return seen_;
   }
+  // Runs on the server's thread as each request arrives, before its answer.
+  void before_answer(std::function<void()> action) {
+    std::lock_guard lock(mutex_);
+    before_answer_ = std::move(action);
+  }
   std::string url() const { return srv_.url(); }
   httplib::Server& server() { return srv_.server(); }
 
@@ -61,6 +68,7 @@ class Backend {
   std::mutex mutex_;
   std::deque<Answer> script_;
   std::vector<Seen> seen_;
+  std::function<void()> before_answer_;
 };
 
 const SysNanos kNow = SysNanos(std::chrono::seconds(1'800'000'000));  // 2027-01-15T08:00:00Z
@@ -400,6 +408,21 @@ TEST_F(RefreshTest, RefreshAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
       {"empty refresh token", R"({"access_token":"n","refresh_token":""})", kRefreshInvalid + "refresh_token is empty"},
       {"NUL in the refresh token", R"({"access_token":"n","refresh_token":"r\u0000"})",
        kRefreshInvalid + "refresh_token holds a control character"},
+      {"TAB in the access token", R"({"access_token":"n\tx","refresh_token":"r"})",
+       kRefreshInvalid + "access_token holds a control character"},
+      {"TAB in the refresh token", R"({"access_token":"n","refresh_token":"\tr"})",
+       kRefreshInvalid + "refresh_token holds a control character"},
+      {"DEL in the access token", R"({"access_token":"n\u007f","refresh_token":"r"})",
+       kRefreshInvalid + "access_token holds a control character"},
+      {"C1 control in the access token", R"({"access_token":"n\u0085","refresh_token":"r"})",
+       kRefreshInvalid + "access_token holds a control character"},
+      {"C1 control in the refresh token", R"({"access_token":"n","refresh_token":"r\u009f"})",
+       kRefreshInvalid + "refresh_token holds a control character"},
+      {"first C1 control", R"({"access_token":"\u0080","refresh_token":"r"})",
+       kRefreshInvalid + "access_token holds a control character"},
+      {"blank access token", R"({"access_token":"   ","refresh_token":"r"})", kRefreshInvalid + "access_token is blank"},
+      {"blank refresh token", R"({"access_token":"n","refresh_token":"\u3000 "})",
+       kRefreshInvalid + "refresh_token is blank"},
   };
   size_t before = 0;
   for (const auto& c : cases) {
@@ -421,6 +444,16 @@ TEST_F(RefreshTest, RefreshAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, "n");
   EXPECT_EQ(stored(auth::kAuthTokensKey), R"({"access_token":"n","refresh_token":"r"})");
+
+  // Blanks, other characters than ASCII and the last characters before and
+  // after the control ranges are token characters.
+  for (const char* token : {" a b ", "\u00a0x", "~", "\u00a1", "\u0100"}) {
+    SCOPED_TRACE(token);
+    const std::string body = std::string(R"({"access_token":")") + token + R"(","refresh_token":"r"})";
+    backend.script({{200, body}});
+    auto taken = fresh();
+    EXPECT_TRUE(taken) << taken.error();
+  }
 }
 
 TEST_F(RefreshTest, ServiceTokenAnswersThatCannotBeUsedAreRefusedAndNothingIsKept) {
@@ -444,6 +477,10 @@ TEST_F(RefreshTest, ServiceTokenAnswersThatCannotBeUsedAreRefusedAndNothingIsKep
        kServiceInvalid + "access_token holds a control character"},
       {"empty access token", R"({"access_token":"","expires_at":"2027-01-15T09:00:00Z"})",
        kServiceInvalid + "access_token is empty"},
+      {"TAB in the access token", R"({"access_token":"n\t","expires_at":"2027-01-15T09:00:00Z"})",
+       kServiceInvalid + "access_token holds a control character"},
+      {"blank access token", R"({"access_token":" ","expires_at":"2027-01-15T09:00:00Z"})",
+       kServiceInvalid + "access_token is blank"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -536,4 +573,124 @@ TEST_F(RefreshTest, ARefusedServiceTokenIsMintedAgainBeforeItExpires) {
   EXPECT_EQ(*minted, "svc-new");
   EXPECT_EQ(backend.seen().size(), 1u);
   EXPECT_EQ(stored(auth::kServiceAccessTokenKey), R"({"access_token":"svc-new","expires_at":"2027-01-15T10:00:00Z"})");
+}
+
+// Two processes refresh with one rotating refresh token: this one's refresh
+// is refused (401) because the other's came first. The other process stores
+// its new pair before the refusal arrives, or a moment after it; either way
+// this call takes that pair, with no second refresh. Only when no other pair
+// comes within the grace does the refusal stand.
+TEST_F(RefreshTest, ARefusedRefreshTakesThePairAnotherProcessStores) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  const std::string winner = R"({"access_token":"win-acc","refresh_token":"win-ref"})";
+  struct Case {
+    const char* name;
+    // After how many of this call's waits the other process stores its
+    // pair; -1: before the refusal arrives; none: never.
+    std::optional<int> stored_after_waits;
+    const char* pair;  // what it stores
+    std::string result;
+    int status = 401;  // the refusal
+  };
+  const std::string expired = "Orvik sign-in expired. Sign in again to continue.";
+  const Case cases[] = {
+      {"stored before the refusal", -1, R"({"access_token":"win-acc","refresh_token":"win-ref"})", "win-acc"},
+      {"stored a moment later", 2, R"({"access_token":"win-acc","refresh_token":"win-ref"})", "win-acc"},
+      {"stored at the end of the grace", 8, R"({"access_token":"win-acc","refresh_token":"win-ref"})", "win-acc"},
+      // A new refresh token with the same access token is another pair too.
+      {"only the refresh token rotated", 1, R"({"access_token":"old-acc","refresh_token":"win-ref"})", "old-acc"},
+      {"a pair that cannot be sent", 1, R"({"access_token":"win\tacc","refresh_token":"win-ref"})", expired},
+      {"nothing stored", std::nullopt, "", expired},
+      // Only a 401 says that the refresh token may have been used already.
+      {"refused otherwise", -1, R"({"access_token":"win-acc","refresh_token":"win-ref"})", expired, 403},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+    auth::update_cache(std::nullopt);
+    waits_.clear();
+    const size_t before = backend.seen().size();
+    options_.sleep = [&](std::chrono::milliseconds d) {
+      waits_.push_back(d);
+      if (c.stored_after_waits && *c.stored_after_waits == static_cast<int>(waits_.size())) {
+        ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, c.pair));
+      }
+    };
+    backend.before_answer([&] {
+      if (c.stored_after_waits == -1) EXPECT_TRUE(ss::save_secret(auth::kAuthTokensKey, c.pair));
+    });
+    backend.script({{c.status, R"({"error":"refresh token already used"})"}});
+    auto r = fresh();
+    EXPECT_EQ(r ? *r : r.error(), c.result);
+    EXPECT_EQ(backend.seen().size() - before, 1u);
+    if (!c.stored_after_waits) {
+      // Read again every 250 ms for 2 seconds.
+      EXPECT_EQ(waits_, std::vector<std::chrono::milliseconds>(8, 250ms));
+      EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
+    }
+  }
+}
+
+// One call's renewal: the token another program stored, and when the
+// backend refuses that one too, one refresh with the stored refresh token;
+// then none. A first renewal that had to refresh is the only one.
+TEST_F(RefreshTest, ARenewalTakesTheStoredTokenThenRefreshesOnceWhenThatIsRefusedToo) {
+  Backend backend;
+  backend.start();
+  point_at(backend.url());
+  const auto next = [](auth::RefusedTokenRenewal& renewal, std::string_view refused) {
+    testing::internal::CaptureStderr();
+    auto r = renewal.next(refused);
+    testing::internal::GetCapturedStderr();
+    return r ? *r : "error: " + r.error();
+  };
+  {
+    SCOPED_TRACE("user tokens");
+    ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"desk-acc","refresh_token":"desk-ref"})"));
+    auth::RefusedTokenRenewal renewal(options_);
+    EXPECT_EQ(next(renewal, "old-acc"), "desk-acc");
+    EXPECT_TRUE(backend.seen().empty());
+    EXPECT_FALSE(renewal.exhausted());
+    // Refused too; meanwhile yet another pair was stored: no stored token
+    // is taken again, the stored refresh token is used.
+    ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, R"({"access_token":"third-acc","refresh_token":"third-ref"})"));
+    backend.script({{200, R"({"access_token":"new-acc","refresh_token":"new-ref"})"}});
+    EXPECT_EQ(next(renewal, "desk-acc"), "new-acc");
+    ASSERT_EQ(backend.seen().size(), 1u);
+    EXPECT_EQ(backend.seen()[0].body, R"({"refreshToken":"third-ref"})");
+    EXPECT_TRUE(renewal.exhausted());
+    EXPECT_EQ(next(renewal, "new-acc"), "error: the refused access token was renewed already");
+    EXPECT_EQ(backend.seen().size(), 1u);
+  }
+  {
+    SCOPED_TRACE("a first renewal that refreshes");
+    auth::RefusedTokenRenewal renewal(options_);
+    backend.script({{200, R"({"access_token":"newer-acc","refresh_token":"newer-ref"})"}});
+    EXPECT_EQ(next(renewal, "new-acc"), "newer-acc");
+    EXPECT_TRUE(renewal.exhausted());
+  }
+  {
+    SCOPED_TRACE("a failed first renewal");
+    auth::RefusedTokenRenewal renewal(options_);
+    backend.script({{501, "{}"}});
+    EXPECT_EQ(next(renewal, "newer-acc"), "error: Orvik sign-in expired. Sign in again to continue.");
+    EXPECT_TRUE(renewal.exhausted());
+  }
+  {
+    SCOPED_TRACE("service tokens");
+    ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s"})"));
+    ASSERT_TRUE(ss::save_secret(auth::kServiceAccessTokenKey,
+                                R"({"access_token":"svc-stored","expires_at":"2027-01-15T09:00:00Z"})"));
+    const size_t before = backend.seen().size();
+    auth::RefusedTokenRenewal renewal(options_);
+    EXPECT_EQ(next(renewal, "svc-old"), "svc-stored");
+    EXPECT_EQ(backend.seen().size(), before);
+    backend.script({{200, R"({"access_token":"svc-new","expires_at":"2027-01-15T10:00:00Z"})"}});
+    EXPECT_EQ(next(renewal, "svc-stored"), "svc-new");
+    ASSERT_EQ(backend.seen().size(), before + 1);
+    EXPECT_EQ(backend.seen().back().path, "/api/auth/service-token");
+    EXPECT_TRUE(renewal.exhausted());
+  }
 }

@@ -1,6 +1,9 @@
-// The README's configuration table against the sources: every ORVIK_
+// The README's configuration tables against the sources: every ORVIK_
 // environment variable that the programs or the built-in skills' scripts
-// read, set or remove has a row, and every row names one that they do.
+// read, set or remove has a row, and every row names one that they do. The
+// README's "Configuration" table holds the worker's own variables; the
+// variables of packs, skills and the launcher are in docs/reference.md,
+// under "Environment of packs, skills and the launcher".
 //
 // A name counts as a variable where the sources spell it as a variable's
 // name is passed to the environment functions: a whole string literal that
@@ -71,15 +74,16 @@ std::set<std::string> variable_names_in(std::string_view text) {
   return out;
 }
 
-// The ORVIK_ names in the first column of the table under "## Configuration".
-// Fails when the README has no such section.
-testing::AssertionResult table_names_in(std::string_view readme, std::set<std::string>& out) {
+// The ORVIK_ names in the first column of the table under the heading
+// `section` ("## Configuration"). Fails when the text has no such section.
+testing::AssertionResult table_names_in(std::string_view readme, std::set<std::string>& out,
+                                        std::string_view section = "## Configuration") {
   std::istringstream lines{std::string(readme)};
   bool inside = false;
   bool found = false;
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("## ")) {
-      inside = line == "## Configuration";
+      inside = line == section;
       found = found || inside;
       continue;
     }
@@ -87,7 +91,7 @@ testing::AssertionResult table_names_in(std::string_view readme, std::set<std::s
     const std::string_view first = std::string_view(line).substr(1, line.find('|', 1) - 1);
     for (const Word& w : orvik_words(first)) out.insert(w.name);
   }
-  if (!found) return testing::AssertionFailure() << "the README has no \"## Configuration\" section";
+  if (!found) return testing::AssertionFailure() << "no \"" << section << "\" section";
   return testing::AssertionSuccess();
 }
 
@@ -115,6 +119,8 @@ std::map<std::string, std::vector<std::string>> source_variables() {
 TEST(ReadmeConfiguration, TableNamesExactlyTheVariablesTheSourcesRead) {
   std::set<std::string> table;
   ASSERT_TRUE(table_names_in(read_file(kSourceDir / "README.md"), table));
+  ASSERT_TRUE(table_names_in(read_file(kSourceDir / "docs/reference.md"), table,
+                             "## Environment of packs, skills and the launcher"));
   const auto sources = source_variables();
   ASSERT_FALSE(sources.empty()) << "no ORVIK_ variable found under " << kSourceDir;
 
@@ -127,9 +133,9 @@ TEST(ReadmeConfiguration, TableNamesExactlyTheVariablesTheSourcesRead) {
   for (const auto& name : table) {
     if (!sources.contains(name)) extra += "\n  " + name;
   }
-  EXPECT_TRUE(missing.empty()) << "variables the sources read that the README's configuration table lacks:"
+  EXPECT_TRUE(missing.empty()) << "variables the sources read that the configuration tables lack:"
                                << missing;
-  EXPECT_TRUE(extra.empty()) << "variables in the README's configuration table that no source reads:" << extra;
+  EXPECT_TRUE(extra.empty()) << "variables in the configuration tables that no source reads:" << extra;
 }
 
 TEST(ReadmeConfiguration, OnlyNamesSpeltAsVariablesCount) {

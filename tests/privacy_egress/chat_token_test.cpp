@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "auth/secret_store.h"
 #include "common/cancel.h"
 #include "egress_fixture.h"
 #include "llm/chat.h"
@@ -168,6 +169,29 @@ TEST_F(GatewayRefusesTheToken, ASecondRefusalOrAFailedRenewalEndsTheCallWithTheG
       EXPECT_EQ(log.find("Access token refused"), std::string::npos) << log;
     }
   }
+}
+
+// The token that another program stored is refused too: within the same
+// renewal the stored refresh token is used once, and the call goes through
+// on its third attempt.
+TEST_F(GatewayRefusesTheToken, AStoredTokenThatIsRefusedTooLeadsToOneRefresh) {
+  set_current_token(std::string("access-0"));
+  ASSERT_EQ(current_token(), std::optional<std::string>("access-0"));  // cached
+  ASSERT_TRUE(orvik_runtime::auth::secret_store::save_secret(
+      orvik_runtime::auth::kAuthTokensKey, R"({"access_token":"access-desktop","refresh_token":"refresh-desktop"})"));
+  // The privacy session takes the cached token; the gateway refuses it and
+  // the stored one, and takes the refreshed one.
+  backend_.set_accepted_access_token(std::string("access-0"));
+  backend_.clear_requests();
+  backend_.push_answer(orvik_test::kGenerationPath, orvik_test::ScriptedAnswer::unauthorized());
+  backend_.push_answer(orvik_test::kGenerationPath, orvik_test::ScriptedAnswer::unauthorized());
+  auto [r, log] = call();
+  ASSERT_TRUE(r) << r.error().message << "\n" << log;
+  const auto refreshes = backend_.requests_to(orvik_test::kTokenRefreshPath);
+  ASSERT_EQ(refreshes.size(), 1u) << log;
+  EXPECT_EQ(refreshes[0].body, R"({"refreshToken":"refresh-desktop"})");
+  const std::string refreshed = *current_token();
+  EXPECT_EQ(bearers(), (std::vector<std::string>{"Bearer access-0", "Bearer access-desktop", "Bearer " + refreshed}));
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ TEST_F(RefreshTest, AfterA401TokensStoredByAnotherProgramAreUsedWithoutARefresh)
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
+// The stored token is refused as well: one refresh with the stored refresh
+// token, and a third request, all in the same session refresh.
+TEST_F(RefreshTest, AStoredTokenThatIsRefusedTooIsRefreshedOnce) {
+  ASSERT_EQ(current_token(), std::optional<std::string>("access-0"));  // cached
+  ASSERT_TRUE(orvik_runtime::auth::secret_store::save_secret(
+      orvik_runtime::auth::kAuthTokensKey, R"({"access_token":"access-desktop","refresh_token":"refresh-desktop"})"));
+  backend_.set_accepted_access_token(std::string("access-nobody-has"));
+  testing::internal::CaptureStderr();
+  auto r = ps::refresh_local_privacy_session(backend_.base_url());
+  const std::string err = orvik_test::privacy_lines(testing::internal::GetCapturedStderr());
+  ASSERT_TRUE(r) << r.error();
+  const auto refreshes = backend_.requests_to(orvik_test::kTokenRefreshPath);
+  ASSERT_EQ(refreshes.size(), 1u);
+  EXPECT_EQ(refreshes[0].body, R"({"refreshToken":"refresh-desktop"})");
+  const auto sent = backend_.requests_to(orvik_test::kLocalSessionPath);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].header("authorization"), std::optional<std::string>("Bearer access-0"));
+  EXPECT_EQ(sent[1].header("authorization"), std::optional<std::string>("Bearer access-desktop"));
+  EXPECT_EQ(sent[2].header("authorization"), "Bearer " + *current_token());
+  EXPECT_EQ(err, "[privacy] session request unauthorized; refreshing access token\n"
+                 "[privacy] session request unauthorized; refreshing access token\n");
+  EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
+}
+
 TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {
   backend_.set_session_delay(std::chrono::milliseconds(300));
   std::atomic<int> ok{0};

@@ -5,14 +5,12 @@
 // runs in this process, so that a hook on its own connections can tell the
 // exact moment (a commit it has just made); the backend is the stand-in on
 // 127.0.0.1.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -28,6 +26,7 @@
 #include "engine/worker/service.h"
 #include "privacy_egress/config.h"
 #include "privacy_egress/session/refresh.h"
+#include "commit_hook.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -35,44 +34,6 @@ namespace {
 using nlohmann::json;
 using orvik_runtime::common::env::ScopedVar;
 namespace service = orvik_lib::engine::worker::service;
-
-// A moment in the dispatch's own writes: the first commit after a statement
-// that `arms` it. `action` runs once, right after that commit, while the
-// dispatch waits for it.
-struct CommitHook {
-  std::function<bool(std::string_view sql)> arms;
-  std::function<void()> action;
-  bool armed = false;
-  bool fired = false;
-};
-
-std::mutex g_hook_mutex;
-CommitHook* g_hook = nullptr;
-
-int on_statement_end(unsigned, void*, void* statement, void*) {
-  auto* stmt = static_cast<sqlite3_stmt*>(statement);
-  std::function<void()> action;
-  {
-    std::lock_guard lock(g_hook_mutex);
-    if (g_hook == nullptr || g_hook->fired) return 0;
-    const char* sql = sqlite3_sql(stmt);
-    if (g_hook->armed && sql != nullptr && std::string_view(sql) == "COMMIT") {
-      g_hook->fired = true;
-      action = g_hook->action;
-    } else if (char* expanded = sqlite3_expanded_sql(stmt); expanded != nullptr) {
-      if (g_hook->arms(expanded)) g_hook->armed = true;
-      sqlite3_free(expanded);
-    }
-  }
-  if (action) action();
-  return 0;
-}
-
-// Installed on every connection this process opens from now on.
-int trace_connection(sqlite3* db, const char**, const sqlite3_api_routines*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, on_statement_end, nullptr);
-  return SQLITE_OK;
-}
 
 // Right after a successful run's record: the first schedule has moved on,
 // the next one's turn comes next.
@@ -88,6 +49,29 @@ bool after_the_run_ends(std::string_view sql) {
   return sql.starts_with("INSERT INTO agent_events") && sql.find("'agent.run.finished'") != std::string_view::npos;
 }
 
+using worker_test::Arms;
+
+// Right after a run event of type `type` was stored: the statement that
+// follows its insert (the touch of the run's updated time) arms the hook.
+Arms after_the_event(std::string type) {
+  return [type = "'" + type + "'", seen = false](std::string_view sql) mutable {
+    if (sql.starts_with("INSERT INTO agent_events")) seen = sql.find(type) != std::string_view::npos;
+    return seen && sql.starts_with("UPDATE agent_runs SET updated_at");
+  };
+}
+// Right after the run was created with its first messages: the model choice
+// and the workflow's graph are stored next.
+Arms after_the_run_is_created() { return after_the_event("agent.state"); }
+// While the model call is in flight: the node's start is stored, its end
+// with the answer comes next.
+Arms while_the_model_answers() { return after_the_event("workflow.node.started"); }
+// Right after the node ended: the workflow's closing event and the run's
+// end come next.
+Arms after_the_node_ends() { return after_the_event("workflow.node.completed"); }
+Arms after_the_turn_is_written() { return after_the_turn; }
+Arms after_the_run_is_recorded() { return after_a_runs_record; }
+Arms after_the_run_has_ended() { return after_the_run_ends; }
+
 class RunEnd : public worker_test::WorkerTest {
  protected:
   void SetUp() override {
@@ -102,15 +86,11 @@ class RunEnd : public worker_test::WorkerTest {
     vars_.push_back(std::make_unique<ScopedVar>("ORVIK_WEB_API_URL", backend_.base_url()));
     vars_.push_back(std::make_unique<ScopedVar>("ORVIK_MACHINE_SECRET", "worker-test-machine-secret"));
     reset_process_state();
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(trace_connection));
+    hook_.emplace();
   }
 
   void TearDown() override {
-    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(trace_connection));
-    {
-      std::lock_guard lock(g_hook_mutex);
-      g_hook = nullptr;
-    }
+    hook_.reset();
     if (lock_release_.joinable()) lock_release_.join();
     reset_process_state();
     vars_.clear();
@@ -124,15 +104,10 @@ class RunEnd : public worker_test::WorkerTest {
 
   // Runs `action` right after the first commit that follows a statement for
   // which `arms` holds.
-  void at_commit_after(std::function<bool(std::string_view)> arms, std::function<void()> action) {
-    std::lock_guard lock(g_hook_mutex);
-    hook_ = CommitHook{std::move(arms), std::move(action)};
-    g_hook = &hook_;
+  void at_commit_after(worker_test::Arms arms, std::function<void()> action) {
+    hook_->at_commit_after(std::move(arms), std::move(action));
   }
-  bool hook_fired() {
-    std::lock_guard lock(g_hook_mutex);
-    return hook_.fired;
-  }
+  bool hook_fired() { return hook_->fired(); }
 
   // The real sqlite3 program takes the store's write lock; this returns once
   // the lock is held.
@@ -191,6 +166,22 @@ class RunEnd : public worker_test::WorkerTest {
     return result;
   }
 
+  // One dispatch in this process whose clock jumps `ahead` right after the
+  // commit that `arms` points at, while another client takes the store's
+  // lock for 6.5 seconds.
+  orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_at(
+      Arms arms, std::chrono::seconds ahead) {
+    orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+    at_commit_after(std::move(arms), [&] {
+      hold_the_lock_for_6_5_seconds();
+      clock.advance(ahead);
+    });
+    auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+    EXPECT_TRUE(hook_fired());
+    expect_the_lock_was_held_and_let_go();
+    return result;
+  }
+
   // An answer whose head goes out at once and whose body waits for `during`.
   void answer_after(const std::function<void()>& during) {
     orvik_test::ScriptedAnswer answer;
@@ -200,7 +191,7 @@ class RunEnd : public worker_test::WorkerTest {
 
  private:
   std::vector<std::unique_ptr<ScopedVar>> vars_;
-  CommitHook hook_;
+  std::optional<worker_test::CommitHookScope> hook_;
   std::unique_ptr<orvik_test::BackgroundProgram> holder_;
   std::thread lock_release_;
 };
@@ -293,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 // for it: no run is lost or counted as failed, and no due time runs again.
 struct LockedMoment {
   const char* name;
-  bool (*arms)(std::string_view);
+  Arms (*arms)();
 };
 
 void PrintTo(const LockedMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -303,7 +294,7 @@ class LockedAt : public RunEnd, public ::testing::WithParamInterface<LockedMomen
 TEST_P(LockedAt, CostsNeitherARunNorASecondRunOfItsDueTime) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
-  at_commit_after(GetParam().arms, [this] { hold_the_lock_for_6_5_seconds(); });
+  at_commit_after(GetParam().arms(), [this] { hold_the_lock_for_6_5_seconds(); });
 
   const json result = dispatch();
   ASSERT_TRUE(hook_fired());
@@ -324,15 +315,31 @@ TEST_P(LockedAt, CostsNeitherARunNorASecondRunOfItsDueTime) {
   EXPECT_EQ(rows("SELECT failure_count, last_error, backoff_until, lease_owner, lease_until, next_run_at > last_run_at"
                  " FROM schedule_definitions"),
             (std::vector<std::string>{"0|NULL|NULL|NULL|NULL|1", "0|NULL|NULL|NULL|NULL|1"}));
+  // Every run has all its records, none lost to the lock: the model's
+  // answer on its node and in its assistant message, and every event.
+  for (const std::string& run_id : run_ids) {
+    EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' ORDER BY seq"),
+              (std::vector<std::string>{"agent.state", "agent.model.selected", "workflow.node.started",
+                                        "workflow.node.completed", "workflow.completed", "agent.run.finished"}));
+  }
+  EXPECT_EQ(rows("SELECT n.status, json_extract(n.output_json, '$.text'), m.content FROM workflow_nodes n"
+                 " JOIN agent_runs a ON a.id = n.run_id"
+                 " JOIN session_messages m ON m.session_id = a.session_id AND m.role = 'assistant'"
+                 " ORDER BY m.content"),
+            (std::vector<std::string>{"completed|echo: Digest #1|echo: Digest #1",
+                                      "completed|echo: Digest #2|echo: Digest #2"}));
   const json again = dispatch();
   EXPECT_EQ(again["schedulesDispatched"], 0) << again.dump();
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worker, LockedAt,
-                         ::testing::Values(LockedMoment{"AfterTheTurn", after_the_turn},
-                                           LockedMoment{"AfterTheRunEnds", after_the_run_ends},
-                                           LockedMoment{"BeforeTheNextTurn", after_a_runs_record}),
+                         ::testing::Values(LockedMoment{"AfterTheTurn", after_the_turn_is_written},
+                                           LockedMoment{"AfterTheRunIsCreated", after_the_run_is_created},
+                                           LockedMoment{"WhileTheModelAnswers", while_the_model_answers},
+                                           LockedMoment{"AfterTheNodeEnds", after_the_node_ends},
+                                           LockedMoment{"AfterTheRunEnds", after_the_run_has_ended},
+                                           LockedMoment{"BeforeTheNextTurn", after_the_run_is_recorded}),
                          [](const ::testing::TestParamInfo<LockedMoment>& info) { return info.param.name; });
 
 // A stop comes while the dispatch waits for another client's lock to record
@@ -406,6 +413,158 @@ TEST_F(RunEnd, ALockThatOutlastsTheLeaseEndsTheDispatchWithItsError) {
   EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, failure_count, last_error, last_run_at, next_run_at"
                  " FROM schedule_definitions"),
             std::vector<std::string>{"1|0|NULL|NULL|" + next_run});
+}
+
+// Once the run exists, a lock that outlasts the lease ends the run with the
+// lock's text; when the store then lets the outcome be written, the lock
+// is not counted as the schedule's failure: the schedule gets its lease back
+// exactly as it was, as after a stop, and its due time runs at the next
+// dispatch. The lease is made to run out by the dispatch's own clock.
+TEST_F(RunEnd, ALockThatOutlastsTheLeaseDuringARunIsNotCountedAsTheSchedulesFailure) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  const std::string before = cli(schedule);
+  auto result = dispatch_locked_at(while_the_model_answers(), std::chrono::seconds(121));
+  ASSERT_TRUE(result) << result.error();
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
+  EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
+  EXPECT_EQ(result->schedules_dispatched, 1u);
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|database is locked"});
+  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
+            std::vector<std::string>{"failed|database is locked|" + run_id});
+  EXPECT_EQ(cli(schedule), before);
+
+  // Due again at once: the next dispatch runs it.
+  const json again = dispatch();
+  EXPECT_EQ(again["errors"], json::array()) << again.dump();
+  EXPECT_EQ(again["schedulesDispatched"], 1);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
+}
+
+// A step that gave up on a lock whose failure the run ignores (the model
+// choice's event) does not make the run's own failure a lock's: a model
+// call that fails afterwards counts as the schedule's failure as usual.
+TEST_F(RunEnd, ARunsOwnFailureAfterALockCountsAsUsual) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  // Its next occurrence far away, so that the failure is retried after the
+  // first back-off whatever the time of day.
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  auto result = dispatch_locked_at(after_the_run_is_created(), std::chrono::seconds(121));
+  ASSERT_TRUE(result) << result.error();
+  const std::string error = "MODEL_NOT_ALLOWED: model is not enabled";
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' AND type = 'agent.model.selected'"),
+            std::vector<std::string>{});
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|" + error});
+  EXPECT_EQ(rows("SELECT failure_count, last_error, backoff_until IS NOT NULL, lease_owner FROM schedule_definitions"),
+            std::vector<std::string>{"1|" + error + "|1|NULL"});
+}
+
+// Another client's lock that keeps a schedule's run from starting until
+// less than the margin of its lease is left: the run is never created, the
+// lease goes back with the schedule exactly as it was (and so do the leases
+// of the schedules after it, which end at the same time), nothing is
+// counted, and the next dispatch runs each due time once. With the margin
+// itself left, the run still starts.
+struct GiveBackMoment {
+  const char* name;
+  Arms (*arms)();
+  // How far past the margin the lock keeps the dispatch waiting, by its
+  // clock: at the margin itself a run still starts.
+  std::chrono::seconds past_the_margin;
+  // How many of the two schedules run.
+  size_t ran;
+};
+
+void PrintTo(const GiveBackMoment& moment, std::ostream* os) { *os << moment.name; }
+
+class LockUsesUpTheLease : public RunEnd, public ::testing::WithParamInterface<GiveBackMoment> {};
+
+TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const GiveBackMoment& moment = GetParam();
+  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
+  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 2u);
+  const auto schedule = [&](const std::string& id) {
+    return cli(".mode quote\nSELECT * FROM schedule_definitions WHERE id = '" + id + "';");
+  };
+  const std::string second_before = schedule(ids[1]);
+  const std::string first_before = schedule(ids[0]);
+  auto result = dispatch_locked_at(moment.arms(),
+                                   std::chrono::seconds(120) - service::kRunStartMargin + moment.past_the_margin);
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(result->schedules_dispatched, moment.ran);
+  EXPECT_EQ(result->run_ids.size(), moment.ran);
+  std::vector<std::string> given_back;
+  for (size_t i = moment.ran; i < ids.size(); ++i) given_back.push_back("schedule:" + ids[i] + ":database is locked");
+  EXPECT_EQ(result->errors, given_back);
+  EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{std::to_string(moment.ran)});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), moment.ran);
+  std::vector<std::string> schedule_runs;
+  for (size_t i = 0; i < moment.ran; ++i) schedule_runs.push_back(ids[i] + "|completed|NULL");
+  if (moment.ran == 0) {
+    // Its turn was written before the lock: its schedule run says why.
+    schedule_runs.push_back(ids[0] + "|failed|database is locked");
+  }
+  EXPECT_EQ(rows("SELECT r.schedule_id, r.status, r.error_message FROM schedule_runs r"
+                 " JOIN schedule_definitions d ON d.id = r.schedule_id ORDER BY d.next_run_at"),
+            schedule_runs);
+  if (moment.ran == 0) EXPECT_EQ(schedule(ids[0]), first_before);
+  if (moment.ran < 2) EXPECT_EQ(schedule(ids[1]), second_before);
+
+  // The next dispatch runs what was given back, once.
+  const json again = dispatch();
+  EXPECT_EQ(again["errors"], json::array()) << again.dump();
+  EXPECT_EQ(again["schedulesDispatched"], ids.size() - moment.ran);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
+  EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, LockUsesUpTheLease,
+                         ::testing::Values(GiveBackMoment{"BeforeTheRunIsCreated", after_the_turn_is_written,
+                                                          std::chrono::seconds(1), 0},
+                                           GiveBackMoment{"BeforeTheRunIsCreatedAtTheMargin", after_the_turn_is_written,
+                                                          std::chrono::seconds(0), 2},
+                                           GiveBackMoment{"BeforeTheNextTurn", after_the_run_is_recorded,
+                                                          std::chrono::seconds(1), 1},
+                                           GiveBackMoment{"BeforeTheNextTurnAtTheMargin", after_the_run_is_recorded,
+                                                          std::chrono::seconds(0), 2}),
+                         [](const ::testing::TestParamInfo<GiveBackMoment>& info) { return info.param.name; });
+
+// After a stop the leases of the schedules not yet started go back; one
+// that the store refuses to release for another reason than a lock (here
+// another client's trigger) keeps its lease until it runs out, and the
+// others still get theirs back.
+TEST_F(RunEnd, AReleaseTheStoreRefusesCostsTheOtherSchedulesNothing) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--schedules", "3", "--prompt", "Digest"});
+  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 3u);
+  cli("CREATE TRIGGER refuse_release BEFORE UPDATE OF lease_owner ON schedule_definitions"
+      " WHEN old.id = '" + ids[1] + "' AND new.lease_owner IS NULL"
+      " BEGIN SELECT RAISE(ABORT, 'release refused'); END;");
+  const std::string third = ".mode quote\nSELECT * FROM schedule_definitions WHERE id = '" + ids[2] + "';";
+  const std::string third_before = cli(third);
+  orvik_runtime::common::CancellationToken stop;
+  at_commit_after(after_a_runs_record, [&] { stop.cancel(); });
+
+  const json result = dispatch(stop);
+  ASSERT_TRUE(hook_fired());
+  EXPECT_EQ(result["errors"], json::array()) << result.dump();
+  EXPECT_EQ(result["schedulesDispatched"], 1);
+  EXPECT_EQ(cli(third), third_before);
+  EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, failure_count, last_run_at FROM schedule_definitions WHERE id = '" +
+                 ids[1] + "'"),
+            std::vector<std::string>{"1|0|NULL"});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
 }  // namespace

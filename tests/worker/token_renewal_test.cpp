@@ -5,9 +5,12 @@
 // the refused ones, and sends the request once more: the run goes through.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "worker_fixture.h"
@@ -130,6 +133,76 @@ TEST_F(ServiceCredentialUnderServe, ARefusedTokenIsExchangedForANewServiceToken)
     EXPECT_EQ(mints[0].body, R"({"keyId":"kid-1","secret":"svc-secret"})");
     EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 0u);
   }
+}
+
+// Tokens that another process stores while this worker renews its own.
+class TokensOfAnotherProcess : public worker_test::WorkerTest {
+ protected:
+  void TearDown() override {
+    if (other_process_.joinable()) other_process_.join();
+  }
+
+  // The worker under `serve` has run once with "acc-1", which the backend
+  // then no longer takes.
+  std::unique_ptr<orvik_test::BackgroundProgram> worker_after_a_first_run() {
+    seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+    auto worker = start_serve();
+    EXPECT_EQ(request(*worker, dispatch_request("1"))["data"]["errors"], json::array()) << worker->stderr_text();
+    backend_.clear_requests();
+    cli("UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';");
+    return worker;
+  }
+
+  std::vector<std::string> bearers() const {
+    std::vector<std::string> out;
+    for (const auto& r : backend_.requests_to(orvik_test::kGenerationPath)) {
+      out.push_back(r.header("authorization").value_or("none"));
+    }
+    return out;
+  }
+
+  std::thread other_process_;
+};
+
+// The desktop application stored new tokens, but the backend refuses that
+// access token too: the worker refreshes with the stored refresh token, in
+// the same model call, and the run goes through.
+TEST_F(TokensOfAnotherProcess, AStoredTokenThatIsRefusedTooIsRefreshedWithTheStoredRefreshToken) {
+  auto worker = worker_after_a_first_run();
+  seed({"--sign-in", "acc-desktop", "ref-desktop"});
+  backend_.set_accepted_access_token("acc-nobody-has");  // a refresh makes its token the accepted one
+  const json response = request(*worker, dispatch_request("2"));
+  EXPECT_EQ(response["data"]["errors"], json::array()) << response.dump() << "\n" << worker->stderr_text();
+  EXPECT_EQ(bearers(), (std::vector<std::string>{"Bearer acc-1", "Bearer acc-desktop", "Bearer stand-in-access-1"}));
+  const auto refreshes = backend_.requests_to(orvik_test::kTokenRefreshPath);
+  ASSERT_EQ(refreshes.size(), 1u);
+  EXPECT_EQ(refreshes[0].body, R"({"refreshToken":"ref-desktop"})");
+  EXPECT_EQ(rows("SELECT status FROM agent_runs ORDER BY created_at"),
+            (std::vector<std::string>{"completed", "completed"}));
+}
+
+// Two processes refresh with one rotating refresh token at once: this
+// worker's refresh is refused (401) because the other one's came first, and
+// the other process stores its new pair a moment after that refusal. The
+// worker takes that pair instead of failing the run, with no second refresh.
+TEST_F(TokensOfAnotherProcess, ARefreshThatLostTheRaceTakesThePairTheWinnerStores) {
+  auto worker = worker_after_a_first_run();
+  backend_.set_accepted_access_token("acc-winner");
+  orvik_test::ScriptedAnswer refused;
+  refused.status = 401;
+  refused.body = R"({"error":"refresh token already used"})";
+  backend_.push_answer(orvik_test::kTokenRefreshPath, refused, [this] {
+    other_process_ = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      seed({"--sign-in", "acc-winner", "ref-winner"});
+    });
+  });
+  const json response = request(*worker, dispatch_request("2"));
+  EXPECT_EQ(response["data"]["errors"], json::array()) << response.dump() << "\n" << worker->stderr_text();
+  EXPECT_EQ(bearers(), (std::vector<std::string>{"Bearer acc-1", "Bearer acc-winner"}));
+  EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
+  EXPECT_EQ(rows("SELECT status FROM agent_runs ORDER BY created_at"),
+            (std::vector<std::string>{"completed", "completed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Worker, TokenRenewalUnderServe,

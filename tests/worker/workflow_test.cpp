@@ -2,6 +2,9 @@
 // and the edge conditions.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "common/env.h"
@@ -11,6 +14,8 @@
 #include "sessions/session_core.h"
 #include "sessions/store.h"
 #include "sessions/workflow.h"
+#include "commit_hook.h"
+#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -128,6 +133,52 @@ TEST_F(Workflow, ConditionsDecideWhichSuccessorsRun) {
   ASSERT_TRUE(again);
   EXPECT_EQ(*again, 2u);  // c and e
   EXPECT_EQ(events().back(), R"(workflow.completed {"completedNodes":2})");
+}
+
+// The event of a skipped edge is lost when another client keeps the store
+// locked past the wait for it, as when its write fails: the execution goes
+// on, and the next step stores its own records once the lock is gone.
+TEST_F(Workflow, ASkippedEdgesEventIsGivenUpToALockAndTheExecutionGoesOn) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  sessions::WorkflowGraph g;
+  g.nodes = {node("a"), node("b"), node("c")};
+  g.edges = {edge("a", "c", "never"), edge("a", "b")};
+  store(g);
+  // The real sqlite3 program takes the write lock right after node "a" has
+  // ended, for longer than one attempt waits (SQLite's 5 seconds).
+  orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch",
+                                        sessions::session_db_path(dir_.path()).string()},
+                                       {"PATH=/usr/local/bin:/usr/bin:/bin"});
+  ASSERT_TRUE(holder.started());
+  std::thread release;
+  worker_test::CommitHookScope hook;
+  hook.at_commit_after(
+      [](std::string_view sql) {
+        return sql.starts_with("UPDATE workflow_nodes SET status = 'completed'") &&
+               sql.find("node_id = 'a'") != std::string_view::npos;
+      },
+      [&] {
+        ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+        ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "locked") << holder.stderr_text();
+        release = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+          holder.write("COMMIT;\n");
+          holder.close_input();
+        });
+      });
+  auto done = execute();
+  if (release.joinable()) release.join();
+  ASSERT_TRUE(hook.fired());
+  EXPECT_TRUE(holder.wait(std::chrono::seconds(30)));
+  ASSERT_TRUE(done) << done.error();
+  EXPECT_EQ(*done, 2u);
+  const std::string out = R"({"status":"skipped-non-task"})";
+  EXPECT_EQ(events(), (std::vector<std::string>{
+                          R"(workflow.node.started {"nodeId":"a","type":"note"})",
+                          R"(workflow.node.completed {"nodeId":"a","output":)" + out + "}",
+                          R"(workflow.node.started {"nodeId":"b","type":"note"})",
+                          R"(workflow.node.completed {"nodeId":"b","output":)" + out + "}",
+                          R"(workflow.completed {"completedNodes":2})"}));
 }
 
 TEST_F(Workflow, ParallelReadyNodesAreSnapshotted) {

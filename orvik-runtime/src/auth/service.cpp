@@ -7,6 +7,7 @@
 #include "auth/mod.h"
 #include "auth/secret_store.h"
 #include "common/http.h"
+#include "common/text.h"
 #include "web_api/web_api.h"
 
 namespace orvik_runtime::auth {
@@ -45,29 +46,73 @@ std::string compact(const nlohmann::ordered_json& j) {
 
 constexpr std::string_view kRefreshCancelled = "token refresh cancelled";
 
-// Why a token of an answer cannot be used, or nothing when it can: it goes
-// out in an `Authorization` header (the refresh token in a JSON body), so
-// it must be one that the HTTP client would send.
+// Whether the UTF-8 text holds a control character: C0 (TAB included),
+// DEL or C1 (U+0080 to U+009F, two bytes beginning 0xC2).
+bool holds_control_character(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
+// Why a token cannot be used, or nothing when it can: it goes out in an
+// `Authorization` header (the refresh token in a JSON body), where a
+// control character could end or split the header and blanks alone name no
+// token.
 std::optional<std::string> unusable_token(std::string_view field, std::string_view token) {
   if (token.empty()) return std::string(field) + " is empty";
-  if (!http::is_valid_header_value(token)) return std::string(field) + " holds a control character";
+  if (holds_control_character(token)) return std::string(field) + " holds a control character";
+  if (common::is_blank(token)) return std::string(field) + " is blank";
   return std::nullopt;
 }
 
 bool usable_token(std::string_view token) { return !unusable_token("", token); }
 
+
 bool cancelled(const common::CancellationToken* cancel) { return cancel != nullptr && cancel->is_cancelled(); }
 
-// `refused`: a token the backend refused; a stored token equal to it is not
-// reused.
-Result<std::string> service_mode(const ServiceCredential& credential, const common::Clock& clock,
-                                 const common::CancellationToken* cancel,
-                                 std::optional<std::string_view> refused = std::nullopt) {
-  if (auto stored = load_service_access_token();
-      stored && !service_token_expired(stored->expires_at, clock) && stored->access_token != refused) {
-    prime_cache_with_service_token(stored->access_token);
-    return stored->access_token;
+// Waits `delay` as the options say; false when the wait was cancelled.
+bool pause(const FreshTokenOptions& options, std::chrono::milliseconds delay) {
+  if (options.sleep) {
+    options.sleep(delay);
+    return true;
   }
+  if (options.cancel) return !options.cancel->wait_for(delay);
+  std::this_thread::sleep_for(delay);
+  return true;
+}
+
+// After the refresh with `sent` was refused: another process that shares
+// the stored tokens (a second worker, the desktop application) may have
+// refreshed with the same refresh token a moment earlier, so that the
+// backend no longer takes it, and may be storing the new pair just now. The
+// store is read again at once and then every `kRotationPoll` for
+// `kRotationGrace`; the access token of a pair other than `sent` is taken,
+// without a second refresh. Nothing when none came (or the store cannot be
+// read); "token refresh cancelled" when cancelled meanwhile.
+constexpr std::chrono::milliseconds kRotationPoll{250};
+constexpr std::chrono::milliseconds kRotationGrace{2000};
+
+Result<std::optional<std::string>> tokens_stored_meanwhile(const AuthTokens& sent, const FreshTokenOptions& options) {
+  for (std::chrono::milliseconds waited{0};; waited += kRotationPoll) {
+    auto stored = reload_tokens();
+    if (stored && *stored) {
+      const AuthTokens& now = **stored;
+      const bool another_pair = now.access_token != sent.access_token || now.refresh_token != sent.refresh_token;
+      if (another_pair && usable_token(now.access_token)) return std::optional<std::string>(now.access_token);
+    }
+    if (waited >= kRotationGrace) return std::optional<std::string>();
+    if (!pause(options, kRotationPoll)) return fail(std::string(kRefreshCancelled));
+  }
+}
+
+// Exchanges the credential for a new service token, stored and cached.
+Result<std::string> mint_service_token(const ServiceCredential& credential, const common::CancellationToken* cancel) {
   const std::string url = web_api::resolve_api_base_url() + "/api/auth/service-token";
   auto client = auth_client();
   if (!client) return fail("ORVIK_SERVICE_AUTH_CLIENT_FAILED: " + client.error());
@@ -142,18 +187,18 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
         if (auto saved = save_tokens(*tokens); !saved) return fail(saved.error());
         return tokens->access_token;
       }
-      if (!retried_status(status)) return fail(std::string(kSignInExpired));
+      if (!retried_status(status)) {
+        if (status == 401) {
+          auto meanwhile = tokens_stored_meanwhile(**stored, options);
+          if (!meanwhile) return fail(meanwhile.error());
+          if (*meanwhile) return std::move(**meanwhile);
+        }
+        return fail(std::string(kSignInExpired));
+      }
       last_error = "HTTP " + std::to_string(status) + " " + std::string(http::canonical_reason(status));
     }
     if (attempt < kRefreshAttempts) {
-      const auto delay = web_api::jittered_retry_delay(attempt);
-      if (options.sleep) {
-        options.sleep(delay);
-      } else if (options.cancel) {
-        if (options.cancel->wait_for(delay)) return fail(std::string(kRefreshCancelled));
-      } else {
-        std::this_thread::sleep_for(delay);
-      }
+      if (!pause(options, web_api::jittered_retry_delay(attempt))) return fail(std::string(kRefreshCancelled));
     }
   }
   return fail("Orvik auth refresh temporarily unavailable; please retry. (" + last_error + ")");
@@ -279,25 +324,66 @@ Result<std::string> get_fresh_access_token(const FreshTokenOptions& options) {
   auto credential = load_service_credential();
   if (!credential) return fail(credential.error());
   if (*credential) {
-    return service_mode(**credential, options.clock ? *options.clock : common::system_clock(), options.cancel);
+    const common::Clock& clock = options.clock ? *options.clock : common::system_clock();
+    if (auto stored = load_service_access_token(); stored && !service_token_expired(stored->expires_at, clock)) {
+      prime_cache_with_service_token(stored->access_token);
+      return stored->access_token;
+    }
+    return mint_service_token(**credential, options.cancel);
   }
   return user_mode(options);
 }
 
-Result<std::string> renew_refused_access_token(std::string_view refused, const FreshTokenOptions& options) {
+namespace {
+
+// Whether a renewal may take a token that another program stored.
+enum class StoredTokens { Take, Skip };
+
+Result<RenewedToken> renew(std::string_view refused, const FreshTokenOptions& options, StoredTokens stored_tokens) {
   auto credential = load_service_credential();
   if (!credential) return fail(credential.error());
+  const common::Clock& clock = options.clock ? *options.clock : common::system_clock();
   if (*credential) {
-    return service_mode(**credential, options.clock ? *options.clock : common::system_clock(), options.cancel,
-                        refused);
+    if (stored_tokens == StoredTokens::Take) {
+      if (auto stored = load_service_access_token();
+          stored && !service_token_expired(stored->expires_at, clock) && stored->access_token != refused) {
+        prime_cache_with_service_token(stored->access_token);
+        return RenewedToken{stored->access_token, RenewedFrom::Store};
+      }
+    }
+    auto minted = mint_service_token(**credential, options.cancel);
+    if (!minted) return fail(minted.error());
+    return RenewedToken{std::move(*minted), RenewedFrom::Backend};
   }
   // The cache holds what this process last saw; the desktop application (or
   // another worker) may have signed in again or refreshed since.
   auto stored = reload_tokens();
   if (!stored) return fail(stored.error());
   if (!*stored) return fail(std::string(kSignInRequired));
-  if ((*stored)->access_token != refused && usable_token((*stored)->access_token)) return (*stored)->access_token;
-  return user_mode(options);
+  if (stored_tokens == StoredTokens::Take && (*stored)->access_token != refused &&
+      usable_token((*stored)->access_token)) {
+    return RenewedToken{(*stored)->access_token, RenewedFrom::Store};
+  }
+  auto refreshed = user_mode(options);
+  if (!refreshed) return fail(refreshed.error());
+  return RenewedToken{std::move(*refreshed), RenewedFrom::Backend};
+}
+
+}  // namespace
+
+Result<std::string> renew_refused_access_token(std::string_view refused, const FreshTokenOptions& options) {
+  auto renewed = renew(refused, options, StoredTokens::Take);
+  if (!renewed) return fail(renewed.error());
+  return std::move(renewed->access_token);
+}
+
+Result<std::string> RefusedTokenRenewal::next(std::string_view refused) {
+  if (step_ == Step::Done) return fail(std::string(kNoRenewalLeft));
+  auto renewed = renew(refused, options_, step_ == Step::First ? StoredTokens::Take : StoredTokens::Skip);
+  step_ = renewed && renewed->from == RenewedFrom::Store && step_ == Step::First ? Step::StoredTokenTried
+                                                                                  : Step::Done;
+  if (!renewed) return fail(renewed.error());
+  return std::move(renewed->access_token);
 }
 
 }  // namespace orvik_runtime::auth

@@ -7,12 +7,15 @@
 //   token in up to 3 attempts, waiting the jittered back-off in between.
 // After the backend refused an access token (status 401), the stored tokens
 // are read again before anything is refreshed: another program may have
-// renewed them meanwhile.
+// renewed them meanwhile. A refresh that the backend refuses with 401 reads
+// them again too (for up to 2 seconds): another process may have refreshed
+// with the same refresh token a moment earlier and be storing the new pair.
 //
 // Limits: a token or service-token answer is read up to
 // `kMaxTokenAnswerBytes` after decompression; a larger one, and one whose
-// token is empty or holds a control character (it could never be sent in a
-// header), is refused as an invalid answer and nothing is stored.
+// token is empty, only blanks, or holds a control character (any of C0, TAB
+// included, DEL and C1: it could never be sent in a header), is refused as
+// an invalid answer and nothing is stored.
 // Every failure is a text; nothing here logs or deletes a credential.
 #pragma once
 
@@ -37,6 +40,7 @@ inline constexpr std::chrono::seconds kAuthClientTimeout{30};
 inline constexpr size_t kMaxTokenAnswerBytes = 64 * 1024;
 
 inline constexpr std::string_view kSignInRequired = "Sign in to Orvik to continue.";
+inline constexpr std::string_view kNoRenewalLeft = "the refused access token was renewed already";
 inline constexpr std::string_view kSignInExpired = "Orvik sign-in expired. Sign in again to continue.";
 inline constexpr std::string_view kServiceCredentialRejected =
     "Orvik service credential rejected. Check ORVIK_SERVICE_KEY_ID / ORVIK_SERVICE_SECRET, or re-create the "
@@ -83,6 +87,40 @@ Result<std::string> get_fresh_access_token(const FreshTokenOptions& options);
 // Failures: those of get_fresh_access_token and of `reload_tokens`; "Sign
 // in to Orvik to continue." when the store holds no tokens any more.
 Result<std::string> renew_refused_access_token(std::string_view refused, const FreshTokenOptions& options = {});
+
+// Where a renewed access token came from.
+enum class RenewedFrom {
+  Store,    // another program stored it; nothing was sent
+  Backend,  // refreshed, or minted from the service credential
+};
+
+struct RenewedToken {
+  std::string access_token;
+  RenewedFrom from = RenewedFrom::Backend;
+};
+
+// One call's renewal of refused access tokens (a model call, or a privacy
+// session request): first the token that another program stored, when
+// there is one other than the refused one; when that one is refused as
+// well, one refresh with the stored refresh token (or one mint), which
+// takes no stored token. After that, or after a first renewal that went to
+// the backend, no more: "the refused access token was renewed already".
+class RefusedTokenRenewal {
+ public:
+  explicit RefusedTokenRenewal(FreshTokenOptions options = {}) : options_(std::move(options)) {}
+
+  // Whether another token may still be obtained.
+  bool exhausted() const { return step_ == Step::Done; }
+  // The token to try after `refused` was refused, or why there is none
+  // (the failures of renew_refused_access_token). A failed renewal ends the
+  // call's renewals.
+  Result<std::string> next(std::string_view refused);
+
+ private:
+  enum class Step { First, StoredTokenTried, Done };
+  FreshTokenOptions options_;
+  Step step_ = Step::First;
+};
 
 // True when the token must not be used any more: the text is not RFC 3339,
 // or now (whole seconds) is at or after the expiry minus 60 seconds.

@@ -82,19 +82,25 @@ std::string final_answer_text(const HeadlessGoalReq& request, const std::string&
   return answer;
 }
 
-// Records the run's final status and its closing event "agent.run.finished"
-// in one transaction, so that a run never ends without its closing event: on
-// a failure the run stays "running" and the store's text is returned.
-Result<void> record_run_end(sessions::Connection& db, const std::string& run_id, const std::string& status,
-                            const std::string& at, const std::optional<std::string>& error,
-                            const json& finished) {
-  auto tx = common::sqlite::Transaction::begin(db, common::sqlite::TransactionKind::Immediate);
-  if (!tx) return fail(tx.error());
-  if (auto r = sessions::update_agent_run_finished(db, run_id, status, at, error); !r) return fail(r.error());
-  if (auto r = sessions::insert_agent_event(db, run_id, "agent.run.finished", finished, at); !r) {
-    return fail(r.error());
-  }
-  return tx->commit();
+// Records the run's end: the assistant message, the final status and the
+// closing event "agent.run.finished", in one transaction, so that a run never
+// ends without its message or its closing event. While another client holds
+// the store's lock it is tried again as `wait` allows; on a failure the run
+// stays "running" and the store's text is returned.
+Result<void> record_run_end(const HeadlessGoalReq& request, const std::string& run_id, const std::string& status,
+                            const std::string& at, const std::string& final_text,
+                            const std::optional<std::string>& model, const std::optional<std::string>& error,
+                            const json& finished, const sessions::LockWait& wait) {
+  return sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    if (auto r = store_message(db, request, "assistant", final_text, at, std::nullopt, model); !r) {
+      return fail(r.error());
+    }
+    if (auto r = sessions::update_agent_run_finished(db, run_id, status, at, error); !r) return fail(r.error());
+    if (auto r = sessions::insert_agent_event(db, run_id, "agent.run.finished", finished, at); !r) {
+      return fail(r.error());
+    }
+    return {};
+  });
 }
 
 }  // namespace
@@ -107,23 +113,20 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
     return fail("The run's " + std::string(*field) + " is not valid UTF-8 text");
   }
   std::optional<sessions::AgentRunSummary> created;
-  auto stored = sessions::retry_while_locked(wait, [&]() -> Result<void> {
-    auto db = sessions::open_session_db(request.workspace_root);
-    if (!db) return fail(db.error());
-    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
-    if (!tx) return fail(tx.error());
-    auto exists = sessions::session_exists(*db, request.session_id);
+  auto stored = sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    created.reset();
+    auto exists = sessions::session_exists(db, request.session_id);
     if (!exists) return fail(exists.error());
     if (!*exists) return fail("Session not found");
-    auto busy = sessions::session_has_live_run(*db, request.session_id);
+    auto busy = sessions::session_has_live_run(db, request.session_id);
     if (!busy) return fail(busy.error());
     if (*busy) return fail("SESSION_BUSY: the session already has a turn in flight");
 
-    auto run = sessions::create_agent_run_with_status(*db, request.session_id, request.goal,
+    auto run = sessions::create_agent_run_with_status(db, request.session_id, request.goal,
                                                       std::nullopt, "running", std::nullopt);
     if (!run) return fail(run.error());
     const std::string at = now_iso();
-    if (auto r = store_message(*db, request, "user", request.goal, at, request.display_message,
+    if (auto r = store_message(db, request, "user", request.goal, at, request.display_message,
                                std::nullopt);
         !r) {
       return fail(r.error());
@@ -134,15 +137,14 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
     auto run_id_json = json_string(run->id);
     if (!run_id_json) return fail(run_id_json.error());
     const std::string run_content = "{\"goal\":" + *goal_json + ",\"runId\":" + *run_id_json + "}";
-    if (auto r = store_message(*db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
+    if (auto r = store_message(db, request, "run", run_content, at, std::nullopt, std::nullopt); !r) {
       return fail(r.error());
     }
-    (void)sessions::insert_agent_event(*db, run->id, "agent.state",
+    (void)sessions::insert_agent_event(db, run->id, "agent.state",
                                        json{{"message", "agent.status.processingRequest"},
                                             {"source", request.source},
                                             {"state", "running"}},
                                        at);
-    if (auto r = tx->commit(); !r) return fail(r.error());
     created = std::move(*run);
     return {};
   });
@@ -174,12 +176,12 @@ llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const Headles
 }
 
 void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
-                                 const std::string& model) {
+                                 const std::string& model, const sessions::LockWait& wait) {
   const std::string at = now_iso();
-  auto db = sessions::open_session_db(request.workspace_root);
-  if (!db) return;
-  (void)sessions::insert_agent_event(*db, run_id, "agent.model.selected", json{{"model", model}},
-                                     at);
+  (void)sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    (void)sessions::insert_agent_event(db, run_id, "agent.model.selected", json{{"model", model}}, at);
+    return {};
+  });
 }
 
 Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
@@ -194,7 +196,8 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
 
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
                                          const std::string& error,
-                                         const std::optional<std::string>& model) {
+                                         const std::optional<std::string>& model,
+                                         const sessions::LockWait& wait) {
   const std::string at = now_iso();
   const bool cancelled = error == kCanceled;
   std::string final_text;
@@ -206,15 +209,9 @@ Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const s
     final_text = "Automation failed.";
   }
   const std::string status = cancelled ? "cancelled" : "failed";
-
-  auto db = sessions::open_session_db(request.workspace_root);
-  if (!db) return fail(db.error());
-  if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
-    return fail(r.error());
-  }
-  if (auto r = record_run_end(
-          *db, run_id, status, at, error,
-          json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}});
+  if (auto r = record_run_end(request, run_id, status, at, final_text, model, error,
+                              json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}},
+                              wait);
       !r) {
     return fail(r.error());
   }
@@ -228,20 +225,18 @@ Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const s
 
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
-                                     const Result<uint64_t>& workflow_result) {
-  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model);
+                                     const Result<uint64_t>& workflow_result,
+                                     const sessions::LockWait& wait) {
+  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model, wait);
   const std::string at = now_iso();
-  auto db = sessions::open_session_db(request.workspace_root);
-  if (!db) return fail(db.error());
+  // Read before the write: another client's lock keeps no reader out.
   const std::string final_text = final_answer_text(request, run_id);
-  if (auto r = store_message(*db, request, "assistant", final_text, at, std::nullopt, model); !r) {
-    return fail(r.error());
-  }
-  if (auto r = record_run_end(*db, run_id, "completed", at, std::nullopt,
-                             json{{"completedNodes", *workflow_result},
-                                  {"endedAt", at},
-                                  {"source", request.source},
-                                  {"status", "completed"}});
+  if (auto r = record_run_end(request, run_id, "completed", at, final_text, model, std::nullopt,
+                              json{{"completedNodes", *workflow_result},
+                                   {"endedAt", at},
+                                   {"source", request.source},
+                                   {"status", "completed"}},
+                              wait);
       !r) {
     return fail(r.error());
   }
@@ -257,41 +252,41 @@ namespace {
 // Everything of a run after its creation; an error text means that its end
 // could not be recorded.
 Result<HeadlessGoalRes> run_created(const HeadlessGoalReq& request, const std::string& run_id,
-                                    const common::CancellationToken& cancel) {
+                                    const common::CancellationToken& cancel, const sessions::LockWait& wait) {
   auto config = load_chat_config();
   if (!config) {
-    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt);
+    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt, wait);
   }
   const llm::LlmChatConfig chosen = apply_chat_overrides(std::move(*config), request);
-  record_model_selected_event(request, run_id, chosen.model);
+  record_model_selected_event(request, run_id, chosen.model, wait);
 
   auto goal = resolve_execution_goal(request, cancel);
-  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model);
+  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model, wait);
 
   const Result<uint64_t> executed = workflow_runtime::execute_workflow_for_run_with_options(
-      request.workspace_root, run_id, *goal, chosen, cancel);
-  return finalize_run(request, run_id, chosen.model, executed);
+      request.workspace_root, run_id, *goal, chosen, cancel, wait);
+  return finalize_run(request, run_id, chosen.model, executed, wait);
 }
 
 }  // namespace
 
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel,
-                                          const sessions::LockWait& start_wait) {
-  auto run = create_run_and_seed_messages(request, start_wait);
+                                          const RunLockWaits& waits) {
+  auto run = create_run_and_seed_messages(request, waits.start);
   if (!run) return fail(run.error());
   const std::string run_id = run->id;
   // Nothing that a library throws may leave a run "running": an exception
   // ends the run as failed with its text, like any other error.
   std::exception_ptr escaped;
   try {
-    return run_created(request, run_id, cancel);
+    return run_created(request, run_id, cancel, waits.steps);
   } catch (...) {
     escaped = std::current_exception();
   }
   const std::string error = common::internal_error_text(escaped);
   try {
-    return finalize_failure(request, run_id, error, std::nullopt);
+    return finalize_failure(request, run_id, error, std::nullopt, waits.steps);
   } catch (...) {
     return fail(error);
   }

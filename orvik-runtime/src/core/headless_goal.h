@@ -40,16 +40,28 @@ struct HeadlessGoalRes {
   RunStatus status = RunStatus::Completed;
 };
 
+// How long the store steps of a run go on trying while another client holds
+// the store's lock. By default each step makes one attempt (which waits the
+// store's busy time-out by itself).
+struct RunLockWaits {
+  // The run's creation with its first messages (create_run_and_seed_messages).
+  sessions::LockWait start;
+  // Every later step: the model choice's event, the workflow's steps and the
+  // run's end. A successful answer is stored once the lock goes, within it.
+  sessions::LockWait steps;
+};
+
 // Runs the goal to its recorded end. An error text means the run was not
 // created, or its end could not be recorded (it then stays "running").
 // Cancelling `cancel` makes the run's model call, or a skill step not yet
-// started, end with "CANCELED": the run then ends "cancelled". An exception
-// from a library ends a created run as failed with "INTERNAL_ERROR: {}".
-// `start_wait`: how long the run's creation goes on trying while another
-// client holds the store's lock (create_run_and_seed_messages).
+// started, end with "CANCELED": the run then ends "cancelled"; it cuts no
+// wait for the store's lock short. An exception from a library ends a
+// created run as failed with "INTERNAL_ERROR: {}". A lock that outlasts its
+// wait ends the run with the store's text ("database is locked"), raising
+// the wait's `gave_up_on_lock`.
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel = common::CancellationToken{},
-                                          const sessions::LockWait& start_wait = sessions::LockWait{});
+                                          const RunLockWaits& waits = RunLockWaits{});
 
 // Creates the "running" run and stores the user and run messages and the
 // "agent.state" event, all in one write transaction: a failure leaves none
@@ -67,9 +79,10 @@ Result<llm::LlmChatConfig> load_chat_config();
 // when given and not blank, replace the configured ones.
 llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const HeadlessGoalReq& request);
 
-// Stores "agent.model.selected"; a failure is ignored.
+// Stores "agent.model.selected", tried again as `wait` allows while the
+// store is locked; a failure is ignored.
 void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
-                                 const std::string& model);
+                                 const std::string& model, const sessions::LockWait& wait = sessions::LockWait{});
 
 // The goal handed to the workflow: the request's goal, or with a skill named,
 // the skill step's result ("CANCELED" when cancelled before it starts).
@@ -78,16 +91,20 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
 
 // Ends the run after its workflow: completed with the answer of "task_main",
 // or through finalize_failure when the workflow returned an error. Both store
-// the final status and "agent.run.finished" in one transaction; when that
-// fails, the run stays "running" and the store's text is returned.
+// the assistant message, the final status and "agent.run.finished" in one
+// transaction, tried again as `wait` allows while another client holds the
+// store's lock; when that fails, the run stays "running" and the store's
+// text is returned.
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
-                                     const Result<uint64_t>& workflow_result);
+                                     const Result<uint64_t>& workflow_result,
+                                     const sessions::LockWait& wait = sessions::LockWait{});
 
 // Ends the run as "cancelled" (error exactly "CANCELED") or "failed".
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
                                          const std::string& error,
-                                         const std::optional<std::string>& model);
+                                         const std::optional<std::string>& model,
+                                         const sessions::LockWait& wait = sessions::LockWait{});
 
 // The current UTC time with whole seconds and "Z".
 std::string now_iso();

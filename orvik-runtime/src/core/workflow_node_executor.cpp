@@ -84,23 +84,21 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
                              const std::filesystem::path& workspace_root, std::string_view run_id,
                              const sessions::WorkflowNode& node, std::string_view goal,
                              const llm::LlmChatConfig& config, bool test_mode,
-                             const common::CancellationToken& cancel) {
+                             const common::CancellationToken& cancel, const sessions::LockWait& wait) {
   const std::string started_at = now_iso();
-  {
-    auto db = sessions::open_session_db(workspace_root);
-    if (!db) return fail(db.error());
-    auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "running",
-                                                      std::nullopt, started_at, std::nullopt);
+  auto started = sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    auto state = sessions::update_workflow_node_state(db, run_id, node.node_id, "running", std::nullopt,
+                                                      started_at, std::nullopt);
     if (!state) return fail(state.error());
     // Checkpoint and event failures do not stop the node.
     (void)sessions::insert_run_checkpoint(
-        *db, run_id, node.node_id,
-        json{{"status", "running"}, {"nodeType", node.node_type}, {"config", node.config}},
-        started_at);
-    (void)sessions::insert_agent_event(*db, run_id, "workflow.node.started",
-                                       json{{"nodeId", node.node_id}, {"type", node.node_type}},
-                                       started_at);
-  }
+        db, run_id, node.node_id,
+        json{{"status", "running"}, {"nodeType", node.node_type}, {"config", node.config}}, started_at);
+    (void)sessions::insert_agent_event(db, run_id, "workflow.node.started",
+                                       json{{"nodeId", node.node_id}, {"type", node.node_type}}, started_at);
+    return {};
+  });
+  if (!started) return fail(started.error());
 
   Result<json> result;
   if (node.node_type == "task") {
@@ -110,30 +108,32 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
     result = json{{"status", "skipped-non-task"}};
   }
 
+  // The node's end, the model's answer with it: stored once the store is
+  // free again, for as long as `wait` allows.
   const std::string ended_at = now_iso();
-  auto db = sessions::open_session_db(workspace_root);
-  if (!db) return fail(db.error());
-  if (result) {
-    auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "completed",
-                                                      *result, std::nullopt, ended_at);
+  auto ended = sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    if (result) {
+      auto state = sessions::update_workflow_node_state(db, run_id, node.node_id, "completed", *result,
+                                                        std::nullopt, ended_at);
+      if (!state) return fail(state.error());
+      (void)sessions::insert_run_checkpoint(db, run_id, node.node_id,
+                                            json{{"status", "completed"}, {"output", *result}}, ended_at);
+      (void)sessions::insert_agent_event(db, run_id, "workflow.node.completed",
+                                         json{{"nodeId", node.node_id}, {"output", *result}}, ended_at);
+      return {};
+    }
+    const std::string& error = result.error();
+    auto state = sessions::update_workflow_node_state(db, run_id, node.node_id, "failed", json{{"error", error}},
+                                                      std::nullopt, ended_at);
     if (!state) return fail(state.error());
-    (void)sessions::insert_run_checkpoint(*db, run_id, node.node_id,
-                                          json{{"status", "completed"}, {"output", *result}},
+    (void)sessions::insert_run_checkpoint(db, run_id, node.node_id, json{{"status", "failed"}, {"error", error}},
                                           ended_at);
-    (void)sessions::insert_agent_event(*db, run_id, "workflow.node.completed",
-                                       json{{"nodeId", node.node_id}, {"output", *result}},
-                                       ended_at);
-    return result;
-  }
-  const std::string& error = result.error();
-  auto state = sessions::update_workflow_node_state(*db, run_id, node.node_id, "failed",
-                                                    json{{"error", error}}, std::nullopt, ended_at);
-  if (!state) return fail(state.error());
-  (void)sessions::insert_run_checkpoint(*db, run_id, node.node_id,
-                                        json{{"status", "failed"}, {"error", error}}, ended_at);
-  (void)sessions::insert_agent_event(*db, run_id, "workflow.node.failed",
-                                     json{{"nodeId", node.node_id}, {"error", error}}, ended_at);
-  return fail(error);
+    (void)sessions::insert_agent_event(db, run_id, "workflow.node.failed",
+                                       json{{"nodeId", node.node_id}, {"error", error}}, ended_at);
+    return {};
+  });
+  if (!ended) return fail(ended.error());
+  return result;
 }
 
 }  // namespace orvik_runtime::core::workflow_runtime::workflow_node_executor

@@ -13,6 +13,7 @@
 #include "common/cancel.h"
 #include "common/result.h"
 #include "llm/chat_config.h"
+#include "sessions/store.h"
 
 namespace orvik_runtime::agent::served_prompt_strings {
 class PromptStrings;
@@ -29,13 +30,17 @@ inline constexpr std::string_view kDefaultSystemPrompt = "Execute this workflow 
 // Runs one node and returns its output, or its error text. In test mode a
 // task node makes no model call and returns a canned output. A task node's
 // model call honours `cancel`; cancelled before it starts, the call is not
-// made and the node fails with "CANCELED".
+// made and the node fails with "CANCELED". The node's start (state,
+// checkpoint, event) and its end are one transaction each, tried again as
+// `wait` allows while another client holds the store's lock; when the lock
+// outlasts that, the node fails with the lock's text.
 Result<nlohmann::json> run_single_node(llm::UniversalRequestCorrelation correlation,
                                        const std::filesystem::path& workspace_root,
                                        std::string_view run_id,
                                        const sessions::WorkflowNode& node, std::string_view goal,
                                        const llm::LlmChatConfig& config, bool test_mode,
-                                       const common::CancellationToken& cancel = common::CancellationToken{});
+                                       const common::CancellationToken& cancel = common::CancellationToken{},
+                                       const sessions::LockWait& wait = sessions::LockWait{});
 
 // The prompt of a task node: its configuration's non-blank "prompt" string
 // as stored, else the goal.

@@ -45,17 +45,18 @@ bool evaluate_edge_condition(const sessions::WorkflowEdge& edge, const json& out
 
 Result<void> emit_parallel_snapshot(const std::filesystem::path& workspace_root,
                                     std::string_view run_id,
-                                    const std::deque<std::string>& ready_queue) {
+                                    const std::deque<std::string>& ready_queue,
+                                    const sessions::LockWait& wait) {
   if (ready_queue.size() < 2) return {};
   const std::string at = now_iso();
-  auto db = sessions::open_session_db(workspace_root);
-  if (!db) return fail(db.error());
   json ids = json::array();
   for (const auto& id : ready_queue) ids.push_back(id);
-  auto written = sessions::insert_agent_event(*db, run_id, "workflow.parallel.snapshot",
-                                              json{{"readyNodeIds", std::move(ids)}}, at);
-  if (!written) return fail(written.error());
-  return {};
+  const json payload{{"readyNodeIds", std::move(ids)}};
+  return sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    auto written = sessions::insert_agent_event(db, run_id, "workflow.parallel.snapshot", payload, at);
+    if (!written) return fail(written.error());
+    return {};
+  });
 }
 
 std::optional<json> restore_latest_checkpoint_snapshot(
@@ -80,20 +81,25 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
                                                        std::string_view run_id,
                                                        std::string_view goal,
                                                        const llm::LlmChatConfig& config,
-                                                       const common::CancellationToken& cancel) {
+                                                       const common::CancellationToken& cancel,
+                                                       const sessions::LockWait& wait) {
   sessions::WorkflowGraph graph;
   llm::UniversalRequestCorrelation correlation;
-  {
+  // Storing the default graph is a transaction of its own, rolled back when
+  // it finds the store locked.
+  auto loaded = sessions::retry_while_locked(wait, [&]() -> Result<void> {
     auto db = sessions::open_session_db(workspace_root);
     if (!db) return fail(db.error());
-    auto loaded = sessions::ensure_workflow_for_run(*db, run_id, goal);
-    if (!loaded) return fail(loaded.error());
-    graph = std::move(*loaded);
+    auto stored = sessions::ensure_workflow_for_run(*db, run_id, goal);
+    if (!stored) return fail(stored.error());
     auto run = sessions::load_agent_run(*db, run_id);
     if (!run) return fail(run.error());
+    graph = std::move(*stored);
     correlation = llm::UniversalRequestCorrelation::from_parts(run->run.session_id,
                                                                run->run.user_turn_id, run->run.id);
-  }
+    return {};
+  });
+  if (!loaded) return fail(loaded.error());
   if (auto valid = sessions::validate_workflow_acyclic(graph); !valid) return fail(valid.error());
 
   std::unordered_map<std::string, const sessions::WorkflowNode*> nodes;
@@ -127,11 +133,11 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
     if (found == nodes.end()) continue;
     const sessions::WorkflowNode& node = *found->second;
 
-    if (auto snap = emit_parallel_snapshot(workspace_root, run_id, ready); !snap) {
+    if (auto snap = emit_parallel_snapshot(workspace_root, run_id, ready, wait); !snap) {
       return fail(snap.error());
     }
     auto output = workflow_node_executor::run_single_node(correlation, workspace_root, run_id,
-                                                          node, goal, config, false, cancel);
+                                                          node, goal, config, false, cancel, wait);
     if (!output) return fail(output.error());
     completed.insert(node_id);
     ++completed_count;
@@ -141,12 +147,14 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
     for (const sessions::WorkflowEdge* edge : edges->second) {
       if (!evaluate_edge_condition(*edge, *output)) {
         const std::string at = now_iso();
-        auto db = sessions::open_session_db(workspace_root);
-        if (!db) return fail(db.error());
-        (void)sessions::insert_agent_event(
-            *db, run_id, "workflow.edge.skipped",
-            json{{"from", edge->from_node}, {"to", edge->to_node}, {"condition", condition_value(*edge)}},
-            at);
+        const json skipped{{"from", edge->from_node}, {"to", edge->to_node}, {"condition", condition_value(*edge)}};
+        auto written = sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+          (void)sessions::insert_agent_event(db, run_id, "workflow.edge.skipped", skipped, at);
+          return {};
+        });
+        // Only the event is lost when the lock outlasts the wait, as when
+        // its write fails.
+        if (!written && !sessions::is_lock_error(written.error())) return fail(written.error());
         continue;
       }
       auto degree = in_degree.find(edge->to_node);
@@ -158,12 +166,14 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
   }
 
   const std::string at = now_iso();
-  auto db = sessions::open_session_db(workspace_root);
-  if (!db) return fail(db.error());
   // The closing event of the workflow: a run must not look finished
   // without it, so a failure to store it fails the execution.
-  auto written = sessions::insert_agent_event(*db, run_id, "workflow.completed",
+  auto written = sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    auto event = sessions::insert_agent_event(db, run_id, "workflow.completed",
                                               json{{"completedNodes", completed_count}}, at);
+    if (!event) return fail(event.error());
+    return {};
+  });
   if (!written) return fail(written.error());
   return completed_count;
 }

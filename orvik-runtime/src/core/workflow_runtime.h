@@ -18,6 +18,7 @@
 
 #include "common/cancel.h"
 #include "common/result.h"
+#include "sessions/store.h"
 
 namespace orvik_runtime::llm {
 struct LlmChatConfig;
@@ -37,10 +38,15 @@ std::string now_iso();
 // this execution, or the first fatal error: a node's own error text, a store
 // error (also when the closing "workflow.completed" event cannot be stored),
 // "WORKFLOW_CYCLE_DETECTED" or "INVALID_WORKFLOW_EDGE: ...". The model calls
-// of task nodes honour `cancel` ("CANCELED").
+// of task nodes honour `cancel` ("CANCELED"). Every store step (the graph,
+// node states with their checkpoints and events, the workflow's events) is
+// one transaction, tried again as `wait` allows while another client holds
+// the store's lock; a skipped edge's event is given up when the lock
+// outlasts that, any other step fails the execution with the lock's text.
 Result<uint64_t> execute_workflow_for_run_with_options(
     const std::filesystem::path& workspace_root, std::string_view run_id, std::string_view goal,
-    const llm::LlmChatConfig& config, const common::CancellationToken& cancel = common::CancellationToken{});
+    const llm::LlmChatConfig& config, const common::CancellationToken& cancel = common::CancellationToken{},
+    const sessions::LockWait& wait = sessions::LockWait{});
 
 // Whether an edge fires for its from node's output:
 // - no condition, or a blank one: fires;
@@ -51,10 +57,12 @@ Result<uint64_t> execute_workflow_for_run_with_options(
 bool evaluate_edge_condition(const sessions::WorkflowEdge& edge, const nlohmann::json& output);
 
 // Writes "workflow.parallel.snapshot" naming the queued ids when at least
-// two are waiting. A failure to open the store or to write is returned.
+// two are waiting, tried again as `wait` allows while the store is locked.
+// A failure to open the store or to write is returned.
 Result<void> emit_parallel_snapshot(const std::filesystem::path& workspace_root,
                                     std::string_view run_id,
-                                    const std::deque<std::string>& ready_queue);
+                                    const std::deque<std::string>& ready_queue,
+                                    const sessions::LockWait& wait = sessions::LockWait{});
 
 // The snapshot of the node's latest checkpoint, or nothing when it has none.
 Result<std::optional<nlohmann::json>> load_restore_snapshot_for_node(

@@ -8,11 +8,22 @@ namespace orvik_runtime::llm::accounts {
 
 std::optional<std::string> current_access_token() { return auth::get_access_token(); }
 
-common::Result<std::string> renew_refused_access_token(const std::optional<std::string>& refused,
-                                                       const common::CancellationToken& cancel) {
+namespace {
+
+auth::FreshTokenOptions cancelled_by(const common::CancellationToken& cancel) {
   auth::FreshTokenOptions options;
   options.cancel = &cancel;
-  return auth::renew_refused_access_token(refused.value_or(""), options);
+  return options;
+}
+
+}  // namespace
+
+TokenRenewal::TokenRenewal(const common::CancellationToken& cancel) : renewal_(cancelled_by(cancel)) {}
+
+bool TokenRenewal::exhausted() const { return renewal_.exhausted(); }
+
+common::Result<std::string> TokenRenewal::next(const std::optional<std::string>& refused) {
+  return renewal_.next(refused.value_or(""));
 }
 
 std::chrono::milliseconds retry_delay(unsigned attempt) { return web_api::jittered_retry_delay(attempt); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "auth/service.h"
 #include "common/cancel.h"
 #include "common/http.h"
 #include "common/result.h"
@@ -15,11 +16,22 @@ namespace orvik_runtime::llm::accounts {
 // The signed-in user's current access token, without any network use.
 std::optional<std::string> current_access_token();
 
-// After the gateway refused `refused` (status 401; nothing when no token
-// was sent): the token to try next, stored by another program meanwhile or
-// else refreshed, and cached for the next attempt; or why there is none.
-common::Result<std::string> renew_refused_access_token(const std::optional<std::string>& refused,
-                                                       const common::CancellationToken& cancel);
+// One model call's renewal of access tokens that the gateway refused
+// (status 401): the token another program stored meanwhile, and when that
+// one is refused as well, one refreshed token; each cached for the next
+// attempt.
+class TokenRenewal {
+ public:
+  explicit TokenRenewal(const common::CancellationToken& cancel);
+  // Whether another token may still be obtained.
+  bool exhausted() const;
+  // The token to try after `refused` (nothing when no token was sent), or
+  // why there is none.
+  common::Result<std::string> next(const std::optional<std::string>& refused);
+
+ private:
+  auth::RefusedTokenRenewal renewal_;
+};
 
 // 500 ms * 2^(attempt-1) plus up to half of that at random.
 std::chrono::milliseconds retry_delay(unsigned attempt);

@@ -220,7 +220,7 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
 
   privacy_egress::PrivacyEgress egress;
   bool upstream_retry_used = false;
-  bool token_renewal_used = false;
+  accounts::TokenRenewal token_renewal(cancel);
   for (unsigned attempt = 1;; ++attempt) {
     log_line("[BACKEND] Sending generation request (messages: " + std::to_string(body.messages.size()) +
              ", attempt " + std::to_string(attempt) + of_max + ")");
@@ -300,10 +300,10 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
     }
     // A refused access token may have been renewed by the desktop application
     // while this process kept using its cached copy, or may just have
-    // expired: one other token and one more attempt per call.
-    if (status == 401 && !token_renewal_used && attempt < kMaxAttempts) {
-      token_renewal_used = true;
-      auto renewed = accounts::renew_refused_access_token(token, cancel);
+    // expired: the stored token, and when that is refused too, a refreshed
+    // one, each with one more attempt, while attempts are left.
+    if (status == 401 && !token_renewal.exhausted() && attempt < kMaxAttempts) {
+      auto renewed = token_renewal.next(token);
       if (renewed) {
         log_line("[BACKEND] Access token refused (HTTP 401); retrying once with a renewed one");
         continue;

@@ -257,6 +257,19 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 
 namespace {
 
+// Whether `now_value` is still the next run a schedule was leased with:
+// the same text, or another text of the same instant (another client may
+// write the time back in another form: with a fraction of zero, or with an
+// offset). A value that does not read as a time is another next run unless
+// it is the same text.
+bool same_next_run(const std::optional<std::string>& leased, const std::optional<std::string>& now_value) {
+  if (!leased || !now_value) return !leased && !now_value;
+  if (*leased == *now_value) return true;
+  const auto leased_at = parse_utc_timestamp(*leased);
+  const auto now_at = parse_utc_timestamp(*now_value);
+  return leased_at && now_at && *leased_at == *now_at;
+}
+
 // A one-time schedule's `run_at` as a next run when it lies after `now`.
 std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, std::string_view now) {
   if (!run_at) return std::nullopt;
@@ -273,10 +286,10 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   // The row as it is now: another client may have changed the schedule
   // while it ran, and its change wins over what the lease saw.
   auto current = db.prepare(
-      "SELECT cron_expr, timezone, next_run_at IS ?3, run_at FROM schedule_definitions "
+      "SELECT cron_expr, timezone, next_run_at, run_at FROM schedule_definitions "
       "WHERE id = ?1 AND lease_owner = ?2");
   if (!current) return std::unexpected(current.error());
-  if (auto b = current->bind_all(schedule.id, std::string(lease_owner), schedule.next_run_at); !b) return b;
+  if (auto b = current->bind_all(schedule.id, std::string(lease_owner)); !b) return b;
   auto found = current->step();
   if (!found) return std::unexpected(found.error());
   // The lease passed to another owner, or the row is gone: nothing of ours
@@ -284,7 +297,7 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   if (!*found) return {};
   const std::optional<std::string> cron_expr = current->column_optional_text(0);
   const std::string timezone = current->column_text(1);
-  const bool next_run_kept = current->column_int64(2) != 1;
+  const bool next_run_kept = !same_next_run(schedule.next_run_at, current->column_optional_text(2));
   const std::optional<std::string> run_at = current->column_optional_text(3);
   current->reset();
 

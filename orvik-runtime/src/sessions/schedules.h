@@ -119,7 +119,10 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 // schedule on, working from the schedule as it is now, not as it was leased
 // (`schedule` gives its id and the `next_run_at` it was leased with):
 //   - When another client has set `next_run_at` since the lease, that next
-//     run and `enabled` are theirs and stay as they are.
+//     run and `enabled` are theirs and stay as they are. Times are compared
+//     as instants: the leased time written again in another form (with a
+//     fraction, or an offset) is no change; a text that does not read as a
+//     time is one, unless it is the leased text itself.
 //   - Otherwise a schedule that now has a non-blank cron expression moves to
 //     that expression's next occurrence after `now` in its current zone
 //     (counted from completion, so occurrences missed during the run are

@@ -177,9 +177,24 @@ Result<void> retry_while_locked(const LockWait& wait, const std::function<Result
   while (true) {
     auto r = attempt();
     if (r || !is_lock_error(r.error())) return r;
-    if (!wait.until || common::now_utc_seconds(*wait.clock) > *wait.until) return r;
+    if (!wait.until || common::now_utc_seconds(*wait.clock) > *wait.until) {
+      if (wait.gave_up_on_lock != nullptr) *wait.gave_up_on_lock = true;
+      return r;
+    }
     std::this_thread::sleep_for(kPause);
   }
+}
+
+Result<void> write_in_transaction(const std::filesystem::path& workspace_root, const LockWait& wait,
+                                  const std::function<Result<void>(Connection&)>& write) {
+  return retry_while_locked(wait, [&]() -> Result<void> {
+    auto db = open_session_db(workspace_root);
+    if (!db) return fail(db.error());
+    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    if (auto r = write(*db); !r) return r;
+    return tx->commit();
+  });
 }
 
 Result<void> check_workspace_root(const std::filesystem::path& workspace_root) {

@@ -43,6 +43,10 @@ struct LockWait {
   // attempt may start; none: one attempt only.
   std::optional<std::string> until;
   const common::Clock* clock = &common::system_clock();
+  // When set, raised once a step gives up on a lock (its result is then the
+  // lock error): the caller can tell a failure that another client's lock
+  // caused from one of the step's own, whatever the error's text.
+  bool* gave_up_on_lock = nullptr;
 };
 
 // Runs `attempt`, and runs it again each time it fails with a lock error
@@ -52,6 +56,14 @@ struct LockWait {
 // Returns the last attempt's result. An attempt must leave nothing behind
 // when it fails: one transaction, rolled back.
 common::Result<void> retry_while_locked(const LockWait& wait, const std::function<common::Result<void>()>& attempt);
+
+// One store step of a run: opens the workspace's store and runs `write` in
+// one write transaction (BEGIN IMMEDIATE), committed when `write` succeeds
+// and rolled back otherwise, tried again as `wait` allows while another
+// client holds the lock. Statements whose failure `write` ignores are still
+// rolled back with the rest when the step fails.
+common::Result<void> write_in_transaction(const std::filesystem::path& workspace_root, const LockWait& wait,
+                                          const std::function<common::Result<void>(Connection&)>& write);
 
 // `<workspace_root>/.orvik/sessions.sqlite`, with the root made absolute.
 std::filesystem::path session_db_path(const std::filesystem::path& workspace_root);

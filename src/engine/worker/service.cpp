@@ -71,10 +71,26 @@ std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased
 // client holds the store's lock: for as long as the lease lasts. A lock
 // that ends within it costs neither the run nor its record, and no other
 // worker can lease the schedule meanwhile, so no due time runs twice.
-sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock) {
+sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
+                              bool* gave_up_on_lock = nullptr) {
   sessions::LockWait wait;
   wait.until = leased.lease_until;
   wait.clock = &clock;
+  wait.gave_up_on_lock = gave_up_on_lock;
+  return wait;
+}
+
+// The same for the steps before a run exists (the schedule's turn and the
+// run's creation), which stop trying `kRunStartMargin` before the lease
+// ends: a run started later would likely outlast the lease, and another
+// worker could then lease the same due time and run it again.
+sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
+                              bool* gave_up_on_lock = nullptr) {
+  sessions::LockWait wait = lease_wait(leased, clock, gave_up_on_lock);
+  // The lease's end was written by this dispatch, so it always reads as a
+  // time; were it not to, a single attempt is made.
+  auto latest = sessions::add_seconds(leased.lease_until, -kRunStartMargin.count());
+  wait.until = latest ? std::optional(std::move(*latest)) : std::nullopt;
   return wait;
 }
 
@@ -93,15 +109,21 @@ struct Progress {
   // Set when the schedule was gone, or its lease lost, before its turn:
   // nothing of it was run or written.
   bool skipped = false;
+  // Set when another client's lock kept the schedule's run from starting
+  // until too little of the lease was left: the lock's text. Its lease is
+  // given back (see start_wait), and so are those of the schedules after it,
+  // which share its lease's end.
+  std::optional<std::string> given_back;
 };
 
-// Records a run that a stop ended before it completed: the schedule run
-// fails with the run's text, but the schedule itself only gets its lease
-// back. A stop is not a failure of the schedule: no failure is counted, no
+// Records a run that did not complete for a reason that is not the
+// schedule's failure (a stop, or another client's lock that outlasted the
+// wait for the store): the schedule run fails with the run's text, but the
+// schedule itself only gets its lease back. No failure is counted, no
 // back-off set, and a one-time schedule stays due.
-Result<void> record_stopped(sessions::Connection& db, const sessions::DueSchedule& leased,
-                            const std::string& schedule_run_id, const std::optional<std::string>& run_id,
-                            const std::string& error, const std::string& ended_at) {
+Result<void> record_uncounted(sessions::Connection& db, const sessions::DueSchedule& leased,
+                              const std::string& schedule_run_id, const std::optional<std::string>& run_id,
+                              const std::string& error, const std::string& ended_at) {
   if (auto r = sessions::complete_schedule_run(db, schedule_run_id, run_id, "failed", ended_at, error); !r) {
     return fail(r.error());
   }
@@ -127,17 +149,17 @@ Result<void> check_moved_on(sessions::Connection& db, const sessions::DueSchedul
 
 // Writes the outcome of one schedule's run on its schedule run and its
 // schedule (which releases the lease), and puts what the result lists for it
-// into `listed`. After a stop, a run that did not complete leaves its
-// schedule as it was (record_stopped).
+// into `listed`. A run that did not complete for a reason that is not the
+// schedule's own (`uncounted`) leaves its schedule as it was
+// (record_uncounted).
 Result<void> write_outcome(sessions::Connection& db, const sessions::DueSchedule& leased,
                            const std::string& schedule_run_id, const Result<headless::HeadlessGoalRes>& outcome,
-                           const std::string& ended_at, const common::CancellationToken& cancel,
-                           ipc::DispatchDueData& listed) {
+                           const std::string& ended_at, bool uncounted, ipc::DispatchDueData& listed) {
   const sessions::ScheduleDefinition& schedule = leased.definition;
-  if (cancel.is_cancelled() && !(outcome && outcome->status == headless::RunStatus::Completed)) {
+  if (uncounted && !(outcome && outcome->status == headless::RunStatus::Completed)) {
     const std::string error = outcome ? outcome->error.value_or("automation failed") : outcome.error();
     const std::optional<std::string> run_id = outcome ? std::optional(outcome->run_id) : std::nullopt;
-    if (auto r = record_stopped(db, leased, schedule_run_id, run_id, error, ended_at); !r) return r;
+    if (auto r = record_uncounted(db, leased, schedule_run_id, run_id, error, ended_at); !r) return r;
     listed.errors.push_back("schedule:" + schedule.id + ":" + error);
     if (run_id) listed.run_ids.push_back(*run_id);
     return {};
@@ -177,25 +199,21 @@ Result<void> write_outcome(sessions::Connection& db, const sessions::DueSchedule
 // that a finished run is never half recorded; while another client holds
 // the store's lock it is tried again for as long as the lease lasts (a stop
 // does not cut that short: the stop's own record must land too). Only then
-// is a lock a store failure.
+// is a lock a store failure. `uncounted`: the run did not complete for a
+// reason that is not the schedule's failure (see record_uncounted).
 Result<void> record_outcome(const Dispatch& dispatch, const sessions::DueSchedule& leased,
                             const std::string& schedule_run_id,
-                            const Result<headless::HeadlessGoalRes>& outcome, ipc::DispatchDueData& data,
-                            Progress& progress) {
+                            const Result<headless::HeadlessGoalRes>& outcome, bool uncounted,
+                            ipc::DispatchDueData& data, Progress& progress) {
   // The run's end, however long the store stays locked after it.
   const std::string ended_at = common::now_utc_seconds(dispatch.clock);
   ipc::DispatchDueData listed;
-  auto stored = sessions::retry_while_locked(lease_wait(leased, dispatch.clock), [&]() -> Result<void> {
-    listed = {};
-    auto db = sessions::open_session_db(dispatch.root);
-    if (!db) return fail(db.error());
-    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
-    if (!tx) return fail(tx.error());
-    if (auto r = write_outcome(*db, leased, schedule_run_id, outcome, ended_at, dispatch.cancel, listed); !r) {
-      return r;
-    }
-    return tx->commit();
-  });
+  auto stored = sessions::write_in_transaction(dispatch.root, lease_wait(leased, dispatch.clock),
+                                               [&](sessions::Connection& db) -> Result<void> {
+                                                 listed = {};
+                                                 return write_outcome(db, leased, schedule_run_id, outcome, ended_at,
+                                                                      uncounted, listed);
+                                               });
   if (!stored) return stored;
   data.errors.insert(data.errors.end(), listed.errors.begin(), listed.errors.end());
   data.run_ids.insert(data.run_ids.end(), listed.run_ids.begin(), listed.run_ids.end());
@@ -217,7 +235,7 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   // schedule run are written, in one write transaction, so that the row
   // cannot change in between: a schedule that does not run leaves neither
   // behind. It runs the definition as it was leased; only a pause stops it.
-  auto turn = sessions::retry_while_locked(lease_wait(leased, dispatch.clock), [&]() -> Result<void> {
+  auto turn = sessions::retry_while_locked(start_wait(leased, dispatch.clock), [&]() -> Result<void> {
     skipped.reset();
     auto db = sessions::open_session_db(dispatch.root);
     if (!db) return fail(db.error());
@@ -254,7 +272,14 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
     progress.schedule_run_id = std::move(*started);
     return {};
   });
-  if (!turn) return fail(turn.error());
+  if (!turn) {
+    // Nothing was written; the lease goes back with the others'.
+    if (sessions::is_lock_error(turn.error())) {
+      progress.given_back = turn.error();
+      return {};
+    }
+    return fail(turn.error());
+  }
   if (skipped) {
     progress.skipped = true;
     data.errors.push_back("schedule:" + schedule.id + ":" + *skipped);
@@ -262,13 +287,24 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   }
 
   Result<headless::HeadlessGoalRes> outcome = fail("automation failed");
+  bool start_gave_up = false;
+  bool steps_gave_up = false;
   if (not_run) {
     outcome = fail(*not_run);
   } else {
-    outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel,
-                                          lease_wait(leased, dispatch.clock));
+    headless::RunLockWaits waits;
+    waits.start = start_wait(leased, dispatch.clock, &start_gave_up);
+    waits.steps = lease_wait(leased, dispatch.clock, &steps_gave_up);
+    outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel, waits);
   }
-  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, data, progress);
+  // A lock that outlasted a wait is not the schedule's failure: before the
+  // run exists the lease goes back; afterwards the lock's text is the run's
+  // error only when the lock ended the run.
+  const std::string error = outcome ? outcome->error.value_or("") : outcome.error();
+  if (!outcome && start_gave_up) progress.given_back = error;
+  const bool uncounted = dispatch.cancel.is_cancelled() || progress.given_back ||
+                         (steps_gave_up && sessions::is_lock_error(error));
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, uncounted, data, progress);
 }
 
 // The last stop for an exception that escaped the handling of one schedule
@@ -286,7 +322,8 @@ Result<void> record_escaped(const Dispatch& dispatch, const sessions::DueSchedul
     if (!started) return fail(started.error());
     progress.schedule_run_id = std::move(*started);
   }
-  return record_outcome(dispatch, leased, *progress.schedule_run_id, fail(error), data, progress);
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, fail(error), dispatch.cancel.is_cancelled(), data,
+                        progress);
 }
 
 // Gives the leases of the schedules that a stopped or failed dispatch did not
@@ -351,6 +388,19 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
       // once rather than when their leases end.
       release_leases(dispatch, std::span(leased).subspan(i + 1));
       return fail(r.error());
+    }
+    if (progress.given_back) {
+      // Too little of the lease is left for this schedule's run, and so for
+      // those after it: they are all due again for the next dispatch, and
+      // nothing is counted. (The one in hand already has its lease back when
+      // its schedule run was written; releasing it again changes nothing.)
+      release_leases(dispatch, std::span(leased).subspan(i));
+      for (size_t j = i; j < leased.size(); ++j) {
+        if (j > i || !progress.recorded) {
+          data.errors.push_back("schedule:" + leased[j].definition.id + ":" + *progress.given_back);
+        }
+      }
+      break;
     }
     if (!progress.skipped) ++handled;
   }

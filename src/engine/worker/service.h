@@ -3,6 +3,7 @@
 // and records each outcome on its schedule run and its schedule.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "common/cancel.h"
@@ -16,6 +17,13 @@ using orvik_runtime::Result;
 using orvik_runtime::fail;
 
 inline constexpr int64_t kDispatchLimit = 4;
+
+// A schedule's run starts only while at least this much of its 120-second
+// lease is left when another client's lock has kept it waiting: enough for
+// the privacy-session request (15 s at most), an answer of ordinary length
+// and the run's records. A lock that lasts longer gives the lease back
+// instead, so that the run never outlasts the lease for the lock's sake.
+inline constexpr std::chrono::seconds kRunStartMargin{45};
 
 // Returns the counts, run ids and per-schedule errors; a store failure ends
 // the dispatch with the store's text (what was written stays written, the
@@ -39,12 +47,24 @@ inline constexpr int64_t kDispatchLimit = 4;
 // one-time schedule stays due). The schedules not yet started get their
 // leases back the same way without running.
 //
-// A schedule's turn, the creation of its agent run, the record of the run's
-// end and the release of leases each wait for a lock that another client
-// holds on the store, trying again for as long as the schedule's lease
-// lasts (a stop does not cut that short); only a lock that outlasts the
-// lease is a store failure. `clock` gives every time the dispatch takes: the
-// lease, the schedule runs' times and the end of that wait.
+// Every store step of a schedule's turn and run (its session and schedule
+// run, the agent run's creation and its messages, events, node states and
+// checkpoints, the run's end and its record, the release of leases) waits
+// for a lock that another client holds on the store, trying again for as
+// long as the schedule's lease lasts (a stop does not cut that short). A
+// lock is never counted as the schedule's failure:
+//   - before the run exists, a lock that leaves less than `kRunStartMargin`
+//     of the lease gives the lease back, with the schedule exactly as it
+//     was, and so do the schedules after it; each is listed as
+//     "schedule:<id>:database is locked" and not counted in
+//     `schedulesDispatched`; a schedule run already written is "failed"
+//     with that text;
+//   - once the run exists, a lock that outlasts the lease ends the run with
+//     that text and gives the lease back uncounted, as a stop does, when
+//     the store lets the outcome be written; otherwise it is a store
+//     failure that ends the dispatch.
+// `clock` gives every time the dispatch takes: the lease, the schedule runs'
+// times and the end of those waits.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(
     const std::string& root_path, const std::string& lease_owner,
     const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{},

@@ -426,6 +426,7 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
     const char* edit;  // the other client's SET clause, besides `updated_at`
     // cron_expr, run_at, timezone, enabled, next_run_at after the success
     const char* after;
+    const char* leased_next_run = "2025-01-02T09:00:00Z";
   };
   const Case cases[] = {
       {"expression-zone-and-next", false,
@@ -450,9 +451,33 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
       {"prompt-only", false, "prompt = 'new prompt'", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
       {"one-time-prompt-only", true, "prompt = 'new prompt'", "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL"},
       {"untouched", false, "", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      // Made one-time for the very second the run ends: that time has come,
+      // so the schedule is switched off rather than due again at once.
+      {"daily-to-one-time-at-the-end", false, "cron_expr = NULL, run_at = '2025-01-02T10:01:00Z'",
+       "NULL,'2025-01-02T10:01:00Z','UTC',0,NULL"},
+      {"daily-to-one-time-a-second-later", false, "cron_expr = NULL, run_at = '2025-01-02T10:01:01Z'",
+       "NULL,'2025-01-02T10:01:01Z','UTC',1,'2025-01-02T10:01:01Z'"},
+      // The leased next run written back as the same instant in another
+      // form (as JavaScript's toISOString gives it, or with an offset) is no
+      // change: the schedule moves on.
+      {"same-next-run-with-milliseconds", false, "next_run_at = '2025-01-02T09:00:00.000Z'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"same-next-run-with-an-offset", false, "next_run_at = '2025-01-02T18:00:00+09:00'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"one-time-same-next-run-lower-case", true, "next_run_at = '2025-01-02t09:00:00z'",
+       "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL"},
+      // Another instant, however close, and a text that is no time are the
+      // other client's next run.
+      {"next-run-half-a-second-later", false, "next_run_at = '2025-01-02T09:00:00.5Z'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-02T09:00:00.5Z'"},
+      {"next-run-not-a-time", false, "next_run_at = 'tomorrow'", "'0 0 9 * * *',NULL,'UTC',1,'tomorrow'"},
+      // Leased with a next run that is no time, and left as it was.
+      {"leased-next-run-not-a-time", false, "prompt = 'new prompt'", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'",
+       "2025-01-02"},
   };
   for (const Case& c : cases) {
     ScheduleRow r = row(c.id);
+    r.next_run_at = c.leased_next_run;
     if (c.one_time) {
       r.cron_expr = std::nullopt;
       r.run_at = "2025-01-02T09:00:00Z";
@@ -487,10 +512,11 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
               std::string("'") + kEnd + "','" + kEnd + "',NULL,0,NULL,NULL,NULL\n")
         << c.id;
   }
-  // Nothing runs again before its next run.
+  // Nothing runs again before its next run; only the next run that the
+  // other client set in the past is due.
   auto again = acquire_due_schedules(db(), kEnd, "agentd", 100);
   ASSERT_TRUE(again.has_value()) << again.error();
-  EXPECT_EQ(ids_of(*again), std::vector<std::string>{});
+  EXPECT_EQ(ids_of(*again), std::vector<std::string>{"next-run-half-a-second-later"});
 }
 
 // A store step that finds the store locked by another client is tried

@@ -97,14 +97,17 @@ Result<void> refresh_local_privacy_session(const std::string& base_url, const co
   // an answer that did arrive is applied as usual.
   auto result = fetch_local_privacy_session(organization, base_url, *token, *client, cancel);
   if (!result && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
-  if (!result && result.error().find("HTTP 401") != std::string::npos) {
+  auth::FreshTokenOptions fresh_options;
+  fresh_options.cancel = cancel;
+  auth::RefusedTokenRenewal renewal(fresh_options);
+  std::string sent = *token;
+  while (!result && result.error().find("HTTP 401") != std::string::npos && !renewal.exhausted()) {
     print_line("[privacy] session request unauthorized; refreshing access token");
-    auth::FreshTokenOptions fresh_options;
-    fresh_options.cancel = cancel;
-    auto fresh = auth::renew_refused_access_token(*token, fresh_options);
+    auto fresh = renewal.next(sent);
     if (!fresh && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
     if (!fresh) return fail(fresh.error());
-    result = fetch_local_privacy_session(organization, base_url, *fresh, *client, cancel);
+    sent = std::move(*fresh);
+    result = fetch_local_privacy_session(organization, base_url, sent, *client, cancel);
     if (!result && cancelled(cancel)) return fail(std::string(kRefreshCancelled));
   }
   if (!result) return fail(result.error());

@@ -6,8 +6,9 @@
 //   and recorded, across the token refresh and both requests.
 // - A caller that began before the last successful refresh completed, for the
 //   same organisation, takes that result without asking the backend.
-// - A 401 answer gets one fresh access token and one more request; never a
-//   third.
+// - A 401 answer gets one renewal of the access token: the one another
+//   program stored, and when that is refused as well, one refreshed token;
+//   each with one more request, so never more than three.
 // - Callers block on the lock (no asynchronous run time here), but a caller
 //   whose cancellation token fires gives up waiting at once, and a refresh
 //   whose token fires abandons its requests and releases the lock. Lock
@@ -27,9 +28,10 @@ namespace orvik_runtime::privacy_egress::session {
 
 // Fetches and applies a new session for `base_url` (the model gateway's
 // base). The access token is the accounts module's current one
-// (`auth::get_access_token`, no network use); after a 401 one other token is
-// obtained with `auth::renew_refused_access_token` (the stored one when
-// another program renewed it, else a refreshed one). Errors: "no access
+// (`auth::get_access_token`, no network use); after a 401 another token is
+// obtained with `auth::RefusedTokenRenewal` (the stored one when another
+// program renewed it, else, or when that is refused too, a refreshed one).
+// Errors: "no access
 // token available for privacy session refresh",
 // the HTTP client's creation error, the fresh-token error, or the texts of
 // fetch_local_privacy_session, or "privacy session refresh cancelled". A

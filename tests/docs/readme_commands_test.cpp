@@ -1,0 +1,399 @@
+// The README's commands, SQL and protocol lines, run as a newcomer runs them:
+// every `sh` block in order in one shell, in a home folder of the test's own
+// with the checkout at ~/orvik (its `build` is this build), against the
+// stand-in backend in place of https://backend.example; then the crontab
+// line's command as cron would run it, and the worker protocol lines through
+// `orvik-agentd serve`. Two kinds of lines are not run here: the build
+// commands (this suite is that build; each must be a line that
+// scripts/demo.sh runs) and the scripts/ entry points (the demo, the tests,
+// the fresh-machine check: each must exist and parse). A block of another
+// kind fails the test, so that no snippet is left unchecked.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/backend/stand_in_backend.h"
+#include "support/child.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kSourceDir = ORVIK_SOURCE_DIR;
+const fs::path kBuildDir = ORVIK_BINARY_DIR;
+// What the README's own-backend commands name as the backend.
+constexpr std::string_view kReadmeBackend = "https://backend.example";
+const std::string kPath = "PATH=/usr/local/bin:/usr/bin:/bin";
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string trim(std::string_view s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return "";
+  const size_t b = s.find_last_not_of(" \t");
+  return std::string(s.substr(a, b - a + 1));
+}
+
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+    s.replace(at, from.size(), to);
+  }
+}
+
+struct Block {
+  std::string info;     // the fence's info string: "sh", "crontab", or empty
+  std::string heading;  // the "## " heading it stands under
+  std::vector<std::string> lines;
+};
+
+// The fenced blocks of a Markdown text, in order.
+std::vector<Block> fenced_blocks(const std::string& markdown) {
+  std::vector<Block> out;
+  std::istringstream in(markdown);
+  std::string heading;
+  std::optional<Block> open;
+  for (std::string line; std::getline(in, line);) {
+    if (open) {
+      if (line == "```") {
+        out.push_back(std::move(*open));
+        open.reset();
+      } else {
+        open->lines.push_back(line);
+      }
+      continue;
+    }
+    if (line.starts_with("## ")) heading = line.substr(3);
+    if (line.starts_with("```")) open = Block{line.substr(3), heading, {}};
+  }
+  return out;
+}
+
+// A shell text's commands: continued lines joined, comments and blank lines
+// left out.
+std::vector<std::string> logical_lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  std::string pending;
+  for (const std::string& line : lines) {
+    std::string t = trim(line);
+    if (pending.empty() && (t.empty() || t.starts_with("#"))) continue;
+    if (t.ends_with("\\")) {
+      pending += t.substr(0, t.size() - 1);
+      continue;
+    }
+    out.push_back(trim(pending + t));
+    pending.clear();
+  }
+  return out;
+}
+
+// The commands of scripts/demo.sh, each without an output redirection to
+// /dev/null at its end.
+std::set<std::string> demo_commands() {
+  std::istringstream in(read_file(kSourceDir / "scripts/demo.sh"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::set<std::string> out;
+  for (std::string command : logical_lines(lines)) {
+    if (command.ends_with(" >/dev/null")) command.resize(command.size() - std::string_view(" >/dev/null").size());
+    out.insert(command);
+  }
+  return out;
+}
+
+bool is_build_command(const std::string& command) { return command.starts_with("cmake "); }
+bool is_entry_point(const std::string& command) { return command.starts_with("scripts/"); }
+
+// The README's `sh` blocks as one bash script, with the marker
+// "@@ block <n> @@" printed before each block's output. Build commands and
+// entry points are checked here and left out of the script.
+std::string runnable_script(const std::vector<Block>& blocks, const std::string& backend_url) {
+  const std::set<std::string> demo = demo_commands();
+  std::string script;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const Block& block = blocks[i];
+    if (block.info != "sh") continue;
+    script += "echo '@@ block " + std::to_string(i) + " @@'\n";
+    for (const std::string& command : logical_lines(block.lines)) {
+      if (is_build_command(command)) {
+        EXPECT_TRUE(demo.contains(command)) << "a build command that scripts/demo.sh does not run: " << command;
+        continue;
+      }
+      if (is_entry_point(command)) {
+        const std::string program = command.substr(0, command.find(' '));
+        EXPECT_EQ(::access((kSourceDir / program).c_str(), X_OK), 0) << program << " is not an executable file";
+        const auto parsed = orvik_test::run({"bash", "-n", (kSourceDir / program).string()});
+        EXPECT_EQ(parsed.exit_code, 0) << program << ": " << parsed.stderr_data;
+        continue;
+      }
+    }
+    for (std::string line : block.lines) {
+      const std::string t = trim(line);
+      if (is_build_command(t) || is_entry_point(t)) continue;
+      replace_all(line, kReadmeBackend, backend_url);
+      script += line + "\n";
+    }
+  }
+  return script;
+}
+
+// What the script printed for block `n`.
+std::string output_of_block(const std::string& output, size_t n) {
+  const std::string marker = "@@ block " + std::to_string(n) + " @@\n";
+  const size_t start = output.find(marker);
+  if (start == std::string::npos) return "";
+  const size_t from = start + marker.size();
+  const size_t end = output.find("@@ block ", from);
+  return output.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// The same members, recursively, with every value of `expected` that is not
+// an object, a list or an example value ("...", a number, a time) equal.
+void expect_same_shape(const json& expected, const json& actual, const std::string& where) {
+  if (expected.is_object()) {
+    ASSERT_TRUE(actual.is_object()) << where << ": " << actual.dump();
+    std::set<std::string> want, got;
+    for (const auto& [key, value] : expected.items()) want.insert(key);
+    for (const auto& [key, value] : actual.items()) got.insert(key);
+    EXPECT_EQ(got, want) << where;
+    for (const auto& [key, value] : expected.items()) {
+      if (actual.contains(key)) expect_same_shape(value, actual[key], where + "." + key);
+    }
+    return;
+  }
+  EXPECT_EQ(actual.type(), expected.type()) << where << ": " << actual.dump();
+}
+
+class ReadmeCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home() / "orvik");
+    fs::create_directory_symlink(kBuildDir, home() / "orvik" / "build");
+    backend_.set_accepted_access_token("readme-access");
+  }
+
+  fs::path home() const { return dir_ / "home"; }
+  // The environment of a login shell of the newcomer.
+  std::vector<std::string> shell_env() const {
+    return {"HOME=" + home().string(), kPath, "ACCESS_TOKEN=readme-access", "REFRESH_TOKEN=readme-refresh"};
+  }
+
+  orvik_test::TempDir dir_;
+  orvik_test::StandInBackend backend_;
+};
+
+TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::vector<Block> blocks = fenced_blocks(read_file(kSourceDir / "README.md"));
+  ASSERT_FALSE(blocks.empty());
+
+  // Every block is of a kind this test runs or checks.
+  std::optional<size_t> own_backend, inspect, crontab, protocol;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const Block& b = blocks[i];
+    if (b.info == "sh") {
+      if (b.heading == "Run it against your own backend") own_backend = i;
+      if (b.heading == "Inspect a run") inspect = i;
+    } else if (b.info == "crontab") {
+      ASSERT_FALSE(crontab) << "a second crontab block";
+      crontab = i;
+    } else if (b.info.empty() && !b.lines.empty() && b.lines[0].starts_with("{\"id\"")) {
+      protocol = i;
+    } else if (b.info.empty()) {
+      // Sample lines of standard error: nothing to run.
+      for (const std::string& line : b.lines) {
+        EXPECT_TRUE(line.starts_with("[")) << "a README block this test does not run or know: " << line;
+      }
+    } else {
+      ADD_FAILURE() << "a README block of a kind this test does not run: ```" << b.info;
+    }
+  }
+  ASSERT_TRUE(own_backend && inspect && crontab && protocol)
+      << "the README lost one of its runnable blocks (own backend, inspect, crontab, protocol)";
+
+  // The shell blocks, in order, in one shell that starts in the checkout.
+  const std::string script = "cd \"$HOME/orvik\"\n" + runnable_script(blocks, backend_.base_url());
+  const auto ran = orvik_test::run({"bash", "-euo", "pipefail", "-c", script}, "", shell_env());
+  ASSERT_EQ(ran.exit_code, 0) << ran.stdout_data << "\n" << ran.stderr_data;
+  const std::string dispatched = output_of_block(ran.stdout_data, *own_backend);
+  const json result = json::parse(dispatched.substr(0, dispatched.find('\n')), nullptr, false);
+  EXPECT_EQ(result["errors"], json::array()) << dispatched << ran.stderr_data;
+  EXPECT_EQ(result["schedulesDispatched"], 1) << dispatched;
+  EXPECT_NE(dispatched.find("\ncompleted|\n"), std::string::npos) << dispatched;
+  // The inspection queries show the run, its messages and events.
+  const std::string inspected = output_of_block(ran.stdout_data, *inspect);
+  for (const char* shown : {"completed", "assistant", "agent.run.finished", "Summarise today's notes."}) {
+    EXPECT_NE(inspected.find(shown), std::string::npos) << shown << "\n" << inspected;
+  }
+  // The generation request went out as the README's table shows it: with
+  // filtering on (the stand-in's session), the members in ascending byte
+  // order, and each message's members in the order of the table's example.
+  {
+    const auto requests = backend_.requests_to(orvik_test::kGenerationPath);
+    ASSERT_EQ(requests.size(), 1u);
+    const auto body = nlohmann::ordered_json::parse(requests[0].body);
+    std::vector<std::string> members;
+    for (const auto& [key, value] : body.items()) members.push_back(key);
+    EXPECT_TRUE(std::is_sorted(members.begin(), members.end())) << requests[0].body;
+    const std::string readme = read_file(kSourceDir / "README.md");
+    const size_t row = readme.find("| `messages` | `[{");
+    ASSERT_NE(row, std::string::npos);
+    const std::string example = readme.substr(row + 15, readme.find('}', row) - row - 15);
+    std::vector<std::string> documented;
+    static const std::regex member(R"re("([a-z_]+)":)re");
+    for (auto it = std::sregex_iterator(example.begin(), example.end(), member); it != std::sregex_iterator(); ++it) {
+      documented.push_back((*it)[1].str());
+    }
+    std::vector<std::string> sent;
+    for (const auto& [key, value] : body["messages"].at(0).items()) sent.push_back(key);
+    EXPECT_EQ(sent, documented) << requests[0].body;
+  }
+  // The demo prints the same queries.
+  const std::set<std::string> demo = demo_commands();
+  for (const std::string& command : logical_lines(blocks[*inspect].lines)) {
+    if (command.starts_with("sqlite3 ")) EXPECT_TRUE(demo.contains(command)) << "the demo does not print: " << command;
+  }
+  // The settings file is for its owner only.
+  struct stat st {};
+  ASSERT_EQ(::stat((home() / ".config/orvik-agentd.env").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  const auto make_due = [&] {
+    EXPECT_EQ(orvik_test::run({"sqlite3", db, "UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';"})
+                  .exit_code,
+              0);
+  };
+
+  // The crontab line: five time fields, then the command, which cron hands
+  // to /bin/sh with little more than HOME and PATH.
+  {
+    const std::string line = blocks[*crontab].lines.at(0);
+    static const std::regex cron_line(R"(^((\S+ ){5})(.+)$)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, cron_line)) << line;
+    EXPECT_EQ(m[1].str(), "* * * * * ") << "every minute";
+    make_due();
+    const auto cron = orvik_test::run({"/bin/sh", "-c", m[3].str()}, "", std::vector<std::string>{"HOME=" + home().string(), kPath});
+    EXPECT_EQ(cron.exit_code, 0) << cron.stderr_data;
+    const std::string log = read_file(home() / "orvik-agentd.log");
+    const std::string last = log.substr(log.rfind('{'));
+    const json logged = json::parse(last.substr(0, last.find('\n')), nullptr, false);
+    EXPECT_EQ(logged["schedulesDispatched"], 1) << log;
+    EXPECT_EQ(logged["errors"], json::array()) << log;
+  }
+
+  // The protocol lines: the requests go to `orvik-agentd serve` with the
+  // settings file's environment; each answer has the README's shape.
+  {
+    make_due();
+    auto worker = std::make_unique<orvik_test::BackgroundProgram>(
+        std::vector<std::string>{"/bin/sh", "-c",
+                                 ". \"$HOME/.config/orvik-agentd.env\" && exec \"$HOME/orvik/build/src/bin/orvik-agentd/orvik-agentd\" serve"},
+        std::vector<std::string>{"HOME=" + home().string(), kPath});
+    ASSERT_TRUE(worker->started());
+    const auto& lines = blocks[*protocol].lines;
+    ASSERT_EQ(lines.size() % 2, 0u);
+    for (size_t i = 0; i < lines.size(); i += 2) {
+      std::string request = lines[i];
+      replace_all(request, "/path/to/workspace", (home() / "ws").string());
+      ASSERT_TRUE(worker->write(request + "\n"));
+      const auto answer = worker->read_line(std::chrono::seconds(60));
+      ASSERT_TRUE(answer) << request << "\n" << worker->stderr_text();
+      const json expected = json::parse(lines[i + 1]);
+      const json actual = json::parse(*answer, nullptr, false);
+      expect_same_shape(expected, actual, lines[i]);
+      EXPECT_EQ(actual["id"], expected["id"]);
+      EXPECT_EQ(actual["ok"], expected["ok"]) << *answer;
+      if (expected["data"].contains("schedulesDispatched")) {
+        EXPECT_EQ(actual["data"]["schedulesDispatched"], expected["data"]["schedulesDispatched"]) << *answer;
+        EXPECT_EQ(actual["data"]["errors"], expected["data"]["errors"]) << *answer;
+        EXPECT_EQ(actual["data"]["runIds"].size(), expected["data"]["runIds"].size()) << *answer;
+      }
+    }
+    worker->close_input();
+    EXPECT_TRUE(worker->wait(std::chrono::seconds(30)));
+  }
+}
+
+// The subsystem labels that the README names select tests, and a label of
+// the suite that it does not name fails.
+TEST(ReadmeLabels, EveryLabelNamedSelectsTests) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  const size_t from = readme.find("Tests of one subsystem:");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = readme.find("\n\n", from);
+  const std::string paragraph = readme.substr(from, to - from);
+  static const std::regex label("`([a-z]+)`");
+  std::set<std::string> named;
+  for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), label); it != std::sregex_iterator(); ++it) {
+    named.insert((*it)[1].str());
+  }
+  ASSERT_FALSE(named.empty());
+  for (const std::string& name : named) {
+    const auto listed = orvik_test::run({"ctest", "--test-dir", kBuildDir.string(), "-N", "-L", "^" + name + "$"});
+    EXPECT_EQ(listed.exit_code, 0) << listed.stderr_data;
+    EXPECT_EQ(listed.stdout_data.find("Total Tests: 0"), std::string::npos) << "no test has the label " << name;
+  }
+  // Every label of the suite is named.
+  std::set<std::string> labels;
+  static const std::regex declared(R"(LABEL ([a-z]+))");
+  for (const auto& entry : fs::recursive_directory_iterator(kSourceDir / "tests")) {
+    if (entry.path().filename() != "CMakeLists.txt") continue;
+    const std::string text = read_file(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it) {
+      labels.insert((*it)[1].str());
+    }
+  }
+  for (const std::string& name : labels) EXPECT_TRUE(named.contains(name)) << "the README does not name the label " << name;
+}
+
+// The README's links to other files of the tree lead to files that exist,
+// and to headings that they have.
+TEST(ReadmeLinks, LeadToFilesAndHeadingsThatExist) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  static const std::regex link(R"(\]\(([^)#:]+)(#([a-z0-9-]+))?\))");
+  size_t links = 0;
+  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), link); it != std::sregex_iterator(); ++it) {
+    ++links;
+    const fs::path target = kSourceDir / (*it)[1].str();
+    ASSERT_TRUE(fs::is_regular_file(target)) << (*it)[0].str();
+    if (!(*it)[3].matched) continue;
+    // GitHub's anchors: the heading in lower case, blanks as hyphens,
+    // other punctuation dropped.
+    std::set<std::string> anchors;
+    std::istringstream in(read_file(target));
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with("#")) continue;
+      std::string anchor;
+      for (char c : trim(line.substr(line.find(' ') + 1))) {
+        if (std::isalnum(static_cast<unsigned char>(c))) anchor += static_cast<char>(std::tolower(c));
+        if (c == ' ' || c == '-') anchor += '-';
+      }
+      anchors.insert(anchor);
+    }
+    EXPECT_TRUE(anchors.contains((*it)[3].str())) << (*it)[0].str();
+  }
+  EXPECT_GT(links, 0u);
+}
+
+}  // namespace
