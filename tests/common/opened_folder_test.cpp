@@ -1,6 +1,13 @@
 #include "common/opened_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <sys/inotify.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
 
 #include <atomic>
 #include <functional>
@@ -8,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/utf8.h"
 #include "support/temp_dir.h"
 
 using orvik_runtime::Result;
@@ -104,6 +112,52 @@ TEST(OpenedFolder, ReplacesAFileOfTheLongestName) {
   EXPECT_EQ(names, std::vector<std::string>{longest});
 }
 
+#if defined(__linux__)
+// The fresh file beside a long name is cut between two characters: every
+// name the folder sees created while names of 255 bytes in UTF-8 (one to
+// four bytes a character, each length) are replaced is UTF-8 and within the
+// system's limit. Seen through inotify, as the folder's own events.
+TEST(OpenedFolder, TheFreshFileOfALongUtf8NameIsCutBetweenCharacters) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0) << std::strerror(errno);
+  ASSERT_GE(::inotify_add_watch(watch, tmp.path().c_str(), IN_CREATE), 0) << std::strerror(errno);
+  // 255 bytes of characters of 1, 2, 3 and 4 bytes, and with a first
+  // character of each length before them, so that the cut meets every
+  // position inside a character.
+  std::vector<std::string> names;
+  for (const std::string lead : {"", "a", "\xc3\xa9", "\xed\x95\x9c", "\xf0\x9f\x98\x80"}) {
+    for (const std::string unit : {"n", "\xc3\xa9", "\xed\x95\x9c", "\xf0\x9f\x98\x80"}) {
+      std::string name = lead;
+      while (name.size() + unit.size() <= 255) name += unit;
+      names.push_back(name);
+    }
+  }
+  std::vector<std::string> created;
+  for (const std::string& name : names) {
+    ASSERT_EQ(outcome(folder->replace_file(name, "first")), "ok");
+    ASSERT_EQ(outcome(folder->replace_file(name, "second")), "ok");
+    EXPECT_EQ(orvik_test::read_file(tmp.path() / name), "second");
+    alignas(inotify_event) char buf[64 * 1024];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;) {
+      for (char* at = buf; at < buf + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        created.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(created.size(), names.size() * 2);  // each replacement's fresh file
+  for (const std::string& name : created) {
+    EXPECT_TRUE(orvik_runtime::common::is_valid_utf8(name)) << name;
+    EXPECT_LE(name.size(), 255u) << name;
+  }
+}
+#endif
+
 // A mode change never goes through a link: the link is refused and its
 // target keeps its bits.
 TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
@@ -182,4 +236,37 @@ TEST(OpenedFolder, TwoRemovalsOfOneTreeBothSucceed) {
     EXPECT_EQ(second, "ok");
     ASSERT_FALSE(fs::exists(tmp.path() / "tree"));
   }
+}
+
+// Another thread moves the folder being removed away and back, over and
+// over: a removal that finds the folder gone when it opens it counts it as
+// removed, as it does for anything below that vanishes, whatever stands at
+// the name again by the time the failure is looked at.
+TEST(OpenedFolder, ARemovalWhoseFolderIsMovedAwayAndBackSucceeds) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  const fs::path tree = tmp.path() / "tree";
+  const fs::path aside = tmp.path() / "aside";
+  std::atomic<bool> stop{false};
+  std::atomic<long> moves{0};
+  std::thread mover([&] {
+    while (!stop.load()) {
+      if (::rename(tree.c_str(), aside.c_str()) == 0) {
+        ::rename(aside.c_str(), tree.c_str());
+        ++moves;
+      }
+    }
+  });
+  std::vector<std::string> failures;
+  for (int round = 0; round < 2000; ++round) {
+    std::error_code ec;
+    fs::create_directories(tree / "sub", ec);
+    const std::string result = outcome(folder->remove_tree("tree"));
+    if (result != "ok") failures.push_back("round " + std::to_string(round) + ": " + result);
+  }
+  stop = true;
+  mover.join();
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_GT(moves.load(), 0);
 }
