@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/utf8.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 using orvik_runtime::Result;
@@ -157,6 +158,35 @@ TEST(OpenedFolder, TheFreshFileOfALongUtf8NameIsCutBetweenCharacters) {
   }
 }
 #endif
+
+// examine tells "nothing there" from "cannot be looked at": in a folder
+// its user may not search (an ordinary user, for whom the bits hold), every
+// name is an error, where kind_of answers None.
+TEST(OpenedFolder, ExamineGivesTheFailureOfALookThatCannotBeMade) {
+  const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
+    orvik_test::write_file(work / "locked" / "file", "x");
+    fs::create_symlink("file", work / "locked" / "link");
+    auto folder = OpenedFolder::open(work / "locked");
+    if (!folder) return "open: " + folder.error();
+    std::string out;
+    const std::vector<std::pair<std::string, EntryKind>> readable = {
+        {"file", EntryKind::File}, {"link", EntryKind::Link}, {"missing", EntryKind::None}};
+    for (const auto& [name, kind] : readable) {
+      auto seen = folder->examine(name);
+      if (!seen || *seen != kind) out += name + ": " + (seen ? "another kind" : seen.error()) + "; ";
+    }
+    fs::permissions(work / "locked", fs::perms::owner_read);
+    for (const std::string name : {"file", "link", "missing"}) {
+      auto seen = folder->examine(name);
+      if (seen) out += name + " could be examined in a folder that may not be searched; ";
+      else if (seen.error() != "Permission denied") out += name + ": " + seen.error() + "; ";
+      if (folder->kind_of(name) != EntryKind::None) out += name + ": kind_of saw it; ";
+    }
+    fs::permissions(work / "locked", fs::perms::owner_all);
+    return out;
+  });
+  EXPECT_EQ(failure, "");
+}
 
 // A mode change never goes through a link: the link is refused and its
 // target keeps its bits.

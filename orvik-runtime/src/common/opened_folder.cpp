@@ -178,13 +178,31 @@ Result<OpenedFolder> OpenedFolder::create_below(const fs::path& relative) const 
   return OpenedFolder(*fd, std::make_shared<const Place>(place_, joined(*names)));
 }
 
+namespace {
+
+EntryKind kind_of_mode(mode_t mode) {
+  if (S_ISLNK(mode)) return EntryKind::Link;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  if (S_ISREG(mode)) return EntryKind::File;
+  return EntryKind::Other;
+}
+
+}  // namespace
+
 EntryKind OpenedFolder::kind_of(const std::string& name) const {
   struct stat st {};
   if (!is_plain_name(name) || ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::None;
-  if (S_ISLNK(st.st_mode)) return EntryKind::Link;
-  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
-  if (S_ISREG(st.st_mode)) return EntryKind::File;
-  return EntryKind::Other;
+  return kind_of_mode(st.st_mode);
+}
+
+Result<EntryKind> OpenedFolder::examine(const std::string& name) const {
+  if (!is_plain_name(name)) return os_failure(EINVAL);
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return EntryKind::None;
+    return os_failure(errno);
+  }
+  return kind_of_mode(st.st_mode);
 }
 
 Result<std::string> OpenedFolder::read_link(const std::string& name) const {

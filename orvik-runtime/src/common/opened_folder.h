@@ -63,6 +63,9 @@ class OpenedFolder {
   // What stands at `name`, without following a link; None when nothing is
   // there or it cannot be examined.
   EntryKind kind_of(const std::string& name) const;
+  // The same where a failure must not pass for "nothing there": None only
+  // when nothing is there, the system's error when it cannot be examined.
+  Result<EntryKind> examine(const std::string& name) const;
   // The text stored in the link `name`.
   Result<std::string> read_link(const std::string& name) const;
   // The names of the entries ("." and ".." left out), in listing order.
