@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #endif
 
 #include <cerrno>
@@ -206,6 +209,85 @@ TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
   EXPECT_EQ(mode("target"), 0444u);
   EXPECT_EQ(outcome(folder->change_mode("missing", 0200, 0)), "No such file or directory");
 }
+
+#if defined(__linux__)
+namespace {
+
+// Runs `body` in a forked child of the test process and gives its answer
+// (empty when all held), or why the child did not finish.
+std::string in_child(const std::function<std::string()>& body) {
+  int answer[2];
+  if (::pipe2(answer, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
+  const pid_t pid = ::fork();
+  if (pid < 0) return std::string("fork: ") + std::strerror(errno);
+  if (pid == 0) {
+    ::close(answer[0]);
+    std::string text;
+    try {
+      text = body();
+    } catch (const std::exception& e) {
+      text = std::string("exception: ") + e.what();
+    }
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(answer[1], text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(answer[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(answer[0], buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(answer[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text = "the child did not finish: " + text;
+  return text;
+}
+
+}  // namespace
+
+// Without /proc (a mount namespace that hides it, as some containers run)
+// the C library cannot change a mode without following a link, and says
+// "Operation not supported" for a regular file: that is the failure, not a
+// link. A link there is still reported as one.
+TEST(OpenedFolder, WithoutProcAModeChangeFailsForWhatItIs) {
+  orvik_test::TempDir tmp;
+  orvik_test::write_file(tmp.path() / "file", "x");
+  fs::permissions(tmp.path() / "file", fs::perms(0644));
+  fs::create_symlink("file", tmp.path() / "link");
+  const std::string failure = in_child([&]() -> std::string {
+    // A mount namespace of its own: as root, or through a user namespace.
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+      return std::string("no mount namespace of its own (") + std::strerror(errno) +
+             "): run the tests as root, or where user namespaces are allowed (sysctl user.max_user_namespaces)";
+    }
+    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    if (::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+      return std::string("could not hide /proc: ") + std::strerror(errno);
+    }
+    if (::access("/proc/self/fd", F_OK) == 0) return "/proc is still there";
+    auto folder = OpenedFolder::open(tmp.path());
+    if (!folder) return "open: " + folder.error();
+    std::string out;
+    if (const std::string r = outcome(folder->change_mode("file", 0100, 0)); r != "Operation not supported") {
+      out += "the file: " + r + "; ";
+    }
+    if (const std::string r = outcome(folder->change_mode("link", 0100, 0)); r != "Too many levels of symbolic links") {
+      out += "the link: " + r + "; ";
+    }
+    return out;
+  });
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(static_cast<unsigned>(fs::status(tmp.path() / "file").permissions()), 0644u);
+}
+#endif
 
 // A visitor that moves the folder being walked to another place: going back
 // up, the walk finds a parent it did not come down from and ends there,

@@ -416,14 +416,23 @@ TEST_F(Extract, FailedSwapPutsTheOldDestinationBack) {
   EXPECT_FALSE(fs::exists(backup));
 }
 
+// A folder named with separators after it is that folder, for sealing and
+// for removal alike.
 TEST_F(Extract, RemovesSealedFoldersAndNothingIsOk) {
-  orvik_test::write_file(dir_ / "sealed" / "a" / "f.txt", "x");
-  ASSERT_TRUE(extract_fs::strip_write_bits_recursive(dir_ / "sealed"));
-  struct stat st {};
-  ASSERT_EQ(::stat((dir_ / "sealed" / "a" / "f.txt").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0222, 0);
-  ASSERT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "sealed"));
-  EXPECT_FALSE(fs::exists(dir_ / "sealed"));
+  for (const char* form : {"sealed", "sealed/", "sealed//"}) {
+    SCOPED_TRACE(form);
+    orvik_test::write_file(dir_ / "sealed" / "a" / "f.txt", "x");
+    auto sealed = extract_fs::strip_write_bits_recursive(dir_.path() / form);
+    ASSERT_TRUE(sealed) << sealed.error();
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "sealed" / "a" / "f.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0);
+    ASSERT_EQ(::stat((dir_ / "sealed").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0);
+    auto removed = extract_fs::remove_dir_all_if_exists(dir_.path() / form);
+    ASSERT_TRUE(removed) << removed.error();
+    EXPECT_FALSE(fs::exists(dir_ / "sealed"));
+  }
   EXPECT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "never-there"));
 }
 
