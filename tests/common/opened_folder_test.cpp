@@ -351,9 +351,11 @@ TEST(OpenedFolder, TwoRemovalsOfOneTreeBothSucceed) {
 }
 
 // Another thread moves the folder being removed away and back, over and
-// over: a removal that finds the folder gone when it opens it counts it as
-// removed, as it does for anything below that vanishes, whatever stands at
-// the name again by the time the failure is looked at.
+// over, while it is removed: a removal that finds the folder gone when it
+// opens it counts it as removed, as it does for anything below that
+// vanishes, whatever stands at the name again by the time the failure is
+// looked at. Each round's folder is made, and what a round leaves is
+// cleared, while the mover waits.
 TEST(OpenedFolder, ARemovalWhoseFolderIsMovedAwayAndBackSucceeds) {
   orvik_test::TempDir tmp;
   auto folder = OpenedFolder::open(tmp.path());
@@ -361,9 +363,17 @@ TEST(OpenedFolder, ARemovalWhoseFolderIsMovedAwayAndBackSucceeds) {
   const fs::path tree = tmp.path() / "tree";
   const fs::path aside = tmp.path() / "aside";
   std::atomic<bool> stop{false};
+  std::atomic<bool> moving{false};  // asked to move
+  std::atomic<bool> idle{true};     // not between two renames
   std::atomic<long> moves{0};
   std::thread mover([&] {
     while (!stop.load()) {
+      if (!moving.load()) {
+        idle = true;
+        std::this_thread::yield();
+        continue;
+      }
+      idle = false;
       if (::rename(tree.c_str(), aside.c_str()) == 0) {
         ::rename(aside.c_str(), tree.c_str());
         ++moves;
@@ -371,11 +381,15 @@ TEST(OpenedFolder, ARemovalWhoseFolderIsMovedAwayAndBackSucceeds) {
     }
   });
   std::vector<std::string> failures;
-  for (int round = 0; round < 2000; ++round) {
-    std::error_code ec;
-    fs::create_directories(tree / "sub", ec);
+  for (int round = 0; round < 3000; ++round) {
+    fs::create_directories(tree / "sub");
+    moving = true;
     const std::string result = outcome(folder->remove_tree("tree"));
+    moving = false;
+    while (!idle.load()) std::this_thread::yield();
     if (result != "ok") failures.push_back("round " + std::to_string(round) + ": " + result);
+    fs::remove_all(tree);
+    fs::remove_all(aside);
   }
   stop = true;
   mover.join();
