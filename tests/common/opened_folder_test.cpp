@@ -6,7 +6,6 @@
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #endif
 
 #include <cerrno>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "common/utf8.h"
+#include "support/child.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
@@ -211,48 +211,6 @@ TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
 }
 
 #if defined(__linux__)
-namespace {
-
-// Runs `body` in a forked child of the test process and gives its answer
-// (empty when all held), or why the child did not finish.
-std::string in_child(const std::function<std::string()>& body) {
-  int answer[2];
-  if (::pipe2(answer, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
-  const pid_t pid = ::fork();
-  if (pid < 0) return std::string("fork: ") + std::strerror(errno);
-  if (pid == 0) {
-    ::close(answer[0]);
-    std::string text;
-    try {
-      text = body();
-    } catch (const std::exception& e) {
-      text = std::string("exception: ") + e.what();
-    }
-    for (size_t done = 0; done < text.size();) {
-      const ssize_t n = ::write(answer[1], text.data() + done, text.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(answer[1]);
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(answer[0], buf, sizeof buf)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  ::close(answer[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text = "the child did not finish: " + text;
-  return text;
-}
-
-}  // namespace
-
 // Without /proc (a mount namespace that hides it, as some containers run)
 // the C library cannot change a mode without following a link, and says
 // "Operation not supported" for a regular file: that is the failure, not a
@@ -262,7 +220,7 @@ TEST(OpenedFolder, WithoutProcAModeChangeFailsForWhatItIs) {
   orvik_test::write_file(tmp.path() / "file", "x");
   fs::permissions(tmp.path() / "file", fs::perms(0644));
   fs::create_symlink("file", tmp.path() / "link");
-  const std::string failure = in_child([&]() -> std::string {
+  const std::string failure = orvik_test::run_in_child([&]() -> std::string {
     // A mount namespace of its own: as root, or through a user namespace.
     if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
       return std::string("no mount namespace of its own (") + std::strerror(errno) +
