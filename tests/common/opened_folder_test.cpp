@@ -1,6 +1,15 @@
 #include "common/opened_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
 
 #include <atomic>
 #include <functional>
@@ -8,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/utf8.h"
+#include "support/child.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 using orvik_runtime::Result;
@@ -104,6 +116,81 @@ TEST(OpenedFolder, ReplacesAFileOfTheLongestName) {
   EXPECT_EQ(names, std::vector<std::string>{longest});
 }
 
+#if defined(__linux__)
+// The fresh file beside a long name is cut between two characters: every
+// name the folder sees created while names of 255 bytes in UTF-8 (one to
+// four bytes a character, each length) are replaced is UTF-8 and within the
+// system's limit. Seen through inotify, as the folder's own events.
+TEST(OpenedFolder, TheFreshFileOfALongUtf8NameIsCutBetweenCharacters) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0) << std::strerror(errno);
+  ASSERT_GE(::inotify_add_watch(watch, tmp.path().c_str(), IN_CREATE), 0) << std::strerror(errno);
+  // 255 bytes of characters of 1, 2, 3 and 4 bytes, and with a first
+  // character of each length before them, so that the cut meets every
+  // position inside a character.
+  std::vector<std::string> names;
+  for (const std::string lead : {"", "a", "\xc3\xa9", "\xed\x95\x9c", "\xf0\x9f\x98\x80"}) {
+    for (const std::string unit : {"n", "\xc3\xa9", "\xed\x95\x9c", "\xf0\x9f\x98\x80"}) {
+      std::string name = lead;
+      while (name.size() + unit.size() <= 255) name += unit;
+      names.push_back(name);
+    }
+  }
+  std::vector<std::string> created;
+  for (const std::string& name : names) {
+    ASSERT_EQ(outcome(folder->replace_file(name, "first")), "ok");
+    ASSERT_EQ(outcome(folder->replace_file(name, "second")), "ok");
+    EXPECT_EQ(orvik_test::read_file(tmp.path() / name), "second");
+    alignas(inotify_event) char buf[64 * 1024];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;) {
+      for (char* at = buf; at < buf + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        created.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(created.size(), names.size() * 2);  // each replacement's fresh file
+  for (const std::string& name : created) {
+    EXPECT_TRUE(orvik_runtime::common::is_valid_utf8(name)) << name;
+    EXPECT_LE(name.size(), 255u) << name;
+  }
+}
+#endif
+
+// examine tells "nothing there" from "cannot be looked at": in a folder
+// its user may not search (an ordinary user, for whom the bits hold), every
+// name is an error, where kind_of answers None.
+TEST(OpenedFolder, ExamineGivesTheFailureOfALookThatCannotBeMade) {
+  const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
+    orvik_test::write_file(work / "locked" / "file", "x");
+    fs::create_symlink("file", work / "locked" / "link");
+    auto folder = OpenedFolder::open(work / "locked");
+    if (!folder) return "open: " + folder.error();
+    std::string out;
+    const std::vector<std::pair<std::string, EntryKind>> readable = {
+        {"file", EntryKind::File}, {"link", EntryKind::Link}, {"missing", EntryKind::None}};
+    for (const auto& [name, kind] : readable) {
+      auto seen = folder->examine(name);
+      if (!seen || *seen != kind) out += name + ": " + (seen ? "another kind" : seen.error()) + "; ";
+    }
+    fs::permissions(work / "locked", fs::perms::owner_read);
+    for (const std::string name : {"file", "link", "missing"}) {
+      auto seen = folder->examine(name);
+      if (seen) out += name + " could be examined in a folder that may not be searched; ";
+      else if (seen.error() != "Permission denied") out += name + ": " + seen.error() + "; ";
+      if (folder->kind_of(name) != EntryKind::None) out += name + ": kind_of saw it; ";
+    }
+    fs::permissions(work / "locked", fs::perms::owner_all);
+    return out;
+  });
+  EXPECT_EQ(failure, "");
+}
+
 // A mode change never goes through a link: the link is refused and its
 // target keeps its bits.
 TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
@@ -122,6 +209,43 @@ TEST(OpenedFolder, ChangesModesOfEntriesButNotThroughLinks) {
   EXPECT_EQ(mode("target"), 0444u);
   EXPECT_EQ(outcome(folder->change_mode("missing", 0200, 0)), "No such file or directory");
 }
+
+#if defined(__linux__)
+// Without /proc (a mount namespace that hides it, as some containers run)
+// the C library cannot change a mode without following a link, and says
+// "Operation not supported" for a regular file: that is the failure, not a
+// link. A link there is still reported as one.
+TEST(OpenedFolder, WithoutProcAModeChangeFailsForWhatItIs) {
+  orvik_test::TempDir tmp;
+  orvik_test::write_file(tmp.path() / "file", "x");
+  fs::permissions(tmp.path() / "file", fs::perms(0644));
+  fs::create_symlink("file", tmp.path() / "link");
+  const std::string failure = orvik_test::run_in_child([&]() -> std::string {
+    // A mount namespace of its own: as root, or through a user namespace.
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+      return std::string("no mount namespace of its own (") + std::strerror(errno) +
+             "): run the tests as root, or where user namespaces are allowed (sysctl user.max_user_namespaces)";
+    }
+    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    if (::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+      return std::string("could not hide /proc: ") + std::strerror(errno);
+    }
+    if (::access("/proc/self/fd", F_OK) == 0) return "/proc is still there";
+    auto folder = OpenedFolder::open(tmp.path());
+    if (!folder) return "open: " + folder.error();
+    std::string out;
+    if (const std::string r = outcome(folder->change_mode("file", 0100, 0)); r != "Operation not supported") {
+      out += "the file: " + r + "; ";
+    }
+    if (const std::string r = outcome(folder->change_mode("link", 0100, 0)); r != "Too many levels of symbolic links") {
+      out += "the link: " + r + "; ";
+    }
+    return out;
+  });
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(static_cast<unsigned>(fs::status(tmp.path() / "file").permissions()), 0644u);
+}
+#endif
 
 // A visitor that moves the folder being walked to another place: going back
 // up, the walk finds a parent it did not come down from and ends there,
@@ -182,4 +306,51 @@ TEST(OpenedFolder, TwoRemovalsOfOneTreeBothSucceed) {
     EXPECT_EQ(second, "ok");
     ASSERT_FALSE(fs::exists(tmp.path() / "tree"));
   }
+}
+
+// Another thread moves the folder being removed away and back, over and
+// over, while it is removed: a removal that finds the folder gone when it
+// opens it counts it as removed, as it does for anything below that
+// vanishes, whatever stands at the name again by the time the failure is
+// looked at. Each round's folder is made, and what a round leaves is
+// cleared, while the mover waits.
+TEST(OpenedFolder, ARemovalWhoseFolderIsMovedAwayAndBackSucceeds) {
+  orvik_test::TempDir tmp;
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  const fs::path tree = tmp.path() / "tree";
+  const fs::path aside = tmp.path() / "aside";
+  std::atomic<bool> stop{false};
+  std::atomic<bool> moving{false};  // asked to move
+  std::atomic<bool> idle{true};     // not between two renames
+  std::atomic<long> moves{0};
+  std::thread mover([&] {
+    while (!stop.load()) {
+      if (!moving.load()) {
+        idle = true;
+        std::this_thread::yield();
+        continue;
+      }
+      idle = false;
+      if (::rename(tree.c_str(), aside.c_str()) == 0) {
+        ::rename(aside.c_str(), tree.c_str());
+        ++moves;
+      }
+    }
+  });
+  std::vector<std::string> failures;
+  for (int round = 0; round < 3000; ++round) {
+    fs::create_directories(tree / "sub");
+    moving = true;
+    const std::string result = outcome(folder->remove_tree("tree"));
+    moving = false;
+    while (!idle.load()) std::this_thread::yield();
+    if (result != "ok") failures.push_back("round " + std::to_string(round) + ": " + result);
+    fs::remove_all(tree);
+    fs::remove_all(aside);
+  }
+  stop = true;
+  mover.join();
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_GT(moves.load(), 0);
 }

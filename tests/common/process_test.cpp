@@ -1,8 +1,13 @@
 #include "common/process.h"
 
 #include <signal.h>
+#include <sys/wait.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -216,6 +221,32 @@ TEST(Process, WhatAChildLeftRunningInItsGroupEndsWithIt) {
     EXPECT_EQ(orvik_test::read_file(note), c.noted ? "TERM\n" : "");
   }
 }
+
+#if defined(__linux__)
+// A helper that the child left in its group ends on SIGTERM and then waits
+// to be reaped by its new parent, which reaps late: the test process, made
+// a subreaper for the orphans of its children, reaps it only afterwards (in
+// some containers the system's first process reaps so, now and then or
+// never). A member that has ended leaves nothing to stop: the call returns
+// once the helper has ended, well within the grace before SIGKILL.
+TEST(Process, AHelperThatEndedButIsNotReapedYetIsNotWaitedFor) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
+  ProcessSpec spec;
+  spec.argv = {"sh", "-c", "sleep 31 >/dev/null 2>&1 & echo $!"};
+  const auto started = std::chrono::steady_clock::now();
+  auto r = run_process(spec);
+  const auto took = std::chrono::steady_clock::now() - started;
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  ASSERT_TRUE(r) << r.error();
+  const pid_t helper = static_cast<pid_t>(std::stol(r->stdout_data));
+  // The helper is this process's child now: ended by SIGTERM and not reaped
+  // until here.
+  int status = 0;
+  EXPECT_EQ(::waitpid(helper, &status, WNOHANG), helper);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_LT(took, kGroupStopGrace);
+}
+#endif
 
 // A helper that writes a little while after the child ended (well within
 // the grace for output) is read in full, and nothing is cut.

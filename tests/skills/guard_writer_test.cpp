@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "skills/builtin.h"
+#include "skills/catalog.h"
 #include "skills/catalog_writer.h"
 #include "skills/markdown_preview.h"
 #include "skills/skill_catalog_guard.h"
@@ -201,6 +202,41 @@ TEST_F(SkillsTest, WriterFollowsALinkThatClimbsToTheTopAndComesBackIn) {
   auto r = W::write_catalog_text_file(root() / "around" / "SKILL.md", "through the top", "skill file");
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(orvik_test::read_file(root() / "real" / "SKILL.md"), "through the top");
+}
+
+// A home folder named through a link and ".." ("<base>/link/../h", the link
+// pointing to "far/deep") is where the system takes it: "<base>/far/h". The
+// catalog root there is the one folder that is created, written, scanned
+// and removed, whichever form names it; "<base>/h", where the path read
+// without the link would lead, is never touched.
+TEST_F(SkillsTest, TheCatalogRootIsOneFolderForEveryOperation) {
+  using W = sk::SkillCatalogWriter;
+  const fs::path base = temp_.path() / "base";
+  fs::create_directories(base / "far" / "deep");
+  fs::create_directory_symlink("far/deep", base / "link");
+  orvik_test::write_file(base / "h" / ".orvik" / "skills" / "other" / "SKILL.md", skill_md("other"));
+  const std::string lexical_before = orvik_test::tree_snapshot(base / "h");
+  orvik_runtime::common::env::ScopedVar home("HOME", (base / "link" / ".." / "h").string());
+  const fs::path named = base / "link" / ".." / "h" / ".orvik" / "skills";
+  const fs::path resolved = base / "far" / "h" / ".orvik" / "skills";
+  for (const fs::path& root_form : {named, resolved}) {
+    SCOPED_TRACE(root_form);
+    ASSERT_TRUE(W::create_catalog_dir(root_form / "mine", "skill folder"));
+    ASSERT_TRUE(W::write_catalog_text_file(root_form / "mine" / "SKILL.md", skill_md("mine"), "skill file"));
+    EXPECT_EQ(orvik_test::read_file(resolved / "mine" / "SKILL.md"), skill_md("mine"));
+    auto listed = sk::scan_skills();
+    ASSERT_TRUE(listed) << listed.error();
+    std::vector<std::string> names;
+    for (const auto& skill : *listed) names.push_back(skill.name);
+    EXPECT_EQ(names, std::vector<std::string>{"mine"});
+    auto found = sk::get_skill_path("mine");
+    ASSERT_TRUE(found) << found.error();
+    EXPECT_EQ(fs::canonical(*found), fs::canonical(resolved / "mine"));
+    ASSERT_TRUE(W::remove_catalog_dir_if_exists(root_form, "the catalog"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(resolved)));
+    EXPECT_TRUE(fs::is_directory(base / "far" / "h" / ".orvik"));
+    EXPECT_EQ(orvik_test::tree_snapshot(base / "h"), lexical_before);
+  }
 }
 
 // Removing a skill folder thousands of levels deep removes all of it.

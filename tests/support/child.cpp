@@ -33,6 +33,52 @@ orvik_runtime::common::ProcessOutput run(const std::vector<std::string>& argv,
   return *r;
 }
 
+std::string run_in_child(const std::function<std::string()>& body) {
+  int answer[2];
+  if (::pipe2(answer, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(answer[0]);
+    ::close(answer[1]);
+    return std::string("fork: ") + std::strerror(errno);
+  }
+  if (pid == 0) {
+    ::close(answer[0]);
+    std::string text;
+    try {
+      text = body();
+    } catch (const std::exception& e) {
+      text = std::string("exception: ") + e.what();
+    } catch (...) {
+      text = "an unknown exception";
+    }
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(answer[1], text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(answer[1]);
+  std::string text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(answer[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(answer[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    text = "the child did not finish (wait status " + std::to_string(status) + ")" + (text.empty() ? "" : ": " + text);
+  }
+  return text;
+}
+
 std::vector<std::string> with_env(const std::vector<std::string>& assignments, std::vector<std::string> argv) {
   std::vector<std::string> out = {"/usr/bin/env"};
   out.insert(out.end(), assignments.begin(), assignments.end());

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ std::vector<std::string> with_env(const std::vector<std::string>& assignments, s
 bool process_ended(int pid, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 // The process ids that stand-in programs wrote into `file`, one a line.
 std::vector<int> pids_in_file(const std::filesystem::path& file);
+
+// Runs `body` in a forked child of the test process and gives its answer:
+// empty when all held, otherwise what went wrong, as `body` says it (test
+// assertions in the child would be lost with it), or why the child could
+// not start or did not finish.
+std::string run_in_child(const std::function<std::string()>& body);
 
 // True when `program` is found on PATH.
 bool have_program(const std::string& program);

@@ -1,18 +1,16 @@
 #include "support/ordinary_user.h"
 
-#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <system_error>
 
 #include <gtest/gtest.h>
 
+#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace orvik_test {
@@ -24,16 +22,6 @@ namespace {
 constexpr const char* kHowToRun =
     "; run the tests as an ordinary user, or as root able to change user (CAP_SETUID and CAP_SETGID) with a user "
     "\"nobody\" (adduser --system nobody)";
-
-void write_all(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<size_t>(n);
-  }
-}
 
 // Gives the owner every right on every folder below `dir`, so that an
 // ordinary test user can remove what a body left sealed.
@@ -103,50 +91,13 @@ std::string run_as_ordinary_user(const std::function<std::string(const fs::path&
       return std::string("could not give the test's folder to \"nobody\": ") + std::strerror(errno) + kHowToRun;
     }
   }
-  int answer[2];
-  if (::pipe2(answer, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(answer[0]);
-    ::close(answer[1]);
-    return std::string("fork: ") + std::strerror(errno);
-  }
-  if (pid == 0) {
-    ::close(answer[0]);
-    std::string text;
+  std::string text = run_in_child([&]() -> std::string {
     if (drop && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
-      text = std::string("could not become the user \"nobody\": ") + std::strerror(errno) + kHowToRun;
-    } else if (::geteuid() == 0 || ::getegid() == 0) {
-      text = std::string("still root after changing user") + kHowToRun;
-    } else {
-      try {
-        text = body(workspace.path());
-      } catch (const std::exception& e) {
-        text = std::string("exception: ") + e.what();
-      } catch (...) {
-        text = "an unknown exception";
-      }
+      return std::string("could not become the user \"nobody\": ") + std::strerror(errno) + kHowToRun;
     }
-    write_all(answer[1], text);
-    ::_exit(0);
-  }
-  ::close(answer[1]);
-  std::string text;
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(answer[0], buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  ::close(answer[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    text = "the ordinary user's part did not finish (wait status " + std::to_string(status) + ")" +
-           (text.empty() ? "" : ": " + text);
-  }
+    if (::geteuid() == 0 || ::getegid() == 0) return std::string("still root after changing user") + kHowToRun;
+    return body(workspace.path());
+  });
   if (!drop) unseal(workspace.path());
   return text;
 }

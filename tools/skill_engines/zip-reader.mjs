@@ -5,11 +5,17 @@
 // against its CRC-32 in chunks that are handed on and dropped. What zipfile
 // accepts is accepted (data before the package, bytes after its end record,
 // an entry shorter than its directory says when its CRC-32 holds); what it
-// refuses is damage, and so are these, where the data cannot be trusted: an
-// end record whose comment runs past the end of the file, a file that starts
-// with an entry but whose only end record lies inside another entry (a
-// package cut short around a package stored in it), an entry name longer
-// than MAX_ENTRY_NAME_BYTES, and more entries than the caller allows.
+// refuses is damage: among it an entry whose data reaches into the next
+// entry's local header or the directory (entries that overlap, as in a zip
+// bomb whose entries share one deflate stream), and an extra field whose
+// length runs past the entry's extra field block. So are these, where the
+// data cannot be trusted: an entry name holding a NUL byte (zipfile and
+// unzip cut the name there, so that such an entry takes the place of the
+// part it names), an end record whose comment runs past the end of the
+// file, a file that starts with an entry but whose only end record lies
+// inside another entry (a package cut short around a package stored in
+// it), an entry name longer than MAX_ENTRY_NAME_BYTES, and more entries
+// than the caller allows.
 //
 // A file that is no ZIP at all (no end record, and no local header at its
 // start) throws NotAZip; damaged or unreadable data throws ZipDamaged.
@@ -56,7 +62,9 @@ function decodeName(bytes, flags) {
 
 // Opens the package at `path`. Gives { entries, zip64, read, close }: the
 // entries in directory order, each { name, folder, method, flags, crc,
-// compressedSize, size, localOffset, zip64 }; whether the package uses ZIP64
+// compressedSize, size, localOffset, zip64, end }, where `end` is where the
+// next local header or the directory starts, which the entry's data must
+// not pass; whether the package uses ZIP64
 // records; read(entry, onChunk) (see readEntry); close().
 // Throws NotAZip, or ZipDamaged for damage and for more than `maxEntries`
 // entries.
@@ -144,9 +152,9 @@ function readDirectory(at, size, maxEntries) {
     const commentLength = head.readUInt16LE(32);
     if (nameLength > MAX_ENTRY_NAME_BYTES) throw new ZipDamaged(`an entry name is longer than ${MAX_ENTRY_NAME_BYTES} bytes`);
     const flags = head.readUInt16LE(8);
-    const nameBytes = at(p + 46, nameLength);
+    const nameAndExtra = at(p + 46, nameLength + extraLength);
     const entry = {
-      name: decodeName(nameBytes, flags),
+      name: decodeName(nameAndExtra.subarray(0, nameLength), flags),
       flags,
       method: head.readUInt16LE(10),
       crc: head.readUInt32LE(16),
@@ -156,8 +164,13 @@ function readDirectory(at, size, maxEntries) {
       zip64: false,
       shift,
     };
+    if (entry.name.includes("\0")) {
+      throw new ZipDamaged(`the entry name ${JSON.stringify(entry.name)} holds a NUL byte, where readers cut it short`);
+    }
+    const extra = nameAndExtra.subarray(nameLength);
+    checkExtraFields(entry, extra);
     if (entry.size === 0xffffffff || entry.compressedSize === 0xffffffff || entry.localOffset === 0xffffffff) {
-      readZip64Extra(entry, at(p + 46 + nameLength, extraLength));
+      readZip64Extra(entry, extra);
     }
     entry.folder = entry.name.endsWith("/");
     zip64 ||= entry.zip64;
@@ -165,7 +178,33 @@ function readDirectory(at, size, maxEntries) {
     p += 46 + nameLength + extraLength + commentLength;
   }
   if (p !== dirEnd) throw new ZipDamaged("the ZIP central directory is damaged");
+  // Each entry's data ends, at the latest, where the next local header in the
+  // file starts, or the directory for the last: as zipfile, in the order of
+  // the local headers, an entry that shares its local header with another
+  // one ending where that header starts.
+  const byOffset = entries.map((e, i) => [e.localOffset, i]).sort((a, b) => b[0] - a[0] || a[1] - b[1]);
+  let next = dirOffset + shift;
+  for (const [offset, i] of byOffset) {
+    entries[i].end = next;
+    next = offset + shift;
+  }
   return { entries, zip64 };
+}
+
+// The extra fields of an entry's directory record, each a 2-byte id and a
+// 2-byte length followed by that many bytes; as zipfile, a field whose
+// length runs past the block is damage, and fewer than 4 bytes left over
+// are not a field.
+function checkExtraFields(entry, extra) {
+  for (let i = 0; i + 4 <= extra.length;) {
+    const id = extra.readUInt16LE(i);
+    const length = extra.readUInt16LE(i + 2);
+    if (i + 4 + length > extra.length) {
+      const hex = id.toString(16).padStart(4, "0");
+      throw new ZipDamaged(`${entry.name}: its extra field ${hex} claims ${length} bytes, more than its extra field block holds`);
+    }
+    i += 4 + length;
+  }
 }
 
 // The 64-bit sizes and offset of the ZIP64 extra field, in its order, for
@@ -228,6 +267,9 @@ async function readEntry(at, size, entry, onChunk) {
   if (localName !== name) throw new ZipDamaged(`${name}: its local header names it ${JSON.stringify(localName)}`);
   const start = localAt + 30 + local.readUInt16LE(26) + local.readUInt16LE(28);
   if (start + entry.compressedSize > size) throw new ZipDamaged(`${name}: its data runs past the end of the file`);
+  if (start + entry.compressedSize > entry.end) {
+    throw new ZipDamaged(`${name}: its data overlaps the next entry or the ZIP directory (entries that overlap, as in a zip bomb)`);
+  }
 
   let length = 0;
   let crc = 0;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/random.h"
+#include "common/utf8.h"
 
 namespace orvik_runtime::common {
 
@@ -177,13 +178,31 @@ Result<OpenedFolder> OpenedFolder::create_below(const fs::path& relative) const 
   return OpenedFolder(*fd, std::make_shared<const Place>(place_, joined(*names)));
 }
 
+namespace {
+
+EntryKind kind_of_mode(mode_t mode) {
+  if (S_ISLNK(mode)) return EntryKind::Link;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  if (S_ISREG(mode)) return EntryKind::File;
+  return EntryKind::Other;
+}
+
+}  // namespace
+
 EntryKind OpenedFolder::kind_of(const std::string& name) const {
   struct stat st {};
   if (!is_plain_name(name) || ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::None;
-  if (S_ISLNK(st.st_mode)) return EntryKind::Link;
-  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
-  if (S_ISREG(st.st_mode)) return EntryKind::File;
-  return EntryKind::Other;
+  return kind_of_mode(st.st_mode);
+}
+
+Result<EntryKind> OpenedFolder::examine(const std::string& name) const {
+  if (!is_plain_name(name)) return os_failure(EINVAL);
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return EntryKind::None;
+    return os_failure(errno);
+  }
+  return kind_of_mode(st.st_mode);
 }
 
 Result<std::string> OpenedFolder::read_link(const std::string& name) const {
@@ -258,10 +277,13 @@ Result<void> OpenedFolder::replace_file(const std::string& name, std::string_vie
       ::fstatat(fd_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   // ".<name>.tmp-<pid>-<uuid>", the name cut short where the whole would
   // pass the system's limit on a name: the fresh file must be creatable
-  // beside any name that the folder can hold.
+  // beside any name that the folder can hold. The cut falls between two
+  // characters, so a name in UTF-8 gives a temporary name in UTF-8 (some
+  // file systems refuse any other).
   const std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-" + new_uuid_v4();
-  const size_t room = NAME_MAX - 1 - suffix.size();
-  const std::string temp = "." + name.substr(0, std::min(name.size(), room)) + suffix;
+  size_t kept = std::min(name.size(), static_cast<size_t>(NAME_MAX) - 1 - suffix.size());
+  while (!is_char_boundary(name, kept)) --kept;
+  const std::string temp = "." + name.substr(0, kept) + suffix;
   // A new file gets 0666 before the mask, as any file this program creates.
   Fd file{::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    replaces_file ? 0600 : 0666)};
@@ -320,9 +342,12 @@ Result<void> OpenedFolder::remove_tree(const std::string& name) const {
       // The folder is emptied through its own descriptor: if the name is
       // swapped for a link meanwhile, the final removal fails instead of
       // reaching the link's target.
+      // A folder gone by the time it is opened counts as removed (by
+      // someone else meanwhile), whatever stands at its name again by the
+      // time the failure is looked at.
       auto folder = open_child(name);
       if (!folder) {
-        if (kind_of(name) == EntryKind::None) return {};  // removed by someone else meanwhile
+        if (folder.error() == os_text(ENOENT)) return {};
         return fail(folder.error());
       }
       // What is already gone (another removal of the same tree got there

@@ -63,6 +63,9 @@ class OpenedFolder {
   // What stands at `name`, without following a link; None when nothing is
   // there or it cannot be examined.
   EntryKind kind_of(const std::string& name) const;
+  // The same where a failure must not pass for "nothing there": None only
+  // when nothing is there, the system's error when it cannot be examined.
+  Result<EntryKind> examine(const std::string& name) const;
   // The text stored in the link `name`.
   Result<std::string> read_link(const std::string& name) const;
   // The names of the entries ("." and ".." left out), in listing order.
@@ -77,7 +80,8 @@ class OpenedFolder {
   // in one step: a reader sees the old file or the new one, never a part.
   // The new file keeps the permission bits of the regular file it replaces.
   // The fresh file's name stays within the system's limit on a name, so
-  // any name this folder can hold can be replaced.
+  // any name this folder can hold can be replaced, and is cut between two
+  // characters, so that it is UTF-8 when `name` is.
   Result<void> replace_file(const std::string& name, std::string_view bytes) const;
   // Makes `name` a fresh empty regular file: whatever file or link stood
   // there is removed first, and the file is created exclusively. A folder
@@ -88,8 +92,9 @@ class OpenedFolder {
   // Removes the file or link `name`.
   Result<void> remove_entry(const std::string& name) const;
   // Removes `name` with everything below it; nothing there is ok, and so is
-  // anything below that vanishes meanwhile (another removal of the same
-  // tree). A folder there is emptied by walk_below.
+  // anything that vanishes meanwhile, the folder `name` itself included
+  // (another removal of the same tree, a rename): what is not found counts
+  // as removed. A folder there is emptied by walk_below.
   Result<void> remove_tree(const std::string& name) const;
 
   // Sets the permission bits of the entry `name` to its own bits with `add`

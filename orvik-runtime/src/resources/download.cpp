@@ -28,6 +28,7 @@
 #include "common/utf8.h"
 #include "resources/config.h"
 #include "resources/extract_fs.h"
+#include "resources/stage_writer.h"
 
 namespace orvik_runtime::resources::download {
 
@@ -419,45 +420,21 @@ la_ssize_t progress_read(struct archive* a, void* data, const void** out) {
   return static_cast<la_ssize_t>(n);
 }
 
-// An entry path relative to the stage: "./" prefixes and empty components
-// dropped; nothing when it is absolute or climbs with "..".
-std::optional<fs::path> safe_relative(std::string_view raw) {
+// The names of an entry path below the stage: "./" prefixes and empty
+// components dropped; nothing when it is absolute or climbs with "..".
+std::optional<std::vector<std::string>> names_below_stage(std::string_view raw) {
   if (raw.empty() || raw.front() == '/') return std::nullopt;
-  fs::path out;
+  std::vector<std::string> names;
   size_t start = 0;
   while (start <= raw.size()) {
     size_t end = raw.find('/', start);
     if (end == std::string_view::npos) end = raw.size();
     std::string_view part = raw.substr(start, end - start);
     if (part == "..") return std::nullopt;
-    if (!part.empty() && part != ".") out /= std::string(part);
+    if (!part.empty() && part != ".") names.emplace_back(part);
     start = end + 1;
   }
-  return out;
-}
-
-// True when no folder on the way from the stage to `rel`'s parent is a
-// symbolic link: an entry is never written through a link.
-bool parent_has_no_links(const fs::path& stage, const fs::path& rel) {
-  fs::path cur = stage;
-  fs::path parent = rel.parent_path();
-  for (const auto& part : parent) {
-    cur /= part;
-    struct stat st {};
-    if (::lstat(cur.c_str(), &st) != 0) return true;  // created later as a real folder
-    if (S_ISLNK(st.st_mode)) return false;
-  }
-  return true;
-}
-
-// An entry that lands where a symbolic link already stands replaces the
-// link instead of following it (a folder entry would otherwise take over the
-// link's target folder, its mode and times included).
-Result<void> remove_link_at(const fs::path& path, const std::string& raw_path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-  if (::unlink(path.c_str()) != 0) return fail(os_error(errno) + ": " + raw_path);
-  return {};
+  return names;
 }
 
 Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_t total,
@@ -487,13 +464,11 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     return fail(archive_error_string(ar.get()) ? archive_error_string(ar.get()) : "cannot read archive");
   }
 
-  std::unique_ptr<struct archive, decltype(&archive_write_free)> disk(archive_write_disk_new(), archive_write_free);
-  archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
-                                                 ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_UNLINK);
-  auto disk_error = [&]() {
-    const char* e = archive_error_string(disk.get());
-    return std::string(e ? e : "cannot write archive entry");
-  };
+  // Every entry is written by the stage writer, relative to the opened
+  // stage and one name at a time: never by its whole path, which may be
+  // longer than the system takes, and never through a link.
+  auto writer = stage_writer::StageWriter::open(stage);
+  if (!writer) return fail(writer.error());
 
   uint64_t entries = 0;
   uint64_t bytes = 0;
@@ -508,65 +483,38 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     if (++entries > kMaxEntries) return fail("Archive has too many entries");
     const char* raw = archive_entry_pathname(entry);
     std::string raw_path = raw ? raw : "";
-    auto rel = safe_relative(raw_path);
-    if (!rel) return fail("Archive entry escapes the pack folder: " + raw_path);
-    if (rel->empty()) continue;  // the archive's own "./"
+    auto names = names_below_stage(raw_path);
+    if (!names) return fail("Archive entry escapes the pack folder: " + raw_path);
+    if (names->empty()) continue;  // the archive's own "./"
     // A name the file system cannot hold is refused for what it is, before
     // any step on the way fails for it with a text of its own.
-    for (const fs::path& part : *rel) {
-      if (part.native().size() > NAME_MAX) return fail(os_error(ENAMETOOLONG) + ": " + raw_path);
+    for (const std::string& part : *names) {
+      if (part.size() > NAME_MAX) return fail(os_error(ENAMETOOLONG) + ": " + raw_path);
     }
-    if (!parent_has_no_links(stage, *rel)) return fail("Archive entry is written through a link: " + raw_path);
-    if (auto r = remove_link_at(stage / *rel, raw_path); !r) return r;
 
     // Symbolic links are created as stored, absolute and climbing targets
     // included: a virtual environment's interpreter link names the machine
     // it was made on, and the readiness repairs handle that. No entry is
     // ever written through a link, so a link's target cannot steer a write.
-    mode_t type = archive_entry_filetype(entry);
+    const mode_t type = archive_entry_filetype(entry);
     const char* hardlink = archive_entry_hardlink(entry);
+    std::optional<std::vector<std::string>> hardlink_names;
     if (hardlink) {
-      // A hard link shares the target's file: the target must be a file of
-      // the stage reached without any link (some systems' link() follows a
-      // final symbolic link).
-      auto target = safe_relative(hardlink);
-      if (!target || target->empty() || !parent_has_no_links(stage, *target / "x")) {
-        return fail("Archive link points outside the pack: " + raw_path);
-      }
-      archive_entry_set_hardlink(entry, (stage / *target).c_str());
-      // Linking is all there is to do; a size would make the writer reopen
-      // and truncate the shared file.
-      archive_entry_set_size(entry, 0);
+      hardlink_names = names_below_stage(hardlink);
+      if (!hardlink_names || hardlink_names->empty()) return fail("Archive link points outside the pack: " + raw_path);
     } else if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK) {
       return fail("Unsupported archive entry type: " + raw_path);
     }
-    if (type == AE_IFREG) {
+    if (type == AE_IFREG && !hardlink) {
       int64_t size = archive_entry_size(entry);
       bytes += size > 0 ? static_cast<uint64_t>(size) : 0;
       if (bytes > kMaxExtractedBytes) return fail("Archive unpacks to more than the allowed size");
     }
-    archive_entry_set_pathname(entry, (stage / *rel).c_str());
-    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
-    rc = archive_write_header(disk.get(), entry);
-    if (rc < ARCHIVE_WARN) return fail(disk_error());
-    if (archive_entry_size(entry) > 0 && type == AE_IFREG && !hardlink) {
-      const void* buf = nullptr;
-      size_t size = 0;
-      la_int64_t offset = 0;
-      for (;;) {
-        int r = archive_read_data_block(ar.get(), &buf, &size, &offset);
-        if (r == ARCHIVE_EOF) break;
-        if (r < ARCHIVE_WARN) {
-          const char* e = archive_error_string(ar.get());
-          return fail(e ? e : "cannot read archive");
-        }
-        if (archive_write_data_block(disk.get(), buf, size, offset) < ARCHIVE_WARN) return fail(disk_error());
-      }
+    if (auto r = writer->write(ar.get(), entry, *names, hardlink_names ? &*hardlink_names : nullptr, raw_path); !r) {
+      return r;
     }
-    if (archive_write_finish_entry(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
   }
-  if (archive_write_close(disk.get()) < ARCHIVE_WARN) return fail(disk_error());
-  return {};
+  return writer->finish();
 }
 
 }  // namespace

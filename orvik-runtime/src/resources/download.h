@@ -6,8 +6,11 @@
 // Safety: archives are only extracted after the caller has checked their
 // digest and signature. Symbolic links are created as stored, whatever their
 // target; what keeps the extraction inside the stage is that nothing is ever
-// written through a link: an entry below a link fails the extraction, and
-// an entry that lands on a link replaces the link. Extraction also refuses
+// written through a link: every entry is written relative to the opened
+// stage, one name at a time and never following a link, however long its
+// whole path (resources/stage_writer). An entry below a link fails the
+// extraction, so does one whose way cannot be checked for links, and an
+// entry that lands on a link replaces the link. Extraction also refuses
 // (fails the whole extraction, naming the archive entry) any entry whose
 // path is absolute or has a ".." component, any hard link whose target is
 // not a file of the stage reached without a link, device/FIFO/socket

@@ -69,19 +69,25 @@ std::optional<std::deque<std::string>> names_below_root(const fs::path& path, co
 // swapping a catalog folder meanwhile cannot move the walk outside.
 class CatalogWalk {
  public:
+  // The catalog root is found once, where the system takes its path to be
+  // (every link resolved, ".." after a link climbing from the link's
+  // target), and that one folder is the root for the whole walk: it is
+  // opened from the folder that holds it, its name there never followed,
+  // and removing the root removes that name from that folder.
   static Walked<CatalogWalk> start(const fs::path& target) {
     std::vector<fs::path> roots = denied_skill_catalog_roots();
     for (const fs::path& root : roots) {
       if (!path_is_within(target, root)) continue;
-      auto opened = OpenedFolder::open(root);
-      if (!opened) return os_error(opened.error());
-      CatalogWalk walk(roots, normalize_path_lexically(root));
-      walk.folders_.push_back(std::move(*opened));
       std::error_code ec;
       const fs::path physical = fs::canonical(root, ec);
-      if (!ec) {
-        for (const fs::path& part : physical.relative_path()) walk.root_names_.push_back(part.native());
-      }
+      if (ec) return os_error(ec.message());
+      auto holder = OpenedFolder::open(physical.parent_path());
+      if (!holder) return os_error(holder.error());
+      auto opened = holder->open_below(physical.filename());
+      if (!opened) return os_error(opened.error());
+      CatalogWalk walk(roots, std::move(*holder), physical.filename().native());
+      walk.folders_.push_back(std::move(*opened));
+      for (const fs::path& part : physical.relative_path()) walk.root_names_.push_back(part.native());
       walk.pending_ = names_of(normalize_path_lexically(target).lexically_relative(normalize_path_lexically(root)));
       return walk;
     }
@@ -91,16 +97,13 @@ class CatalogWalk {
   bool at_root_target() const { return pending_.empty(); }
 
   // Removes the catalog root itself, the target being the root: from the
-  // folder that holds the root (opened by the root's own path, the anchor
-  // this walk started from, as the root itself was), its name is taken away
-  // through opened folders, a link there removed itself. The target's path
-  // is never opened: however it reached the root ("sk/../.." with "sk"
-  // swapped for a link meanwhile), nothing outside is touched. Nothing
-  // happens when the root's folder cannot be opened.
+  // folder that holds the root (the one this walk opened the root from),
+  // its name is taken away through opened folders, a link there removed
+  // itself. The target's path is never opened: however it reached the root
+  // ("sk/../.." with "sk" swapped for a link meanwhile), nothing outside is
+  // touched.
   Walked<void> remove_root() const {
-    auto parent = OpenedFolder::open(root_.parent_path());
-    if (!parent) return {};
-    if (auto r = parent->remove_tree(root_.filename().native()); !r) return os_error(r.error());
+    if (auto r = root_holder_.remove_tree(root_name_); !r) return os_error(r.error());
     return {};
   }
 
@@ -149,7 +152,8 @@ class CatalogWalk {
   }
 
  private:
-  CatalogWalk(std::vector<fs::path> roots, fs::path root) : roots_(std::move(roots)), root_(std::move(root)) {}
+  CatalogWalk(std::vector<fs::path> roots, OpenedFolder root_holder, std::string root_name)
+      : roots_(std::move(roots)), root_holder_(std::move(root_holder)), root_name_(std::move(root_name)) {}
 
   Walked<void> step_into(const std::string& name, bool create_missing) {
     if (name == ".") return {};
@@ -231,9 +235,9 @@ class CatalogWalk {
   }
 
   std::vector<fs::path> roots_;
-  fs::path root_;  // the root the walk started from, normalised lexically
-  // The names of the opened root's path with every link resolved; empty
-  // when it could not be found.
+  OpenedFolder root_holder_;  // the folder that holds the catalog root
+  std::string root_name_;     // the catalog root's name there
+  // The names of the catalog root's path with every link resolved.
   std::vector<std::string> root_names_;
   std::vector<OpenedFolder> folders_;  // the catalog root first, then each folder walked into
   std::deque<std::string> pending_;

@@ -40,13 +40,17 @@ class Extract : public ::testing::Test {
 
 TEST_F(Extract, UnpacksFilesFoldersLinksAndModesThenMarks) {
   fs::path archive = dir_ / "demo.TAR.ZST";  // the suffix is matched without case
+  // Folders get their bits and times once everything is in them, even
+  // bits that forbid writing into them.
   packs_test::make_archive(archive,
-                           {{"./bin", 'd', ""},
-                            {"./bin/tool", 'f', "#!/bin/sh\necho hi\n", 04755},
+                           {{"./bin", 'd', "", 0750, 1600000000},
+                            {"./bin/tool", 'f', "#!/bin/sh\necho hi\n", 04755, 1500000000},
                             {"lib/data.txt", 'f', "data"},
                             {"lib/alias", 'l', "data.txt"},
                             {"bin/up", 'l', "../lib/data.txt"},
-                            {"lib/hard", 'h', "lib/data.txt"}},
+                            {"lib/hard", 'h', "lib/data.txt"},
+                            {"ro", 'd', "", 0555},
+                            {"ro/inside.txt", 'f', "x", 0400}},
                            "zst");
   std::vector<std::pair<uint64_t, uint64_t>> calls;
   auto r = download::extract_pack(archive, dest(), [&](uint64_t a, uint64_t b) { calls.emplace_back(a, b); });
@@ -58,6 +62,17 @@ TEST_F(Extract, UnpacksFilesFoldersLinksAndModesThenMarks) {
   struct stat st {};
   ASSERT_EQ(::stat((dest() / "bin" / "tool").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0755);  // set-id bit dropped
+  EXPECT_EQ(st.st_mtime, 1500000000);
+  ASSERT_EQ(::stat((dest() / "bin").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0750);
+  EXPECT_EQ(st.st_mtime, 1600000000);
+  ASSERT_EQ(::lstat((dest() / "bin" / "up").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtime, 1700000000);
+  ASSERT_EQ(::stat((dest() / "ro").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0555);
+  EXPECT_EQ(st.st_mtime, 1700000000);
+  EXPECT_EQ(orvik_test::read_file(dest() / "ro" / "inside.txt"), "x");
+  fs::permissions(dest() / "ro", fs::perms::owner_all, fs::perm_options::add);  // for the clean-up
   uint64_t size = fs::file_size(archive);
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls.front(), std::make_pair(uint64_t{0}, size));
@@ -178,6 +193,98 @@ TEST_F(Extract, NamesAsLongAsAFolderHoldsAreExtracted) {
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(orvik_test::read_file(dest() / longest / longest), "deep");
   EXPECT_EQ(orvik_test::read_file(dest() / "lib" / longest), "deep");
+}
+
+// Archives whose paths run past the system's limit on a whole path (4,096
+// bytes): 17 nested folders of 255-byte names. Every entry is checked and
+// written one name at a time from the stage, so a link deep down is as much
+// a link as one near the top: an entry below it is refused, whatever the
+// entry is, and nothing outside changes. What such an archive holds
+// otherwise is extracted whole. Run by the test process (root, where the
+// tests run so) and by an ordinary user; an empty answer when all held.
+std::string long_path_failures(const fs::path& work) {
+  const fs::path outside = work / "outside";
+  orvik_test::write_file(outside / "victim.txt", "untouched");
+  const std::string before = orvik_test::tree_snapshot(outside);
+  const std::string out_dir = outside.string();
+  // What a case changed outside is put back before the next.
+  auto put_back = [&] {
+    fs::remove_all(outside);
+    orvik_test::write_file(outside / "victim.txt", "untouched");
+  };
+  const std::string name(255, 'A');
+  std::string deep;
+  for (int level = 0; level < 17; ++level) deep += (deep.empty() ? "" : "/") + name;
+  const fs::path dest = work / "packs" / "demo" / "1.0";
+  std::string climb_to_root;  // ".." above the top stays at the top
+  for (int i = 0; i < 64; ++i) climb_to_root += "../";
+  const std::string kThrough = "Archive entry is written through a link: ";
+  const std::string kLinkOut = "Archive link points outside the pack: ";
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+    std::string error;
+  };
+  const std::vector<Case> refused = {
+      {"a file through a link", {{deep + "/L", 'l', out_dir}, {deep + "/L/pwned.txt", 'f', "pwned"}},
+       kThrough + deep + "/L/pwned.txt"},
+      {"a folder through a link", {{deep + "/L", 'l', out_dir}, {deep + "/L/sub", 'd', ""}}, kThrough + deep + "/L/sub/"},
+      {"a file two folders below a link", {{deep + "/L", 'l', out_dir}, {deep + "/L/a/b/pwned.txt", 'f', "pwned"}},
+       kThrough + deep + "/L/a/b/pwned.txt"},
+      {"a link through a link", {{deep + "/L", 'l', out_dir}, {deep + "/L/evil", 'l', "/etc/passwd"}},
+       kThrough + deep + "/L/evil"},
+      {"a file through a climbing link",
+       {{deep + "/L", 'l', climb_to_root + out_dir.substr(1)}, {deep + "/L/pwned.txt", 'f', "pwned"}},
+       kThrough + deep + "/L/pwned.txt"},
+      {"a hard link to a file through a link", {{deep + "/L", 'l', out_dir}, {deep + "/h", 'h', deep + "/L/victim.txt"}},
+       kLinkOut + deep + "/h"},
+  };
+  std::string failures;
+  auto note = [&](const std::string& what) { failures += what + "\n"; };
+  for (const Case& c : refused) {
+    const fs::path archive = work / "long.tar.zst";
+    packs_test::make_archive(archive, c.entries, "zst");
+    auto r = download::extract_pack(archive, dest, {});
+    if (r) note(std::string(c.name) + ": extracted");
+    else if (r.error() != c.error) note(std::string(c.name) + ": " + r.error().substr(0, 120));
+    if (const std::string after = orvik_test::tree_snapshot(outside); after != before) {
+      note(std::string(c.name) + ": outside changed to\n" + after);
+      put_back();
+    }
+  }
+
+  // What such an archive holds is extracted whole: a file, a link and a
+  // hard link at the bottom, read back one level at a time.
+  const fs::path archive = work / "long.tar.zst";
+  packs_test::make_archive(archive,
+                           {{deep + "/data.txt", 'f', "deep data"},
+                            {deep + "/alias", 'l', "data.txt"},
+                            {deep + "/hard", 'h', deep + "/data.txt"}},
+                           "zst");
+  if (auto r = download::extract_pack(archive, dest, {}); !r) note("the whole archive: " + r.error().substr(0, 120));
+  int levels = 0;
+  std::string bottom;
+  orvik_test::visit_deep_chain(dest, name, [&](int fd, int level) {
+    levels = level;
+    if (level != 18) return;
+    for (const char* entry : {"data.txt", "alias", "hard"}) {
+      const int file = ::openat(fd, entry, O_RDONLY | O_CLOEXEC);
+      char buf[32] = {};
+      const ssize_t n = file >= 0 ? ::read(file, buf, sizeof buf) : -1;
+      if (file >= 0) ::close(file);
+      bottom += std::string(entry) + "=" + (n > 0 ? std::string(buf, static_cast<size_t>(n)) : "?") + ";";
+    }
+  });
+  if (levels != 18) note("levels found: " + std::to_string(levels));
+  if (bottom != "data.txt=deep data;alias=deep data;hard=deep data;") note("at the bottom: " + bottom);
+  if (orvik_test::tree_snapshot(outside) != before) note("outside changed");
+  if (auto r = extract_fs::remove_dir_all_if_exists(work / "packs"); !r) note("cleaning up: " + r.error());
+  return failures;
+}
+
+TEST_F(Extract, PathsPastTheLimitOnAWholePathAreNeverWrittenThroughALink) {
+  EXPECT_EQ(long_path_failures(dir_.path() / "as-test-user"), "");
+  EXPECT_EQ(orvik_test::run_as_ordinary_user(long_path_failures), "");
 }
 
 // Links keep the target the archive stored, whether it is relative, climbs
@@ -309,14 +416,23 @@ TEST_F(Extract, FailedSwapPutsTheOldDestinationBack) {
   EXPECT_FALSE(fs::exists(backup));
 }
 
+// A folder named with separators after it is that folder, for sealing and
+// for removal alike.
 TEST_F(Extract, RemovesSealedFoldersAndNothingIsOk) {
-  orvik_test::write_file(dir_ / "sealed" / "a" / "f.txt", "x");
-  ASSERT_TRUE(extract_fs::strip_write_bits_recursive(dir_ / "sealed"));
-  struct stat st {};
-  ASSERT_EQ(::stat((dir_ / "sealed" / "a" / "f.txt").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0222, 0);
-  ASSERT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "sealed"));
-  EXPECT_FALSE(fs::exists(dir_ / "sealed"));
+  for (const char* form : {"sealed", "sealed/", "sealed//"}) {
+    SCOPED_TRACE(form);
+    orvik_test::write_file(dir_ / "sealed" / "a" / "f.txt", "x");
+    auto sealed = extract_fs::strip_write_bits_recursive(dir_.path() / form);
+    ASSERT_TRUE(sealed) << sealed.error();
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "sealed" / "a" / "f.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0);
+    ASSERT_EQ(::stat((dir_ / "sealed").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0);
+    auto removed = extract_fs::remove_dir_all_if_exists(dir_.path() / form);
+    ASSERT_TRUE(removed) << removed.error();
+    EXPECT_FALSE(fs::exists(dir_ / "sealed"));
+  }
   EXPECT_TRUE(extract_fs::remove_dir_all_if_exists(dir_ / "never-there"));
 }
 

@@ -154,7 +154,8 @@ struct Entry {
   std::string path;
   char type = 'f';  // f file, d folder, l symbolic link, h hard link, p FIFO, c character device
   std::string data;  // file contents or link target
-  int mode = 0644;
+  int mode = -1;     // permission bits; -1: 0644 for a file, 0755 for a folder
+  long mtime = 1700000000;
 };
 
 // Writes a tar archive compressed with "zst" or "gz".
@@ -167,11 +168,11 @@ inline void make_archive(const fs::path& path, const std::vector<Entry>& entries
   for (const auto& e : entries) {
     struct archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname(entry, e.path.c_str());
-    archive_entry_set_mtime(entry, 1700000000, 0);
+    archive_entry_set_mtime(entry, e.mtime, 0);
     switch (e.type) {
       case 'd':
         archive_entry_set_filetype(entry, AE_IFDIR);
-        archive_entry_set_perm(entry, 0755);
+        archive_entry_set_perm(entry, e.mode < 0 ? 0755 : e.mode);
         break;
       case 'l':
         archive_entry_set_filetype(entry, AE_IFLNK);
@@ -195,7 +196,7 @@ inline void make_archive(const fs::path& path, const std::vector<Entry>& entries
         break;
       default:
         archive_entry_set_filetype(entry, AE_IFREG);
-        archive_entry_set_perm(entry, e.mode);
+        archive_entry_set_perm(entry, e.mode < 0 ? 0644 : e.mode);
         archive_entry_set_size(entry, static_cast<la_int64_t>(e.data.size()));
     }
     archive_write_header(a, entry);

@@ -28,6 +28,15 @@ struct Case {
   // Whether lxml judges it: not for an empty custom XML item, which readers
   // keep as data and never give lxml (python-docx opens the document).
   bool parsed_by_readers = true;
+  // What the readers' verdict must hold, judged or not (what zipfile sees
+  // in a file it reads otherwise than the validator).
+  std::string readers_see = "";
+};
+
+// What one run of a validator gave.
+struct Validation {
+  int exit_code = -1;
+  std::string stdout_data, stderr_data;
 };
 
 class DocumentReadersTest : public BuiltinScriptsTest {
@@ -42,6 +51,28 @@ class DocumentReadersTest : public BuiltinScriptsTest {
     return run({"node", (temp_.path() / "skills" / row / "scripts/validate.mjs").string(), file.string()});
   }
 
+  // The row's validator on every file, in one node process (as a table
+  // needs, the validator started once); by file name.
+  std::map<std::string, Validation> validate_all(const std::string& row, const std::vector<fs::path>& files) const {
+    std::vector<std::string> argv = {"node", fixture("validate_files.mjs").string(),
+                                     (temp_.path() / "skills" / row / "scripts/validate.mjs").string()};
+    for (const fs::path& f : files) argv.push_back(f.string());
+    auto r = run(argv);
+    EXPECT_EQ(r.exit_code, 0) << r.stderr_data;
+    std::map<std::string, Validation> out;
+    std::size_t at = 0;
+    for (std::size_t end; (end = r.stdout_data.find('\n', at)) != std::string::npos; at = end + 1) {
+      const auto line = nlohmann::json::parse(r.stdout_data.substr(at, end - at), nullptr, false);
+      if (!line.is_object()) {
+        ADD_FAILURE() << "not a validation: " << r.stdout_data.substr(at, end - at);
+        continue;
+      }
+      out[fs::path(line["file"].get<std::string>()).filename().string()] =
+          Validation{line["exit"].get<int>(), line["stdout"].get<std::string>(), line["stderr"].get<std::string>()};
+    }
+    return out;
+  }
+
   // Makes every case from `source`, runs the row's validator on it, and for
   // the cases readers can judge (status 0 or 1) checks that the validator
   // refuses exactly the files that lxml or python-docx refuse.
@@ -54,13 +85,16 @@ class DocumentReadersTest : public BuiltinScriptsTest {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       files.push_back(dir / ("case" + std::to_string(i) + source.extension().string()));
       jobs += files[i].string() + "\t" + (cases[i].job.empty() ? "copy" : cases[i].job) + "\n";
-      if (cases[i].judged) judged.push_back(files[i]);
+      if (cases[i].judged || !cases[i].readers_see.empty()) judged.push_back(files[i]);
     }
     ASSERT_NO_FATAL_FAILURE(edit_zip(source, jobs));
     const auto verdicts = reader_verdicts(judged);
+    const auto validations = validate_all(row, files);
     for (std::size_t i = 0; i < cases.size(); ++i) {
       const Case& c = cases[i];
-      auto r = validate(row, files[i]);
+      const auto validation = validations.find(files[i].filename().string());
+      ASSERT_NE(validation, validations.end()) << c.name << ": the validator gave nothing";
+      const Validation& r = validation->second;
       EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << r.stdout_data << r.stderr_data;
       const std::string& said = c.exit_code == 2 ? r.stderr_data : r.stdout_data;
       EXPECT_NE(said.find(c.message), std::string::npos) << c.name << "\n" << said;
@@ -73,9 +107,11 @@ class DocumentReadersTest : public BuiltinScriptsTest {
                     r.stdout_data.find("FAILED: ") != std::string::npos)
             << c.name << "\n" << r.stdout_data;
       }
-      if (!c.judged) continue;
+      if (!c.judged && c.readers_see.empty()) continue;
       const auto v = verdicts.find(files[i].filename().string());
       ASSERT_NE(v, verdicts.end()) << c.name;
+      EXPECT_NE(v->second.find(c.readers_see), std::string::npos) << c.name << ": the readers say " << v->second;
+      if (!c.judged) continue;
       std::string said_by_readers = v->second;
       if (!c.parsed_by_readers) {
         const std::size_t lxml = said_by_readers.find("lxml refused");
@@ -477,6 +513,30 @@ std::vector<Case> package_cases(const Package& p) {
       {"a text file", "not-a-zip", 1, "error: not a ZIP package (no end of central directory)"},
       // Which copy of a doubled entry a reader takes is undefined; readers take the last.
       {"an entry twice", "duplicate\t" + p.part, 1, p.part + " is in the ZIP package twice", false},
+      // Entries that overlap, which zipfile refuses when it reads them: data
+      // that reaches into the next local header or the directory, and
+      // entries that share one deflate stream, each quoting the next one's
+      // local header (a zip bomb; every size and CRC-32 is true).
+      {"a part whose data runs into the next local header", "overrun\t" + p.part + "\t40", 2,
+       p.part + ": its data overlaps the next entry or the ZIP directory", true, true, "Overlapped entries"},
+      {"the last entry's data running one byte into the ZIP directory", "overrun\t" + p.media + "\t1", 2,
+       p.media + ": its data overlaps the next entry or the ZIP directory", true, true, "Overlapped entries"},
+      {"three entries sharing one deflate stream", "quoted-overlap\t" + folder + "overlap\t3", 2,
+       folder + "overlap0.png: its data overlaps the next entry or the ZIP directory", true, true, "Overlapped entries"},
+      // Extra fields in the directory, as zipfile reads them: a field whose
+      // length runs past the block is damage; fewer than 4 bytes left over
+      // are no field.
+      {"a directory extra field that runs past its block", "central-extra\t" + p.part + "\t\\x34\\x12\\x40\\x00abc", 2,
+       p.part + ": its extra field 1234 claims 64 bytes, more than its extra field block holds", true, true,
+       "Corrupt extra field 1234 (size=64)"},
+      {"a directory extra field with its data", "central-extra\t" + p.part + "\t\\x34\\x12\\x03\\x00abc", 0, "OK: "},
+      {"three bytes after the directory's extra fields", "central-extra\t" + p.part + "\t\\x34\\x12\\x00\\x00xyz", 0,
+       "OK: "},
+      // zipfile and unzip cut a name at a NUL byte, so that this entry takes
+      // the part's place for them; the validators refuse such a name.
+      {"an entry named after the part with a NUL byte", "add-nul-name\t" + p.part + "\t.png\tdeflated\t<smuggled/>", 2,
+       "the entry name \"" + p.part + "\\u0000.png\" holds a NUL byte", false, true,
+       "zipfile ok, reading " + p.part + " under one name twice"},
       // The declaration is read whole, however many blanks it holds.
       {"a UTF-16 label after 300 blanks", in + "encoding=\"UTF-8\"\t" + repeated("\\x20", 300) + "encoding=\"UTF-16\"", 1,
        "the declaration names the encoding UTF-16, but its bytes are UTF-8"},
@@ -544,6 +604,7 @@ class PackageReadingTest : public DocumentReadersTest {
 };
 
 const std::string kMainTypeOfDocx = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+const std::string kMainTypeOfPptx = "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
 const std::string kContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 const std::string kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
 const std::string kOfficeDocument = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
@@ -595,6 +656,12 @@ TEST_F(PackageReadingTest, DocxPackagesAreReadAsPythonDocxReadsThem) {
        "the entry name \"./word/document.xml\" is not a part name"},
       {"the styles' entry named word/x/../styles.xml", "entry-name\tword/styles.xml\tword/x/../styles.xml", 1,
        "the entry name \"word/x/../styles.xml\" is not a part name"},
+      // Readers open this part under no name a relationship gives.
+      {"an extra entry named word//notes.xml", "add\tword//notes.xml\tdeflated\t<notes/>", 1,
+       "the entry name \"word//notes.xml\" is not a part name", false},
+      // python-docx keeps one of the two and reads on.
+      {"a relationship id used twice", "replace\tword/_rels/document.xml.rels\tId=\"rId2\"\tId=\"rId1\"", 1,
+       "word/_rels/document.xml.rels: the id rId1 is used twice", false},
       // The first thousand errors are shown, and all are counted.
       // python-docx does not look references up.
       {"1,005 references to a relationship that is not there", "replace\tword/document.xml\t<w:body>\t<w:body>" + errors, 1,
@@ -619,6 +686,14 @@ TEST_F(PackageReadingTest, PptxPackagesAreReadAsTheirReadersReadThem) {
       {"an empty custom XML item", "add\tcustomXml/item1.xml\tstored\t", 0, "OK: ", false},
       {"a template's main part",
        "replace\t[Content_Types].xml\tpresentationml.presentation.main+xml\tpresentationml.template.main+xml", 0, "OK: "},
+      // The main part must be a presentation, as the docx main part must be
+      // a Word document; lxml judges only the XML.
+      {"the presentation part typed application/xml",
+       "replace\t[Content_Types].xml\t" + kMainTypeOfPptx + "\tapplication/xml", 1,
+       "the presentation part ppt/presentation.xml has the content type application/xml, not a presentation's", false},
+      {"the presentation part typed as a Word document",
+       "replace\t[Content_Types].xml\t" + kMainTypeOfPptx + "\t" + kMainTypeOfDocx, 1,
+       "the presentation part ppt/presentation.xml has the content type " + kMainTypeOfDocx + ", not a presentation's", false},
       // Its fault is the only error: nothing is read from a main part that could not be read.
       {"a main part that is not UTF-8", "replace\tppt/presentation.xml\t<p:sldIdLst>\t\\xff<p:sldIdLst>", 1,
        "error: ppt/presentation.xml: not well-formed XML, the text is not UTF-8\nFAILED: "},

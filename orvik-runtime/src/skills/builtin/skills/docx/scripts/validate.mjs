@@ -8,7 +8,9 @@
 // parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
 // relationships, or damaged: cut short, an encrypted entry, a compression
 // other than deflate, an entry whose data does not inflate, fails its CRC-32
-// check or whose local header names another entry. The package is read as
+// check, overlaps another entry (as in a zip bomb) or whose local header
+// names another entry, an extra field that runs past its block, or an entry
+// name holding a NUL byte. The package is read as
 // it streams, every entry once, as python-docx and lxml read it: the content
 // types and relationships by their namespace, each entry under one name that
 // has no ".", ".." or empty segment, one main document. Every XML part must
@@ -123,7 +125,9 @@ async function checkDocument(pkg, report, stats) {
   }
 }
 
-const main = (argv) => runValidator(argv, {
+// The command line as a function: its exit status, for a caller that runs
+// the validator on many files in one process.
+export const main = (argv) => runValidator(argv, {
   usage: "node validate.mjs FILE.docx [--json]",
   maxBytes: MAX_BYTES,
   validate: validateDocx,

@@ -1119,36 +1119,36 @@
 import { createRequire as __engineRequire } from "node:module"; const require = __engineRequire(import.meta.url);
 var fh=Object.create;var Zi=Object.defineProperty;var dh=Object.getOwnPropertyDescriptor;var hh=Object.getOwnPropertyNames;var uh=Object.getPrototypeOf,ph=Object.prototype.hasOwnProperty;var $e=(e=>typeof require<"u"?require:typeof Proxy<"u"?new Proxy(e,{get:(t,r)=>(typeof require<"u"?require:t)[r]}):e)(function(e){if(typeof require<"u")return require.
 apply(this,arguments);throw Error('Dynamic require of "'+e+'" is not supported')});var _=(e,t)=>()=>{try{return t||e((t={exports:{}}).exports,t),t.exports}catch(r){throw t=0,r}},gh=(e,t)=>{for(var r in t)Zi(e,r,{get:t[r],enumerable:!0})},mh=(e,t,r,a)=>{
-if(t&&typeof t=="object"||typeof t=="function")for(let i of hh(t))!ph.call(e,i)&&i!==r&&Zi(e,i,{get:()=>t[i],enumerable:!(a=dh(t,i))||a.enumerable});return e};var Ji=(e,t,r)=>(r=e!=null?fh(uh(e)):{},mh(t||!e||!e.__esModule?Zi(r,"default",{value:e,enumerable:!0}):r,e));var qr=_((Sx,Ki)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
+if(t&&typeof t=="object"||typeof t=="function")for(let i of hh(t))!ph.call(e,i)&&i!==r&&Zi(e,i,{get:()=>t[i],enumerable:!(a=dh(t,i))||a.enumerable});return e};var Ji=(e,t,r)=>(r=e!=null?fh(uh(e)):{},mh(t||!e||!e.__esModule?Zi(r,"default",{value:e,enumerable:!0}):r,e));var qr=_((Fx,Ki)=>{"use strict";typeof process>"u"||!process.version||process.version.indexOf("v0.")===0||process.version.indexOf("v1.")===0&&process.version.indexOf(
 "v1.8.")!==0?Ki.exports={nextTick:vh}:Ki.exports=process;function vh(e,t,r,a){if(typeof e!="function")throw new TypeError('"callback" argument must be a functio\
 n');var i=arguments.length,o,l;switch(i){case 0:case 1:return process.nextTick(e);case 2:return process.nextTick(function(){e.call(null,t)});case 3:return process.
 nextTick(function(){e.call(null,t,r)});case 4:return process.nextTick(function(){e.call(null,t,r,a)});default:for(o=new Array(i-1),l=0;l<o.length;)o[l++]=arguments[l];
-return process.nextTick(function(){e.apply(null,o)})}}});var Is=_((Fx,Ms)=>{var xh={}.toString;Ms.exports=Array.isArray||function(e){return xh.call(e)=="[object Array]"}});var ji=_((Rx,zs)=>{zs.exports=$e("stream")});var Gr=_(($i,Os)=>{var Oa=$e("buffer"),et=Oa.Buffer;function Us(e,t){for(var r in e)t[r]=e[r]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?Os.exports=Oa:
+return process.nextTick(function(){e.apply(null,o)})}}});var Is=_((Rx,Ms)=>{var xh={}.toString;Ms.exports=Array.isArray||function(e){return xh.call(e)=="[object Array]"}});var ji=_((kx,zs)=>{zs.exports=$e("stream")});var Gr=_(($i,Os)=>{var Oa=$e("buffer"),et=Oa.Buffer;function Us(e,t){for(var r in e)t[r]=e[r]}et.from&&et.alloc&&et.allocUnsafe&&et.allocUnsafeSlow?Os.exports=Oa:
 (Us(Oa,$i),$i.Buffer=jt);function jt(e,t,r){return et(e,t,r)}Us(et,jt);jt.from=function(e,t,r){if(typeof e=="number")throw new TypeError("Argument must not be a\
  number");return et(e,t,r)};jt.alloc=function(e,t,r){if(typeof e!="number")throw new TypeError("Argument must be a number");var a=et(e);return t!==void 0?typeof r==
 "string"?a.fill(t,r):a.fill(t):a.fill(0),a};jt.allocUnsafe=function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return et(e)};jt.allocUnsafeSlow=
 function(e){if(typeof e!="number")throw new TypeError("Argument must be a number");return Oa.SlowBuffer(e)}});var $t=_(pe=>{function wh(e){return Array.isArray?Array.isArray(e):Xa(e)==="[object Array]"}pe.isArray=wh;function yh(e){return typeof e=="boolean"}pe.isBoolean=
-yh;function bh(e){return e===null}pe.isNull=bh;function Ch(e){return e==null}pe.isNullOrUndefined=Ch;function _h(e){return typeof e=="number"}pe.isNumber=_h;function Lh(e){
-return typeof e=="string"}pe.isString=Lh;function Dh(e){return typeof e=="symbol"}pe.isSymbol=Dh;function Bh(e){return e===void 0}pe.isUndefined=Bh;function Eh(e){
-return Xa(e)==="[object RegExp]"}pe.isRegExp=Eh;function Nh(e){return typeof e=="object"&&e!==null}pe.isObject=Nh;function Th(e){return Xa(e)==="[object Date]"}
-pe.isDate=Th;function Sh(e){return Xa(e)==="[object Error]"||e instanceof Error}pe.isError=Sh;function Fh(e){return typeof e=="function"}pe.isFunction=Fh;function Rh(e){
+yh;function bh(e){return e===null}pe.isNull=bh;function Ch(e){return e==null}pe.isNullOrUndefined=Ch;function Lh(e){return typeof e=="number"}pe.isNumber=Lh;function _h(e){
+return typeof e=="string"}pe.isString=_h;function Dh(e){return typeof e=="symbol"}pe.isSymbol=Dh;function Bh(e){return e===void 0}pe.isUndefined=Bh;function Eh(e){
+return Xa(e)==="[object RegExp]"}pe.isRegExp=Eh;function Nh(e){return typeof e=="object"&&e!==null}pe.isObject=Nh;function Sh(e){return Xa(e)==="[object Date]"}
+pe.isDate=Sh;function Th(e){return Xa(e)==="[object Error]"||e instanceof Error}pe.isError=Th;function Fh(e){return typeof e=="function"}pe.isFunction=Fh;function Rh(e){
 return e===null||typeof e=="boolean"||typeof e=="number"||typeof e=="string"||typeof e=="symbol"||typeof e>"u"}pe.isPrimitive=Rh;pe.isBuffer=$e("buffer").Buffer.
-isBuffer;function Xa(e){return Object.prototype.toString.call(e)}});var Xs=_((Px,en)=>{typeof Object.create=="function"?en.exports=function(t,r){r&&(t.super_=r,t.prototype=Object.create(r.prototype,{constructor:{value:t,enumerable:!1,
+isBuffer;function Xa(e){return Object.prototype.toString.call(e)}});var Xs=_((Mx,en)=>{typeof Object.create=="function"?en.exports=function(t,r){r&&(t.super_=r,t.prototype=Object.create(r.prototype,{constructor:{value:t,enumerable:!1,
 writable:!0,configurable:!0}}))}:en.exports=function(t,r){if(r){t.super_=r;var a=function(){};a.prototype=r.prototype,t.prototype=new a,t.prototype.constructor=
-t}}});var er=_((Mx,rn)=>{try{if(tn=$e("util"),typeof tn.inherits!="function")throw"";rn.exports=tn.inherits}catch{rn.exports=Xs()}var tn});var qs=_((Ix,an)=>{"use strict";function kh(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var Ws=Gr().Buffer,Qr=$e("util");
+t}}});var er=_((Ix,rn)=>{try{if(tn=$e("util"),typeof tn.inherits!="function")throw"";rn.exports=tn.inherits}catch{rn.exports=Xs()}var tn});var qs=_((zx,an)=>{"use strict";function kh(e,t){if(!(e instanceof t))throw new TypeError("Cannot call a class as a function")}var Ws=Gr().Buffer,Qr=$e("util");
 function Ph(e,t,r){e.copy(t,r)}an.exports=(function(){function e(){kh(this,e),this.head=null,this.tail=null,this.length=0}return e.prototype.push=function(r){var a={
 data:r,next:null};this.length>0?this.tail.next=a:this.head=a,this.tail=a,++this.length},e.prototype.unshift=function(r){var a={data:r,next:this.head};this.length===
 0&&(this.tail=a),this.head=a,++this.length},e.prototype.shift=function(){if(this.length!==0){var r=this.head.data;return this.length===1?this.head=this.tail=null:
 this.head=this.head.next,--this.length,r}},e.prototype.clear=function(){this.head=this.tail=null,this.length=0},e.prototype.join=function(r){if(this.length===0)
 return"";for(var a=this.head,i=""+a.data;a=a.next;)i+=r+a.data;return i},e.prototype.concat=function(r){if(this.length===0)return Ws.alloc(0);for(var a=Ws.allocUnsafe(
 r>>>0),i=this.head,o=0;i;)Ph(i.data,a,o),o+=i.data.length,i=i.next;return a},e})();Qr&&Qr.inspect&&Qr.inspect.custom&&(an.exports.prototype[Qr.inspect.custom]=function(){
-var e=Qr.inspect({length:this.length});return this.constructor.name+" "+e})});var nn=_((zx,Gs)=>{"use strict";var Wa=qr();function Mh(e,t){var r=this,a=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
+var e=Qr.inspect({length:this.length});return this.constructor.name+" "+e})});var nn=_((Ux,Gs)=>{"use strict";var Wa=qr();function Mh(e,t){var r=this,a=this._readableState&&this._readableState.destroyed,i=this._writableState&&this._writableState.
 destroyed;return a||i?(t?t(e):e&&(this._writableState?this._writableState.errorEmitted||(this._writableState.errorEmitted=!0,Wa.nextTick(qa,this,e)):Wa.nextTick(
 qa,this,e)),this):(this._readableState&&(this._readableState.destroyed=!0),this._writableState&&(this._writableState.destroyed=!0),this._destroy(e||null,function(o){
 !t&&o?r._writableState?r._writableState.errorEmitted||(r._writableState.errorEmitted=!0,Wa.nextTick(qa,r,o)):Wa.nextTick(qa,r,o):t&&t(o)}),this)}function Ih(){this.
 _readableState&&(this._readableState.destroyed=!1,this._readableState.reading=!1,this._readableState.ended=!1,this._readableState.endEmitted=!1),this._writableState&&
 (this._writableState.destroyed=!1,this._writableState.ended=!1,this._writableState.ending=!1,this._writableState.finalCalled=!1,this._writableState.prefinished=
-!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function qa(e,t){e.emit("error",t)}Gs.exports={destroy:Mh,undestroy:Ih}});var Vs=_((Ux,Qs)=>{Qs.exports=$e("util").deprecate});var sn=_((Ox,el)=>{"use strict";var Et=qr();el.exports=ie;function Ys(e){var t=this;this.next=null,this.entry=null,this.finish=function(){tu(t,e)}}var zh=!process.
+!1,this._writableState.finished=!1,this._writableState.errorEmitted=!1)}function qa(e,t){e.emit("error",t)}Gs.exports={destroy:Mh,undestroy:Ih}});var Vs=_((Ox,Qs)=>{Qs.exports=$e("util").deprecate});var sn=_((Xx,el)=>{"use strict";var Et=qr();el.exports=ie;function Ys(e){var t=this;this.next=null,this.entry=null,this.finish=function(){tu(t,e)}}var zh=!process.
 browser&&["v0.10","v0.9."].indexOf(process.version.slice(0,5))>-1?setImmediate:Et.nextTick,tr;ie.WritableState=Hr;var Zs=Object.create($t());Zs.inherits=er();var Uh={
 deprecate:Vs()},Js=ji(),Qa=Gr().Buffer,Oh=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function Xh(e){return Qa.
 from(e)}function Wh(e){return Qa.isBuffer(e)||e instanceof Oh}var Ks=nn();Zs.inherits(ie,Js);function qh(){}function Hr(e,t){tr=tr||Nt(),e=e||{};var r=t instanceof
@@ -1191,7 +1191,7 @@ writing}function jh(e,t){e._final(function(r){t.pendingcb--,r&&e.emit("error",r)
 t);return r&&($h(e,t),t.pendingcb===0&&(t.finished=!0,e.emit("finish"))),r}function eu(e,t,r){t.ending=!0,Vr(e,t),r&&(t.finished?Et.nextTick(r):e.once("finish",
 r)),t.ended=!0,e.writable=!1}function tu(e,t,r){var a=e.entry;for(e.entry=null;a;){var i=a.callback;t.pendingcb--,i(r),a=a.next}t.corkedRequestsFree.next=e}Object.
 defineProperty(ie.prototype,"destroyed",{get:function(){return this._writableState===void 0?!1:this._writableState.destroyed},set:function(e){this._writableState&&
-(this._writableState.destroyed=e)}});ie.prototype.destroy=Ks.destroy;ie.prototype._undestroy=Ks.undestroy;ie.prototype._destroy=function(e,t){this.end(),t(e)}});var Nt=_((Xx,il)=>{"use strict";var tl=qr(),ru=Object.keys||function(e){var t=[];for(var r in e)t.push(r);return t};il.exports=tt;var rl=Object.create($t());rl.
+(this._writableState.destroyed=e)}});ie.prototype.destroy=Ks.destroy;ie.prototype._undestroy=Ks.undestroy;ie.prototype._destroy=function(e,t){this.end(),t(e)}});var Nt=_((Wx,il)=>{"use strict";var tl=qr(),ru=Object.keys||function(e){var t=[];for(var r in e)t.push(r);return t};il.exports=tt;var rl=Object.create($t());rl.
 inherits=er();var al=cn(),An=sn();rl.inherits(tt,al);for(ln=ru(An.prototype),Va=0;Va<ln.length;Va++)Ha=ln[Va],tt.prototype[Ha]||(tt.prototype[Ha]=An.prototype[Ha]);
 var ln,Ha,Va;function tt(e){if(!(this instanceof tt))return new tt(e);al.call(this,e),An.call(this,e),e&&e.readable===!1&&(this.readable=!1),e&&e.writable===!1&&
 (this.writable=!1),this.allowHalfOpen=!0,e&&e.allowHalfOpen===!1&&(this.allowHalfOpen=!1),this.once("end",au)}Object.defineProperty(tt.prototype,"writableHighWa\
@@ -1220,10 +1220,10 @@ tf8",t);this.lastTotal=r;var a=e.length-(r-this.lastNeed);return e.copy(this.las
 lastNeed;return t+this.lastChar.toString("utf16le",0,r)}return t}function uu(e,t){var r=(e.length-t)%3;return r===0?e.toString("base64",t):(this.lastNeed=3-r,this.
 lastTotal=3,r===1?this.lastChar[0]=e[e.length-1]:(this.lastChar[0]=e[e.length-2],this.lastChar[1]=e[e.length-1]),e.toString("base64",t,e.length-r))}function pu(e){
 var t=e&&e.length?this.write(e):"";return this.lastNeed?t+this.lastChar.toString("base64",0,3-this.lastNeed):t}function gu(e){return e.toString(this.encoding)}function mu(e){
-return e&&e.length?this.write(e):""}});var cn=_((Gx,vl)=>{"use strict";var ar=qr();vl.exports=Y;var vu=Is(),Zr;Y.ReadableState=hl;var qx=$e("events").EventEmitter,cl=function(e,t){return e.listeners(
+return e&&e.length?this.write(e):""}});var cn=_((Qx,vl)=>{"use strict";var ar=qr();vl.exports=Y;var vu=Is(),Zr;Y.ReadableState=hl;var Gx=$e("events").EventEmitter,cl=function(e,t){return e.listeners(
 t).length},vn=ji(),Jr=Gr().Buffer,xu=(typeof global<"u"?global:typeof window<"u"?window:typeof self<"u"?self:{}).Uint8Array||function(){};function wu(e){return Jr.
-from(e)}function yu(e){return Jr.isBuffer(e)||e instanceof xu}var fl=Object.create($t());fl.inherits=er();var un=$e("util"),X=void 0;un&&un.debuglog?X=un.debuglog(
-"stream"):X=function(){};var bu=qs(),dl=nn(),rr;fl.inherits(Y,vn);var pn=["error","close","destroy","pause","resume"];function Cu(e,t,r){if(typeof e.prependListener==
+from(e)}function yu(e){return Jr.isBuffer(e)||e instanceof xu}var fl=Object.create($t());fl.inherits=er();var un=$e("util"),W=void 0;un&&un.debuglog?W=un.debuglog(
+"stream"):W=function(){};var bu=qs(),dl=nn(),rr;fl.inherits(Y,vn);var pn=["error","close","destroy","pause","resume"];function Cu(e,t,r){if(typeof e.prependListener==
 "function")return e.prependListener(t,r);!e._events||!e._events[t]?e.on(t,r):vu(e._events[t])?e._events[t].unshift(r):e._events[t]=[r,e._events[t]]}function hl(e,t){
 Zr=Zr||Nt(),e=e||{};var r=t instanceof Zr;this.objectMode=!!e.objectMode,r&&(this.objectMode=this.objectMode||!!e.readableObjectMode);var a=e.highWaterMark,i=e.
 readableHighWaterMark,o=this.objectMode?16:16*1024;a||a===0?this.highWaterMark=a:r&&(i||i===0)?this.highWaterMark=i:this.highWaterMark=o,this.highWaterMark=Math.
@@ -1235,49 +1235,49 @@ unction"&&(this._read=e.read),typeof e.destroy=="function"&&(this._destroy=e.des
 return this._readableState===void 0?!1:this._readableState.destroyed},set:function(e){this._readableState&&(this._readableState.destroyed=e)}});Y.prototype.destroy=
 dl.destroy;Y.prototype._undestroy=dl.undestroy;Y.prototype._destroy=function(e,t){this.push(null),t(e)};Y.prototype.push=function(e,t){var r=this._readableState,
 a;return r.objectMode?a=!0:typeof e=="string"&&(t=t||r.defaultEncoding,t!==r.encoding&&(e=Jr.from(e,t),t=""),a=!0),ul(this,e,t,!1,a)};Y.prototype.unshift=function(e){
-return ul(this,e,null,!0,!1)};function ul(e,t,r,a,i){var o=e._readableState;if(t===null)o.reading=!1,Bu(e,o);else{var l;i||(l=_u(o,t)),l?e.emit("error",l):o.objectMode||
+return ul(this,e,null,!0,!1)};function ul(e,t,r,a,i){var o=e._readableState;if(t===null)o.reading=!1,Bu(e,o);else{var l;i||(l=Lu(o,t)),l?e.emit("error",l):o.objectMode||
 t&&t.length>0?(typeof t!="string"&&!o.objectMode&&Object.getPrototypeOf(t)!==Jr.prototype&&(t=wu(t)),a?o.endEmitted?e.emit("error",new Error("stream.unshift() a\
 fter end event")):gn(e,o,t,!0):o.ended?e.emit("error",new Error("stream.push() after EOF")):(o.reading=!1,o.decoder&&!r?(t=o.decoder.write(t),o.objectMode||t.length!==
-0?gn(e,o,t,!1):pl(e,o)):gn(e,o,t,!1))):a||(o.reading=!1)}return Lu(o)}function gn(e,t,r,a){t.flowing&&t.length===0&&!t.sync?(e.emit("data",r),e.read(0)):(t.length+=
-t.objectMode?1:r.length,a?t.buffer.unshift(r):t.buffer.push(r),t.needReadable&&Ya(e)),pl(e,t)}function _u(e,t){var r;return!yu(t)&&typeof t!="string"&&t!==void 0&&
-!e.objectMode&&(r=new TypeError("Invalid non-string/buffer chunk")),r}function Lu(e){return!e.ended&&(e.needReadable||e.length<e.highWaterMark||e.length===0)}Y.
+0?gn(e,o,t,!1):pl(e,o)):gn(e,o,t,!1))):a||(o.reading=!1)}return _u(o)}function gn(e,t,r,a){t.flowing&&t.length===0&&!t.sync?(e.emit("data",r),e.read(0)):(t.length+=
+t.objectMode?1:r.length,a?t.buffer.unshift(r):t.buffer.push(r),t.needReadable&&Ya(e)),pl(e,t)}function Lu(e,t){var r;return!yu(t)&&typeof t!="string"&&t!==void 0&&
+!e.objectMode&&(r=new TypeError("Invalid non-string/buffer chunk")),r}function _u(e){return!e.ended&&(e.needReadable||e.length<e.highWaterMark||e.length===0)}Y.
 prototype.isPaused=function(){return this._readableState.flowing===!1};Y.prototype.setEncoding=function(e){return rr||(rr=hn().StringDecoder),this._readableState.
 decoder=new rr(e),this._readableState.encoding=e,this};var sl=8388608;function Du(e){return e>=sl?e=sl:(e--,e|=e>>>1,e|=e>>>2,e|=e>>>4,e|=e>>>8,e|=e>>>16,e++),e}
 function ll(e,t){return e<=0||t.length===0&&t.ended?0:t.objectMode?1:e!==e?t.flowing&&t.length?t.buffer.head.data.length:t.length:(e>t.highWaterMark&&(t.highWaterMark=
-Du(e)),e<=t.length?e:t.ended?t.length:(t.needReadable=!0,0))}Y.prototype.read=function(e){X("read",e),e=parseInt(e,10);var t=this._readableState,r=e;if(e!==0&&(t.
-emittedReadable=!1),e===0&&t.needReadable&&(t.length>=t.highWaterMark||t.ended))return X("read: emitReadable",t.length,t.ended),t.length===0&&t.ended?mn(this):Ya(
-this),null;if(e=ll(e,t),e===0&&t.ended)return t.length===0&&mn(this),null;var a=t.needReadable;X("need readable",a),(t.length===0||t.length-e<t.highWaterMark)&&
-(a=!0,X("length less than watermark",a)),t.ended||t.reading?(a=!1,X("reading or ended",a)):a&&(X("do read"),t.reading=!0,t.sync=!0,t.length===0&&(t.needReadable=
+Du(e)),e<=t.length?e:t.ended?t.length:(t.needReadable=!0,0))}Y.prototype.read=function(e){W("read",e),e=parseInt(e,10);var t=this._readableState,r=e;if(e!==0&&(t.
+emittedReadable=!1),e===0&&t.needReadable&&(t.length>=t.highWaterMark||t.ended))return W("read: emitReadable",t.length,t.ended),t.length===0&&t.ended?mn(this):Ya(
+this),null;if(e=ll(e,t),e===0&&t.ended)return t.length===0&&mn(this),null;var a=t.needReadable;W("need readable",a),(t.length===0||t.length-e<t.highWaterMark)&&
+(a=!0,W("length less than watermark",a)),t.ended||t.reading?(a=!1,W("reading or ended",a)):a&&(W("do read"),t.reading=!0,t.sync=!0,t.length===0&&(t.needReadable=
 !0),this._read(t.highWaterMark),t.sync=!1,t.reading||(e=ll(r,t)));var i;return e>0?i=gl(e,t):i=null,i===null?(t.needReadable=!0,e=0):t.length-=e,t.length===0&&(t.
 ended||(t.needReadable=!0),r!==e&&t.ended&&mn(this)),i!==null&&this.emit("data",i),i};function Bu(e,t){if(!t.ended){if(t.decoder){var r=t.decoder.end();r&&r.length&&
-(t.buffer.push(r),t.length+=t.objectMode?1:r.length)}t.ended=!0,Ya(e)}}function Ya(e){var t=e._readableState;t.needReadable=!1,t.emittedReadable||(X("emitReadab\
-le",t.flowing),t.emittedReadable=!0,t.sync?ar.nextTick(Al,e):Al(e))}function Al(e){X("emit readable"),e.emit("readable"),xn(e)}function pl(e,t){t.readingMore||(t.
-readingMore=!0,ar.nextTick(Eu,e,t))}function Eu(e,t){for(var r=t.length;!t.reading&&!t.flowing&&!t.ended&&t.length<t.highWaterMark&&(X("maybeReadMore read 0"),e.
+(t.buffer.push(r),t.length+=t.objectMode?1:r.length)}t.ended=!0,Ya(e)}}function Ya(e){var t=e._readableState;t.needReadable=!1,t.emittedReadable||(W("emitReadab\
+le",t.flowing),t.emittedReadable=!0,t.sync?ar.nextTick(Al,e):Al(e))}function Al(e){W("emit readable"),e.emit("readable"),xn(e)}function pl(e,t){t.readingMore||(t.
+readingMore=!0,ar.nextTick(Eu,e,t))}function Eu(e,t){for(var r=t.length;!t.reading&&!t.flowing&&!t.ended&&t.length<t.highWaterMark&&(W("maybeReadMore read 0"),e.
 read(0),r!==t.length);)r=t.length;t.readingMore=!1}Y.prototype._read=function(e){this.emit("error",new Error("_read() is not implemented"))};Y.prototype.pipe=function(e,t){
-var r=this,a=this._readableState;switch(a.pipesCount){case 0:a.pipes=e;break;case 1:a.pipes=[a.pipes,e];break;default:a.pipes.push(e);break}a.pipesCount+=1,X("p\
-ipe count=%d opts=%j",a.pipesCount,t);var i=(!t||t.end!==!1)&&e!==process.stdout&&e!==process.stderr,o=i?A:v;a.endEmitted?ar.nextTick(o):r.once("end",o),e.on("u\
-npipe",l);function l(g,m){X("onunpipe"),g===r&&m&&m.hasUnpiped===!1&&(m.hasUnpiped=!0,s())}function A(){X("onend"),e.end()}var c=Nu(r);e.on("drain",c);var n=!1;
-function s(){X("cleanup"),e.removeListener("close",u),e.removeListener("finish",p),e.removeListener("drain",c),e.removeListener("error",h),e.removeListener("unp\
-ipe",l),r.removeListener("end",A),r.removeListener("end",v),r.removeListener("data",d),n=!0,a.awaitDrain&&(!e._writableState||e._writableState.needDrain)&&c()}var f=!1;
-r.on("data",d);function d(g){X("ondata"),f=!1;var m=e.write(g);m===!1&&!f&&((a.pipesCount===1&&a.pipes===e||a.pipesCount>1&&ml(a.pipes,e)!==-1)&&!n&&(X("false w\
-rite response, pause",a.awaitDrain),a.awaitDrain++,f=!0),r.pause())}function h(g){X("onerror",g),v(),e.removeListener("error",h),cl(e,"error")===0&&e.emit("erro\
-r",g)}Cu(e,"error",h);function u(){e.removeListener("finish",p),v()}e.once("close",u);function p(){X("onfinish"),e.removeListener("close",u),v()}e.once("finish",
-p);function v(){X("unpipe"),r.unpipe(e)}return e.emit("pipe",r),a.flowing||(X("pipe resume"),r.resume()),e};function Nu(e){return function(){var t=e._readableState;
-X("pipeOnDrain",t.awaitDrain),t.awaitDrain&&t.awaitDrain--,t.awaitDrain===0&&cl(e,"data")&&(t.flowing=!0,xn(e))}}Y.prototype.unpipe=function(e){var t=this._readableState,
+var r=this,a=this._readableState;switch(a.pipesCount){case 0:a.pipes=e;break;case 1:a.pipes=[a.pipes,e];break;default:a.pipes.push(e);break}a.pipesCount+=1,W("p\
+ipe count=%d opts=%j",a.pipesCount,t);var i=(!t||t.end!==!1)&&e!==process.stdout&&e!==process.stderr,o=i?A:x;a.endEmitted?ar.nextTick(o):r.once("end",o),e.on("u\
+npipe",l);function l(p,m){W("onunpipe"),p===r&&m&&m.hasUnpiped===!1&&(m.hasUnpiped=!0,s())}function A(){W("onend"),e.end()}var c=Nu(r);e.on("drain",c);var n=!1;
+function s(){W("cleanup"),e.removeListener("close",u),e.removeListener("finish",g),e.removeListener("drain",c),e.removeListener("error",h),e.removeListener("unp\
+ipe",l),r.removeListener("end",A),r.removeListener("end",x),r.removeListener("data",d),n=!0,a.awaitDrain&&(!e._writableState||e._writableState.needDrain)&&c()}var f=!1;
+r.on("data",d);function d(p){W("ondata"),f=!1;var m=e.write(p);m===!1&&!f&&((a.pipesCount===1&&a.pipes===e||a.pipesCount>1&&ml(a.pipes,e)!==-1)&&!n&&(W("false w\
+rite response, pause",a.awaitDrain),a.awaitDrain++,f=!0),r.pause())}function h(p){W("onerror",p),x(),e.removeListener("error",h),cl(e,"error")===0&&e.emit("erro\
+r",p)}Cu(e,"error",h);function u(){e.removeListener("finish",g),x()}e.once("close",u);function g(){W("onfinish"),e.removeListener("close",u),x()}e.once("finish",
+g);function x(){W("unpipe"),r.unpipe(e)}return e.emit("pipe",r),a.flowing||(W("pipe resume"),r.resume()),e};function Nu(e){return function(){var t=e._readableState;
+W("pipeOnDrain",t.awaitDrain),t.awaitDrain&&t.awaitDrain--,t.awaitDrain===0&&cl(e,"data")&&(t.flowing=!0,xn(e))}}Y.prototype.unpipe=function(e){var t=this._readableState,
 r={hasUnpiped:!1};if(t.pipesCount===0)return this;if(t.pipesCount===1)return e&&e!==t.pipes?this:(e||(e=t.pipes),t.pipes=null,t.pipesCount=0,t.flowing=!1,e&&e.emit(
 "unpipe",this,r),this);if(!e){var a=t.pipes,i=t.pipesCount;t.pipes=null,t.pipesCount=0,t.flowing=!1;for(var o=0;o<i;o++)a[o].emit("unpipe",this,{hasUnpiped:!1});
 return this}var l=ml(t.pipes,e);return l===-1?this:(t.pipes.splice(l,1),t.pipesCount-=1,t.pipesCount===1&&(t.pipes=t.pipes[0]),e.emit("unpipe",this,r),this)};Y.
 prototype.on=function(e,t){var r=vn.prototype.on.call(this,e,t);if(e==="data")this._readableState.flowing!==!1&&this.resume();else if(e==="readable"){var a=this.
-_readableState;!a.endEmitted&&!a.readableListening&&(a.readableListening=a.needReadable=!0,a.emittedReadable=!1,a.reading?a.length&&Ya(this):ar.nextTick(Tu,this))}
-return r};Y.prototype.addListener=Y.prototype.on;function Tu(e){X("readable nexttick read 0"),e.read(0)}Y.prototype.resume=function(){var e=this._readableState;
-return e.flowing||(X("resume"),e.flowing=!0,Su(this,e)),this};function Su(e,t){t.resumeScheduled||(t.resumeScheduled=!0,ar.nextTick(Fu,e,t))}function Fu(e,t){t.
-reading||(X("resume read 0"),e.read(0)),t.resumeScheduled=!1,t.awaitDrain=0,e.emit("resume"),xn(e),t.flowing&&!t.reading&&e.read(0)}Y.prototype.pause=function(){
-return X("call pause flowing=%j",this._readableState.flowing),this._readableState.flowing!==!1&&(X("pause"),this._readableState.flowing=!1,this.emit("pause")),this};
-function xn(e){var t=e._readableState;for(X("flow",t.flowing);t.flowing&&e.read()!==null;);}Y.prototype.wrap=function(e){var t=this,r=this._readableState,a=!1;e.
-on("end",function(){if(X("wrapped end"),r.decoder&&!r.ended){var l=r.decoder.end();l&&l.length&&t.push(l)}t.push(null)}),e.on("data",function(l){if(X("wrapped d\
+_readableState;!a.endEmitted&&!a.readableListening&&(a.readableListening=a.needReadable=!0,a.emittedReadable=!1,a.reading?a.length&&Ya(this):ar.nextTick(Su,this))}
+return r};Y.prototype.addListener=Y.prototype.on;function Su(e){W("readable nexttick read 0"),e.read(0)}Y.prototype.resume=function(){var e=this._readableState;
+return e.flowing||(W("resume"),e.flowing=!0,Tu(this,e)),this};function Tu(e,t){t.resumeScheduled||(t.resumeScheduled=!0,ar.nextTick(Fu,e,t))}function Fu(e,t){t.
+reading||(W("resume read 0"),e.read(0)),t.resumeScheduled=!1,t.awaitDrain=0,e.emit("resume"),xn(e),t.flowing&&!t.reading&&e.read(0)}Y.prototype.pause=function(){
+return W("call pause flowing=%j",this._readableState.flowing),this._readableState.flowing!==!1&&(W("pause"),this._readableState.flowing=!1,this.emit("pause")),this};
+function xn(e){var t=e._readableState;for(W("flow",t.flowing);t.flowing&&e.read()!==null;);}Y.prototype.wrap=function(e){var t=this,r=this._readableState,a=!1;e.
+on("end",function(){if(W("wrapped end"),r.decoder&&!r.ended){var l=r.decoder.end();l&&l.length&&t.push(l)}t.push(null)}),e.on("data",function(l){if(W("wrapped d\
 ata"),r.decoder&&(l=r.decoder.write(l)),!(r.objectMode&&l==null)&&!(!r.objectMode&&(!l||!l.length))){var A=t.push(l);A||(a=!0,e.pause())}});for(var i in e)this[i]===
 void 0&&typeof e[i]=="function"&&(this[i]=(function(l){return function(){return e[l].apply(e,arguments)}})(i));for(var o=0;o<pn.length;o++)e.on(pn[o],this.emit.
-bind(this,pn[o]));return this._read=function(l){X("wrapped _read",l),a&&(a=!1,e.resume())},this};Object.defineProperty(Y.prototype,"readableHighWaterMark",{enumerable:!1,
+bind(this,pn[o]));return this._read=function(l){W("wrapped _read",l),a&&(a=!1,e.resume())},this};Object.defineProperty(Y.prototype,"readableHighWaterMark",{enumerable:!1,
 get:function(){return this._readableState.highWaterMark}});Y._fromList=gl;function gl(e,t){if(t.length===0)return null;var r;return t.objectMode?r=t.buffer.shift():
 !e||e>=t.length?(t.decoder?r=t.buffer.join(""):t.buffer.length===1?r=t.buffer.head.data:r=t.buffer.concat(t.length),t.buffer.clear()):r=Ru(e,t.buffer,t.decoder),
 r}function Ru(e,t,r){var a;return e<t.head.data.length?(a=t.head.data.slice(0,e),t.head.data=t.head.data.slice(e)):e===t.head.data.length?a=t.shift():a=r?ku(e,t):
@@ -1286,7 +1286,7 @@ Pu(e,t),a}function ku(e,t){var r=t.head,a=1,i=r.data;for(e-=i.length;r=r.next;){
 e),a=t.head,i=1;for(a.data.copy(r),e-=a.data.length;a=a.next;){var o=a.data,l=e>o.length?o.length:e;if(o.copy(r,r.length-e,0,l),e-=l,e===0){l===o.length?(++i,a.
 next?t.head=a.next:t.head=t.tail=null):(t.head=a,a.data=o.slice(l));break}++i}return t.length-=i,r}function mn(e){var t=e._readableState;if(t.length>0)throw new Error(
 '"endReadable()" called on non-empty stream');t.endEmitted||(t.ended=!0,ar.nextTick(Mu,t,e))}function Mu(e,t){!e.endEmitted&&e.length===0&&(e.endEmitted=!0,t.readable=
-!1,t.emit("end"))}function ml(e,t){for(var r=0,a=e.length;r<a;r++)if(e[r]===t)return r;return-1}});var wn=_((Qx,yl)=>{"use strict";yl.exports=rt;var Za=Nt(),wl=Object.create($t());wl.inherits=er();wl.inherits(rt,Za);function Iu(e,t){var r=this._transformState;
+!1,t.emit("end"))}function ml(e,t){for(var r=0,a=e.length;r<a;r++)if(e[r]===t)return r;return-1}});var wn=_((Vx,yl)=>{"use strict";yl.exports=rt;var Za=Nt(),wl=Object.create($t());wl.inherits=er();wl.inherits(rt,Za);function Iu(e,t){var r=this._transformState;
 r.transforming=!1;var a=r.writecb;if(!a)return this.emit("error",new Error("write callback called multiple times"));r.writechunk=null,r.writecb=null,t!=null&&this.
 push(t),a(e);var i=this._readableState;i.reading=!1,(i.needReadable||i.length<i.highWaterMark)&&this._read(i.highWaterMark)}function rt(e){if(!(this instanceof rt))
 return new rt(e);Za.call(this,e),this._transformState={afterTransform:Iu.bind(this),needTransform:!1,transforming:!1,writecb:null,writechunk:null,writeencoding:null},
@@ -1298,39 +1298,39 @@ _readableState;(a.needTransform||i.needReadable||i.length<i.highWaterMark)&&this
 t.writechunk!==null&&t.writecb&&!t.transforming?(t.transforming=!0,this._transform(t.writechunk,t.writeencoding,t.afterTransform)):t.needTransform=!0};rt.prototype.
 _destroy=function(e,t){var r=this;Za.prototype._destroy.call(this,e,function(a){t(a),r.emit("close")})};function xl(e,t,r){if(t)return e.emit("error",t);if(r!=null&&
 e.push(r),e._writableState.length)throw new Error("Calling transform done when ws.length != 0");if(e._transformState.transforming)throw new Error("Calling trans\
-form done when still transforming");return e.push(null)}});var Ll=_((Vx,_l)=>{"use strict";_l.exports=Kr;var bl=wn(),Cl=Object.create($t());Cl.inherits=er();Cl.inherits(Kr,bl);function Kr(e){if(!(this instanceof Kr))return new Kr(
+form done when still transforming");return e.push(null)}});var _l=_((Hx,Ll)=>{"use strict";Ll.exports=Kr;var bl=wn(),Cl=Object.create($t());Cl.inherits=er();Cl.inherits(Kr,bl);function Kr(e){if(!(this instanceof Kr))return new Kr(
 e);bl.call(this,e)}Kr.prototype._transform=function(e,t,r){r(null,e)}});var yn=_((fe,Ja)=>{var qe=$e("stream");process.env.READABLE_STREAM==="disable"&&qe?(Ja.exports=qe,fe=Ja.exports=qe.Readable,fe.Readable=qe.Readable,fe.Writable=
 qe.Writable,fe.Duplex=qe.Duplex,fe.Transform=qe.Transform,fe.PassThrough=qe.PassThrough,fe.Stream=qe):(fe=Ja.exports=cn(),fe.Stream=qe||fe,fe.Readable=fe,fe.Writable=
-sn(),fe.Duplex=Nt(),fe.Transform=wn(),fe.PassThrough=Ll())});var at=_(_e=>{"use strict";_e.base64=!0;_e.array=!0;_e.string=!0;_e.arraybuffer=typeof ArrayBuffer<"u"&&typeof Uint8Array<"u";_e.nodebuffer=typeof Buffer<"u";_e.
-uint8array=typeof Uint8Array<"u";if(typeof ArrayBuffer>"u")_e.blob=!1;else{bn=new ArrayBuffer(0);try{_e.blob=new Blob([bn],{type:"application/zip"}).size===0}catch{
-try{Dl=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||self.MSBlobBuilder,Cn=new Dl,Cn.append(bn),_e.blob=Cn.getBlob("application/zip").size===0}catch{
-_e.blob=!1}}}var bn,Dl,Cn;try{_e.nodestream=!!yn().Readable}catch{_e.nodestream=!1}});var Ln=_(_n=>{"use strict";var Uu=$(),Ou=at(),Ge="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";_n.encode=function(e){for(var t=[],r,a,i,o,
+sn(),fe.Duplex=Nt(),fe.Transform=wn(),fe.PassThrough=_l())});var at=_(Le=>{"use strict";Le.base64=!0;Le.array=!0;Le.string=!0;Le.arraybuffer=typeof ArrayBuffer<"u"&&typeof Uint8Array<"u";Le.nodebuffer=typeof Buffer<"u";Le.
+uint8array=typeof Uint8Array<"u";if(typeof ArrayBuffer>"u")Le.blob=!1;else{bn=new ArrayBuffer(0);try{Le.blob=new Blob([bn],{type:"application/zip"}).size===0}catch{
+try{Dl=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||self.MSBlobBuilder,Cn=new Dl,Cn.append(bn),Le.blob=Cn.getBlob("application/zip").size===0}catch{
+Le.blob=!1}}}var bn,Dl,Cn;try{Le.nodestream=!!yn().Readable}catch{Le.nodestream=!1}});var _n=_(Ln=>{"use strict";var Uu=$(),Ou=at(),Ge="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";Ln.encode=function(e){for(var t=[],r,a,i,o,
 l,A,c,n=0,s=e.length,f=s,d=Uu.getTypeOf(e)!=="string";n<e.length;)f=s-n,d?(r=e[n++],a=n<s?e[n++]:0,i=n<s?e[n++]:0):(r=e.charCodeAt(n++),a=n<s?e.charCodeAt(n++):
 0,i=n<s?e.charCodeAt(n++):0),o=r>>2,l=(r&3)<<4|a>>4,A=f>1?(a&15)<<2|i>>6:64,c=f>2?i&63:64,t.push(Ge.charAt(o)+Ge.charAt(l)+Ge.charAt(A)+Ge.charAt(c));return t.join(
-"")};_n.decode=function(e){var t,r,a,i,o,l,A,c=0,n=0,s="data:";if(e.substr(0,s.length)===s)throw new Error("Invalid base64 input, it looks like a data url.");e=
+"")};Ln.decode=function(e){var t,r,a,i,o,l,A,c=0,n=0,s="data:";if(e.substr(0,s.length)===s)throw new Error("Invalid base64 input, it looks like a data url.");e=
 e.replace(/[^A-Za-z0-9+/=]/g,"");var f=e.length*3/4;if(e.charAt(e.length-1)===Ge.charAt(64)&&f--,e.charAt(e.length-2)===Ge.charAt(64)&&f--,f%1!==0)throw new Error(
 "Invalid base64 input, bad content length.");var d;for(Ou.uint8array?d=new Uint8Array(f|0):d=new Array(f|0);c<e.length;)i=Ge.indexOf(e.charAt(c++)),o=Ge.indexOf(
 e.charAt(c++)),l=Ge.indexOf(e.charAt(c++)),A=Ge.indexOf(e.charAt(c++)),t=i<<2|o>>4,r=(o&15)<<4|l>>2,a=(l&3)<<6|A,d[n++]=t,l!==64&&(d[n++]=r),A!==64&&(d[n++]=a);
-return d}});var jr=_((Zx,Bl)=>{"use strict";Bl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
+return d}});var jr=_((Jx,Bl)=>{"use strict";Bl.exports={isNode:typeof Buffer<"u",newBufferFrom:function(e,t){if(Buffer.from&&Buffer.from!==Uint8Array.from)return Buffer.from(
 e,t);if(typeof e=="number")throw new Error('The "data" argument must not be a number');return new Buffer(e,t)},allocBuffer:function(e){if(Buffer.alloc)return Buffer.
 alloc(e);var t=new Buffer(e);return t.fill(0),t},isBuffer:function(e){return Buffer.isBuffer(e)},isStream:function(e){return e&&typeof e.on=="function"&&typeof e.
-pause=="function"&&typeof e.resume=="function"}}});var Sl=_((Jx,Tl)=>{"use strict";var El=global.MutationObserver||global.WebKitMutationObserver,ir;process.browser?El?(Dn=0,Nl=new El($r),Bn=global.document.createTextNode(
+pause=="function"&&typeof e.resume=="function"}}});var Tl=_((Kx,Sl)=>{"use strict";var El=global.MutationObserver||global.WebKitMutationObserver,ir;process.browser?El?(Dn=0,Nl=new El($r),Bn=global.document.createTextNode(
 ""),Nl.observe(Bn,{characterData:!0}),ir=function(){Bn.data=Dn=++Dn%2}):!global.setImmediate&&typeof global.MessageChannel<"u"?(En=new global.MessageChannel,En.
 port1.onmessage=$r,ir=function(){En.port2.postMessage(0)}):"document"in global&&"onreadystatechange"in global.document.createElement("script")?ir=function(){var e=global.
 document.createElement("script");e.onreadystatechange=function(){$r(),e.onreadystatechange=null,e.parentNode.removeChild(e),e=null},global.document.documentElement.
 appendChild(e)}:ir=function(){setTimeout($r,0)}:ir=function(){process.nextTick($r)};var Dn,Nl,Bn,En,Nn,ea=[];function $r(){Nn=!0;for(var e,t,r=ea.length;r;){for(t=
-ea,ea=[],e=-1;++e<r;)t[e]();r=ea.length}Nn=!1}Tl.exports=Xu;function Xu(e){ea.push(e)===1&&!Nn&&ir()}});var zl=_((Kx,Il)=>{"use strict";var Fl=Sl();function nr(){}var ge={},Rl=["REJECTED"],Tn=["FULFILLED"],kl=["PENDING"];process.browser||(ta=["UNHANDLED"]);var ta;
+ea,ea=[],e=-1;++e<r;)t[e]();r=ea.length}Nn=!1}Sl.exports=Xu;function Xu(e){ea.push(e)===1&&!Nn&&ir()}});var zl=_((jx,Il)=>{"use strict";var Fl=Tl();function nr(){}var ge={},Rl=["REJECTED"],Sn=["FULFILLED"],kl=["PENDING"];process.browser||(ta=["UNHANDLED"]);var ta;
 Il.exports=ht;function ht(e){if(typeof e!="function")throw new TypeError("resolver must be a function");this.state=kl,this.queue=[],this.outcome=void 0,process.
 browser||(this.handled=ta),e!==nr&&Pl(this,e)}ht.prototype.finally=function(e){if(typeof e!="function")return this;var t=this.constructor;return this.then(r,a);
 function r(i){function o(){return i}return t.resolve(e()).then(o)}function a(i){function o(){throw i}return t.resolve(e()).then(o)}};ht.prototype.catch=function(e){
-return this.then(null,e)};ht.prototype.then=function(e,t){if(typeof e!="function"&&this.state===Tn||typeof t!="function"&&this.state===Rl)return this;var r=new this.
-constructor(nr);if(process.browser||this.handled===ta&&(this.handled=null),this.state!==kl){var a=this.state===Tn?e:t;Sn(r,a,this.outcome)}else this.queue.push(
+return this.then(null,e)};ht.prototype.then=function(e,t){if(typeof e!="function"&&this.state===Sn||typeof t!="function"&&this.state===Rl)return this;var r=new this.
+constructor(nr);if(process.browser||this.handled===ta&&(this.handled=null),this.state!==kl){var a=this.state===Sn?e:t;Tn(r,a,this.outcome)}else this.queue.push(
 new ra(r,e,t));return r};function ra(e,t,r){this.promise=e,typeof t=="function"&&(this.onFulfilled=t,this.callFulfilled=this.otherCallFulfilled),typeof r=="func\
 tion"&&(this.onRejected=r,this.callRejected=this.otherCallRejected)}ra.prototype.callFulfilled=function(e){ge.resolve(this.promise,e)};ra.prototype.otherCallFulfilled=
-function(e){Sn(this.promise,this.onFulfilled,e)};ra.prototype.callRejected=function(e){ge.reject(this.promise,e)};ra.prototype.otherCallRejected=function(e){Sn(
-this.promise,this.onRejected,e)};function Sn(e,t,r){Fl(function(){var a;try{a=t(r)}catch(i){return ge.reject(e,i)}a===e?ge.reject(e,new TypeError("Cannot resolv\
+function(e){Tn(this.promise,this.onFulfilled,e)};ra.prototype.callRejected=function(e){ge.reject(this.promise,e)};ra.prototype.otherCallRejected=function(e){Tn(
+this.promise,this.onRejected,e)};function Tn(e,t,r){Fl(function(){var a;try{a=t(r)}catch(i){return ge.reject(e,i)}a===e?ge.reject(e,new TypeError("Cannot resolv\
 e promise with itself")):ge.resolve(e,a)})}ge.resolve=function(e,t){var r=Ml(Wu,t);if(r.status==="error")return ge.reject(e,r.value);var a=r.value;if(a)Pl(e,a);else{
-e.state=Tn,e.outcome=t;for(var i=-1,o=e.queue.length;++i<o;)e.queue[i].callFulfilled(t)}return e};ge.reject=function(e,t){e.state=Rl,e.outcome=t,process.browser||
+e.state=Sn,e.outcome=t;for(var i=-1,o=e.queue.length;++i<o;)e.queue[i].callFulfilled(t)}return e};ge.reject=function(e,t){e.state=Rl,e.outcome=t,process.browser||
 e.handled===ta&&Fl(function(){e.handled===ta&&process.emit("unhandledRejection",t,e)});for(var r=-1,a=e.queue.length;++r<a;)e.queue[r].callRejected(t);return e};
 function Wu(e){var t=e&&e.then;if(e&&(typeof e=="object"||typeof e=="function")&&typeof t=="function")return function(){t.apply(e,arguments)}}function Pl(e,t){var r=!1;
 function a(A){r||(r=!0,ge.reject(e,A))}function i(A){r||(r=!0,ge.resolve(e,A))}function o(){t(i,a)}var l=Ml(o);l.status==="error"&&a(l.value)}function Ml(e,t){var r={};
@@ -1340,17 +1340,17 @@ y]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if
 c(e[l],l);return A;function c(n,s){t.resolve(n).then(f,function(d){a||(a=!0,ge.reject(A,d))});function f(d){i[s]=d,++o===r&&!a&&(a=!0,ge.resolve(A,i))}}}ht.race=
 Vu;function Vu(e){var t=this;if(Object.prototype.toString.call(e)!=="[object Array]")return this.reject(new TypeError("must be an array"));var r=e.length,a=!1;if(!r)
 return this.resolve([]);for(var i=-1,o=new this(nr);++i<r;)l(e[i]);return o;function l(A){t.resolve(A).then(function(c){a||(a=!0,ge.resolve(o,c))},function(c){a||
-(a=!0,ge.reject(o,c))})}}});var or=_((jx,Ul)=>{"use strict";var Fn=null;typeof Promise<"u"?Fn=Promise:Fn=zl();Ul.exports={Promise:Fn}});var Xl=_(Ol=>{(function(e,t){"use strict";if(e.setImmediate)return;var r=1,a={},i=!1,o=e.document,l;function A(m){typeof m!="function"&&(m=new Function(""+m));for(var x=new Array(
-arguments.length-1),y=0;y<x.length;y++)x[y]=arguments[y+1];var w={callback:m,args:x};return a[r]=w,l(r),r++}function c(m){delete a[m]}function n(m){var x=m.callback,
-y=m.args;switch(y.length){case 0:x();break;case 1:x(y[0]);break;case 2:x(y[0],y[1]);break;case 3:x(y[0],y[1],y[2]);break;default:x.apply(t,y);break}}function s(m){
-if(i)setTimeout(s,0,m);else{var x=a[m];if(x){i=!0;try{n(x)}finally{c(m),i=!1}}}}function f(){l=function(m){process.nextTick(function(){s(m)})}}function d(){if(e.
-postMessage&&!e.importScripts){var m=!0,x=e.onmessage;return e.onmessage=function(){m=!1},e.postMessage("","*"),e.onmessage=x,m}}function h(){var m="setImmediat\
-e$"+Math.random()+"$",x=function(y){y.source===e&&typeof y.data=="string"&&y.data.indexOf(m)===0&&s(+y.data.slice(m.length))};e.addEventListener?e.addEventListener(
-"message",x,!1):e.attachEvent("onmessage",x),l=function(y){e.postMessage(m+y,"*")}}function u(){var m=new MessageChannel;m.port1.onmessage=function(x){var y=x.data;
-s(y)},l=function(x){m.port2.postMessage(x)}}function p(){var m=o.documentElement;l=function(x){var y=o.createElement("script");y.onreadystatechange=function(){s(
-x),y.onreadystatechange=null,m.removeChild(y),y=null},m.appendChild(y)}}function v(){l=function(m){setTimeout(s,0,m)}}var g=Object.getPrototypeOf&&Object.getPrototypeOf(
-e);g=g&&g.setTimeout?g:e,{}.toString.call(e.process)==="[object process]"?f():d()?h():e.MessageChannel?u():o&&"onreadystatechange"in o.createElement("script")?p():
-v(),g.setImmediate=A,g.clearImmediate=c})(typeof self>"u"?typeof global>"u"?Ol:global:self)});var $=_(ne=>{"use strict";var ut=at(),Hu=Ln(),sr=jr(),Rn=or();Xl();function Yu(e){var t=null;return ut.uint8array?t=new Uint8Array(e.length):t=new Array(e.length),
+(a=!0,ge.reject(o,c))})}}});var or=_(($x,Ul)=>{"use strict";var Fn=null;typeof Promise<"u"?Fn=Promise:Fn=zl();Ul.exports={Promise:Fn}});var Xl=_(Ol=>{(function(e,t){"use strict";if(e.setImmediate)return;var r=1,a={},i=!1,o=e.document,l;function A(m){typeof m!="function"&&(m=new Function(""+m));for(var v=new Array(
+arguments.length-1),y=0;y<v.length;y++)v[y]=arguments[y+1];var w={callback:m,args:v};return a[r]=w,l(r),r++}function c(m){delete a[m]}function n(m){var v=m.callback,
+y=m.args;switch(y.length){case 0:v();break;case 1:v(y[0]);break;case 2:v(y[0],y[1]);break;case 3:v(y[0],y[1],y[2]);break;default:v.apply(t,y);break}}function s(m){
+if(i)setTimeout(s,0,m);else{var v=a[m];if(v){i=!0;try{n(v)}finally{c(m),i=!1}}}}function f(){l=function(m){process.nextTick(function(){s(m)})}}function d(){if(e.
+postMessage&&!e.importScripts){var m=!0,v=e.onmessage;return e.onmessage=function(){m=!1},e.postMessage("","*"),e.onmessage=v,m}}function h(){var m="setImmediat\
+e$"+Math.random()+"$",v=function(y){y.source===e&&typeof y.data=="string"&&y.data.indexOf(m)===0&&s(+y.data.slice(m.length))};e.addEventListener?e.addEventListener(
+"message",v,!1):e.attachEvent("onmessage",v),l=function(y){e.postMessage(m+y,"*")}}function u(){var m=new MessageChannel;m.port1.onmessage=function(v){var y=v.data;
+s(y)},l=function(v){m.port2.postMessage(v)}}function g(){var m=o.documentElement;l=function(v){var y=o.createElement("script");y.onreadystatechange=function(){s(
+v),y.onreadystatechange=null,m.removeChild(y),y=null},m.appendChild(y)}}function x(){l=function(m){setTimeout(s,0,m)}}var p=Object.getPrototypeOf&&Object.getPrototypeOf(
+e);p=p&&p.setTimeout?p:e,{}.toString.call(e.process)==="[object process]"?f():d()?h():e.MessageChannel?u():o&&"onreadystatechange"in o.createElement("script")?g():
+x(),p.setImmediate=A,p.clearImmediate=c})(typeof self>"u"?typeof global>"u"?Ol:global:self)});var $=_(ne=>{"use strict";var ut=at(),Hu=_n(),sr=jr(),Rn=or();Xl();function Yu(e){var t=null;return ut.uint8array?t=new Uint8Array(e.length):t=new Array(e.length),
 ja(e,t)}ne.newBlob=function(e,t){ne.checkSupport("blob");try{return new Blob([e],{type:t})}catch{try{var r=self.BlobBuilder||self.WebKitBlobBuilder||self.MozBlobBuilder||
 self.MSBlobBuilder,a=new r;return a.append(e),a.getBlob(t)}catch{throw new Error("Bug : can't construct the Blob.")}}};function aa(e){return e}function ja(e,t){
 for(var r=0;r<e.length;++r)t[r]=e.charCodeAt(r)&255;return t}var Ka={stringifyByChunk:function(e,t,r){var a=[],i=0,o=e.length;if(o<=r)return String.fromCharCode.
@@ -1378,7 +1378,7 @@ arguments[t][r]);return e};ne.prepareContent=function(e,t,r,a,i){var o=Rn.Promis
 "[object Blob]"].indexOf(Object.prototype.toString.call(l))!==-1);return A&&typeof FileReader<"u"?new Rn.Promise(function(c,n){var s=new FileReader;s.onload=function(f){
 c(f.target.result)},s.onerror=function(f){n(f.target.error)},s.readAsArrayBuffer(l)}):l});return o.then(function(l){var A=ne.getTypeOf(l);return A?(A==="arraybu\
 ffer"?l=ne.transformTo("uint8array",l):A==="string"&&(i?l=Hu.decode(l):r&&a!==!0&&(l=Yu(l))),l):Rn.Promise.reject(new Error("Can't read the data of '"+e+"'. Is \
-it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var Le=_((tw,ql)=>{"use strict";function Wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
+it in a supported JavaScript type (String, Blob, ArrayBuffer, etc) ?"))})}});var _e=_((rw,ql)=>{"use strict";function Wl(e){this.name=e||"default",this.streamInfo={},this.generatedError=null,this.extraStreamInfo={},this.isPaused=!0,this.
 isFinished=!1,this.isLocked=!1,this._listeners={data:[],end:[],error:[]},this.previous=null}Wl.prototype={push:function(e){this.emit("data",e)},end:function(){if(this.
 isFinished)return!1;this.flush();try{this.emit("end"),this.cleanUp(),this.isFinished=!0}catch(e){this.emit("error",e)}return!0},error:function(e){return this.isFinished?
 !1:(this.isPaused?this.generatedError=e:(this.isFinished=!0,this.emit("error",e),this.previous&&this.previous.error(e),this.cleanUp()),!0)},on:function(e,t){return this.
@@ -1391,56 +1391,56 @@ return this.generatedError&&(this.error(this.generatedError),e=!0),this.previous
 e)},withStreamInfo:function(e,t){return this.extraStreamInfo[e]=t,this.mergeStreamInfo(),this},mergeStreamInfo:function(){for(var e in this.extraStreamInfo)Object.
 prototype.hasOwnProperty.call(this.extraStreamInfo,e)&&(this.streamInfo[e]=this.extraStreamInfo[e])},lock:function(){if(this.isLocked)throw new Error("The strea\
 m '"+this+"' has already been used.");this.isLocked=!0,this.previous&&this.previous.lock()},toString:function(){var e="Worker "+this.name;return this.previous?this.
-previous+" -> "+e:e}};ql.exports=Wl});var Ar=_(gt=>{"use strict";var lr=$(),Tt=at(),Zu=jr(),ei=Le(),na=new Array(256);for(it=0;it<256;it++)na[it]=it>=252?6:it>=248?5:it>=240?4:it>=224?3:it>=192?2:1;
+previous+" -> "+e:e}};ql.exports=Wl});var Ar=_(gt=>{"use strict";var lr=$(),St=at(),Zu=jr(),ei=_e(),na=new Array(256);for(it=0;it<256;it++)na[it]=it>=252?6:it>=248?5:it>=240?4:it>=224?3:it>=192?2:1;
 var it;na[254]=na[254]=1;var Ju=function(e){var t,r,a,i,o,l=e.length,A=0;for(i=0;i<l;i++)r=e.charCodeAt(i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===
-56320&&(r=65536+(r-55296<<10)+(a-56320),i++)),A+=r<128?1:r<2048?2:r<65536?3:4;for(Tt.uint8array?t=new Uint8Array(A):t=new Array(A),o=0,i=0;o<A;i++)r=e.charCodeAt(
+56320&&(r=65536+(r-55296<<10)+(a-56320),i++)),A+=r<128?1:r<2048?2:r<65536?3:4;for(St.uint8array?t=new Uint8Array(A):t=new Array(A),o=0,i=0;o<A;i++)r=e.charCodeAt(
 i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===56320&&(r=65536+(r-55296<<10)+(a-56320),i++)),r<128?t[o++]=r:r<2048?(t[o++]=192|r>>>6,t[o++]=128|r&
 63):r<65536?(t[o++]=224|r>>>12,t[o++]=128|r>>>6&63,t[o++]=128|r&63):(t[o++]=240|r>>>18,t[o++]=128|r>>>12&63,t[o++]=128|r>>>6&63,t[o++]=128|r&63);return t},Ku=function(e,t){
 var r;for(t=t||e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+na[e[r]]>t?r:t},ju=function(e){var t,r,a,i,o=e.length,l=new Array(
 o*2);for(r=0,t=0;t<o;){if(a=e[t++],a<128){l[r++]=a;continue}if(i=na[a],i>4){l[r++]=65533,t+=i-1;continue}for(a&=i===2?31:i===3?15:7;i>1&&t<o;)a=a<<6|e[t++]&63,i--;
 if(i>1){l[r++]=65533;continue}a<65536?l[r++]=a:(a-=65536,l[r++]=55296|a>>10&1023,l[r++]=56320|a&1023)}return l.length!==r&&(l.subarray?l=l.subarray(0,r):l.length=
-r),lr.applyFromCharCode(l)};gt.utf8encode=function(t){return Tt.nodebuffer?Zu.newBufferFrom(t,"utf-8"):Ju(t)};gt.utf8decode=function(t){return Tt.nodebuffer?lr.
-transformTo("nodebuffer",t).toString("utf-8"):(t=lr.transformTo(Tt.uint8array?"uint8array":"array",t),ju(t))};function ti(){ei.call(this,"utf-8 decode"),this.leftOver=
-null}lr.inherits(ti,ei);ti.prototype.processChunk=function(e){var t=lr.transformTo(Tt.uint8array?"uint8array":"array",e.data);if(this.leftOver&&this.leftOver.length){
-if(Tt.uint8array){var r=t;t=new Uint8Array(r.length+this.leftOver.length),t.set(this.leftOver,0),t.set(r,this.leftOver.length)}else t=this.leftOver.concat(t);this.
-leftOver=null}var a=Ku(t),i=t;a!==t.length&&(Tt.uint8array?(i=t.subarray(0,a),this.leftOver=t.subarray(a,t.length)):(i=t.slice(0,a),this.leftOver=t.slice(a,t.length))),
+r),lr.applyFromCharCode(l)};gt.utf8encode=function(t){return St.nodebuffer?Zu.newBufferFrom(t,"utf-8"):Ju(t)};gt.utf8decode=function(t){return St.nodebuffer?lr.
+transformTo("nodebuffer",t).toString("utf-8"):(t=lr.transformTo(St.uint8array?"uint8array":"array",t),ju(t))};function ti(){ei.call(this,"utf-8 decode"),this.leftOver=
+null}lr.inherits(ti,ei);ti.prototype.processChunk=function(e){var t=lr.transformTo(St.uint8array?"uint8array":"array",e.data);if(this.leftOver&&this.leftOver.length){
+if(St.uint8array){var r=t;t=new Uint8Array(r.length+this.leftOver.length),t.set(this.leftOver,0),t.set(r,this.leftOver.length)}else t=this.leftOver.concat(t);this.
+leftOver=null}var a=Ku(t),i=t;a!==t.length&&(St.uint8array?(i=t.subarray(0,a),this.leftOver=t.subarray(a,t.length)):(i=t.slice(0,a),this.leftOver=t.slice(a,t.length))),
 this.push({data:gt.utf8decode(i),meta:e.meta})};ti.prototype.flush=function(){this.leftOver&&this.leftOver.length&&(this.push({data:gt.utf8decode(this.leftOver),
 meta:{}}),this.leftOver=null)};gt.Utf8DecodeWorker=ti;function kn(){ei.call(this,"utf-8 encode")}lr.inherits(kn,ei);kn.prototype.processChunk=function(e){this.push(
-{data:gt.utf8encode(e.data),meta:e.meta})};gt.Utf8EncodeWorker=kn});var Hl=_((aw,Vl)=>{"use strict";var Gl=Le(),Ql=$();function Pn(e){Gl.call(this,"ConvertWorker to "+e),this.destType=e}Ql.inherits(Pn,Gl);Pn.prototype.processChunk=
-function(e){this.push({data:Ql.transformTo(this.destType,e.data),meta:e.meta})};Vl.exports=Pn});var Jl=_((iw,Zl)=>{"use strict";var Yl=yn().Readable,$u=$();$u.inherits(Mn,Yl);function Mn(e,t,r){Yl.call(this,t),this._helper=e;var a=this;e.on("data",function(i,o){
+{data:gt.utf8encode(e.data),meta:e.meta})};gt.Utf8EncodeWorker=kn});var Hl=_((iw,Vl)=>{"use strict";var Gl=_e(),Ql=$();function Pn(e){Gl.call(this,"ConvertWorker to "+e),this.destType=e}Ql.inherits(Pn,Gl);Pn.prototype.processChunk=
+function(e){this.push({data:Ql.transformTo(this.destType,e.data),meta:e.meta})};Vl.exports=Pn});var Jl=_((nw,Zl)=>{"use strict";var Yl=yn().Readable,$u=$();$u.inherits(Mn,Yl);function Mn(e,t,r){Yl.call(this,t),this._helper=e;var a=this;e.on("data",function(i,o){
 a.push(i)||a._helper.pause(),r&&r(o)}).on("error",function(i){a.emit("error",i)}).on("end",function(){a.push(null)})}Mn.prototype._read=function(){this._helper.
-resume()};Zl.exports=Mn});var In=_((nw,$l)=>{"use strict";var St=$(),ep=Hl(),tp=Le(),rp=Ln(),ap=at(),ip=or(),Kl=null;if(ap.nodestream)try{Kl=Jl()}catch{}function np(e,t,r){switch(e){case"\
-blob":return St.newBlob(St.transformTo("arraybuffer",t),r);case"base64":return rp.encode(t);default:return St.transformTo(e,t)}}function op(e,t){var r,a=0,i=null,
+resume()};Zl.exports=Mn});var In=_((ow,$l)=>{"use strict";var Tt=$(),ep=Hl(),tp=_e(),rp=_n(),ap=at(),ip=or(),Kl=null;if(ap.nodestream)try{Kl=Jl()}catch{}function np(e,t,r){switch(e){case"\
+blob":return Tt.newBlob(Tt.transformTo("arraybuffer",t),r);case"base64":return rp.encode(t);default:return Tt.transformTo(e,t)}}function op(e,t){var r,a=0,i=null,
 o=0;for(r=0;r<t.length;r++)o+=t[r].length;switch(e){case"string":return t.join("");case"array":return Array.prototype.concat.apply([],t);case"uint8array":for(i=
 new Uint8Array(o),r=0;r<t.length;r++)i.set(t[r],a),a+=t[r].length;return i;case"nodebuffer":return Buffer.concat(t);default:throw new Error("concat : unsupporte\
 d type '"+e+"'")}}function sp(e,t){return new ip.Promise(function(r,a){var i=[],o=e._internalType,l=e._outputType,A=e._mimeType;e.on("data",function(c,n){i.push(
 c),t&&t(n)}).on("error",function(c){i=[],a(c)}).on("end",function(){try{var c=np(l,op(o,i),A);r(c)}catch(n){a(n)}i=[]}).resume()})}function jl(e,t,r){var a=t;switch(t){case"\
-blob":case"arraybuffer":a="uint8array";break;case"base64":a="string";break}try{this._internalType=a,this._outputType=t,this._mimeType=r,St.checkSupport(a),this.
+blob":case"arraybuffer":a="uint8array";break;case"base64":a="string";break}try{this._internalType=a,this._outputType=t,this._mimeType=r,Tt.checkSupport(a),this.
 _worker=e.pipe(new ep(a)),e.lock()}catch(i){this._worker=new tp("error"),this._worker.error(i)}}jl.prototype={accumulate:function(e){return sp(this,e)},on:function(e,t){
-var r=this;return e==="data"?this._worker.on(e,function(a){t.call(r,a.data,a.meta)}):this._worker.on(e,function(){St.delay(t,arguments,r)}),this},resume:function(){
-return St.delay(this._worker.resume,[],this._worker),this},pause:function(){return this._worker.pause(),this},toNodejsStream:function(e){if(St.checkSupport("nod\
+var r=this;return e==="data"?this._worker.on(e,function(a){t.call(r,a.data,a.meta)}):this._worker.on(e,function(){Tt.delay(t,arguments,r)}),this},resume:function(){
+return Tt.delay(this._worker.resume,[],this._worker),this},pause:function(){return this._worker.pause(),this},toNodejsStream:function(e){if(Tt.checkSupport("nod\
 estream"),this._outputType!=="nodebuffer")throw new Error(this._outputType+" is not supported by this method");return new Kl(this,{objectMode:this._outputType!==
 "nodebuffer"},e)}};$l.exports=jl});var zn=_(Me=>{"use strict";Me.base64=!1;Me.binary=!1;Me.dir=!1;Me.createFolders=!0;Me.date=null;Me.compression=null;Me.compressionOptions=null;Me.comment=null;Me.
-unixPermissions=null;Me.dosPermissions=null});var Un=_((sw,eA)=>{"use strict";var ri=$(),ai=Le(),lp=16*1024;function cr(e){ai.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
+unixPermissions=null;Me.dosPermissions=null});var Un=_((lw,eA)=>{"use strict";var ri=$(),ai=_e(),lp=16*1024;function cr(e){ai.call(this,"DataWorker");var t=this;this.dataIsReady=!1,this.index=0,this.max=0,this.
 data=null,this.type="",this._tickScheduled=!1,e.then(function(r){t.dataIsReady=!0,t.data=r,t.max=r&&r.length||0,t.type=ri.getTypeOf(r),t.isPaused||t._tickAndRepeat()},
 function(r){t.error(r)})}ri.inherits(cr,ai);cr.prototype.cleanUp=function(){ai.prototype.cleanUp.call(this),this.data=null};cr.prototype.resume=function(){return ai.
 prototype.resume.call(this)?(!this._tickScheduled&&this.dataIsReady&&(this._tickScheduled=!0,ri.delay(this._tickAndRepeat,[],this)),!0):!1};cr.prototype._tickAndRepeat=
 function(){this._tickScheduled=!1,!(this.isPaused||this.isFinished)&&(this._tick(),this.isFinished||(ri.delay(this._tickAndRepeat,[],this),this._tickScheduled=!0))};
 cr.prototype._tick=function(){if(this.isPaused||this.isFinished)return!1;var e=lp,t=null,r=Math.min(this.max,this.index+e);if(this.index>=this.max)return this.end();
 switch(this.type){case"string":t=this.data.substring(this.index,r);break;case"uint8array":t=this.data.subarray(this.index,r);break;case"array":case"nodebuffer":
-t=this.data.slice(this.index,r);break}return this.index=r,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};eA.exports=cr});var ii=_((lw,rA)=>{"use strict";var Ap=$();function cp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var tA=cp();
+t=this.data.slice(this.index,r);break}return this.index=r,this.push({data:t,meta:{percent:this.max?this.index/this.max*100:0}})};eA.exports=cr});var ii=_((Aw,rA)=>{"use strict";var Ap=$();function cp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var tA=cp();
 function fp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}function dp(e,t,r,a){var i=tA,o=a+r;e=e^-1;for(var l=a;l<o;l++)
 e=e>>>8^i[(e^t.charCodeAt(l))&255];return e^-1}rA.exports=function(t,r){if(typeof t>"u"||!t.length)return 0;var a=Ap.getTypeOf(t)!=="string";return a?fp(r|0,t,t.
-length,0):dp(r|0,t,t.length,0)}});var Xn=_((Aw,iA)=>{"use strict";var aA=Le(),hp=ii(),up=$();function On(){aA.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}up.inherits(On,aA);On.prototype.
-processChunk=function(e){this.streamInfo.crc32=hp(e.data,this.streamInfo.crc32||0),this.push(e)};iA.exports=On});var oA=_((cw,nA)=>{"use strict";var pp=$(),Wn=Le();function qn(e){Wn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}pp.inherits(qn,
+length,0):dp(r|0,t,t.length,0)}});var Xn=_((cw,iA)=>{"use strict";var aA=_e(),hp=ii(),up=$();function On(){aA.call(this,"Crc32Probe"),this.withStreamInfo("crc32",0)}up.inherits(On,aA);On.prototype.
+processChunk=function(e){this.streamInfo.crc32=hp(e.data,this.streamInfo.crc32||0),this.push(e)};iA.exports=On});var oA=_((fw,nA)=>{"use strict";var pp=$(),Wn=_e();function qn(e){Wn.call(this,"DataLengthProbe for "+e),this.propName=e,this.withStreamInfo(e,0)}pp.inherits(qn,
 Wn);qn.prototype.processChunk=function(e){if(e){var t=this.streamInfo[this.propName]||0;this.streamInfo[this.propName]=t+e.data.length}Wn.prototype.processChunk.
-call(this,e)};nA.exports=qn});var ni=_((fw,AA)=>{"use strict";var sA=or(),lA=Un(),gp=Xn(),Gn=oA();function Qn(e,t,r,a,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=r,this.compression=
+call(this,e)};nA.exports=qn});var ni=_((dw,AA)=>{"use strict";var sA=or(),lA=Un(),gp=Xn(),Gn=oA();function Qn(e,t,r,a,i){this.compressedSize=e,this.uncompressedSize=t,this.crc32=r,this.compression=
 a,this.compressedContent=i}Qn.prototype={getContentWorker:function(){var e=new lA(sA.Promise.resolve(this.compressedContent)).pipe(this.compression.uncompressWorker()).
 pipe(new Gn("data_length")),t=this;return e.on("end",function(){if(this.streamInfo.data_length!==t.uncompressedSize)throw new Error("Bug : uncompressed data siz\
 e mismatch")}),e},getCompressedWorker:function(){return new lA(sA.Promise.resolve(this.compressedContent)).withStreamInfo("compressedSize",this.compressedSize).
 withStreamInfo("uncompressedSize",this.uncompressedSize).withStreamInfo("crc32",this.crc32).withStreamInfo("compression",this.compression)}};Qn.createWorkerFrom=
 function(e,t,r){return e.pipe(new gp).pipe(new Gn("uncompressedSize")).pipe(t.compressWorker(r)).pipe(new Gn("compressedSize")).withStreamInfo("compression",t)};
-AA.exports=Qn});var hA=_((dw,dA)=>{"use strict";var mp=In(),vp=Un(),Vn=Ar(),Hn=ni(),cA=Le(),Yn=function(e,t,r){this.name=e,this.dir=r.dir,this.date=r.date,this.comment=r.comment,
+AA.exports=Qn});var hA=_((hw,dA)=>{"use strict";var mp=In(),vp=Un(),Vn=Ar(),Hn=ni(),cA=_e(),Yn=function(e,t,r){this.name=e,this.dir=r.dir,this.date=r.date,this.comment=r.comment,
 this.unixPermissions=r.unixPermissions,this.dosPermissions=r.dosPermissions,this._data=t,this._dataBinary=r.binary,this.options={compression:r.compression,compressionOptions:r.
 compressionOptions}};Yn.prototype={internalStream:function(e){var t=null,r="string";try{if(!e)throw new Error("No output type specified.");r=e.toLowerCase();var a=r===
 "string"||r==="text";(r==="binarystring"||r==="text")&&(r="string"),t=this._decompressWorker();var i=!this._dataBinary;i&&!a&&(t=t.pipe(new Vn.Utf8EncodeWorker)),
@@ -1455,56 +1455,56 @@ be non-object");for(var a in r)yp(r,a)&&(e[a]=r[a])}}return e};me.shrinkBuf=func
 arraySet:function(e,t,r,a,i){if(t.subarray&&e.subarray){e.set(t.subarray(r,r+a),i);return}for(var o=0;o<a;o++)e[i+o]=t[r+o]},flattenChunks:function(e){var t,r,a,
 i,o,l;for(a=0,t=0,r=e.length;t<r;t++)a+=e[t].length;for(l=new Uint8Array(a),i=0,t=0,r=e.length;t<r;t++)o=e[t],l.set(o,i),i+=o.length;return l}},Cp={arraySet:function(e,t,r,a,i){
 for(var o=0;o<a;o++)e[i+o]=t[r+o]},flattenChunks:function(e){return[].concat.apply([],e)}};me.setTyped=function(e){e?(me.Buf8=Uint8Array,me.Buf16=Uint16Array,me.
-Buf32=Int32Array,me.assign(me,bp)):(me.Buf8=Array,me.Buf16=Array,me.Buf32=Array,me.assign(me,Cp))};me.setTyped(wp)});var MA=_(hr=>{"use strict";var _p=nt(),Lp=4,uA=0,pA=1,Dp=2;function dr(e){for(var t=e.length;--t>=0;)e[t]=0}var Bp=0,yA=1,Ep=2,Np=3,Tp=258,to=29,fa=256,sa=fa+1+
-to,fr=30,ro=19,bA=2*sa+1,Ft=15,Zn=16,Sp=7,ao=256,CA=16,_A=17,LA=18,$n=[0,0,0,0,0,0,0,0,1,1,1,1,2,2,2,2,3,3,3,3,4,4,4,4,5,5,5,5,0],si=[0,0,0,0,1,1,2,2,3,3,4,4,5,
+Buf32=Int32Array,me.assign(me,bp)):(me.Buf8=Array,me.Buf16=Array,me.Buf32=Array,me.assign(me,Cp))};me.setTyped(wp)});var MA=_(hr=>{"use strict";var Lp=nt(),_p=4,uA=0,pA=1,Dp=2;function dr(e){for(var t=e.length;--t>=0;)e[t]=0}var Bp=0,yA=1,Ep=2,Np=3,Sp=258,to=29,fa=256,sa=fa+1+
+to,fr=30,ro=19,bA=2*sa+1,Ft=15,Zn=16,Tp=7,ao=256,CA=16,LA=17,_A=18,$n=[0,0,0,0,0,0,0,0,1,1,1,1,2,2,2,2,3,3,3,3,4,4,4,4,5,5,5,5,0],si=[0,0,0,0,1,1,2,2,3,3,4,4,5,
 5,6,6,7,7,8,8,9,9,10,10,11,11,12,12,13,13],Fp=[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,3,7],DA=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,1,15],Rp=512,ot=new Array((sa+
-2)*2);dr(ot);var oa=new Array(fr*2);dr(oa);var la=new Array(Rp);dr(la);var Aa=new Array(Tp-Np+1);dr(Aa);var io=new Array(to);dr(io);var li=new Array(fr);dr(li);
+2)*2);dr(ot);var oa=new Array(fr*2);dr(oa);var la=new Array(Rp);dr(la);var Aa=new Array(Sp-Np+1);dr(Aa);var io=new Array(to);dr(io);var li=new Array(fr);dr(li);
 function Jn(e,t,r,a,i){this.static_tree=e,this.extra_bits=t,this.extra_base=r,this.elems=a,this.max_length=i,this.has_stree=e&&e.length}var BA,EA,NA;function Kn(e,t){
-this.dyn_tree=e,this.max_code=0,this.stat_desc=t}function TA(e){return e<256?la[e]:la[256+(e>>>7)]}function ca(e,t){e.pending_buf[e.pending++]=t&255,e.pending_buf[e.
+this.dyn_tree=e,this.max_code=0,this.stat_desc=t}function SA(e){return e<256?la[e]:la[256+(e>>>7)]}function ca(e,t){e.pending_buf[e.pending++]=t&255,e.pending_buf[e.
 pending++]=t>>>8&255}function we(e,t,r){e.bi_valid>Zn-r?(e.bi_buf|=t<<e.bi_valid&65535,ca(e,e.bi_buf),e.bi_buf=t>>Zn-e.bi_valid,e.bi_valid+=r-Zn):(e.bi_buf|=t<<
-e.bi_valid&65535,e.bi_valid+=r)}function Qe(e,t,r){we(e,r[t*2],r[t*2+1])}function SA(e,t){var r=0;do r|=e&1,e>>>=1,r<<=1;while(--t>0);return r>>>1}function kp(e){
+e.bi_valid&65535,e.bi_valid+=r)}function Qe(e,t,r){we(e,r[t*2],r[t*2+1])}function TA(e,t){var r=0;do r|=e&1,e>>>=1,r<<=1;while(--t>0);return r>>>1}function kp(e){
 e.bi_valid===16?(ca(e,e.bi_buf),e.bi_buf=0,e.bi_valid=0):e.bi_valid>=8&&(e.pending_buf[e.pending++]=e.bi_buf&255,e.bi_buf>>=8,e.bi_valid-=8)}function Pp(e,t){var r=t.
-dyn_tree,a=t.max_code,i=t.stat_desc.static_tree,o=t.stat_desc.has_stree,l=t.stat_desc.extra_bits,A=t.stat_desc.extra_base,c=t.stat_desc.max_length,n,s,f,d,h,u,p=0;
-for(d=0;d<=Ft;d++)e.bl_count[d]=0;for(r[e.heap[e.heap_max]*2+1]=0,n=e.heap_max+1;n<bA;n++)s=e.heap[n],d=r[r[s*2+1]*2+1]+1,d>c&&(d=c,p++),r[s*2+1]=d,!(s>a)&&(e.bl_count[d]++,
-h=0,s>=A&&(h=l[s-A]),u=r[s*2],e.opt_len+=u*(d+h),o&&(e.static_len+=u*(i[s*2+1]+h)));if(p!==0){do{for(d=c-1;e.bl_count[d]===0;)d--;e.bl_count[d]--,e.bl_count[d+1]+=
-2,e.bl_count[c]--,p-=2}while(p>0);for(d=c;d!==0;d--)for(s=e.bl_count[d];s!==0;)f=e.heap[--n],!(f>a)&&(r[f*2+1]!==d&&(e.opt_len+=(d-r[f*2+1])*r[f*2],r[f*2+1]=d),
-s--)}}function FA(e,t,r){var a=new Array(Ft+1),i=0,o,l;for(o=1;o<=Ft;o++)a[o]=i=i+r[o-1]<<1;for(l=0;l<=t;l++){var A=e[l*2+1];A!==0&&(e[l*2]=SA(a[A]++,A))}}function Mp(){
+dyn_tree,a=t.max_code,i=t.stat_desc.static_tree,o=t.stat_desc.has_stree,l=t.stat_desc.extra_bits,A=t.stat_desc.extra_base,c=t.stat_desc.max_length,n,s,f,d,h,u,g=0;
+for(d=0;d<=Ft;d++)e.bl_count[d]=0;for(r[e.heap[e.heap_max]*2+1]=0,n=e.heap_max+1;n<bA;n++)s=e.heap[n],d=r[r[s*2+1]*2+1]+1,d>c&&(d=c,g++),r[s*2+1]=d,!(s>a)&&(e.bl_count[d]++,
+h=0,s>=A&&(h=l[s-A]),u=r[s*2],e.opt_len+=u*(d+h),o&&(e.static_len+=u*(i[s*2+1]+h)));if(g!==0){do{for(d=c-1;e.bl_count[d]===0;)d--;e.bl_count[d]--,e.bl_count[d+1]+=
+2,e.bl_count[c]--,g-=2}while(g>0);for(d=c;d!==0;d--)for(s=e.bl_count[d];s!==0;)f=e.heap[--n],!(f>a)&&(r[f*2+1]!==d&&(e.opt_len+=(d-r[f*2+1])*r[f*2],r[f*2+1]=d),
+s--)}}function FA(e,t,r){var a=new Array(Ft+1),i=0,o,l;for(o=1;o<=Ft;o++)a[o]=i=i+r[o-1]<<1;for(l=0;l<=t;l++){var A=e[l*2+1];A!==0&&(e[l*2]=TA(a[A]++,A))}}function Mp(){
 var e,t,r,a,i,o=new Array(Ft+1);for(r=0,a=0;a<to-1;a++)for(io[a]=r,e=0;e<1<<$n[a];e++)Aa[r++]=a;for(Aa[r-1]=a,i=0,a=0;a<16;a++)for(li[a]=i,e=0;e<1<<si[a];e++)la[i++]=
 a;for(i>>=7;a<fr;a++)for(li[a]=i<<7,e=0;e<1<<si[a]-7;e++)la[256+i++]=a;for(t=0;t<=Ft;t++)o[t]=0;for(e=0;e<=143;)ot[e*2+1]=8,e++,o[8]++;for(;e<=255;)ot[e*2+1]=9,
-e++,o[9]++;for(;e<=279;)ot[e*2+1]=7,e++,o[7]++;for(;e<=287;)ot[e*2+1]=8,e++,o[8]++;for(FA(ot,sa+1,o),e=0;e<fr;e++)oa[e*2+1]=5,oa[e*2]=SA(e,5);BA=new Jn(ot,$n,fa+
-1,sa,Ft),EA=new Jn(oa,si,0,fr,Ft),NA=new Jn(new Array(0),Fp,0,ro,Sp)}function RA(e){var t;for(t=0;t<sa;t++)e.dyn_ltree[t*2]=0;for(t=0;t<fr;t++)e.dyn_dtree[t*2]=
+e++,o[9]++;for(;e<=279;)ot[e*2+1]=7,e++,o[7]++;for(;e<=287;)ot[e*2+1]=8,e++,o[8]++;for(FA(ot,sa+1,o),e=0;e<fr;e++)oa[e*2+1]=5,oa[e*2]=TA(e,5);BA=new Jn(ot,$n,fa+
+1,sa,Ft),EA=new Jn(oa,si,0,fr,Ft),NA=new Jn(new Array(0),Fp,0,ro,Tp)}function RA(e){var t;for(t=0;t<sa;t++)e.dyn_ltree[t*2]=0;for(t=0;t<fr;t++)e.dyn_dtree[t*2]=
 0;for(t=0;t<ro;t++)e.bl_tree[t*2]=0;e.dyn_ltree[ao*2]=1,e.opt_len=e.static_len=0,e.last_lit=e.matches=0}function kA(e){e.bi_valid>8?ca(e,e.bi_buf):e.bi_valid>0&&
-(e.pending_buf[e.pending++]=e.bi_buf),e.bi_buf=0,e.bi_valid=0}function Ip(e,t,r,a){kA(e),a&&(ca(e,r),ca(e,~r)),_p.arraySet(e.pending_buf,e.window,t,r,e.pending),
+(e.pending_buf[e.pending++]=e.bi_buf),e.bi_buf=0,e.bi_valid=0}function Ip(e,t,r,a){kA(e),a&&(ca(e,r),ca(e,~r)),Lp.arraySet(e.pending_buf,e.window,t,r,e.pending),
 e.pending+=r}function gA(e,t,r,a){var i=t*2,o=r*2;return e[i]<e[o]||e[i]===e[o]&&a[t]<=a[r]}function jn(e,t,r){for(var a=e.heap[r],i=r<<1;i<=e.heap_len&&(i<e.heap_len&&
 gA(t,e.heap[i+1],e.heap[i],e.depth)&&i++,!gA(t,a,e.heap[i],e.depth));)e.heap[r]=e.heap[i],r=i,i<<=1;e.heap[r]=a}function mA(e,t,r){var a,i,o=0,l,A;if(e.last_lit!==
 0)do a=e.pending_buf[e.d_buf+o*2]<<8|e.pending_buf[e.d_buf+o*2+1],i=e.pending_buf[e.l_buf+o],o++,a===0?Qe(e,i,t):(l=Aa[i],Qe(e,l+fa+1,t),A=$n[l],A!==0&&(i-=io[l],
-we(e,i,A)),a--,l=TA(a),Qe(e,l,r),A=si[l],A!==0&&(a-=li[l],we(e,a,A)));while(o<e.last_lit);Qe(e,ao,t)}function eo(e,t){var r=t.dyn_tree,a=t.stat_desc.static_tree,
+we(e,i,A)),a--,l=SA(a),Qe(e,l,r),A=si[l],A!==0&&(a-=li[l],we(e,a,A)));while(o<e.last_lit);Qe(e,ao,t)}function eo(e,t){var r=t.dyn_tree,a=t.stat_desc.static_tree,
 i=t.stat_desc.has_stree,o=t.stat_desc.elems,l,A,c=-1,n;for(e.heap_len=0,e.heap_max=bA,l=0;l<o;l++)r[l*2]!==0?(e.heap[++e.heap_len]=c=l,e.depth[l]=0):r[l*2+1]=0;
 for(;e.heap_len<2;)n=e.heap[++e.heap_len]=c<2?++c:0,r[n*2]=1,e.depth[n]=0,e.opt_len--,i&&(e.static_len-=a[n*2+1]);for(t.max_code=c,l=e.heap_len>>1;l>=1;l--)jn(e,
 r,l);n=o;do l=e.heap[1],e.heap[1]=e.heap[e.heap_len--],jn(e,r,1),A=e.heap[1],e.heap[--e.heap_max]=l,e.heap[--e.heap_max]=A,r[n*2]=r[l*2]+r[A*2],e.depth[n]=(e.depth[l]>=
 e.depth[A]?e.depth[l]:e.depth[A])+1,r[l*2+1]=r[A*2+1]=n,e.heap[1]=n++,jn(e,r,1);while(e.heap_len>=2);e.heap[--e.heap_max]=e.heap[1],Pp(e,t),FA(r,c,e.bl_count)}function vA(e,t,r){
 var a,i=-1,o,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),t[(r+1)*2+1]=65535,a=0;a<=r;a++)o=l,l=t[(a+1)*2+1],!(++A<c&&o===l)&&(A<n?e.bl_tree[o*2]+=A:o!==0?(o!==i&&
-e.bl_tree[o*2]++,e.bl_tree[CA*2]++):A<=10?e.bl_tree[_A*2]++:e.bl_tree[LA*2]++,A=0,i=o,l===0?(c=138,n=3):o===l?(c=6,n=3):(c=7,n=4))}function xA(e,t,r){var a,i=-1,
+e.bl_tree[o*2]++,e.bl_tree[CA*2]++):A<=10?e.bl_tree[LA*2]++:e.bl_tree[_A*2]++,A=0,i=o,l===0?(c=138,n=3):o===l?(c=6,n=3):(c=7,n=4))}function xA(e,t,r){var a,i=-1,
 o,l=t[1],A=0,c=7,n=4;for(l===0&&(c=138,n=3),a=0;a<=r;a++)if(o=l,l=t[(a+1)*2+1],!(++A<c&&o===l)){if(A<n)do Qe(e,o,e.bl_tree);while(--A!==0);else o!==0?(o!==i&&(Qe(
-e,o,e.bl_tree),A--),Qe(e,CA,e.bl_tree),we(e,A-3,2)):A<=10?(Qe(e,_A,e.bl_tree),we(e,A-3,3)):(Qe(e,LA,e.bl_tree),we(e,A-11,7));A=0,i=o,l===0?(c=138,n=3):o===l?(c=
+e,o,e.bl_tree),A--),Qe(e,CA,e.bl_tree),we(e,A-3,2)):A<=10?(Qe(e,LA,e.bl_tree),we(e,A-3,3)):(Qe(e,_A,e.bl_tree),we(e,A-11,7));A=0,i=o,l===0?(c=138,n=3):o===l?(c=
 6,n=3):(c=7,n=4)}}function zp(e){var t;for(vA(e,e.dyn_ltree,e.l_desc.max_code),vA(e,e.dyn_dtree,e.d_desc.max_code),eo(e,e.bl_desc),t=ro-1;t>=3&&e.bl_tree[DA[t]*
 2+1]===0;t--);return e.opt_len+=3*(t+1)+5+5+4,t}function Up(e,t,r,a){var i;for(we(e,t-257,5),we(e,r-1,5),we(e,a-4,4),i=0;i<a;i++)we(e,e.bl_tree[DA[i]*2+1],3);xA(
 e,e.dyn_ltree,t-1),xA(e,e.dyn_dtree,r-1)}function Op(e){var t=4093624447,r;for(r=0;r<=31;r++,t>>>=1)if(t&1&&e.dyn_ltree[r*2]!==0)return uA;if(e.dyn_ltree[18]!==
 0||e.dyn_ltree[20]!==0||e.dyn_ltree[26]!==0)return pA;for(r=32;r<fa;r++)if(e.dyn_ltree[r*2]!==0)return pA;return uA}var wA=!1;function Xp(e){wA||(Mp(),wA=!0),e.
 l_desc=new Kn(e.dyn_ltree,BA),e.d_desc=new Kn(e.dyn_dtree,EA),e.bl_desc=new Kn(e.bl_tree,NA),e.bi_buf=0,e.bi_valid=0,RA(e)}function PA(e,t,r,a){we(e,(Bp<<1)+(a?
 1:0),3),Ip(e,t,r,!0)}function Wp(e){we(e,yA<<1,3),Qe(e,ao,ot),kp(e)}function qp(e,t,r,a){var i,o,l=0;e.level>0?(e.strm.data_type===Dp&&(e.strm.data_type=Op(e)),
-eo(e,e.l_desc),eo(e,e.d_desc),l=zp(e),i=e.opt_len+3+7>>>3,o=e.static_len+3+7>>>3,o<=i&&(i=o)):i=o=r+5,r+4<=i&&t!==-1?PA(e,t,r,a):e.strategy===Lp||o===i?(we(e,(yA<<
+eo(e,e.l_desc),eo(e,e.d_desc),l=zp(e),i=e.opt_len+3+7>>>3,o=e.static_len+3+7>>>3,o<=i&&(i=o)):i=o=r+5,r+4<=i&&t!==-1?PA(e,t,r,a):e.strategy===_p||o===i?(we(e,(yA<<
 1)+(a?1:0),3),mA(e,ot,oa)):(we(e,(Ep<<1)+(a?1:0),3),Up(e,e.l_desc.max_code+1,e.d_desc.max_code+1,l+1),mA(e,e.dyn_ltree,e.dyn_dtree)),RA(e),a&&kA(e)}function Gp(e,t,r){
 return e.pending_buf[e.d_buf+e.last_lit*2]=t>>>8&255,e.pending_buf[e.d_buf+e.last_lit*2+1]=t&255,e.pending_buf[e.l_buf+e.last_lit]=r&255,e.last_lit++,t===0?e.dyn_ltree[r*
-2]++:(e.matches++,t--,e.dyn_ltree[(Aa[r]+fa+1)*2]++,e.dyn_dtree[TA(t)*2]++),e.last_lit===e.lit_bufsize-1}hr._tr_init=Xp;hr._tr_stored_block=PA;hr._tr_flush_block=
-qp;hr._tr_tally=Gp;hr._tr_align=Wp});var no=_((pw,IA)=>{"use strict";function Qp(e,t,r,a){for(var i=e&65535|0,o=e>>>16&65535|0,l=0;r!==0;){l=r>2e3?2e3:r,r-=l;do i=i+t[a++]|0,o=o+i|0;while(--l);i%=65521,
-o%=65521}return i|o<<16|0}IA.exports=Qp});var oo=_((gw,zA)=>{"use strict";function Vp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var Hp=Vp();function Yp(e,t,r,a){
-var i=Hp,o=a+r;e^=-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}zA.exports=Yp});var Ai=_((mw,UA)=>{"use strict";UA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
-emory","-5":"buffer error","-6":"incompatible version"}});var YA=_(Ye=>{"use strict";var ve=nt(),Se=MA(),qA=no(),mt=oo(),Zp=Ai(),Mt=0,Jp=1,Kp=3,bt=4,OA=5,He=0,XA=1,Fe=-2,jp=-3,so=-5,$p=-1,e0=1,ci=2,t0=3,r0=4,a0=0,i0=2,
+2]++:(e.matches++,t--,e.dyn_ltree[(Aa[r]+fa+1)*2]++,e.dyn_dtree[SA(t)*2]++),e.last_lit===e.lit_bufsize-1}hr._tr_init=Xp;hr._tr_stored_block=PA;hr._tr_flush_block=
+qp;hr._tr_tally=Gp;hr._tr_align=Wp});var no=_((gw,IA)=>{"use strict";function Qp(e,t,r,a){for(var i=e&65535|0,o=e>>>16&65535|0,l=0;r!==0;){l=r>2e3?2e3:r,r-=l;do i=i+t[a++]|0,o=o+i|0;while(--l);i%=65521,
+o%=65521}return i|o<<16|0}IA.exports=Qp});var oo=_((mw,zA)=>{"use strict";function Vp(){for(var e,t=[],r=0;r<256;r++){e=r;for(var a=0;a<8;a++)e=e&1?3988292384^e>>>1:e>>>1;t[r]=e}return t}var Hp=Vp();function Yp(e,t,r,a){
+var i=Hp,o=a+r;e^=-1;for(var l=a;l<o;l++)e=e>>>8^i[(e^t[l])&255];return e^-1}zA.exports=Yp});var Ai=_((vw,UA)=>{"use strict";UA.exports={2:"need dictionary",1:"stream end",0:"","-1":"file error","-2":"stream error","-3":"data error","-4":"insufficient m\
+emory","-5":"buffer error","-6":"incompatible version"}});var YA=_(Ye=>{"use strict";var ve=nt(),Te=MA(),qA=no(),mt=oo(),Zp=Ai(),Mt=0,Jp=1,Kp=3,bt=4,OA=5,He=0,XA=1,Fe=-2,jp=-3,so=-5,$p=-1,e0=1,ci=2,t0=3,r0=4,a0=0,i0=2,
 ui=8,n0=9,o0=15,s0=8,l0=29,A0=256,Ao=A0+1+l0,c0=30,f0=19,d0=2*Ao+1,h0=15,z=3,wt=258,Ie=wt+z+1,u0=32,pi=42,co=69,fi=73,di=91,hi=103,Rt=113,ha=666,oe=1,ua=2,kt=3,
 gr=4,p0=3;function yt(e,t){return e.msg=Zp[t],t}function WA(e){return(e<<1)-(e>4?9:0)}function xt(e){for(var t=e.length;--t>=0;)e[t]=0}function vt(e){var t=e.state,
 r=t.pending;r>e.avail_out&&(r=e.avail_out),r!==0&&(ve.arraySet(e.output,t.pending_buf,t.pending_out,r,e.next_out),e.next_out+=r,t.pending_out+=r,e.total_out+=r,
-e.avail_out-=r,t.pending-=r,t.pending===0&&(t.pending_out=0))}function de(e,t){Se._tr_flush_block(e,e.block_start>=0?e.block_start:-1,e.strstart-e.block_start,t),
+e.avail_out-=r,t.pending-=r,t.pending===0&&(t.pending_out=0))}function de(e,t){Te._tr_flush_block(e,e.block_start>=0?e.block_start:-1,e.strstart-e.block_start,t),
 e.block_start=e.strstart,vt(e.strm)}function O(e,t){e.pending_buf[e.pending++]=t}function da(e,t){e.pending_buf[e.pending++]=t>>>8&255,e.pending_buf[e.pending++]=
 t&255}function g0(e,t,r,a){var i=e.avail_in;return i>a&&(i=a),i===0?0:(e.avail_in-=i,ve.arraySet(t,e.input,e.next_in,i,r),e.state.wrap===1?e.adler=qA(e.adler,t,
 i,r):e.state.wrap===2&&(e.adler=mt(e.adler,t,i,r)),e.next_in+=i,e.total_in+=i,i)}function GA(e,t){var r=e.max_chain_length,a=e.strstart,i,o,l=e.prev_length,A=e.
@@ -1521,26 +1521,26 @@ return oe;if(e.lookahead===0)break}e.strstart+=e.lookahead,e.lookahead=0;var a=e
 a,de(e,!1),e.strm.avail_out===0)||e.strstart-e.block_start>=e.w_size-Ie&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===
 0?kt:gr):(e.strstart>e.block_start&&(de(e,!1),e.strm.avail_out===0),oe)}function lo(e,t){for(var r,a;;){if(e.lookahead<Ie){if(Pt(e),e.lookahead<Ie&&t===Mt)return oe;
 if(e.lookahead===0)break}if(r=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],
-e.head[e.ins_h]=e.strstart),r!==0&&e.strstart-r<=e.w_size-Ie&&(e.match_length=GA(e,r)),e.match_length>=z)if(a=Se._tr_tally(e,e.strstart-e.match_start,e.match_length-
+e.head[e.ins_h]=e.strstart),r!==0&&e.strstart-r<=e.w_size-Ie&&(e.match_length=GA(e,r)),e.match_length>=z)if(a=Te._tr_tally(e,e.strstart-e.match_start,e.match_length-
 z),e.lookahead-=e.match_length,e.match_length<=e.max_lazy_match&&e.lookahead>=z){e.match_length--;do e.strstart++,e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+
 z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart;while(--e.match_length!==0);e.strstart++}else e.strstart+=e.match_length,
-e.match_length=0,e.ins_h=e.window[e.strstart],e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+1])&e.hash_mask;else a=Se._tr_tally(e,0,e.window[e.strstart]),e.
+e.match_length=0,e.ins_h=e.window[e.strstart],e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+1])&e.hash_mask;else a=Te._tr_tally(e,0,e.window[e.strstart]),e.
 lookahead--,e.strstart++;if(a&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(de(e,!0),e.strm.avail_out===0?kt:
 gr):e.last_lit&&(de(e,!1),e.strm.avail_out===0)?oe:ua}function ur(e,t){for(var r,a,i;;){if(e.lookahead<Ie){if(Pt(e),e.lookahead<Ie&&t===Mt)return oe;if(e.lookahead===
 0)break}if(r=0,e.lookahead>=z&&(e.ins_h=(e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=
 e.strstart),e.prev_length=e.match_length,e.prev_match=e.match_start,e.match_length=z-1,r!==0&&e.prev_length<e.max_lazy_match&&e.strstart-r<=e.w_size-Ie&&(e.match_length=
 GA(e,r),e.match_length<=5&&(e.strategy===e0||e.match_length===z&&e.strstart-e.match_start>4096)&&(e.match_length=z-1)),e.prev_length>=z&&e.match_length<=e.prev_length){
-i=e.strstart+e.lookahead-z,a=Se._tr_tally(e,e.strstart-1-e.prev_match,e.prev_length-z),e.lookahead-=e.prev_length-1,e.prev_length-=2;do++e.strstart<=i&&(e.ins_h=
+i=e.strstart+e.lookahead-z,a=Te._tr_tally(e,e.strstart-1-e.prev_match,e.prev_length-z),e.lookahead-=e.prev_length-1,e.prev_length-=2;do++e.strstart<=i&&(e.ins_h=
 (e.ins_h<<e.hash_shift^e.window[e.strstart+z-1])&e.hash_mask,r=e.prev[e.strstart&e.w_mask]=e.head[e.ins_h],e.head[e.ins_h]=e.strstart);while(--e.prev_length!==0);
-if(e.match_available=0,e.match_length=z-1,e.strstart++,a&&(de(e,!1),e.strm.avail_out===0))return oe}else if(e.match_available){if(a=Se._tr_tally(e,0,e.window[e.
+if(e.match_available=0,e.match_length=z-1,e.strstart++,a&&(de(e,!1),e.strm.avail_out===0))return oe}else if(e.match_available){if(a=Te._tr_tally(e,0,e.window[e.
 strstart-1]),a&&de(e,!1),e.strstart++,e.lookahead--,e.strm.avail_out===0)return oe}else e.match_available=1,e.strstart++,e.lookahead--}return e.match_available&&
-(a=Se._tr_tally(e,0,e.window[e.strstart-1]),e.match_available=0),e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):e.last_lit&&
+(a=Te._tr_tally(e,0,e.window[e.strstart-1]),e.match_available=0),e.insert=e.strstart<z-1?e.strstart:z-1,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):e.last_lit&&
 (de(e,!1),e.strm.avail_out===0)?oe:ua}function v0(e,t){for(var r,a,i,o,l=e.window;;){if(e.lookahead<=wt){if(Pt(e),e.lookahead<=wt&&t===Mt)return oe;if(e.lookahead===
 0)break}if(e.match_length=0,e.lookahead>=z&&e.strstart>0&&(i=e.strstart-1,a=l[i],a===l[++i]&&a===l[++i]&&a===l[++i])){o=e.strstart+wt;do;while(a===l[++i]&&a===l[++i]&&
 a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&a===l[++i]&&i<o);e.match_length=wt-(o-i),e.match_length>e.lookahead&&(e.match_length=e.lookahead)}if(e.
-match_length>=z?(r=Se._tr_tally(e,1,e.match_length-z),e.lookahead-=e.match_length,e.strstart+=e.match_length,e.match_length=0):(r=Se._tr_tally(e,0,e.window[e.strstart]),
+match_length>=z?(r=Te._tr_tally(e,1,e.match_length-z),e.lookahead-=e.match_length,e.strstart+=e.match_length,e.match_length=0):(r=Te._tr_tally(e,0,e.window[e.strstart]),
 e.lookahead--,e.strstart++),r&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):e.last_lit&&(de(e,!1),e.
-strm.avail_out===0)?oe:ua}function x0(e,t){for(var r;;){if(e.lookahead===0&&(Pt(e),e.lookahead===0)){if(t===Mt)return oe;break}if(e.match_length=0,r=Se._tr_tally(
+strm.avail_out===0)?oe:ua}function x0(e,t){for(var r;;){if(e.lookahead===0&&(Pt(e),e.lookahead===0)){if(t===Mt)return oe;break}if(e.match_length=0,r=Te._tr_tally(
 e,0,e.window[e.strstart]),e.lookahead--,e.strstart++,r&&(de(e,!1),e.strm.avail_out===0))return oe}return e.insert=0,t===bt?(de(e,!0),e.strm.avail_out===0?kt:gr):
 e.last_lit&&(de(e,!1),e.strm.avail_out===0)?oe:ua}function Ve(e,t,r,a,i){this.good_length=e,this.max_lazy=t,this.nice_length=r,this.max_chain=a,this.func=i}var pr;
 pr=[new Ve(0,0,0,0,m0),new Ve(4,4,8,4,lo),new Ve(4,5,16,8,lo),new Ve(4,6,32,32,lo),new Ve(4,4,16,16,ur),new Ve(8,16,32,32,ur),new Ve(8,16,128,128,ur),new Ve(8,32,
@@ -1554,13 +1554,13 @@ strategy=0,this.good_match=0,this.nice_match=0,this.dyn_ltree=new ve.Buf16(d0*2)
 this.dyn_ltree),xt(this.dyn_dtree),xt(this.bl_tree),this.l_desc=null,this.d_desc=null,this.bl_desc=null,this.bl_count=new ve.Buf16(h0+1),this.heap=new ve.Buf16(
 2*Ao+1),xt(this.heap),this.heap_len=0,this.heap_max=0,this.depth=new ve.Buf16(2*Ao+1),xt(this.depth),this.l_buf=0,this.lit_bufsize=0,this.last_lit=0,this.d_buf=
 0,this.opt_len=0,this.static_len=0,this.matches=0,this.insert=0,this.bi_buf=0,this.bi_valid=0}function QA(e){var t;return!e||!e.state?yt(e,Fe):(e.total_in=e.total_out=
-0,e.data_type=i0,t=e.state,t.pending=0,t.pending_out=0,t.wrap<0&&(t.wrap=-t.wrap),t.status=t.wrap?pi:Rt,e.adler=t.wrap===2?0:1,t.last_flush=Mt,Se._tr_init(t),He)}
+0,e.data_type=i0,t=e.state,t.pending=0,t.pending_out=0,t.wrap<0&&(t.wrap=-t.wrap),t.status=t.wrap?pi:Rt,e.adler=t.wrap===2?0:1,t.last_flush=Mt,Te._tr_init(t),He)}
 function VA(e){var t=QA(e);return t===He&&w0(e.state),t}function b0(e,t){return!e||!e.state||e.state.wrap!==2?Fe:(e.state.gzhead=t,He)}function HA(e,t,r,a,i,o){
 if(!e)return Fe;var l=1;if(t===$p&&(t=6),a<0?(l=0,a=-a):a>15&&(l=2,a-=16),i<1||i>n0||r!==ui||a<8||a>15||t<0||t>9||o<0||o>r0)return yt(e,Fe);a===8&&(a=9);var A=new y0;
 return e.state=A,A.strm=e,A.wrap=l,A.gzhead=null,A.w_bits=a,A.w_size=1<<A.w_bits,A.w_mask=A.w_size-1,A.hash_bits=i+7,A.hash_size=1<<A.hash_bits,A.hash_mask=A.hash_size-
 1,A.hash_shift=~~((A.hash_bits+z-1)/z),A.window=new ve.Buf8(A.w_size*2),A.head=new ve.Buf16(A.hash_size),A.prev=new ve.Buf16(A.w_size),A.lit_bufsize=1<<i+6,A.pending_buf_size=
 A.lit_bufsize*4,A.pending_buf=new ve.Buf8(A.pending_buf_size),A.d_buf=1*A.lit_bufsize,A.l_buf=3*A.lit_bufsize,A.level=t,A.strategy=o,A.method=r,VA(e)}function C0(e,t){
-return HA(e,t,ui,o0,s0,a0)}function _0(e,t){var r,a,i,o;if(!e||!e.state||t>OA||t<0)return e?yt(e,Fe):Fe;if(a=e.state,!e.output||!e.input&&e.avail_in!==0||a.status===
+return HA(e,t,ui,o0,s0,a0)}function L0(e,t){var r,a,i,o;if(!e||!e.state||t>OA||t<0)return e?yt(e,Fe):Fe;if(a=e.state,!e.output||!e.input&&e.avail_in!==0||a.status===
 ha&&t!==bt)return yt(e,e.avail_out===0?so:Fe);if(a.strm=e,r=a.last_flush,a.last_flush=t,a.status===pi)if(a.wrap===2)e.adler=0,O(a,31),O(a,139),O(a,8),a.gzhead?(O(
 a,(a.gzhead.text?1:0)+(a.gzhead.hcrc?2:0)+(a.gzhead.extra?4:0)+(a.gzhead.name?8:0)+(a.gzhead.comment?16:0)),O(a,a.gzhead.time&255),O(a,a.gzhead.time>>8&255),O(a,
 a.gzhead.time>>16&255),O(a,a.gzhead.time>>24&255),O(a,a.level===9?2:a.strategy>=ci||a.level<2?4:0),O(a,a.gzhead.os&255),a.gzhead.extra&&a.gzhead.extra.length&&(O(
@@ -1579,16 +1579,16 @@ a.pending_buf,a.pending-i,i)),o===0&&(a.status=hi)}else a.status=hi;if(a.status=
 (O(a,e.adler&255),O(a,e.adler>>8&255),e.adler=0,a.status=Rt)):a.status=Rt),a.pending!==0){if(vt(e),e.avail_out===0)return a.last_flush=-1,He}else if(e.avail_in===
 0&&WA(t)<=WA(r)&&t!==bt)return yt(e,so);if(a.status===ha&&e.avail_in!==0)return yt(e,so);if(e.avail_in!==0||a.lookahead!==0||t!==Mt&&a.status!==ha){var c=a.strategy===
 ci?x0(a,t):a.strategy===t0?v0(a,t):pr[a.level].func(a,t);if((c===kt||c===gr)&&(a.status=ha),c===oe||c===kt)return e.avail_out===0&&(a.last_flush=-1),He;if(c===ua&&
-(t===Jp?Se._tr_align(a):t!==OA&&(Se._tr_stored_block(a,0,0,!1),t===Kp&&(xt(a.head),a.lookahead===0&&(a.strstart=0,a.block_start=0,a.insert=0))),vt(e),e.avail_out===
+(t===Jp?Te._tr_align(a):t!==OA&&(Te._tr_stored_block(a,0,0,!1),t===Kp&&(xt(a.head),a.lookahead===0&&(a.strstart=0,a.block_start=0,a.insert=0))),vt(e),e.avail_out===
 0))return a.last_flush=-1,He}return t!==bt?He:a.wrap<=0?XA:(a.wrap===2?(O(a,e.adler&255),O(a,e.adler>>8&255),O(a,e.adler>>16&255),O(a,e.adler>>24&255),O(a,e.total_in&
 255),O(a,e.total_in>>8&255),O(a,e.total_in>>16&255),O(a,e.total_in>>24&255)):(da(a,e.adler>>>16),da(a,e.adler&65535)),vt(e),a.wrap>0&&(a.wrap=-a.wrap),a.pending!==
-0?He:XA)}function L0(e){var t;return!e||!e.state?Fe:(t=e.state.status,t!==pi&&t!==co&&t!==fi&&t!==di&&t!==hi&&t!==Rt&&t!==ha?yt(e,Fe):(e.state=null,t===Rt?yt(e,
+0?He:XA)}function _0(e){var t;return!e||!e.state?Fe:(t=e.state.status,t!==pi&&t!==co&&t!==fi&&t!==di&&t!==hi&&t!==Rt&&t!==ha?yt(e,Fe):(e.state=null,t===Rt?yt(e,
 jp):He))}function D0(e,t){var r=t.length,a,i,o,l,A,c,n,s;if(!e||!e.state||(a=e.state,l=a.wrap,l===2||l===1&&a.status!==pi||a.lookahead))return Fe;for(l===1&&(e.
 adler=qA(e.adler,t,r,0)),a.wrap=0,r>=a.w_size&&(l===0&&(xt(a.head),a.strstart=0,a.block_start=0,a.insert=0),s=new ve.Buf8(a.w_size),ve.arraySet(s,t,r-a.w_size,a.
 w_size,0),t=s,r=a.w_size),A=e.avail_in,c=e.next_in,n=e.input,e.avail_in=r,e.next_in=0,e.input=t,Pt(a);a.lookahead>=z;){i=a.strstart,o=a.lookahead-(z-1);do a.ins_h=
 (a.ins_h<<a.hash_shift^a.window[i+z-1])&a.hash_mask,a.prev[i&a.w_mask]=a.head[a.ins_h],a.head[a.ins_h]=i,i++;while(--o);a.strstart=i,a.lookahead=z-1,Pt(a)}return a.
 strstart+=a.lookahead,a.block_start=a.strstart,a.insert=a.lookahead,a.lookahead=0,a.match_length=a.prev_length=z-1,a.match_available=0,e.next_in=c,e.input=n,e.avail_in=
-A,a.wrap=l,He}Ye.deflateInit=C0;Ye.deflateInit2=HA;Ye.deflateReset=VA;Ye.deflateResetKeep=QA;Ye.deflateSetHeader=b0;Ye.deflate=_0;Ye.deflateEnd=L0;Ye.deflateSetDictionary=
+A,a.wrap=l,He}Ye.deflateInit=C0;Ye.deflateInit2=HA;Ye.deflateReset=VA;Ye.deflateResetKeep=QA;Ye.deflateSetHeader=b0;Ye.deflate=L0;Ye.deflateEnd=_0;Ye.deflateSetDictionary=
 D0;Ye.deflateInfo="pako deflate (from Nodeca project)"});var fo=_(mr=>{"use strict";var gi=nt(),ZA=!0,JA=!0;try{String.fromCharCode.apply(null,[0])}catch{ZA=!1}try{String.fromCharCode.apply(null,new Uint8Array(1))}catch{
 JA=!1}var pa=new gi.Buf8(256);for(st=0;st<256;st++)pa[st]=st>=252?6:st>=248?5:st>=240?4:st>=224?3:st>=192?2:1;var st;pa[254]=pa[254]=1;mr.string2buf=function(e){
 var t,r,a,i,o,l=e.length,A=0;for(i=0;i<l;i++)r=e.charCodeAt(i),(r&64512)===55296&&i+1<l&&(a=e.charCodeAt(i+1),(a&64512)===56320&&(r=65536+(r-55296<<10)+(a-56320),
@@ -1599,9 +1599,9 @@ apply(null,gi.shrinkBuf(e,t));for(var r="",a=0;a<t;a++)r+=String.fromCharCode(e[
 function(e){for(var t=new gi.Buf8(e.length),r=0,a=t.length;r<a;r++)t[r]=e.charCodeAt(r);return t};mr.buf2string=function(e,t){var r,a,i,o,l=t||e.length,A=new Array(
 l*2);for(a=0,r=0;r<l;){if(i=e[r++],i<128){A[a++]=i;continue}if(o=pa[i],o>4){A[a++]=65533,r+=o-1;continue}for(i&=o===2?31:o===3?15:7;o>1&&r<l;)i=i<<6|e[r++]&63,o--;
 if(o>1){A[a++]=65533;continue}i<65536?A[a++]=i:(i-=65536,A[a++]=55296|i>>10&1023,A[a++]=56320|i&1023)}return KA(A,a)};mr.utf8border=function(e,t){var r;for(t=t||
-e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+pa[e[r]]>t?r:t}});var ho=_((ww,jA)=>{"use strict";function B0(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
-total_out=0,this.msg="",this.state=null,this.data_type=2,this.adler=0}jA.exports=B0});var rc=_(va=>{"use strict";var ga=YA(),ma=nt(),po=fo(),go=Ai(),E0=ho(),tc=Object.prototype.toString,N0=0,uo=4,vr=0,$A=1,ec=2,T0=-1,S0=0,F0=8;function It(e){if(!(this instanceof
-It))return new It(e);this.options=ma.assign({level:T0,method:F0,chunkSize:16384,windowBits:15,memLevel:8,strategy:S0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>
+e.length,t>e.length&&(t=e.length),r=t-1;r>=0&&(e[r]&192)===128;)r--;return r<0||r===0?t:r+pa[e[r]]>t?r:t}});var ho=_((yw,jA)=>{"use strict";function B0(){this.input=null,this.next_in=0,this.avail_in=0,this.total_in=0,this.output=null,this.next_out=0,this.avail_out=0,this.
+total_out=0,this.msg="",this.state=null,this.data_type=2,this.adler=0}jA.exports=B0});var rc=_(va=>{"use strict";var ga=YA(),ma=nt(),po=fo(),go=Ai(),E0=ho(),tc=Object.prototype.toString,N0=0,uo=4,vr=0,$A=1,ec=2,S0=-1,T0=0,F0=8;function It(e){if(!(this instanceof
+It))return new It(e);this.options=ma.assign({level:S0,method:F0,chunkSize:16384,windowBits:15,memLevel:8,strategy:T0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>
 0?t.windowBits=-t.windowBits:t.gzip&&t.windowBits>0&&t.windowBits<16&&(t.windowBits+=16),this.err=0,this.msg="",this.ended=!1,this.chunks=[],this.strm=new E0,this.
 strm.avail_out=0;var r=ga.deflateInit2(this.strm,t.level,t.method,t.windowBits,t.memLevel,t.strategy);if(r!==vr)throw new Error(go[r]);if(t.header&&ga.deflateSetHeader(
 this.strm,t.header),t.dictionary){var a;if(typeof t.dictionary=="string"?a=po.string2buf(t.dictionary):tc.call(t.dictionary)==="[object ArrayBuffer]"?a=new Uint8Array(
@@ -1613,29 +1613,29 @@ ma.shrinkBuf(r.output,r.next_out))):this.onData(ma.shrinkBuf(r.output,r.next_out
 this.strm),this.onEnd(i),this.ended=!0,i===vr):(o===ec&&(this.onEnd(vr),r.avail_out=0),!0)};It.prototype.onData=function(e){this.chunks.push(e)};It.prototype.onEnd=
 function(e){e===vr&&(this.options.to==="string"?this.result=this.chunks.join(""):this.result=ma.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.
 strm.msg};function mo(e,t){var r=new It(t);if(r.push(e,!0),r.err)throw r.msg||go[r.err];return r.result}function R0(e,t){return t=t||{},t.raw=!0,mo(e,t)}function k0(e,t){
-return t=t||{},t.gzip=!0,mo(e,t)}va.Deflate=It;va.deflate=mo;va.deflateRaw=R0;va.gzip=k0});var ic=_((bw,ac)=>{"use strict";var mi=30,P0=12;ac.exports=function(t,r){var a,i,o,l,A,c,n,s,f,d,h,u,p,v,g,m,x,y,w,E,N,T,D,B,C;a=t.state,i=t.next_in,B=t.input,o=
-i+(t.avail_in-5),l=t.next_out,C=t.output,A=l-(r-t.avail_out),c=l+(t.avail_out-257),n=a.dmax,s=a.wsize,f=a.whave,d=a.wnext,h=a.window,u=a.hold,p=a.bits,v=a.lencode,
-g=a.distcode,m=(1<<a.lenbits)-1,x=(1<<a.distbits)-1;e:do{p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=v[u&m];t:for(;;){if(w=y>>>24,u>>>=w,p-=w,w=y>>>16&255,w===
-0)C[l++]=y&65535;else if(w&16){E=y&65535,w&=15,w&&(p<w&&(u+=B[i++]<<p,p+=8),E+=u&(1<<w)-1,u>>>=w,p-=w),p<15&&(u+=B[i++]<<p,p+=8,u+=B[i++]<<p,p+=8),y=g[u&x];r:for(;;){
-if(w=y>>>24,u>>>=w,p-=w,w=y>>>16&255,w&16){if(N=y&65535,w&=15,p<w&&(u+=B[i++]<<p,p+=8,p<w&&(u+=B[i++]<<p,p+=8)),N+=u&(1<<w)-1,N>n){t.msg="invalid distance too f\
-ar back",a.mode=mi;break e}if(u>>>=w,p-=w,w=l-A,N>w){if(w=N-w,w>f&&a.sane){t.msg="invalid distance too far back",a.mode=mi;break e}if(T=0,D=h,d===0){if(T+=s-w,w<
-E){E-=w;do C[l++]=h[T++];while(--w);T=l-N,D=C}}else if(d<w){if(T+=s+d-w,w-=d,w<E){E-=w;do C[l++]=h[T++];while(--w);if(T=0,d<E){w=d,E-=w;do C[l++]=h[T++];while(--w);
-T=l-N,D=C}}}else if(T+=d-w,w<E){E-=w;do C[l++]=h[T++];while(--w);T=l-N,D=C}for(;E>2;)C[l++]=D[T++],C[l++]=D[T++],C[l++]=D[T++],E-=3;E&&(C[l++]=D[T++],E>1&&(C[l++]=
-D[T++]))}else{T=l-N;do C[l++]=C[T++],C[l++]=C[T++],C[l++]=C[T++],E-=3;while(E>2);E&&(C[l++]=C[T++],E>1&&(C[l++]=C[T++]))}}else if((w&64)===0){y=g[(y&65535)+(u&(1<<
-w)-1)];continue r}else{t.msg="invalid distance code",a.mode=mi;break e}break}}else if((w&64)===0){y=v[(y&65535)+(u&(1<<w)-1)];continue t}else if(w&32){a.mode=P0;
-break e}else{t.msg="invalid literal/length code",a.mode=mi;break e}break}}while(i<o&&l<c);E=p>>3,i-=E,p-=E<<3,u&=(1<<p)-1,t.next_in=i,t.next_out=l,t.avail_in=i<
-o?5+(o-i):5-(i-o),t.avail_out=l<c?257+(c-l):257-(l-c),a.hold=u,a.bits=p}});var fc=_((Cw,cc)=>{"use strict";var nc=nt(),xr=15,oc=852,sc=592,lc=0,vo=1,Ac=2,M0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
+return t=t||{},t.gzip=!0,mo(e,t)}va.Deflate=It;va.deflate=mo;va.deflateRaw=R0;va.gzip=k0});var ic=_((Cw,ac)=>{"use strict";var mi=30,P0=12;ac.exports=function(t,r){var a,i,o,l,A,c,n,s,f,d,h,u,g,x,p,m,v,y,w,N,C,S,B,E,L;a=t.state,i=t.next_in,E=t.input,o=
+i+(t.avail_in-5),l=t.next_out,L=t.output,A=l-(r-t.avail_out),c=l+(t.avail_out-257),n=a.dmax,s=a.wsize,f=a.whave,d=a.wnext,h=a.window,u=a.hold,g=a.bits,x=a.lencode,
+p=a.distcode,m=(1<<a.lenbits)-1,v=(1<<a.distbits)-1;e:do{g<15&&(u+=E[i++]<<g,g+=8,u+=E[i++]<<g,g+=8),y=x[u&m];t:for(;;){if(w=y>>>24,u>>>=w,g-=w,w=y>>>16&255,w===
+0)L[l++]=y&65535;else if(w&16){N=y&65535,w&=15,w&&(g<w&&(u+=E[i++]<<g,g+=8),N+=u&(1<<w)-1,u>>>=w,g-=w),g<15&&(u+=E[i++]<<g,g+=8,u+=E[i++]<<g,g+=8),y=p[u&v];r:for(;;){
+if(w=y>>>24,u>>>=w,g-=w,w=y>>>16&255,w&16){if(C=y&65535,w&=15,g<w&&(u+=E[i++]<<g,g+=8,g<w&&(u+=E[i++]<<g,g+=8)),C+=u&(1<<w)-1,C>n){t.msg="invalid distance too f\
+ar back",a.mode=mi;break e}if(u>>>=w,g-=w,w=l-A,C>w){if(w=C-w,w>f&&a.sane){t.msg="invalid distance too far back",a.mode=mi;break e}if(S=0,B=h,d===0){if(S+=s-w,w<
+N){N-=w;do L[l++]=h[S++];while(--w);S=l-C,B=L}}else if(d<w){if(S+=s+d-w,w-=d,w<N){N-=w;do L[l++]=h[S++];while(--w);if(S=0,d<N){w=d,N-=w;do L[l++]=h[S++];while(--w);
+S=l-C,B=L}}}else if(S+=d-w,w<N){N-=w;do L[l++]=h[S++];while(--w);S=l-C,B=L}for(;N>2;)L[l++]=B[S++],L[l++]=B[S++],L[l++]=B[S++],N-=3;N&&(L[l++]=B[S++],N>1&&(L[l++]=
+B[S++]))}else{S=l-C;do L[l++]=L[S++],L[l++]=L[S++],L[l++]=L[S++],N-=3;while(N>2);N&&(L[l++]=L[S++],N>1&&(L[l++]=L[S++]))}}else if((w&64)===0){y=p[(y&65535)+(u&(1<<
+w)-1)];continue r}else{t.msg="invalid distance code",a.mode=mi;break e}break}}else if((w&64)===0){y=x[(y&65535)+(u&(1<<w)-1)];continue t}else if(w&32){a.mode=P0;
+break e}else{t.msg="invalid literal/length code",a.mode=mi;break e}break}}while(i<o&&l<c);N=g>>3,i-=N,g-=N<<3,u&=(1<<g)-1,t.next_in=i,t.next_out=l,t.avail_in=i<
+o?5+(o-i):5-(i-o),t.avail_out=l<c?257+(c-l):257-(l-c),a.hold=u,a.bits=g}});var fc=_((Lw,cc)=>{"use strict";var nc=nt(),xr=15,oc=852,sc=592,lc=0,vo=1,Ac=2,M0=[3,4,5,6,7,8,9,10,11,13,15,17,19,23,27,31,35,43,51,59,67,83,99,115,131,163,195,
 227,258,0,0],I0=[16,16,16,16,16,16,16,16,17,17,17,17,18,18,18,18,19,19,19,19,20,20,20,20,21,21,21,21,16,72,78],z0=[1,2,3,4,5,7,9,13,17,25,33,49,65,97,129,193,257,
 385,513,769,1025,1537,2049,3073,4097,6145,8193,12289,16385,24577,0,0],U0=[16,16,16,16,17,17,18,18,19,19,20,20,21,21,22,22,23,23,24,24,25,25,26,26,27,27,28,28,29,
-29,64,64];cc.exports=function(t,r,a,i,o,l,A,c){var n=c.bits,s=0,f=0,d=0,h=0,u=0,p=0,v=0,g=0,m=0,x=0,y,w,E,N,T,D=null,B=0,C,q=new nc.Buf16(xr+1),ee=new nc.Buf16(
-xr+1),L=null,I=0,V,j,ce;for(s=0;s<=xr;s++)q[s]=0;for(f=0;f<i;f++)q[r[a+f]]++;for(u=n,h=xr;h>=1&&q[h]===0;h--);if(u>h&&(u=h),h===0)return o[l++]=1<<24|64<<16|0,o[l++]=
-1<<24|64<<16|0,c.bits=1,0;for(d=1;d<h&&q[d]===0;d++);for(u<d&&(u=d),g=1,s=1;s<=xr;s++)if(g<<=1,g-=q[s],g<0)return-1;if(g>0&&(t===lc||h!==1))return-1;for(ee[1]=0,
-s=1;s<xr;s++)ee[s+1]=ee[s]+q[s];for(f=0;f<i;f++)r[a+f]!==0&&(A[ee[r[a+f]]++]=f);if(t===lc?(D=L=A,C=19):t===vo?(D=M0,B-=257,L=I0,I-=257,C=256):(D=z0,L=U0,C=-1),x=
-0,f=0,s=d,T=l,p=u,v=0,E=-1,m=1<<u,N=m-1,t===vo&&m>oc||t===Ac&&m>sc)return 1;for(;;){V=s-v,A[f]<C?(j=0,ce=A[f]):A[f]>C?(j=L[I+A[f]],ce=D[B+A[f]]):(j=96,ce=0),y=1<<
-s-v,w=1<<p,d=w;do w-=y,o[T+(x>>v)+w]=V<<24|j<<16|ce|0;while(w!==0);for(y=1<<s-1;x&y;)y>>=1;if(y!==0?(x&=y-1,x+=y):x=0,f++,--q[s]===0){if(s===h)break;s=r[a+A[f]]}
-if(s>u&&(x&N)!==E){for(v===0&&(v=u),T+=d,p=s-v,g=1<<p;p+v<h&&(g-=q[p+v],!(g<=0));)p++,g<<=1;if(m+=1<<p,t===vo&&m>oc||t===Ac&&m>sc)return 1;E=x&N,o[E]=u<<24|p<<16|
-T-l|0}}return x!==0&&(o[T+x]=s-v<<24|64<<16|0),c.bits=u,0}});var Vc=_(ze=>{"use strict";var De=nt(),_o=no(),Ze=oo(),O0=ic(),xa=fc(),X0=0,Ic=1,zc=2,dc=4,W0=5,vi=6,zt=0,q0=1,G0=2,Re=-2,Uc=-3,Lo=-4,Q0=-5,hc=8,Oc=1,uc=2,pc=3,
-gc=4,mc=5,vc=6,xc=7,wc=8,yc=9,bc=10,yi=11,lt=12,xo=13,Cc=14,wo=15,_c=16,Lc=17,Dc=18,Bc=19,xi=20,wi=21,Ec=22,Nc=23,Tc=24,Sc=25,Fc=26,yo=27,Rc=28,kc=29,J=30,Do=31,
+29,64,64];cc.exports=function(t,r,a,i,o,l,A,c){var n=c.bits,s=0,f=0,d=0,h=0,u=0,g=0,x=0,p=0,m=0,v=0,y,w,N,C,S,B=null,E=0,L,G=new nc.Buf16(xr+1),ee=new nc.Buf16(
+xr+1),D=null,I=0,V,j,ce;for(s=0;s<=xr;s++)G[s]=0;for(f=0;f<i;f++)G[r[a+f]]++;for(u=n,h=xr;h>=1&&G[h]===0;h--);if(u>h&&(u=h),h===0)return o[l++]=1<<24|64<<16|0,o[l++]=
+1<<24|64<<16|0,c.bits=1,0;for(d=1;d<h&&G[d]===0;d++);for(u<d&&(u=d),p=1,s=1;s<=xr;s++)if(p<<=1,p-=G[s],p<0)return-1;if(p>0&&(t===lc||h!==1))return-1;for(ee[1]=0,
+s=1;s<xr;s++)ee[s+1]=ee[s]+G[s];for(f=0;f<i;f++)r[a+f]!==0&&(A[ee[r[a+f]]++]=f);if(t===lc?(B=D=A,L=19):t===vo?(B=M0,E-=257,D=I0,I-=257,L=256):(B=z0,D=U0,L=-1),v=
+0,f=0,s=d,S=l,g=u,x=0,N=-1,m=1<<u,C=m-1,t===vo&&m>oc||t===Ac&&m>sc)return 1;for(;;){V=s-x,A[f]<L?(j=0,ce=A[f]):A[f]>L?(j=D[I+A[f]],ce=B[E+A[f]]):(j=96,ce=0),y=1<<
+s-x,w=1<<g,d=w;do w-=y,o[S+(v>>x)+w]=V<<24|j<<16|ce|0;while(w!==0);for(y=1<<s-1;v&y;)y>>=1;if(y!==0?(v&=y-1,v+=y):v=0,f++,--G[s]===0){if(s===h)break;s=r[a+A[f]]}
+if(s>u&&(v&C)!==N){for(x===0&&(x=u),S+=d,g=s-x,p=1<<g;g+x<h&&(p-=G[g+x],!(p<=0));)g++,p<<=1;if(m+=1<<g,t===vo&&m>oc||t===Ac&&m>sc)return 1;N=v&C,o[N]=u<<24|g<<16|
+S-l|0}}return v!==0&&(o[S+v]=s-x<<24|64<<16|0),c.bits=u,0}});var Vc=_(ze=>{"use strict";var De=nt(),Lo=no(),Ze=oo(),O0=ic(),xa=fc(),X0=0,Ic=1,zc=2,dc=4,W0=5,vi=6,zt=0,q0=1,G0=2,Re=-2,Uc=-3,_o=-4,Q0=-5,hc=8,Oc=1,uc=2,pc=3,
+gc=4,mc=5,vc=6,xc=7,wc=8,yc=9,bc=10,yi=11,lt=12,xo=13,Cc=14,wo=15,Lc=16,_c=17,Dc=18,Bc=19,xi=20,wi=21,Ec=22,Nc=23,Sc=24,Tc=25,Fc=26,yo=27,Rc=28,kc=29,J=30,Do=31,
 V0=32,H0=852,Y0=592,Z0=15,J0=Z0;function Pc(e){return(e>>>24&255)+(e>>>8&65280)+((e&65280)<<8)+((e&255)<<24)}function K0(){this.mode=0,this.last=!1,this.wrap=0,
 this.havedict=!1,this.flags=0,this.dmax=0,this.check=0,this.total=0,this.head=null,this.wbits=0,this.wsize=0,this.whave=0,this.wnext=0,this.window=null,this.hold=
 0,this.bits=0,this.length=0,this.offset=0,this.extra=0,this.lencode=null,this.distcode=null,this.lenbits=0,this.distbits=0,this.ncode=0,this.nlen=0,this.ndist=0,
@@ -1649,65 +1649,65 @@ zt&&(e.state=null),r):Re}function j0(e){return Gc(e,J0)}var Mc=!0,bo,Co;function
 0,32,Co,0,e.work,{bits:5}),Mc=!1}e.lencode=bo,e.lenbits=9,e.distcode=Co,e.distbits=5}function Qc(e,t,r,a){var i,o=e.state;return o.window===null&&(o.wsize=1<<o.
 wbits,o.wnext=0,o.whave=0,o.window=new De.Buf8(o.wsize)),a>=o.wsize?(De.arraySet(o.window,t,r-o.wsize,o.wsize,0),o.wnext=0,o.whave=o.wsize):(i=o.wsize-o.wnext,i>
 a&&(i=a),De.arraySet(o.window,t,r-a,i,o.wnext),a-=i,a?(De.arraySet(o.window,t,r-a,a,0),o.wnext=a,o.whave=o.wsize):(o.wnext+=i,o.wnext===o.wsize&&(o.wnext=0),o.whave<
-o.wsize&&(o.whave+=i))),0}function eg(e,t){var r,a,i,o,l,A,c,n,s,f,d,h,u,p,v=0,g,m,x,y,w,E,N,T,D=new De.Buf8(4),B,C,q=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,
+o.wsize&&(o.whave+=i))),0}function eg(e,t){var r,a,i,o,l,A,c,n,s,f,d,h,u,g,x=0,p,m,v,y,w,N,C,S,B=new De.Buf8(4),E,L,G=[16,17,18,0,8,7,9,6,10,5,11,4,12,3,13,2,14,
 1,15];if(!e||!e.state||!e.output||!e.input&&e.avail_in!==0)return Re;r=e.state,r.mode===lt&&(r.mode=xo),l=e.next_out,i=e.output,c=e.avail_out,o=e.next_in,a=e.input,
-A=e.avail_in,n=r.hold,s=r.bits,f=A,d=c,T=zt;e:for(;;)switch(r.mode){case Oc:if(r.wrap===0){r.mode=xo;break}for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(r.
-wrap&2&&n===35615){r.check=0,D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0),n=0,s=0,r.mode=uc;break}if(r.flags=0,r.head&&(r.head.done=!1),!(r.wrap&1)||(((n&
-255)<<8)+(n>>8))%31){e.msg="incorrect header check",r.mode=J;break}if((n&15)!==hc){e.msg="unknown compression method",r.mode=J;break}if(n>>>=4,s-=4,N=(n&15)+8,r.
-wbits===0)r.wbits=N;else if(N>r.wbits){e.msg="invalid window size",r.mode=J;break}r.dmax=1<<N,e.adler=r.check=1,r.mode=n&512?bc:lt,n=0,s=0;break;case uc:for(;s<
+A=e.avail_in,n=r.hold,s=r.bits,f=A,d=c,S=zt;e:for(;;)switch(r.mode){case Oc:if(r.wrap===0){r.mode=xo;break}for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(r.
+wrap&2&&n===35615){r.check=0,B[0]=n&255,B[1]=n>>>8&255,r.check=Ze(r.check,B,2,0),n=0,s=0,r.mode=uc;break}if(r.flags=0,r.head&&(r.head.done=!1),!(r.wrap&1)||(((n&
+255)<<8)+(n>>8))%31){e.msg="incorrect header check",r.mode=J;break}if((n&15)!==hc){e.msg="unknown compression method",r.mode=J;break}if(n>>>=4,s-=4,C=(n&15)+8,r.
+wbits===0)r.wbits=C;else if(C>r.wbits){e.msg="invalid window size",r.mode=J;break}r.dmax=1<<C,e.adler=r.check=1,r.mode=n&512?bc:lt,n=0,s=0;break;case uc:for(;s<
 16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(r.flags=n,(r.flags&255)!==hc){e.msg="unknown compression method",r.mode=J;break}if(r.flags&57344){e.msg="unknown \
-header flags set",r.mode=J;break}r.head&&(r.head.text=n>>8&1),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0,r.mode=pc;case pc:for(;s<
-32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.time=n),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,D[2]=n>>>16&255,D[3]=n>>>24&255,r.check=Ze(r.check,D,
-4,0)),n=0,s=0,r.mode=gc;case gc:for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.xflags=n&255,r.head.os=n>>8),r.flags&512&&(D[0]=n&255,D[1]=n>>>
-8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0,r.mode=mc;case mc:if(r.flags&1024){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length=n,r.head&&(r.head.extra_len=
-n),r.flags&512&&(D[0]=n&255,D[1]=n>>>8&255,r.check=Ze(r.check,D,2,0)),n=0,s=0}else r.head&&(r.head.extra=null);r.mode=vc;case vc:if(r.flags&1024&&(h=r.length,h>
-A&&(h=A),h&&(r.head&&(N=r.head.extra_len-r.length,r.head.extra||(r.head.extra=new Array(r.head.extra_len)),De.arraySet(r.head.extra,a,o,h,N)),r.flags&512&&(r.check=
-Ze(r.check,a,h,o)),A-=h,o+=h,r.length-=h),r.length))break e;r.length=0,r.mode=xc;case xc:if(r.flags&2048){if(A===0)break e;h=0;do N=a[o+h++],r.head&&N&&r.length<
-65536&&(r.head.name+=String.fromCharCode(N));while(N&&h<A);if(r.flags&512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,N)break e}else r.head&&(r.head.name=null);r.length=
-0,r.mode=wc;case wc:if(r.flags&4096){if(A===0)break e;h=0;do N=a[o+h++],r.head&&N&&r.length<65536&&(r.head.comment+=String.fromCharCode(N));while(N&&h<A);if(r.flags&
-512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,N)break e}else r.head&&(r.head.comment=null);r.mode=yc;case yc:if(r.flags&512){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<
+header flags set",r.mode=J;break}r.head&&(r.head.text=n>>8&1),r.flags&512&&(B[0]=n&255,B[1]=n>>>8&255,r.check=Ze(r.check,B,2,0)),n=0,s=0,r.mode=pc;case pc:for(;s<
+32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.time=n),r.flags&512&&(B[0]=n&255,B[1]=n>>>8&255,B[2]=n>>>16&255,B[3]=n>>>24&255,r.check=Ze(r.check,B,
+4,0)),n=0,s=0,r.mode=gc;case gc:for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.head&&(r.head.xflags=n&255,r.head.os=n>>8),r.flags&512&&(B[0]=n&255,B[1]=n>>>
+8&255,r.check=Ze(r.check,B,2,0)),n=0,s=0,r.mode=mc;case mc:if(r.flags&1024){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length=n,r.head&&(r.head.extra_len=
+n),r.flags&512&&(B[0]=n&255,B[1]=n>>>8&255,r.check=Ze(r.check,B,2,0)),n=0,s=0}else r.head&&(r.head.extra=null);r.mode=vc;case vc:if(r.flags&1024&&(h=r.length,h>
+A&&(h=A),h&&(r.head&&(C=r.head.extra_len-r.length,r.head.extra||(r.head.extra=new Array(r.head.extra_len)),De.arraySet(r.head.extra,a,o,h,C)),r.flags&512&&(r.check=
+Ze(r.check,a,h,o)),A-=h,o+=h,r.length-=h),r.length))break e;r.length=0,r.mode=xc;case xc:if(r.flags&2048){if(A===0)break e;h=0;do C=a[o+h++],r.head&&C&&r.length<
+65536&&(r.head.name+=String.fromCharCode(C));while(C&&h<A);if(r.flags&512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,C)break e}else r.head&&(r.head.name=null);r.length=
+0,r.mode=wc;case wc:if(r.flags&4096){if(A===0)break e;h=0;do C=a[o+h++],r.head&&C&&r.length<65536&&(r.head.comment+=String.fromCharCode(C));while(C&&h<A);if(r.flags&
+512&&(r.check=Ze(r.check,a,h,o)),A-=h,o+=h,C)break e}else r.head&&(r.head.comment=null);r.mode=yc;case yc:if(r.flags&512){for(;s<16;){if(A===0)break e;A--,n+=a[o++]<<
 s,s+=8}if(n!==(r.check&65535)){e.msg="header crc mismatch",r.mode=J;break}n=0,s=0}r.head&&(r.head.hcrc=r.flags>>9&1,r.head.done=!0),e.adler=r.check=0,r.mode=lt;
 break;case bc:for(;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}e.adler=r.check=Pc(n),n=0,s=0,r.mode=yi;case yi:if(r.havedict===0)return e.next_out=l,e.avail_out=
 c,e.next_in=o,e.avail_in=A,r.hold=n,r.bits=s,G0;e.adler=r.check=1,r.mode=lt;case lt:if(t===W0||t===vi)break e;case xo:if(r.last){n>>>=s&7,s-=s&7,r.mode=yo;break}
 for(;s<3;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}switch(r.last=n&1,n>>>=1,s-=1,n&3){case 0:r.mode=Cc;break;case 1:if($0(r),r.mode=xi,t===vi){n>>>=2,s-=2;break e}
-break;case 2:r.mode=Lc;break;case 3:e.msg="invalid block type",r.mode=J}n>>>=2,s-=2;break;case Cc:for(n>>>=s&7,s-=s&7;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=
-8}if((n&65535)!==(n>>>16^65535)){e.msg="invalid stored block lengths",r.mode=J;break}if(r.length=n&65535,n=0,s=0,r.mode=wo,t===vi)break e;case wo:r.mode=_c;case _c:
-if(h=r.length,h){if(h>A&&(h=A),h>c&&(h=c),h===0)break e;De.arraySet(i,a,o,h,l),A-=h,o+=h,c-=h,l+=h,r.length-=h;break}r.mode=lt;break;case Lc:for(;s<14;){if(A===
+break;case 2:r.mode=_c;break;case 3:e.msg="invalid block type",r.mode=J}n>>>=2,s-=2;break;case Cc:for(n>>>=s&7,s-=s&7;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=
+8}if((n&65535)!==(n>>>16^65535)){e.msg="invalid stored block lengths",r.mode=J;break}if(r.length=n&65535,n=0,s=0,r.mode=wo,t===vi)break e;case wo:r.mode=Lc;case Lc:
+if(h=r.length,h){if(h>A&&(h=A),h>c&&(h=c),h===0)break e;De.arraySet(i,a,o,h,l),A-=h,o+=h,c-=h,l+=h,r.length-=h;break}r.mode=lt;break;case _c:for(;s<14;){if(A===
 0)break e;A--,n+=a[o++]<<s,s+=8}if(r.nlen=(n&31)+257,n>>>=5,s-=5,r.ndist=(n&31)+1,n>>>=5,s-=5,r.ncode=(n&15)+4,n>>>=4,s-=4,r.nlen>286||r.ndist>30){e.msg="too ma\
-ny length or distance symbols",r.mode=J;break}r.have=0,r.mode=Dc;case Dc:for(;r.have<r.ncode;){for(;s<3;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.lens[q[r.have++]]=
-n&7,n>>>=3,s-=3}for(;r.have<19;)r.lens[q[r.have++]]=0;if(r.lencode=r.lendyn,r.lenbits=7,B={bits:r.lenbits},T=xa(X0,r.lens,0,19,r.lencode,0,r.work,B),r.lenbits=B.
-bits,T){e.msg="invalid code lengths set",r.mode=J;break}r.have=0,r.mode=Bc;case Bc:for(;r.have<r.nlen+r.ndist;){for(;v=r.lencode[n&(1<<r.lenbits)-1],g=v>>>24,m=
-v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(x<16)n>>>=g,s-=g,r.lens[r.have++]=x;else{if(x===16){for(C=g+2;s<C;){if(A===0)break e;A--,
-n+=a[o++]<<s,s+=8}if(n>>>=g,s-=g,r.have===0){e.msg="invalid bit length repeat",r.mode=J;break}N=r.lens[r.have-1],h=3+(n&3),n>>>=2,s-=2}else if(x===17){for(C=g+3;s<
-C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=g,s-=g,N=0,h=3+(n&7),n>>>=3,s-=3}else{for(C=g+7;s<C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=g,s-=g,N=0,h=11+
-(n&127),n>>>=7,s-=7}if(r.have+h>r.nlen+r.ndist){e.msg="invalid bit length repeat",r.mode=J;break}for(;h--;)r.lens[r.have++]=N}}if(r.mode===J)break;if(r.lens[256]===
-0){e.msg="invalid code -- missing end-of-block",r.mode=J;break}if(r.lenbits=9,B={bits:r.lenbits},T=xa(Ic,r.lens,0,r.nlen,r.lencode,0,r.work,B),r.lenbits=B.bits,
-T){e.msg="invalid literal/lengths set",r.mode=J;break}if(r.distbits=6,r.distcode=r.distdyn,B={bits:r.distbits},T=xa(zc,r.lens,r.nlen,r.ndist,r.distcode,0,r.work,
-B),r.distbits=B.bits,T){e.msg="invalid distances set",r.mode=J;break}if(r.mode=xi,t===vi)break e;case xi:r.mode=wi;case wi:if(A>=6&&c>=258){e.next_out=l,e.avail_out=
+ny length or distance symbols",r.mode=J;break}r.have=0,r.mode=Dc;case Dc:for(;r.have<r.ncode;){for(;s<3;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.lens[G[r.have++]]=
+n&7,n>>>=3,s-=3}for(;r.have<19;)r.lens[G[r.have++]]=0;if(r.lencode=r.lendyn,r.lenbits=7,E={bits:r.lenbits},S=xa(X0,r.lens,0,19,r.lencode,0,r.work,E),r.lenbits=E.
+bits,S){e.msg="invalid code lengths set",r.mode=J;break}r.have=0,r.mode=Bc;case Bc:for(;r.have<r.nlen+r.ndist;){for(;x=r.lencode[n&(1<<r.lenbits)-1],p=x>>>24,m=
+x>>>16&255,v=x&65535,!(p<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(v<16)n>>>=p,s-=p,r.lens[r.have++]=v;else{if(v===16){for(L=p+2;s<L;){if(A===0)break e;A--,
+n+=a[o++]<<s,s+=8}if(n>>>=p,s-=p,r.have===0){e.msg="invalid bit length repeat",r.mode=J;break}C=r.lens[r.have-1],h=3+(n&3),n>>>=2,s-=2}else if(v===17){for(L=p+3;s<
+L;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=p,s-=p,C=0,h=3+(n&7),n>>>=3,s-=3}else{for(L=p+7;s<L;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=p,s-=p,C=0,h=11+
+(n&127),n>>>=7,s-=7}if(r.have+h>r.nlen+r.ndist){e.msg="invalid bit length repeat",r.mode=J;break}for(;h--;)r.lens[r.have++]=C}}if(r.mode===J)break;if(r.lens[256]===
+0){e.msg="invalid code -- missing end-of-block",r.mode=J;break}if(r.lenbits=9,E={bits:r.lenbits},S=xa(Ic,r.lens,0,r.nlen,r.lencode,0,r.work,E),r.lenbits=E.bits,
+S){e.msg="invalid literal/lengths set",r.mode=J;break}if(r.distbits=6,r.distcode=r.distdyn,E={bits:r.distbits},S=xa(zc,r.lens,r.nlen,r.ndist,r.distcode,0,r.work,
+E),r.distbits=E.bits,S){e.msg="invalid distances set",r.mode=J;break}if(r.mode=xi,t===vi)break e;case xi:r.mode=wi;case wi:if(A>=6&&c>=258){e.next_out=l,e.avail_out=
 c,e.next_in=o,e.avail_in=A,r.hold=n,r.bits=s,O0(e,d),l=e.next_out,i=e.output,c=e.avail_out,o=e.next_in,a=e.input,A=e.avail_in,n=r.hold,s=r.bits,r.mode===lt&&(r.
-back=-1);break}for(r.back=0;v=r.lencode[n&(1<<r.lenbits)-1],g=v>>>24,m=v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(m&&(m&240)===0){
-for(y=g,w=m,E=x;v=r.lencode[E+((n&(1<<y+w)-1)>>y)],g=v>>>24,m=v>>>16&255,x=v&65535,!(y+g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}if(n>>>=
-g,s-=g,r.back+=g,r.length=x,m===0){r.mode=Fc;break}if(m&32){r.back=-1,r.mode=lt;break}if(m&64){e.msg="invalid literal/length code",r.mode=J;break}r.extra=m&15,r.
-mode=Ec;case Ec:if(r.extra){for(C=r.extra;s<C;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length+=n&(1<<r.extra)-1,n>>>=r.extra,s-=r.extra,r.back+=r.extra}r.was=
-r.length,r.mode=Nc;case Nc:for(;v=r.distcode[n&(1<<r.distbits)-1],g=v>>>24,m=v>>>16&255,x=v&65535,!(g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if((m&240)===
-0){for(y=g,w=m,E=x;v=r.distcode[E+((n&(1<<y+w)-1)>>y)],g=v>>>24,m=v>>>16&255,x=v&65535,!(y+g<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}
-if(n>>>=g,s-=g,r.back+=g,m&64){e.msg="invalid distance code",r.mode=J;break}r.offset=x,r.extra=m&15,r.mode=Tc;case Tc:if(r.extra){for(C=r.extra;s<C;){if(A===0)break e;
+back=-1);break}for(r.back=0;x=r.lencode[n&(1<<r.lenbits)-1],p=x>>>24,m=x>>>16&255,v=x&65535,!(p<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(m&&(m&240)===0){
+for(y=p,w=m,N=v;x=r.lencode[N+((n&(1<<y+w)-1)>>y)],p=x>>>24,m=x>>>16&255,v=x&65535,!(y+p<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}if(n>>>=
+p,s-=p,r.back+=p,r.length=v,m===0){r.mode=Fc;break}if(m&32){r.back=-1,r.mode=lt;break}if(m&64){e.msg="invalid literal/length code",r.mode=J;break}r.extra=m&15,r.
+mode=Ec;case Ec:if(r.extra){for(L=r.extra;s<L;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}r.length+=n&(1<<r.extra)-1,n>>>=r.extra,s-=r.extra,r.back+=r.extra}r.was=
+r.length,r.mode=Nc;case Nc:for(;x=r.distcode[n&(1<<r.distbits)-1],p=x>>>24,m=x>>>16&255,v=x&65535,!(p<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if((m&240)===
+0){for(y=p,w=m,N=v;x=r.distcode[N+((n&(1<<y+w)-1)>>y)],p=x>>>24,m=x>>>16&255,v=x&65535,!(y+p<=s);){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}n>>>=y,s-=y,r.back+=y}
+if(n>>>=p,s-=p,r.back+=p,m&64){e.msg="invalid distance code",r.mode=J;break}r.offset=v,r.extra=m&15,r.mode=Sc;case Sc:if(r.extra){for(L=r.extra;s<L;){if(A===0)break e;
 A--,n+=a[o++]<<s,s+=8}r.offset+=n&(1<<r.extra)-1,n>>>=r.extra,s-=r.extra,r.back+=r.extra}if(r.offset>r.dmax){e.msg="invalid distance too far back",r.mode=J;break}
-r.mode=Sc;case Sc:if(c===0)break e;if(h=d-c,r.offset>h){if(h=r.offset-h,h>r.whave&&r.sane){e.msg="invalid distance too far back",r.mode=J;break}h>r.wnext?(h-=r.
-wnext,u=r.wsize-h):u=r.wnext-h,h>r.length&&(h=r.length),p=r.window}else p=i,u=l-r.offset,h=r.length;h>c&&(h=c),c-=h,r.length-=h;do i[l++]=p[u++];while(--h);r.length===
+r.mode=Tc;case Tc:if(c===0)break e;if(h=d-c,r.offset>h){if(h=r.offset-h,h>r.whave&&r.sane){e.msg="invalid distance too far back",r.mode=J;break}h>r.wnext?(h-=r.
+wnext,u=r.wsize-h):u=r.wnext-h,h>r.length&&(h=r.length),g=r.window}else g=i,u=l-r.offset,h=r.length;h>c&&(h=c),c-=h,r.length-=h;do i[l++]=g[u++];while(--h);r.length===
 0&&(r.mode=wi);break;case Fc:if(c===0)break e;i[l++]=r.length,c--,r.mode=wi;break;case yo:if(r.wrap){for(;s<32;){if(A===0)break e;A--,n|=a[o++]<<s,s+=8}if(d-=c,
-e.total_out+=d,r.total+=d,d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,l-d):_o(r.check,i,d,l-d)),d=c,(r.flags?n:Pc(n))!==r.check){e.msg="incorrect data check",r.mode=
+e.total_out+=d,r.total+=d,d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,l-d):Lo(r.check,i,d,l-d)),d=c,(r.flags?n:Pc(n))!==r.check){e.msg="incorrect data check",r.mode=
 J;break}n=0,s=0}r.mode=Rc;case Rc:if(r.wrap&&r.flags){for(;s<32;){if(A===0)break e;A--,n+=a[o++]<<s,s+=8}if(n!==(r.total&4294967295)){e.msg="incorrect length ch\
-eck",r.mode=J;break}n=0,s=0}r.mode=kc;case kc:T=q0;break e;case J:T=Uc;break e;case Do:return Lo;case V0:default:return Re}return e.next_out=l,e.avail_out=c,e.next_in=
-o,e.avail_in=A,r.hold=n,r.bits=s,(r.wsize||d!==e.avail_out&&r.mode<J&&(r.mode<yo||t!==dc))&&Qc(e,e.output,e.next_out,d-e.avail_out)?(r.mode=Do,Lo):(f-=e.avail_in,
-d-=e.avail_out,e.total_in+=f,e.total_out+=d,r.total+=d,r.wrap&&d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,e.next_out-d):_o(r.check,i,d,e.next_out-d)),e.data_type=
-r.bits+(r.last?64:0)+(r.mode===lt?128:0)+(r.mode===xi||r.mode===wo?256:0),(f===0&&d===0||t===dc)&&T===zt&&(T=Q0),T)}function tg(e){if(!e||!e.state)return Re;var t=e.
+eck",r.mode=J;break}n=0,s=0}r.mode=kc;case kc:S=q0;break e;case J:S=Uc;break e;case Do:return _o;case V0:default:return Re}return e.next_out=l,e.avail_out=c,e.next_in=
+o,e.avail_in=A,r.hold=n,r.bits=s,(r.wsize||d!==e.avail_out&&r.mode<J&&(r.mode<yo||t!==dc))&&Qc(e,e.output,e.next_out,d-e.avail_out)?(r.mode=Do,_o):(f-=e.avail_in,
+d-=e.avail_out,e.total_in+=f,e.total_out+=d,r.total+=d,r.wrap&&d&&(e.adler=r.check=r.flags?Ze(r.check,i,d,e.next_out-d):Lo(r.check,i,d,e.next_out-d)),e.data_type=
+r.bits+(r.last?64:0)+(r.mode===lt?128:0)+(r.mode===xi||r.mode===wo?256:0),(f===0&&d===0||t===dc)&&S===zt&&(S=Q0),S)}function tg(e){if(!e||!e.state)return Re;var t=e.
 state;return t.window&&(t.window=null),e.state=null,zt}function rg(e,t){var r;return!e||!e.state||(r=e.state,(r.wrap&2)===0)?Re:(r.head=t,t.done=!1,zt)}function ag(e,t){
-var r=t.length,a,i,o;return!e||!e.state||(a=e.state,a.wrap!==0&&a.mode!==yi)?Re:a.mode===yi&&(i=1,i=_o(i,t,r,0),i!==a.check)?Uc:(o=Qc(e,t,r,r),o?(a.mode=Do,Lo):
+var r=t.length,a,i,o;return!e||!e.state||(a=e.state,a.wrap!==0&&a.mode!==yi)?Re:a.mode===yi&&(i=1,i=Lo(i,t,r,0),i!==a.check)?Uc:(o=Qc(e,t,r,r),o?(a.mode=Do,_o):
 (a.havedict=1,zt))}ze.inflateReset=Wc;ze.inflateReset2=qc;ze.inflateResetKeep=Xc;ze.inflateInit=j0;ze.inflateInit2=Gc;ze.inflate=eg;ze.inflateEnd=tg;ze.inflateGetHeader=
-rg;ze.inflateSetDictionary=ag;ze.inflateInfo="pako inflate (from Nodeca project)"});var Bo=_((Lw,Hc)=>{"use strict";Hc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
+rg;ze.inflateSetDictionary=ag;ze.inflateInfo="pako inflate (from Nodeca project)"});var Bo=_((Dw,Hc)=>{"use strict";Hc.exports={Z_NO_FLUSH:0,Z_PARTIAL_FLUSH:1,Z_SYNC_FLUSH:2,Z_FULL_FLUSH:3,Z_FINISH:4,Z_BLOCK:5,Z_TREES:6,Z_OK:0,Z_STREAM_END:1,Z_NEED_DICT:2,
 Z_ERRNO:-1,Z_STREAM_ERROR:-2,Z_DATA_ERROR:-3,Z_BUF_ERROR:-5,Z_NO_COMPRESSION:0,Z_BEST_SPEED:1,Z_BEST_COMPRESSION:9,Z_DEFAULT_COMPRESSION:-1,Z_FILTERED:1,Z_HUFFMAN_ONLY:2,
-Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Zc=_((Dw,Yc)=>{"use strict";function ig(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
+Z_RLE:3,Z_FIXED:4,Z_DEFAULT_STRATEGY:0,Z_BINARY:0,Z_TEXT:1,Z_UNKNOWN:2,Z_DEFLATED:8}});var Zc=_((Bw,Yc)=>{"use strict";function ig(){this.text=0,this.time=0,this.xflags=0,this.os=0,this.extra=null,this.extra_len=0,this.name="",this.comment="",this.
 hcrc=0,this.done=!1}Yc.exports=ig});var Kc=_(ya=>{"use strict";var wr=Vc(),wa=nt(),bi=fo(),re=Bo(),Eo=Ai(),ng=ho(),og=Zc(),Jc=Object.prototype.toString;function Ut(e){if(!(this instanceof Ut))return new Ut(
 e);this.options=wa.assign({chunkSize:16384,windowBits:0,to:""},e||{});var t=this.options;t.raw&&t.windowBits>=0&&t.windowBits<16&&(t.windowBits=-t.windowBits,t.
 windowBits===0&&(t.windowBits=-15)),t.windowBits>=0&&t.windowBits<16&&!(e&&e.windowBits)&&(t.windowBits+=32),t.windowBits>15&&t.windowBits<48&&(t.windowBits&15)===
@@ -1724,24 +1724,24 @@ wa.shrinkBuf(r.output,r.next_out))),r.avail_in===0&&r.avail_out===0&&(s=!0)}whil
 (l=re.Z_FINISH),l===re.Z_FINISH?(o=wr.inflateEnd(this.strm),this.onEnd(o),this.ended=!0,o===re.Z_OK):(l===re.Z_SYNC_FLUSH&&(this.onEnd(re.Z_OK),r.avail_out=0),!0)};
 Ut.prototype.onData=function(e){this.chunks.push(e)};Ut.prototype.onEnd=function(e){e===re.Z_OK&&(this.options.to==="string"?this.result=this.chunks.join(""):this.
 result=wa.flattenChunks(this.chunks)),this.chunks=[],this.err=e,this.msg=this.strm.msg};function No(e,t){var r=new Ut(t);if(r.push(e,!0),r.err)throw r.msg||Eo[r.
-err];return r.result}function sg(e,t){return t=t||{},t.raw=!0,No(e,t)}ya.Inflate=Ut;ya.inflate=No;ya.inflateRaw=sg;ya.ungzip=No});var ef=_((Ew,$c)=>{"use strict";var lg=nt().assign,Ag=rc(),cg=Kc(),fg=Bo(),jc={};lg(jc,Ag,cg,fg);$c.exports=jc});var rf=_(_i=>{"use strict";var dg=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",hg=ef(),tf=$(),Ci=Le(),ug=dg?"uint8array":"array";_i.magic=
+err];return r.result}function sg(e,t){return t=t||{},t.raw=!0,No(e,t)}ya.Inflate=Ut;ya.inflate=No;ya.inflateRaw=sg;ya.ungzip=No});var ef=_((Nw,$c)=>{"use strict";var lg=nt().assign,Ag=rc(),cg=Kc(),fg=Bo(),jc={};lg(jc,Ag,cg,fg);$c.exports=jc});var rf=_(Li=>{"use strict";var dg=typeof Uint8Array<"u"&&typeof Uint16Array<"u"&&typeof Uint32Array<"u",hg=ef(),tf=$(),Ci=_e(),ug=dg?"uint8array":"array";Li.magic=
 "\b\0";function Ot(e,t){Ci.call(this,"FlateWorker/"+e),this._pako=null,this._pakoAction=e,this._pakoOptions=t,this.meta={}}tf.inherits(Ot,Ci);Ot.prototype.processChunk=
 function(e){this.meta=e.meta,this._pako===null&&this._createPako(),this._pako.push(tf.transformTo(ug,e.data),!1)};Ot.prototype.flush=function(){Ci.prototype.flush.
 call(this),this._pako===null&&this._createPako(),this._pako.push([],!0)};Ot.prototype.cleanUp=function(){Ci.prototype.cleanUp.call(this),this._pako=null};Ot.prototype.
 _createPako=function(){this._pako=new hg[this._pakoAction]({raw:!0,level:this._pakoOptions.level||-1});var e=this;this._pako.onData=function(t){e.push({data:t,meta:e.
-meta})}};_i.compressWorker=function(e){return new Ot("Deflate",e)};_i.uncompressWorker=function(){return new Ot("Inflate",{})}});var So=_(To=>{"use strict";var af=Le();To.STORE={magic:"\0\0",compressWorker:function(){return new af("STORE compression")},uncompressWorker:function(){return new af(
-"STORE decompression")}};To.DEFLATE=rf()});var Fo=_(Xt=>{"use strict";Xt.LOCAL_FILE_HEADER="PK";Xt.CENTRAL_FILE_HEADER="PK";Xt.CENTRAL_DIRECTORY_END="PK";Xt.ZIP64_CENTRAL_DIRECTORY_LOCATOR="PK\x07";
-Xt.ZIP64_CENTRAL_DIRECTORY_END="PK";Xt.DATA_DESCRIPTOR="PK\x07\b"});var lf=_((Fw,sf)=>{"use strict";var yr=$(),br=Le(),Ro=Ar(),nf=ii(),Li=Fo(),H=function(e,t){var r="",a;for(a=0;a<t;a++)r+=String.fromCharCode(e&255),e=e>>>8;return r},
+meta})}};Li.compressWorker=function(e){return new Ot("Deflate",e)};Li.uncompressWorker=function(){return new Ot("Inflate",{})}});var To=_(So=>{"use strict";var af=_e();So.STORE={magic:"\0\0",compressWorker:function(){return new af("STORE compression")},uncompressWorker:function(){return new af(
+"STORE decompression")}};So.DEFLATE=rf()});var Fo=_(Xt=>{"use strict";Xt.LOCAL_FILE_HEADER="PK";Xt.CENTRAL_FILE_HEADER="PK";Xt.CENTRAL_DIRECTORY_END="PK";Xt.ZIP64_CENTRAL_DIRECTORY_LOCATOR="PK\x07";
+Xt.ZIP64_CENTRAL_DIRECTORY_END="PK";Xt.DATA_DESCRIPTOR="PK\x07\b"});var lf=_((Rw,sf)=>{"use strict";var yr=$(),br=_e(),Ro=Ar(),nf=ii(),_i=Fo(),H=function(e,t){var r="",a;for(a=0;a<t;a++)r+=String.fromCharCode(e&255),e=e>>>8;return r},
 pg=function(e,t){var r=e;return e||(r=t?16893:33204),(r&65535)<<16},gg=function(e){return(e||0)&63},of=function(e,t,r,a,i,o){var l=e.file,A=e.compression,c=o!==
 Ro.utf8encode,n=yr.transformTo("string",o(l.name)),s=yr.transformTo("string",Ro.utf8encode(l.name)),f=l.comment,d=yr.transformTo("string",o(f)),h=yr.transformTo(
-"string",Ro.utf8encode(f)),u=s.length!==l.name.length,p=h.length!==f.length,v,g,m="",x="",y="",w=l.dir,E=l.date,N={crc32:0,compressedSize:0,uncompressedSize:0};
-(!t||r)&&(N.crc32=e.crc32,N.compressedSize=e.compressedSize,N.uncompressedSize=e.uncompressedSize);var T=0;t&&(T|=8),!c&&(u||p)&&(T|=2048);var D=0,B=0;w&&(D|=16),
-i==="UNIX"?(B=798,D|=pg(l.unixPermissions,w)):(B=20,D|=gg(l.dosPermissions,w)),v=E.getUTCHours(),v=v<<6,v=v|E.getUTCMinutes(),v=v<<5,v=v|E.getUTCSeconds()/2,g=E.
-getUTCFullYear()-1980,g=g<<4,g=g|E.getUTCMonth()+1,g=g<<5,g=g|E.getUTCDate(),u&&(x=H(1,1)+H(nf(n),4)+s,m+="up"+H(x.length,2)+x),p&&(y=H(1,1)+H(nf(d),4)+h,m+="uc"+
-H(y.length,2)+y);var C="";C+=`
-\0`,C+=H(T,2),C+=A.magic,C+=H(v,2),C+=H(g,2),C+=H(N.crc32,4),C+=H(N.compressedSize,4),C+=H(N.uncompressedSize,4),C+=H(n.length,2),C+=H(m.length,2);var q=Li.LOCAL_FILE_HEADER+
-C+n+m,ee=Li.CENTRAL_FILE_HEADER+H(B,2)+C+H(d.length,2)+"\0\0\0\0"+H(D,4)+H(a,4)+n+m+d;return{fileRecord:q,dirRecord:ee}},mg=function(e,t,r,a,i){var o="",l=yr.transformTo(
-"string",i(a));return o=Li.CENTRAL_DIRECTORY_END+"\0\0\0\0"+H(e,2)+H(e,2)+H(t,4)+H(r,4)+H(l.length,2)+l,o},vg=function(e){var t="";return t=Li.DATA_DESCRIPTOR+H(
+"string",Ro.utf8encode(f)),u=s.length!==l.name.length,g=h.length!==f.length,x,p,m="",v="",y="",w=l.dir,N=l.date,C={crc32:0,compressedSize:0,uncompressedSize:0};
+(!t||r)&&(C.crc32=e.crc32,C.compressedSize=e.compressedSize,C.uncompressedSize=e.uncompressedSize);var S=0;t&&(S|=8),!c&&(u||g)&&(S|=2048);var B=0,E=0;w&&(B|=16),
+i==="UNIX"?(E=798,B|=pg(l.unixPermissions,w)):(E=20,B|=gg(l.dosPermissions,w)),x=N.getUTCHours(),x=x<<6,x=x|N.getUTCMinutes(),x=x<<5,x=x|N.getUTCSeconds()/2,p=N.
+getUTCFullYear()-1980,p=p<<4,p=p|N.getUTCMonth()+1,p=p<<5,p=p|N.getUTCDate(),u&&(v=H(1,1)+H(nf(n),4)+s,m+="up"+H(v.length,2)+v),g&&(y=H(1,1)+H(nf(d),4)+h,m+="uc"+
+H(y.length,2)+y);var L="";L+=`
+\0`,L+=H(S,2),L+=A.magic,L+=H(x,2),L+=H(p,2),L+=H(C.crc32,4),L+=H(C.compressedSize,4),L+=H(C.uncompressedSize,4),L+=H(n.length,2),L+=H(m.length,2);var G=_i.LOCAL_FILE_HEADER+
+L+n+m,ee=_i.CENTRAL_FILE_HEADER+H(E,2)+L+H(d.length,2)+"\0\0\0\0"+H(B,4)+H(a,4)+n+m+d;return{fileRecord:G,dirRecord:ee}},mg=function(e,t,r,a,i){var o="",l=yr.transformTo(
+"string",i(a));return o=_i.CENTRAL_DIRECTORY_END+"\0\0\0\0"+H(e,2)+H(e,2)+H(t,4)+H(r,4)+H(l.length,2)+l,o},vg=function(e){var t="";return t=_i.DATA_DESCRIPTOR+H(
 e.crc32,4)+H(e.compressedSize,4)+H(e.uncompressedSize,4),t};function Ue(e,t,r,a){br.call(this,"ZipFileWorker"),this.bytesWritten=0,this.zipComment=t,this.zipPlatform=
 r,this.encodeFileName=a,this.streamFiles=e,this.accumulate=!1,this.contentBuffer=[],this.dirRecords=[],this.currentSourceOffset=0,this.entriesCount=0,this.currentFile=
 null,this._sources=[]}yr.inherits(Ue,br);Ue.prototype.push=function(e){var t=e.meta.percent||0,r=this.entriesCount,a=this._sources.length;this.accumulate?this.contentBuffer.
@@ -1757,19 +1757,19 @@ registerPrevious=function(e){this._sources.push(e);var t=this;return e.on("data"
 streamInfo),t._sources.length?t.prepareNextSource():t.end()}),e.on("error",function(r){t.error(r)}),this};Ue.prototype.resume=function(){if(!br.prototype.resume.
 call(this))return!1;if(!this.previous&&this._sources.length)return this.prepareNextSource(),!0;if(!this.previous&&!this._sources.length&&!this.generatedError)return this.
 end(),!0};Ue.prototype.error=function(e){var t=this._sources;if(!br.prototype.error.call(this,e))return!1;for(var r=0;r<t.length;r++)try{t[r].error(e)}catch{}return!0};
-Ue.prototype.lock=function(){br.prototype.lock.call(this);for(var e=this._sources,t=0;t<e.length;t++)e[t].lock()};sf.exports=Ue});var cf=_(Af=>{"use strict";var xg=So(),wg=lf(),yg=function(e,t){var r=e||t,a=xg[r];if(!a)throw new Error(r+" is not a valid compression method !");return a};Af.
+Ue.prototype.lock=function(){br.prototype.lock.call(this);for(var e=this._sources,t=0;t<e.length;t++)e[t].lock()};sf.exports=Ue});var cf=_(Af=>{"use strict";var xg=To(),wg=lf(),yg=function(e,t){var r=e||t,a=xg[r];if(!a)throw new Error(r+" is not a valid compression method !");return a};Af.
 generateWorker=function(e,t,r){var a=new wg(t.streamFiles,r,t.platform,t.encodeFileName),i=0;try{e.forEach(function(o,l){i++;var A=yg(l.options.compression,t.compression),
 c=l.options.compressionOptions||t.compressionOptions||{},n=l.dir,s=l.date;l._compressWorker(A,c).withStreamInfo("file",{name:o,dir:n,date:s,comment:l.comment||"",
-unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(a)}),a.entriesCount=i}catch(o){a.error(o)}return a}});var df=_((kw,ff)=>{"use strict";var bg=$(),Di=Le();function ba(e,t){Di.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
+unixPermissions:l.unixPermissions,dosPermissions:l.dosPermissions}).pipe(a)}),a.entriesCount=i}catch(o){a.error(o)}return a}});var df=_((Pw,ff)=>{"use strict";var bg=$(),Di=_e();function ba(e,t){Di.call(this,"Nodejs stream input adapter for "+e),this._upstreamEnded=!1,this._bindStream(t)}
 bg.inherits(ba,Di);ba.prototype._bindStream=function(e){var t=this;this._stream=e,e.pause(),e.on("data",function(r){t.push({data:r,meta:{percent:0}})}).on("erro\
 r",function(r){t.isPaused?this.generatedError=r:t.error(r)}).on("end",function(){t.isPaused?t._upstreamEnded=!0:t.end()})};ba.prototype.pause=function(){return Di.
 prototype.pause.call(this)?(this._stream.pause(),!0):!1};ba.prototype.resume=function(){return Di.prototype.resume.call(this)?(this._upstreamEnded?this.end():this.
-_stream.resume(),!0):!1};ff.exports=ba});var bf=_((Pw,yf)=>{"use strict";var Cg=Ar(),Ca=$(),gf=Le(),_g=In(),mf=zn(),hf=ni(),Lg=hA(),Dg=cf(),uf=jr(),Bg=df(),vf=function(e,t,r){var a=Ca.getTypeOf(t),i,o=Ca.
+_stream.resume(),!0):!1};ff.exports=ba});var bf=_((Mw,yf)=>{"use strict";var Cg=Ar(),Ca=$(),gf=_e(),Lg=In(),mf=zn(),hf=ni(),_g=hA(),Dg=cf(),uf=jr(),Bg=df(),vf=function(e,t,r){var a=Ca.getTypeOf(t),i,o=Ca.
 extend(r||{},mf);o.date=o.date||new Date,o.compression!==null&&(o.compression=o.compression.toUpperCase()),typeof o.unixPermissions=="string"&&(o.unixPermissions=
 parseInt(o.unixPermissions,8)),o.unixPermissions&&o.unixPermissions&16384&&(o.dir=!0),o.dosPermissions&&o.dosPermissions&16&&(o.dir=!0),o.dir&&(e=xf(e)),o.createFolders&&
 (i=Eg(e))&&wf.call(this,i,!0);var l=a==="string"&&o.binary===!1&&o.base64===!1;(!r||typeof r.binary>"u")&&(o.binary=!l);var A=t instanceof hf&&t.uncompressedSize===
 0;(A||o.dir||!t||t.length===0)&&(o.base64=!1,o.binary=!0,t="",o.compression="STORE",a="string");var c=null;t instanceof hf||t instanceof gf?c=t:uf.isNode&&uf.isStream(
-t)?c=new Bg(e,t):c=Ca.prepareContent(e,t,o.binary,o.optimizedBinaryString,o.base64);var n=new Lg(e,c,o);this.files[e]=n},Eg=function(e){e.slice(-1)==="/"&&(e=e.
+t)?c=new Bg(e,t):c=Ca.prepareContent(e,t,o.binary,o.optimizedBinaryString,o.base64);var n=new _g(e,c,o);this.files[e]=n},Eg=function(e){e.slice(-1)==="/"&&(e=e.
 substring(0,e.length-1));var t=e.lastIndexOf("/");return t>0?e.substring(0,t):""},xf=function(e){return e.slice(-1)!=="/"&&(e+="/"),e},wf=function(e,t){return t=
 typeof t<"u"?t:mf.createFolders,e=xf(e),this.files[e]||vf.call(this,e,null,{dir:!0,createFolders:t}),this.files[e]};function pf(e){return Object.prototype.toString.
 call(e)==="[object RegExp]"}var Ng={load:function(){throw new Error("This method has been removed in JSZip 3.0, please check the upgrade guide.")},forEach:function(e){
@@ -1783,24 +1783,24 @@ SZip 3.0, please check the upgrade guide.")},generateInternalStream:function(e){
 type:"",platform:"DOS",comment:null,mimeType:"application/zip",encodeFileName:Cg.utf8encode}),r.type=r.type.toLowerCase(),r.compression=r.compression.toUpperCase(),
 r.type==="binarystring"&&(r.type="string"),!r.type)throw new Error("No output type specified.");Ca.checkSupport(r.type),(r.platform==="darwin"||r.platform==="fr\
 eebsd"||r.platform==="linux"||r.platform==="sunos")&&(r.platform="UNIX"),r.platform==="win32"&&(r.platform="DOS");var a=r.comment||this.comment||"";t=Dg.generateWorker(
-this,r,a)}catch(i){t=new gf("error"),t.error(i)}return new _g(t,r.type||"string",r.mimeType)},generateAsync:function(e,t){return this.generateInternalStream(e).
-accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};yf.exports=Ng});var ko=_((Mw,_f)=>{"use strict";var Tg=$();function Cf(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}Cf.prototype={checkOffset:function(e){this.checkIndex(
+this,r,a)}catch(i){t=new gf("error"),t.error(i)}return new Lg(t,r.type||"string",r.mimeType)},generateAsync:function(e,t){return this.generateInternalStream(e).
+accumulate(t)},generateNodeStream:function(e,t){return e=e||{},e.type||(e.type="nodebuffer"),this.generateInternalStream(e).toNodejsStream(t)}};yf.exports=Ng});var ko=_((Iw,Lf)=>{"use strict";var Sg=$();function Cf(e){this.data=e,this.length=e.length,this.index=0,this.zero=0}Cf.prototype={checkOffset:function(e){this.checkIndex(
 this.index+e)},checkIndex:function(e){if(this.length<this.zero+e||e<0)throw new Error("End of data reached (data length = "+this.length+", asked index = "+e+").\
  Corrupted zip ?")},setIndex:function(e){this.checkIndex(e),this.index=e},skip:function(e){this.setIndex(this.index+e)},byteAt:function(){},readInt:function(e){
-var t=0,r;for(this.checkOffset(e),r=this.index+e-1;r>=this.index;r--)t=(t<<8)+this.byteAt(r);return this.index+=e,t},readString:function(e){return Tg.transformTo(
+var t=0,r;for(this.checkOffset(e),r=this.index+e-1;r>=this.index;r--)t=(t<<8)+this.byteAt(r);return this.index+=e,t},readString:function(e){return Sg.transformTo(
 "string",this.readData(e))},readData:function(){},lastIndexOfSignature:function(){},readAndCheckSignature:function(){},readDate:function(){var e=this.readInt(4);
-return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};_f.exports=Cf});var Po=_((Iw,Df)=>{"use strict";var Lf=ko(),Sg=$();function Cr(e){Lf.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}Sg.inherits(Cr,Lf);Cr.prototype.
+return new Date(Date.UTC((e>>25&127)+1980,(e>>21&15)-1,e>>16&31,e>>11&31,e>>5&63,(e&31)<<1))}};Lf.exports=Cf});var Po=_((zw,Df)=>{"use strict";var _f=ko(),Tg=$();function Cr(e){_f.call(this,e);for(var t=0;t<this.data.length;t++)e[t]=e[t]&255}Tg.inherits(Cr,_f);Cr.prototype.
 byteAt=function(e){return this.data[this.zero+e]};Cr.prototype.lastIndexOfSignature=function(e){for(var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.
 charCodeAt(3),o=this.length-4;o>=0;--o)if(this.data[o]===t&&this.data[o+1]===r&&this.data[o+2]===a&&this.data[o+3]===i)return o-this.zero;return-1};Cr.prototype.
 readAndCheckSignature=function(e){var t=e.charCodeAt(0),r=e.charCodeAt(1),a=e.charCodeAt(2),i=e.charCodeAt(3),o=this.readData(4);return t===o[0]&&r===o[1]&&a===
 o[2]&&i===o[3]};Cr.prototype.readData=function(e){if(this.checkOffset(e),e===0)return[];var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.
-index+=e,t};Df.exports=Cr});var Nf=_((zw,Ef)=>{"use strict";var Bf=ko(),Fg=$();function _r(e){Bf.call(this,e)}Fg.inherits(_r,Bf);_r.prototype.byteAt=function(e){return this.data.charCodeAt(
-this.zero+e)};_r.prototype.lastIndexOfSignature=function(e){return this.data.lastIndexOf(e)-this.zero};_r.prototype.readAndCheckSignature=function(e){var t=this.
-readData(4);return e===t};_r.prototype.readData=function(e){this.checkOffset(e);var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=
-e,t};Ef.exports=_r});var Io=_((Uw,Sf)=>{"use strict";var Tf=Po(),Rg=$();function Mo(e){Tf.call(this,e)}Rg.inherits(Mo,Tf);Mo.prototype.readData=function(e){if(this.checkOffset(e),e===
-0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Sf.exports=Mo});var kf=_((Ow,Rf)=>{"use strict";var Ff=Io(),kg=$();function zo(e){Ff.call(this,e)}kg.inherits(zo,Ff);zo.prototype.readData=function(e){this.checkOffset(e);var t=this.
-data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Rf.exports=zo});var Uo=_((Xw,Mf)=>{"use strict";var Bi=$(),Pf=at(),Pg=Po(),Mg=Nf(),Ig=kf(),zg=Io();Mf.exports=function(e){var t=Bi.getTypeOf(e);return Bi.checkSupport(t),t==="s\
-tring"&&!Pf.uint8array?new Mg(e):t==="nodebuffer"?new Ig(e):Pf.uint8array?new zg(Bi.transformTo("uint8array",e)):new Pg(Bi.transformTo("array",e))}});var Of=_((Ww,Uf)=>{"use strict";var Oo=Uo(),Ct=$(),Ug=ni(),If=ii(),Ei=Ar(),Ni=So(),Og=at(),Xg=0,Wg=3,qg=function(e){for(var t in Ni)if(Object.prototype.hasOwnProperty.
+index+=e,t};Df.exports=Cr});var Nf=_((Uw,Ef)=>{"use strict";var Bf=ko(),Fg=$();function Lr(e){Bf.call(this,e)}Fg.inherits(Lr,Bf);Lr.prototype.byteAt=function(e){return this.data.charCodeAt(
+this.zero+e)};Lr.prototype.lastIndexOfSignature=function(e){return this.data.lastIndexOf(e)-this.zero};Lr.prototype.readAndCheckSignature=function(e){var t=this.
+readData(4);return e===t};Lr.prototype.readData=function(e){this.checkOffset(e);var t=this.data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=
+e,t};Ef.exports=Lr});var Io=_((Ow,Tf)=>{"use strict";var Sf=Po(),Rg=$();function Mo(e){Sf.call(this,e)}Rg.inherits(Mo,Sf);Mo.prototype.readData=function(e){if(this.checkOffset(e),e===
+0)return new Uint8Array(0);var t=this.data.subarray(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Tf.exports=Mo});var kf=_((Xw,Rf)=>{"use strict";var Ff=Io(),kg=$();function zo(e){Ff.call(this,e)}kg.inherits(zo,Ff);zo.prototype.readData=function(e){this.checkOffset(e);var t=this.
+data.slice(this.zero+this.index,this.zero+this.index+e);return this.index+=e,t};Rf.exports=zo});var Uo=_((Ww,Mf)=>{"use strict";var Bi=$(),Pf=at(),Pg=Po(),Mg=Nf(),Ig=kf(),zg=Io();Mf.exports=function(e){var t=Bi.getTypeOf(e);return Bi.checkSupport(t),t==="s\
+tring"&&!Pf.uint8array?new Mg(e):t==="nodebuffer"?new Ig(e):Pf.uint8array?new zg(Bi.transformTo("uint8array",e)):new Pg(Bi.transformTo("array",e))}});var Of=_((qw,Uf)=>{"use strict";var Oo=Uo(),Ct=$(),Ug=ni(),If=ii(),Ei=Ar(),Ni=To(),Og=at(),Xg=0,Wg=3,qg=function(e){for(var t in Ni)if(Object.prototype.hasOwnProperty.
 call(Ni,t)&&Ni[t].magic===e)return Ni[t];return null};function zf(e,t){this.options=e,this.loadOptions=t}zf.prototype={isEncrypted:function(){return(this.bitFlag&
 1)===1},useUTF8:function(){return(this.bitFlag&2048)===2048},readLocalPart:function(e){var t,r;if(e.skip(22),this.fileNameLength=e.readInt(2),r=e.readInt(2),this.
 fileName=e.readData(this.fileNameLength),e.skip(r),this.compressedSize===-1||this.uncompressedSize===-1)throw new Error("Bug or corrupted zip : didn't get enoug\
@@ -1822,7 +1822,7 @@ if(t!==null)this.fileNameStr=t;else{var r=Ct.transformTo(e,this.fileName);this.f
 if(a!==null)this.fileCommentStr=a;else{var i=Ct.transformTo(e,this.fileComment);this.fileCommentStr=this.loadOptions.decodeFileName(i)}}},findExtraFieldUnicodePath:function(){
 var e=this.extraFields[28789];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileName)!==t.readInt(4)?null:Ei.utf8decode(t.readData(e.length-5))}return null},
 findExtraFieldUnicodeComment:function(){var e=this.extraFields[25461];if(e){var t=Oo(e.value);return t.readInt(1)!==1||If(this.fileComment)!==t.readInt(4)?null:
-Ei.utf8decode(t.readData(e.length-5))}return null}};Uf.exports=zf});var qf=_((qw,Wf)=>{"use strict";var Gg=Uo(),At=$(),Oe=Fo(),Qg=Of(),Vg=at();function Xf(e){this.files=[],this.loadOptions=e}Xf.prototype={checkSignature:function(e){
+Ei.utf8decode(t.readData(e.length-5))}return null}};Uf.exports=zf});var qf=_((Gw,Wf)=>{"use strict";var Gg=Uo(),At=$(),Oe=Fo(),Qg=Of(),Vg=at();function Xf(e){this.files=[],this.loadOptions=e}Xf.prototype={checkSignature:function(e){
 if(!this.reader.readAndCheckSignature(e)){this.reader.index-=4;var t=this.reader.readString(4);throw new Error("Corrupted zip or bug: unexpected signature ("+At.
 pretty(t)+", expected "+At.pretty(e)+")")}},isSignature:function(e,t){var r=this.reader.index;this.reader.setIndex(e);var a=this.reader.readString(4),i=a===t;return this.
 reader.setIndex(r),i},readBlockEndOfCentral:function(){this.diskNumber=this.reader.readInt(2),this.diskWithCentralDirStart=this.reader.readInt(2),this.centralDirRecordsOnThisDisk=
@@ -1849,14 +1849,14 @@ Oe.ZIP64_CENTRAL_DIRECTORY_END),this.relativeOffsetEndOfZip64CentralDir<0))throw
 reader.setIndex(this.relativeOffsetEndOfZip64CentralDir),this.checkSignature(Oe.ZIP64_CENTRAL_DIRECTORY_END),this.readBlockZip64EndOfCentral()}var a=this.centralDirOffset+
 this.centralDirSize;this.zip64&&(a+=20,a+=12+this.zip64EndOfCentralSize);var i=r-a;if(i>0)this.isSignature(r,Oe.CENTRAL_FILE_HEADER)||(this.reader.zero=i);else if(i<
 0)throw new Error("Corrupted zip: missing "+Math.abs(i)+" bytes.")},prepareReader:function(e){this.reader=Gg(e)},load:function(e){this.prepareReader(e),this.readEndOfCentral(),
-this.readCentralDir(),this.readLocalFiles()}};Wf.exports=Xf});var Vf=_((Gw,Qf)=>{"use strict";var Xo=$(),Ti=or(),Hg=Ar(),Yg=qf(),Zg=Xn(),Gf=jr();function Jg(e){return new Ti.Promise(function(t,r){var a=e.decompressed.getContentWorker().
+this.readCentralDir(),this.readLocalFiles()}};Wf.exports=Xf});var Vf=_((Qw,Qf)=>{"use strict";var Xo=$(),Si=or(),Hg=Ar(),Yg=qf(),Zg=Xn(),Gf=jr();function Jg(e){return new Si.Promise(function(t,r){var a=e.decompressed.getContentWorker().
 pipe(new Zg);a.on("error",function(i){r(i)}).on("end",function(){a.streamInfo.crc32!==e.decompressed.crc32?r(new Error("Corrupted zip : CRC32 mismatch")):t()}).
 resume()})}Qf.exports=function(e,t){var r=this;return t=Xo.extend(t||{},{base64:!1,checkCRC32:!1,optimizedBinaryString:!1,createFolders:!1,decodeFileName:Hg.utf8decode}),
-Gf.isNode&&Gf.isStream(e)?Ti.Promise.reject(new Error("JSZip can't accept a stream when loading a zip file.")):Xo.prepareContent("the loaded zip file",e,!0,t.optimizedBinaryString,
-t.base64).then(function(a){var i=new Yg(t);return i.load(a),i}).then(function(i){var o=[Ti.Promise.resolve(i)],l=i.files;if(t.checkCRC32)for(var A=0;A<l.length;A++)
-o.push(Jg(l[A]));return Ti.Promise.all(o)}).then(function(i){for(var o=i.shift(),l=o.files,A=0;A<l.length;A++){var c=l[A],n=c.fileNameStr,s=Xo.resolve(c.fileNameStr);
+Gf.isNode&&Gf.isStream(e)?Si.Promise.reject(new Error("JSZip can't accept a stream when loading a zip file.")):Xo.prepareContent("the loaded zip file",e,!0,t.optimizedBinaryString,
+t.base64).then(function(a){var i=new Yg(t);return i.load(a),i}).then(function(i){var o=[Si.Promise.resolve(i)],l=i.files;if(t.checkCRC32)for(var A=0;A<l.length;A++)
+o.push(Jg(l[A]));return Si.Promise.all(o)}).then(function(i){for(var o=i.shift(),l=o.files,A=0;A<l.length;A++){var c=l[A],n=c.fileNameStr,s=Xo.resolve(c.fileNameStr);
 r.file(s,c.decompressed,{binary:!0,optimizedBinaryString:!0,date:c.date,dir:c.dir,comment:c.fileCommentStr.length?c.fileCommentStr:null,unixPermissions:c.unixPermissions,
-dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(r.file(s).unsafeOriginalName=n)}return o.zipComment.length&&(r.comment=o.zipComment),r})}});var Wo=_((Qw,Hf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
+dosPermissions:c.dosPermissions,createFolders:t.createFolders}),c.dir||(r.file(s).unsafeOriginalName=n)}return o.zipComment.length&&(r.comment=o.zipComment),r})}});var Wo=_((Vw,Hf)=>{"use strict";function ke(){if(!(this instanceof ke))return new ke;if(arguments.length)throw new Error("The constructor with parameters has be\
 en removed in JSZip 3.0, please check the upgrade guide.");this.files=Object.create(null),this.comment=null,this.root="",this.clone=function(){var e=new ke;for(var t in this)
 typeof this[t]!="function"&&(e[t]=this[t]);return e}}ke.prototype=bf();ke.prototype.loadAsync=Vf();ke.support=at();ke.defaults=zn();ke.version="3.10.1";ke.loadAsync=
 function(e,t){return new ke().loadAsync(e,t)};ke.external=or();Hf.exports=ke});var fd=_(Z=>{"use strict";Object.defineProperty(Z,"__esModule",{value:!0});Z.CHAR=`	
@@ -1868,38 +1868,38 @@ new RegExp("^["+Z.NAME_START_CHAR+"]$","u");Z.NAME_CHAR_RE=new RegExp("^["+Z.NAM
 fs||e===As||e>=57344&&e<=65533||e>=65536&&e<=1114111}Z.isChar=Hm;function Ym(e){return e===ds||e===cs||e===fs||e===As}Z.isS=Ym;function cd(e){return e>=65&&e<=90||
 e>=97&&e<=122||e===58||e===95||e===8204||e===8205||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8304&&e<=8591||e>=11264&&
 e<=12271||e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}Z.isNameStartChar=cd;function Zm(e){return cd(e)||e>=48&&e<=57||e===45||
-e===46||e===183||e>=768&&e<=879||e>=8255&&e<=8256}Z.isNameChar=Zm});var md=_(G=>{"use strict";Object.defineProperty(G,"__esModule",{value:!0});G.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";G.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
-G.S=` 	\r
-`;G.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
-G.NAME_CHAR="-"+G.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";G.CHAR_RE=new RegExp("^["+G.CHAR+"]$","u");G.RESTRICTED_CHAR_RE=new RegExp("^["+G.RESTRICTED_CHAR+
-"]$","u");G.S_RE=new RegExp("^["+G.S+"]+$","u");G.NAME_START_CHAR_RE=new RegExp("^["+G.NAME_START_CHAR+"]$","u");G.NAME_CHAR_RE=new RegExp("^["+G.NAME_CHAR+"]$",
-"u");G.NAME_RE=new RegExp("^["+G.NAME_START_CHAR+"]["+G.NAME_CHAR+"]*$","u");G.NMTOKEN_RE=new RegExp("^["+G.NAME_CHAR+"]+$","u");var dd=9,hd=10,ud=13,pd=32;G.S_LIST=
-[pd,hd,ud,dd];function Jm(e){return e>=1&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111}G.isChar=Jm;function Km(e){return e>=1&&e<=8||e===11||e===12||e>=14&&
-e<=31||e>=127&&e<=132||e>=134&&e<=159}G.isRestrictedChar=Km;function jm(e){return e===9||e===10||e===13||e>31&&e<127||e===133||e>159&&e<=55295||e>=57344&&e<=65533||
-e>=65536&&e<=1114111}G.isCharAndNotRestricted=jm;function $m(e){return e===pd||e===hd||e===ud||e===dd}G.isS=$m;function gd(e){return e>=65&&e<=90||e>=97&&e<=122||
+e===46||e===183||e>=768&&e<=879||e>=8255&&e<=8256}Z.isNameChar=Zm});var md=_(Q=>{"use strict";Object.defineProperty(Q,"__esModule",{value:!0});Q.CHAR="-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}";Q.RESTRICTED_CHAR="-\b\v\f-\x7F-\x84\x86-\x9F";
+Q.S=` 	\r
+`;Q.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
+Q.NAME_CHAR="-"+Q.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";Q.CHAR_RE=new RegExp("^["+Q.CHAR+"]$","u");Q.RESTRICTED_CHAR_RE=new RegExp("^["+Q.RESTRICTED_CHAR+
+"]$","u");Q.S_RE=new RegExp("^["+Q.S+"]+$","u");Q.NAME_START_CHAR_RE=new RegExp("^["+Q.NAME_START_CHAR+"]$","u");Q.NAME_CHAR_RE=new RegExp("^["+Q.NAME_CHAR+"]$",
+"u");Q.NAME_RE=new RegExp("^["+Q.NAME_START_CHAR+"]["+Q.NAME_CHAR+"]*$","u");Q.NMTOKEN_RE=new RegExp("^["+Q.NAME_CHAR+"]+$","u");var dd=9,hd=10,ud=13,pd=32;Q.S_LIST=
+[pd,hd,ud,dd];function Jm(e){return e>=1&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111}Q.isChar=Jm;function Km(e){return e>=1&&e<=8||e===11||e===12||e>=14&&
+e<=31||e>=127&&e<=132||e>=134&&e<=159}Q.isRestrictedChar=Km;function jm(e){return e===9||e===10||e===13||e>31&&e<127||e===133||e>159&&e<=55295||e>=57344&&e<=65533||
+e>=65536&&e<=1114111}Q.isCharAndNotRestricted=jm;function $m(e){return e===pd||e===hd||e===ud||e===dd}Q.isS=$m;function gd(e){return e>=65&&e<=90||e>=97&&e<=122||
 e===58||e===95||e===8204||e===8205||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8304&&e<=8591||e>=11264&&e<=12271||e>=12289&&
-e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}G.isNameStartChar=gd;function ev(e){return gd(e)||e>=48&&e<=57||e===45||e===46||e===183||e>=
-768&&e<=879||e>=8255&&e<=8256}G.isNameChar=ev});var xd=_(be=>{"use strict";Object.defineProperty(be,"__esModule",{value:!0});be.NC_NAME_START_CHAR="A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C-\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
+e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}Q.isNameStartChar=gd;function ev(e){return gd(e)||e>=48&&e<=57||e===45||e===46||e===183||e>=
+768&&e<=879||e>=8255&&e<=8256}Q.isNameChar=ev});var xd=_(be=>{"use strict";Object.defineProperty(be,"__esModule",{value:!0});be.NC_NAME_START_CHAR="A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C-\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
 be.NC_NAME_CHAR="-"+be.NC_NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";be.NC_NAME_START_CHAR_RE=new RegExp("^["+be.NC_NAME_START_CHAR+"]$","u");be.NC_NAME_CHAR_RE=
 new RegExp("^["+be.NC_NAME_CHAR+"]$","u");be.NC_NAME_RE=new RegExp("^["+be.NC_NAME_START_CHAR+"]["+be.NC_NAME_CHAR+"]*$","u");function vd(e){return e>=65&&e<=90||
 e===95||e>=97&&e<=122||e>=192&&e<=214||e>=216&&e<=246||e>=248&&e<=767||e>=880&&e<=893||e>=895&&e<=8191||e>=8204&&e<=8205||e>=8304&&e<=8591||e>=11264&&e<=12271||
 e>=12289&&e<=55295||e>=63744&&e<=64975||e>=65008&&e<=65533||e>=65536&&e<=983039}be.isNCNameStartChar=vd;function tv(e){return vd(e)||e===45||e===46||e>=48&&e<=57||
 e===183||e>=768&&e<=879||e>=8255&&e<=8256}be.isNCNameChar=tv});var Ud=_(Ir=>{"use strict";Object.defineProperty(Ir,"__esModule",{value:!0});Ir.SaxesParser=Ir.EVENTS=void 0;var zr=fd(),rv=md(),Ds=xd(),Ce=zr.isS,av=zr.isChar,
-Ta=zr.isNameStartChar,wd=zr.isNameChar,kd=zr.S_LIST,iv=zr.NAME_RE,nv=rv.isChar,ov=Ds.isNCNameStartChar,sv=Ds.isNCNameChar,lv=Ds.NC_NAME_RE,Gi="http://www.w3.org\
+Sa=zr.isNameStartChar,wd=zr.isNameChar,kd=zr.S_LIST,iv=zr.NAME_RE,nv=rv.isChar,ov=Ds.isNCNameStartChar,sv=Ds.isNCNameChar,lv=Ds.NC_NAME_RE,Gi="http://www.w3.org\
 /XML/1998/namespace",Mr="http://www.w3.org/2000/xmlns/",Av={__proto__:null,xml:Gi,xmlns:Mr},cv={__proto__:null,amp:"&",gt:">",lt:"<",quot:'"',apos:"'"},K=-1,Je=-2,
-yd=0,fv=1,hs=2,dv=3,Rr=4,hv=5,uv=6,pv=7,us=8,gv=9,mv=10,vv=11,xv=12,xe=13,Ui=14,ps=15,wv=16,gs=17,yv=18,bv=19,ms=20,Cv=21,_v=22,Lv=23,bd=24,vs=25,Oi=26,Cd=27,Dv=28,
-Bv=29,_d=30,Ev=31,Nv=32,Vt=33,Tv=34,xs=35,Sa=36,ws=37,Sv=38,Ld=39,Dd=40,Fv=41,Bd=42,Rv=43,kv=44,ys=9,Xe=10,bs=13,Ed=32,Nd=33,Pd=34,Fa=38,Md=39,Xi=45,Wi=47,Pv=59,
-Dt=60,kr=61,se=62,he=63,Id=91,Pr=93,Td=133,Sd=8232,qi=e=>e===Pd||e===Md,zd=[Pd,Md],Mv=[...zd,Id,se],Iv=[...zd,Dt,Pr],zv=[kr,he,...kd],Uv=[...kd,se,Fa,Dt];function _s(e,t,r){
+yd=0,fv=1,hs=2,dv=3,Rr=4,hv=5,uv=6,pv=7,us=8,gv=9,mv=10,vv=11,xv=12,xe=13,Ui=14,ps=15,wv=16,gs=17,yv=18,bv=19,ms=20,Cv=21,Lv=22,_v=23,bd=24,vs=25,Oi=26,Cd=27,Dv=28,
+Bv=29,Ld=30,Ev=31,Nv=32,Vt=33,Sv=34,xs=35,Ta=36,ws=37,Tv=38,_d=39,Dd=40,Fv=41,Bd=42,Rv=43,kv=44,ys=9,Xe=10,bs=13,Ed=32,Nd=33,Pd=34,Fa=38,Md=39,Xi=45,Wi=47,Pv=59,
+Dt=60,kr=61,se=62,he=63,Id=91,Pr=93,Sd=133,Td=8232,qi=e=>e===Pd||e===Md,zd=[Pd,Md],Mv=[...zd,Id,se],Iv=[...zd,Dt,Pr],zv=[kr,he,...kd],Uv=[...kd,se,Fa,Dt];function Ls(e,t,r){
 switch(t){case"xml":r!==Gi&&e.fail(`xml prefix must be bound to ${Gi}.`);break;case"xmlns":r!==Mr&&e.fail(`xmlns prefix must be bound to ${Mr}.`);break;default:}
 switch(r){case Mr:e.fail(t===""?`the default namespace may not be set to ${r}.`:`may not assign a prefix (even "xmlns") to the URI ${Mr}.`);break;case Gi:switch(t){case"\
 xml":break;case"":e.fail(`the default namespace may not be set to ${r}.`);break;default:e.fail("may not assign the xml namespace to another prefix.")}break;default:}}
-function Ov(e,t){for(let r of Object.keys(t))_s(e,r,t[r])}var Xv=e=>lv.test(e),Wv=e=>iv.test(e),Ht=0,Fd=1,Cs=2;Ir.EVENTS=["xmldecl","text","processinginstructio\
+function Ov(e,t){for(let r of Object.keys(t))Ls(e,r,t[r])}var Xv=e=>lv.test(e),Wv=e=>iv.test(e),Ht=0,Fd=1,Cs=2;Ir.EVENTS=["xmldecl","text","processinginstructio\
 n","doctype","comment","opentagstart","attribute","opentag","closetag","cdata","error","end","ready"];var Rd={xmldecl:"xmldeclHandler",text:"textHandler",processinginstruction:"\
 piHandler",doctype:"doctypeHandler",comment:"commentHandler",opentagstart:"openTagStartHandler",attribute:"attributeHandler",opentag:"openTagHandler",closetag:"\
-closeTagHandler",cdata:"cdataHandler",error:"errorHandler",end:"endHandler",ready:"readyHandler"},Ls=class{constructor(t){this.opt=t??{},this.fragmentOpt=!!this.
+closeTagHandler",cdata:"cdataHandler",error:"errorHandler",end:"endHandler",ready:"readyHandler"},_s=class{constructor(t){this.opt=t??{},this.fragmentOpt=!!this.
 opt.fragment;let r=this.xmlnsOpt=!!this.opt.xmlns;if(this.trackPosition=this.opt.position!==!1,this.fileName=this.opt.fileName,r){this.nameStartCheck=ov,this.nameCheck=
 sv,this.isName=Xv,this.processAttribs=this.processAttribsNS,this.pushAttrib=this.pushAttribNS,this.ns=Object.assign({__proto__:null},Av);let a=this.opt.additionalNamespaces;
-a!=null&&(Ov(this,a),Object.assign(this.ns,a))}else this.nameStartCheck=Ta,this.nameCheck=wd,this.isName=Wv,this.processAttribs=this.processAttribsPlain,this.pushAttrib=
+a!=null&&(Ov(this,a),Object.assign(this.ns,a))}else this.nameStartCheck=Sa,this.nameCheck=wd,this.isName=Wv,this.processAttribs=this.processAttribsPlain,this.pushAttrib=
 this.pushAttribPlain;this.stateTable=[this.sBegin,this.sBeginWhitespace,this.sDoctype,this.sDoctypeQuote,this.sDTD,this.sDTDQuoted,this.sDTDOpenWaka,this.sDTDOpenWakaBang,
 this.sDTDComment,this.sDTDCommentEnding,this.sDTDCommentEnded,this.sDTDPI,this.sDTDPIEnding,this.sText,this.sEntity,this.sOpenWaka,this.sOpenWakaBang,this.sComment,
 this.sCommentEnding,this.sCommentEnded,this.sCData,this.sCDataEnding,this.sCDataEnding2,this.sPIFirstChar,this.sPIRest,this.sPIBody,this.sPIEnding,this.sXMLDeclNameStart,
@@ -1921,8 +1921,8 @@ i:r}=this;if(this.prevI=r,this.i=r+1,r>=t.length)return K;let a=t.charCodeAt(r);
 line++,this.column=0,this.positionAtNewLine=this.position,Xe;case bs:return t.charCodeAt(r+1)===Xe&&(this.i=r+2),this.line++,this.column=0,this.positionAtNewLine=
 this.position,Je;default:return this.fail("disallowed character."),a}}if(a>56319)return a>=57344&&a<=65533||this.fail("disallowed character."),a;let i=65536+(a-
 55296)*1024+(t.charCodeAt(r+1)-56320);return this.i=r+2,i>1114111&&this.fail("disallowed character."),i}getCode11(){let{chunk:t,i:r}=this;if(this.prevI=r,this.i=
-r+1,r>=t.length)return K;let a=t.charCodeAt(r);if(this.column++,a<55296){if(a>31&&a<127||a>159&&a!==Sd||a===ys)return a;switch(a){case Xe:return this.line++,this.
-column=0,this.positionAtNewLine=this.position,Xe;case bs:{let o=t.charCodeAt(r+1);(o===Xe||o===Td)&&(this.i=r+2)}case Td:case Sd:return this.line++,this.column=
+r+1,r>=t.length)return K;let a=t.charCodeAt(r);if(this.column++,a<55296){if(a>31&&a<127||a>159&&a!==Td||a===ys)return a;switch(a){case Xe:return this.line++,this.
+column=0,this.positionAtNewLine=this.position,Xe;case bs:{let o=t.charCodeAt(r+1);(o===Xe||o===Sd)&&(this.i=r+2)}case Sd:case Td:return this.line++,this.column=
 0,this.positionAtNewLine=this.position,Je;default:return this.fail("disallowed character."),a}}if(a>56319)return a>=57344&&a<=65533||this.fail("disallowed chara\
 cter."),a;let i=65536+(a-55296)*1024+(t.charCodeAt(r+1)-56320);return this.i=r+2,i>1114111&&this.fail("disallowed character."),i}getCodeNorm(){let t=this.getCode();
 return t===Je?Xe:t}unget(){this.i=this.prevI,this.column--}captureTo(t){let{i:r}=this,{chunk:a}=this;for(;;){let i=this.getCode(),o=i===Je,l=o?Xe:i;if(l===K||t.
@@ -1946,8 +1946,8 @@ getCodeNorm();this.text+=String.fromCodePoint(t),t===se&&(this.state=Rr)}sText()
 let{i:t}=this,{chunk:r}=this;e:for(;;)switch(this.getCode()){case Je:this.entity+=`${r.slice(t,this.prevI)}
 `,t=this.i;break;case Pv:{let{entityReturnState:a}=this,i=this.entity+r.slice(t,this.prevI);this.state=a;let o;i===""?(this.fail("empty entity name."),o="&;"):(o=
 this.parseEntity(i),this.entity=""),(a!==xe||this.textHandler!==void 0)&&(this.text+=o);break e}case K:this.entity+=r.slice(t);break e;default:}}sOpenWaka(){let t=this.
-getCode();if(Ta(t))this.state=Tv,this.unget(),this.xmlDeclPossible=!1;else switch(t){case Wi:this.state=Rv,this.xmlDeclPossible=!1;break;case Nd:this.state=wv,this.
-openWakaBang="",this.xmlDeclPossible=!1;break;case he:this.state=Lv;break;default:this.fail("disallowed character in tag name"),this.state=xe,this.xmlDeclPossible=
+getCode();if(Sa(t))this.state=Sv,this.unget(),this.xmlDeclPossible=!1;else switch(t){case Wi:this.state=Rv,this.xmlDeclPossible=!1;break;case Nd:this.state=wv,this.
+openWakaBang="",this.xmlDeclPossible=!1;break;case he:this.state=_v;break;default:this.fail("disallowed character in tag name"),this.state=xe,this.xmlDeclPossible=
 !1}}sOpenWakaBang(){switch(this.openWakaBang+=String.fromCodePoint(this.getCodeNorm()),this.openWakaBang){case"[CDATA[":!this.sawRoot&&!this.reportedTextBeforeRoot&&
 (this.fail("text data outside of root node."),this.reportedTextBeforeRoot=!0),this.closedRoot&&!this.reportedTextAfterRoot&&(this.fail("text data outside of roo\
 t node."),this.reportedTextAfterRoot=!0),this.state=ms,this.openWakaBang="";break;case"--":this.state=gs,this.openWakaBang="";break;case"DOCTYPE":this.state=hs,
@@ -1955,7 +1955,7 @@ t node."),this.reportedTextAfterRoot=!0),this.state=ms,this.openWakaBang="";brea
 "incorrect syntax.")}}sComment(){this.captureToChar(Xi)&&(this.state=yv)}sCommentEnding(){var t;let r=this.getCodeNorm();r===Xi?(this.state=bv,(t=this.commentHandler)===
 null||t===void 0||t.call(this,this.text),this.text=""):(this.text+=`-${String.fromCodePoint(r)}`,this.state=gs)}sCommentEnded(){let t=this.getCodeNorm();t!==se?
 (this.fail("malformed comment."),this.text+=`--${String.fromCodePoint(t)}`,this.state=gs):this.state=xe}sCData(){this.captureToChar(Pr)&&(this.state=Cv)}sCDataEnding(){
-let t=this.getCodeNorm();t===Pr?this.state=_v:(this.text+=`]${String.fromCodePoint(t)}`,this.state=ms)}sCDataEnding2(){var t;let r=this.getCodeNorm();switch(r){case se:{
+let t=this.getCodeNorm();t===Pr?this.state=Lv:(this.text+=`]${String.fromCodePoint(t)}`,this.state=ms)}sCDataEnding2(){var t;let r=this.getCodeNorm();switch(r){case se:{
 (t=this.cdataHandler)===null||t===void 0||t.call(this,this.text),this.text="",this.state=xe;break}case Pr:this.text+="]";break;default:this.text+=`]]${String.fromCodePoint(
 r)}`,this.state=ms}}sPIFirstChar(){let t=this.getCodeNorm();this.nameStartCheck(t)?(this.piTarget+=String.fromCodePoint(t),this.state=bd):t===he||Ce(t)?(this.fail(
 "processing instruction without a target."),this.state=t===he?Oi:vs):(this.fail("disallowed character in processing instruction name."),this.piTarget+=String.fromCodePoint(
@@ -1969,8 +1969,8 @@ fromCodePoint(r)}`,this.state=vs);this.xmlDeclPossible=!1}sXMLDeclNameStart(){le
 name=String.fromCodePoint(t))}sXMLDeclName(){let t=this.captureTo(zv);if(t===he){this.state=Vt,this.name+=this.text,this.text="",this.fail("XML declaration is i\
 ncomplete.");return}if(Ce(t)||t===kr){if(this.name+=this.text,this.text="",!this.xmlDeclExpects.includes(this.name))switch(this.name.length){case 0:this.fail("d\
 id not expect any more name/value pairs.");break;case 1:this.fail(`expected the name ${this.xmlDeclExpects[0]}.`);break;default:this.fail(`expected one of ${this.
-xmlDeclExpects.join(", ")}`)}this.state=t===kr?_d:Bv}}sXMLDeclEq(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declaration is incomplete.");
-return}Ce(t)||(t!==kr&&this.fail("value required."),this.state=_d)}sXMLDeclValueStart(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declara\
+xmlDeclExpects.join(", ")}`)}this.state=t===kr?Ld:Bv}}sXMLDeclEq(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declaration is incomplete.");
+return}Ce(t)||(t!==kr&&this.fail("value required."),this.state=Ld)}sXMLDeclValueStart(){let t=this.getCodeNorm();if(t===he){this.state=Vt,this.fail("XML declara\
 tion is incomplete.");return}Ce(t)||(qi(t)?this.q=t:(this.fail("value must be quoted."),this.q=Ed),this.state=Ev)}sXMLDeclValue(){let t=this.captureTo([this.q,he]);
 if(t===he){this.state=Vt,this.text="",this.fail("XML declaration is incomplete.");return}if(t===K)return;let r=this.text;switch(this.text="",this.name){case"ver\
 sion":{this.xmlDeclExpects=["encoding","standalone"];let a=r;this.xmlDecl.version=a,/^1\.[0-9]+$/.test(a)?this.opt.forceXMLVersion||this.setXMLVersion(a):this.fail(
@@ -1983,20 +1983,20 @@ t contain a version."),(t=this.xmldeclHandler)===null||t===void 0||t.call(this,t
 he character ? is disallowed anywhere in XML declarations."),this.xmlDeclPossible=!1}sOpenTag(){var t;let r=this.captureNameChars();if(r===K)return;let a=this.tag=
 {name:this.name,attributes:Object.create(null)};switch(this.name="",this.xmlnsOpt&&(this.topNS=a.ns=Object.create(null)),(t=this.openTagStartHandler)===null||t===
 void 0||t.call(this,a),this.sawRoot=!0,!this.fragmentOpt&&this.closedRoot&&this.fail("documents may contain only one root."),r){case se:this.openTag();break;case Wi:
-this.state=xs;break;default:Ce(r)||this.fail("disallowed character in tag name."),this.state=Sa}}sOpenTagSlash(){this.getCode()===se?this.openSelfClosingTag():(this.
-fail("forward-slash in opening tag not followed by >."),this.state=Sa)}sAttrib(){let t=this.skipSpaces();t!==K&&(Ta(t)?(this.unget(),this.state=ws):t===se?this.
-openTag():t===Wi?this.state=xs:this.fail("disallowed character in attribute name."))}sAttribName(){let t=this.captureNameChars();t===kr?this.state=Ld:Ce(t)?this.
-state=Sv:t===se?(this.fail("attribute without value."),this.pushAttrib(this.name,this.name),this.name=this.text="",this.openTag()):t!==K&&this.fail("disallowed \
-character in attribute name.")}sAttribNameSawWhite(){let t=this.skipSpaces();switch(t){case K:return;case kr:this.state=Ld;break;default:this.fail("attribute wi\
-thout value."),this.text="",this.name="",t===se?this.openTag():Ta(t)?(this.unget(),this.state=ws):(this.fail("disallowed character in attribute name."),this.state=
-Sa)}}sAttribValue(){let t=this.getCodeNorm();qi(t)?(this.q=t,this.state=Dd):Ce(t)||(this.fail("unquoted attribute value."),this.state=Bd,this.unget())}sAttribValueQuoted(){
+this.state=xs;break;default:Ce(r)||this.fail("disallowed character in tag name."),this.state=Ta}}sOpenTagSlash(){this.getCode()===se?this.openSelfClosingTag():(this.
+fail("forward-slash in opening tag not followed by >."),this.state=Ta)}sAttrib(){let t=this.skipSpaces();t!==K&&(Sa(t)?(this.unget(),this.state=ws):t===se?this.
+openTag():t===Wi?this.state=xs:this.fail("disallowed character in attribute name."))}sAttribName(){let t=this.captureNameChars();t===kr?this.state=_d:Ce(t)?this.
+state=Tv:t===se?(this.fail("attribute without value."),this.pushAttrib(this.name,this.name),this.name=this.text="",this.openTag()):t!==K&&this.fail("disallowed \
+character in attribute name.")}sAttribNameSawWhite(){let t=this.skipSpaces();switch(t){case K:return;case kr:this.state=_d;break;default:this.fail("attribute wi\
+thout value."),this.text="",this.name="",t===se?this.openTag():Sa(t)?(this.unget(),this.state=ws):(this.fail("disallowed character in attribute name."),this.state=
+Ta)}}sAttribValue(){let t=this.getCodeNorm();qi(t)?(this.q=t,this.state=Dd):Ce(t)||(this.fail("unquoted attribute value."),this.state=Bd,this.unget())}sAttribValueQuoted(){
 let{q:t,chunk:r}=this,{i:a}=this;for(;;)switch(this.getCode()){case t:this.pushAttrib(this.name,this.text+r.slice(a,this.prevI)),this.name=this.text="",this.q=null,
 this.state=Fv;return;case Fa:this.text+=r.slice(a,this.prevI),this.state=Ui,this.entityReturnState=Dd;return;case Xe:case Je:case ys:this.text+=`${r.slice(a,this.
 prevI)} `,a=this.i;break;case Dt:this.text+=r.slice(a,this.prevI),this.fail("disallowed character.");return;case K:this.text+=r.slice(a);return;default:}}sAttribValueClosed(){
-let t=this.getCodeNorm();Ce(t)?this.state=Sa:t===se?this.openTag():t===Wi?this.state=xs:Ta(t)?(this.fail("no whitespace between attributes."),this.unget(),this.
+let t=this.getCodeNorm();Ce(t)?this.state=Ta:t===se?this.openTag():t===Wi?this.state=xs:Sa(t)?(this.fail("no whitespace between attributes."),this.unget(),this.
 state=ws):this.fail("disallowed character in attribute name.")}sAttribValueUnquoted(){let t=this.captureTo(Uv);switch(t){case Fa:this.state=Ui,this.entityReturnState=
 Bd;break;case Dt:this.fail("disallowed character.");break;case K:break;default:this.text.includes("]]>")&&this.fail('the string "]]>" is disallowed in char data\
-.'),this.pushAttrib(this.name,this.text),this.name=this.text="",t===se?this.openTag():this.state=Sa}}sCloseTag(){let t=this.captureNameChars();t===se?this.closeTag():
+.'),this.pushAttrib(this.name,this.text),this.name=this.text="",t===se?this.openTag():this.state=Ta}}sCloseTag(){let t=this.captureNameChars();t===se?this.closeTag():
 Ce(t)?this.state=kv:t!==K&&this.fail("disallowed character in closing tag.")}sCloseTagSawWhite(){switch(this.skipSpaces()){case se:this.closeTag();break;case K:
 break;default:this.fail("disallowed character in closing tag.")}}handleTextInRoot(){let{i:t,forbiddenState:r}=this,{chunk:a,textHandler:i}=this;e:for(;;)switch(this.
 getCode()){case Dt:{if(this.state=ps,i!==void 0){let{text:o}=this,l=a.slice(t,this.prevI);o.length!==0?(i(o+l),this.text=""):l.length!==0&&i(l)}r=Ht;break e}case Fa:
@@ -2011,7 +2011,7 @@ text+=`${r.slice(t,this.prevI)}
 ta outside of root node."),this.reportedTextBeforeRoot=!0),this.closedRoot&&!this.reportedTextAfterRoot&&(this.fail("text data outside of root node."),this.reportedTextAfterRoot=
 !0))}pushAttribNS(t,r){var a;let{prefix:i,local:o}=this.qname(t),l={name:t,prefix:i,local:o,value:r};if(this.attribList.push(l),(a=this.attributeHandler)===null||
 a===void 0||a.call(this,l),i==="xmlns"){let A=r.trim();this.currentXMLVersion==="1.0"&&A===""&&this.fail("invalid attempt to undefine prefix in XML 1.0"),this.topNS[o]=
-A,_s(this,o,A)}else if(t==="xmlns"){let A=r.trim();this.topNS[""]=A,_s(this,"",A)}}pushAttribPlain(t,r){var a;let i={name:t,value:r};this.attribList.push(i),(a=
+A,Ls(this,o,A)}else if(t==="xmlns"){let A=r.trim();this.topNS[""]=A,Ls(this,"",A)}}pushAttribPlain(t,r){var a;let i={name:t,value:r};this.attribList.push(i),(a=
 this.attributeHandler)===null||a===void 0||a.call(this,i)}end(){var t,r;this.sawRoot||this.fail("document must contain a root element.");let{tags:a}=this;for(;a.
 length>0;){let o=a.pop();this.fail(`unclosed tag: ${o.name}`)}this.state!==yd&&this.state!==xe&&this.fail("unexpected end.");let{text:i}=this;return i.length!==
 0&&((t=this.textHandler)===null||t===void 0||t.call(this,i),this.text=""),this._closed=!0,(r=this.endHandler)===null||r===void 0||r.call(this),this._init(),this}resolve(t){
@@ -2030,12 +2030,12 @@ name:r}=this;if(this.state=xe,this.name="",r===""){this.fail("weird empty close 
 let o=this.tag=t.pop();if(this.topNS=o.ns,a?.(o),o.name===r)break;this.fail("unexpected close tag.")}i===0?this.closedRoot=!0:i<0&&(this.fail(`unmatched closing\
  tag: ${r}.`),this.text+=`</${r}>`)}parseEntity(t){if(t[0]!=="#"){let a=this.ENTITIES[t];return a!==void 0?a:(this.fail(this.isName(t)?"undefined entity.":"disa\
 llowed character in entity name."),`&${t};`)}let r=NaN;return t[1]==="x"&&/^#x[0-9a-f]+$/i.test(t)?r=parseInt(t.slice(2),16):/^#[0-9]+$/.test(t)&&(r=parseInt(t.
-slice(1),10)),this.isChar(r)?String.fromCodePoint(r):(this.fail("malformed character entity."),`&${t};`)}};Ir.SaxesParser=Ls});var is=Ji(Wo());function Ee(e,t,r,a){function i(o){return o instanceof r?o:new r(function(l){l(o)})}return new(r||(r=Promise))(function(o,l){function A(s){try{n(
+slice(1),10)),this.isChar(r)?String.fromCodePoint(r):(this.fail("malformed character entity."),`&${t};`)}};Ir.SaxesParser=_s});var is=Ji(Wo());function Ee(e,t,r,a){function i(o){return o instanceof r?o:new r(function(l){l(o)})}return new(r||(r=Promise))(function(o,l){function A(s){try{n(
 a.next(s))}catch(f){l(f)}}function c(s){try{n(a.throw(s))}catch(f){l(f)}}function n(s){s.done?o(s.value):i(s.value).then(A,c)}n((a=a.apply(e,t||[])).next())})}var k=914400,Na=12700,Ae=`\r
-`,Kg=2147483649,qo=/^[0-9a-fA-F]{6}$/,jg=1.67,$g=27,Lr={type:"solid",color:"666666",pt:1},$f=[.05,.1,.05,.1],Dr={color:"363636",pt:1},Gt={color:"888888",style:"\
+`,Kg=2147483649,qo=/^[0-9a-fA-F]{6}$/,jg=1.67,$g=27,_r={type:"solid",color:"666666",pt:1},$f=[.05,.1,.05,.1],Dr={color:"363636",pt:1},Gt={color:"888888",style:"\
 solid",size:1,cap:"flat"},ye="000000",Pe=12,em=18,Br="LAYOUT_16x9",Zo="DEFAULT",ed="333333",Wt={type:"outer",blur:3,offset:23e3/12700,angle:90,color:"000000",opacity:.35,
-rotateWithShape:!0},Ea=[.5,.5,.5,.5],Yf={color:"000000"},tm={size:8,color:"FFFFFF",opacity:.75},ct="2094734552",Fi="2094734553",La="2094734554",Jo="2094734555",
-td="2094734556",_a="ABCDEFGHIJKLMNOPQRSTUVWXYZ".split(""),Da=["C0504D","4F81BD","9BBB59","8064A2","4BACC6","F79646","628FC6","C86360","C0504D","4F81BD","9BBB59",
+rotateWithShape:!0},Ea=[.5,.5,.5,.5],Yf={color:"000000"},tm={size:8,color:"FFFFFF",opacity:.75},ct="2094734552",Fi="2094734553",_a="2094734554",Jo="2094734555",
+td="2094734556",La="ABCDEFGHIJKLMNOPQRSTUVWXYZ".split(""),Da=["C0504D","4F81BD","9BBB59","8064A2","4BACC6","F79646","628FC6","C86360","C0504D","4F81BD","9BBB59",
 "8064A2","4BACC6","F79646","628FC6","C86360"],rm=["5DA5DA","FAA43A","60BD68","F17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7","5DA5DA","FAA43A","60BD68","F\
 17CB0","B2912F","B276B2","DECF3F","F15854","A7A7A7"],Er;(function(e){e.left="left",e.center="center",e.right="right",e.justify="justify"})(Er||(Er={}));var Nr;(function(e){
 e.b="b",e.ctr="ctr",e.t="t"})(Nr||(Nr={}));var rd="{F7021451-1387-4CA6-816F-3879F97B5CBC}",Ko;(function(e){e.arraybuffer="arraybuffer",e.base64="base64",e.binarystring=
@@ -2077,7 +2077,7 @@ upDownArrowCallout",e.uturnArrow="uturnArrow",e.verticalScroll="verticalScroll",
 dgeRectCallout",e.wedgeRoundRectCallout="wedgeRoundRectCallout"})($o||($o={}));var Be;(function(e){e.text1="tx1",e.text2="tx2",e.background1="bg1",e.background2=
 "bg2",e.accent1="accent1",e.accent2="accent2",e.accent3="accent3",e.accent4="accent4",e.accent5="accent5",e.accent6="accent6"})(Be||(Be={}));var es;(function(e){
 e.left="left",e.center="center",e.right="right",e.justify="justify"})(es||(es={}));var ts;(function(e){e.top="top",e.middle="middle",e.bottom="bottom"})(ts||(ts=
-{}));var Lt;(function(e){e.ACTION_BUTTON_BACK_OR_PREVIOUS="actionButtonBackPrevious",e.ACTION_BUTTON_BEGINNING="actionButtonBeginning",e.ACTION_BUTTON_CUSTOM="a\
+{}));var _t;(function(e){e.ACTION_BUTTON_BACK_OR_PREVIOUS="actionButtonBackPrevious",e.ACTION_BUTTON_BEGINNING="actionButtonBeginning",e.ACTION_BUTTON_CUSTOM="a\
 ctionButtonBlank",e.ACTION_BUTTON_DOCUMENT="actionButtonDocument",e.ACTION_BUTTON_END="actionButtonEnd",e.ACTION_BUTTON_FORWARD_OR_NEXT="actionButtonForwardNext",
 e.ACTION_BUTTON_HELP="actionButtonHelp",e.ACTION_BUTTON_HOME="actionButtonHome",e.ACTION_BUTTON_INFORMATION="actionButtonInformation",e.ACTION_BUTTON_MOVIE="act\
 ionButtonMovie",e.ACTION_BUTTON_RETURN="actionButtonReturn",e.ACTION_BUTTON_SOUND="actionButtonSound",e.ARC="arc",e.BALLOON="wedgeRoundRectCallout",e.BENT_ARROW=
@@ -2114,14 +2114,14 @@ eyFace",e.SNIP_1_RECTANGLE="snip1Rect",e.SNIP_2_DIAG_RECTANGLE="snip2DiagRect",e
 SQUARE_TABS="squareTabs",e.STAR_10_POINT="star10",e.STAR_12_POINT="star12",e.STAR_16_POINT="star16",e.STAR_24_POINT="star24",e.STAR_32_POINT="star32",e.STAR_4_POINT=
 "star4",e.STAR_5_POINT="star5",e.STAR_6_POINT="star6",e.STAR_7_POINT="star7",e.STAR_8_POINT="star8",e.STRIPED_RIGHT_ARROW="stripedRightArrow",e.SUN="sun",e.SWOOSH_ARROW=
 "swooshArrow",e.TEAR="teardrop",e.TRAPEZOID="trapezoid",e.UP_ARROW="upArrow",e.UP_ARROW_CALLOUT="upArrowCallout",e.UP_DOWN_ARROW="upDownArrow",e.UP_DOWN_ARROW_CALLOUT=
-"upDownArrowCallout",e.UP_RIBBON="ribbon2",e.U_TURN_ARROW="uturnArrow",e.VERTICAL_SCROLL="verticalScroll",e.WAVE="wave"})(Lt||(Lt={}));var b;(function(e){e.AREA=
+"upDownArrowCallout",e.UP_RIBBON="ribbon2",e.U_TURN_ARROW="uturnArrow",e.VERTICAL_SCROLL="verticalScroll",e.WAVE="wave"})(_t||(_t={}));var b;(function(e){e.AREA=
 "area",e.BAR="bar",e.BAR3D="bar3D",e.BUBBLE="bubble",e.BUBBLE3D="bubble3D",e.DOUGHNUT="doughnut",e.LINE="line",e.PIE="pie",e.RADAR="radar",e.SCATTER="scatter"})(
 b||(b={}));var Pi;(function(e){e.TEXT1="tx1",e.TEXT2="tx2",e.BACKGROUND1="bg1",e.BACKGROUND2="bg2",e.ACCENT1="accent1",e.ACCENT2="accent2",e.ACCENT3="accent3",e.
-ACCENT4="accent4",e.ACCENT5="accent5",e.ACCENT6="accent6"})(Pi||(Pi={}));var _t;(function(e){e.chart="chart",e.image="image",e.line="line",e.rect="rect",e.text=
-"text",e.placeholder="placeholder"})(_t||(_t={}));var R;(function(e){e.chart="chart",e.hyperlink="hyperlink",e.image="image",e.media="media",e.online="online",e.
+ACCENT4="accent4",e.ACCENT5="accent5",e.ACCENT6="accent6"})(Pi||(Pi={}));var Lt;(function(e){e.chart="chart",e.image="image",e.line="line",e.rect="rect",e.text=
+"text",e.placeholder="placeholder"})(Lt||(Lt={}));var R;(function(e){e.chart="chart",e.hyperlink="hyperlink",e.image="image",e.media="media",e.online="online",e.
 placeholder="placeholder",e.table="table",e.tablecell="tablecell",e.text="text",e.notes="notes"})(R||(R={}));var Ba;(function(e){e.title="title",e.body="body",e.
-image="pic",e.chart="chart",e.table="tbl",e.media="media"})(Ba||(Ba={}));var Tr;(function(e){e.DEFAULT="&#x2022;",e.CHECK="&#x2713;",e.STAR="&#x2605;",e.TRIANGLE=
-"&#x25B6;"})(Tr||(Tr={}));var Sr="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAGQAAAB3CAYAAAD1oOVhAAAGAUlEQVR4Xu2dT0xcRRzHf7tAYSsc0EBSIq2xEg8mtTGebVzEqOVIolz0\
+image="pic",e.chart="chart",e.table="tbl",e.media="media"})(Ba||(Ba={}));var Sr;(function(e){e.DEFAULT="&#x2022;",e.CHECK="&#x2713;",e.STAR="&#x2605;",e.TRIANGLE=
+"&#x25B6;"})(Sr||(Sr={}));var Tr="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAGQAAAB3CAYAAAD1oOVhAAAGAUlEQVR4Xu2dT0xcRRzHf7tAYSsc0EBSIq2xEg8mtTGebVzEqOVIolz0\
 siRE4gGTStqKwdpWsXoyGhMuyAVJOHBgqyvLNgonDkabeCBYW/8kTUr0wsJC+Wfm0bfuvn37Znbem9mR9303mJnf/Pb7ed95M7PDI5JIJPYJV5EC7e3t1N/fT62trdqViQCIu+bVgpIHEo/Hqbe3V/sdYVKHyWSS\
 ZmZm8ilVA0oeyNjYmEnaVC2Xvr6+qg5fAOJAz4DU1dURGzFSqZRVqtMpAFIGyMjICC0vL9PExIRWKADiAYTNshYWFrRCARAOEFZcCKWtrY0GBgaUTYkBRACIE4rKZwqACALR5RQAqQCIDqcASIVAVDsFQCSAqHQK\
 gEgCUeUUAPEBRIVTAMQnEBvK5OQkbW9vk991CoAEAMQJxc86BUACAhKUUwAkQCBBOAVAAgbi1ykAogCIH6cAiCIgsk4BEIVAZJwCIIqBVLqiBxANQFgXS0tLND4+zl08AogmIG5OSSQS1gGKwgtANAIRcQqAaAbC\
@@ -2603,7 +2603,7 @@ RyfNDf/1TZezOp/87KdjzizJZkhO7edMy/w/nAUAAAAAAADg/zaMWcZkP8/ZLsmLacr2/MV8+cnvs/tP
 Number(e))&&(e=Number(e)),typeof e=="number"&&e<100?M(e):typeof e=="number"&&e>=100?e:typeof e=="string"&&e.includes("%")?Math.round(t&&t==="X"?parseFloat(e)/100*
 r.width:t&&t==="Y"?parseFloat(e)/100*r.height:parseFloat(e)/100*r.width):0}function Ri(e){return e.replace(/[xy]/g,function(t){let r=Math.random()*16|0;return(t===
 "x"?r:r&3|8).toString(16)})}function F(e){return typeof e>"u"||e==null?"":e.toString().replace(/&/g,"&amp;").replace(/</g,"&lt;").replace(/>/g,"&gt;").replace(/"/g,
-"&quot;").replace(/'/g,"&apos;")}function M(e){return typeof e=="number"&&e>100?e:(typeof e=="string"&&(e=Number(e.replace(/in*/gi,""))),Math.round(k*e))}function S(e){
+"&quot;").replace(/'/g,"&apos;")}function M(e){return typeof e=="number"&&e>100?e:(typeof e=="string"&&(e=Number(e.replace(/in*/gi,""))),Math.round(k*e))}function T(e){
 let t=Number(e)||0;return isNaN(t)?0:Math.round(t*Na)}function Qt(e){return e=e||0,Math.round((e>360?e-360:e)*6e4)}function Go(e){let t=e.toString(16);return t.
 length===1?"0"+t:t}function Qo(e,t,r){return(Go(e)+Go(t)+Go(r)).toUpperCase()}function U(e,t){let r=(e||"").replace("#","");!qo.test(r)&&r!==Be.background1&&r!==
 Be.background2&&r!==Be.text1&&r!==Be.text2&&r!==Be.accent1&&r!==Be.accent2&&r!==Be.accent3&&r!==Be.accent4&&r!==Be.accent5&&r!==Be.accent6&&(console.warn(`"${r}\
@@ -2623,11 +2623,11 @@ ring"?c.push({_type:R.tablecell,text:(e.text||"").toString().trim()}):Array.isAr
 ng"&&(d.text.split(`
 `).length>1?d.text.split(`
 `).forEach(u=>{f.push({_type:R.tablecell,text:u,options:Object.assign(Object.assign({},d.options),{breakLine:!0})})}):f.push({_type:R.tablecell,text:d.text.trim(),
-options:d.options}),!((h=d.options)===null||h===void 0)&&h.breakLine&&(n.push(f),f=[])),f.length>0&&(n.push(f),f=[])}),n.forEach(d=>{d.forEach(h=>{let u=[],v=String(
-h.text).split(" ");v.forEach((g,m)=>{let x=Object.assign({},h.options);x?.breakLine&&(x.breakLine=m+1===v.length),u.push({_type:R.tablecell,text:g+(m+1<v.length?
-" ":""),options:x})}),s.push(u)})}),s.forEach(d=>{let h=[],u="";d.forEach(p=>{u.length+p.text.length>l&&(A.push(h),h=[],u=""),h.push(p),u+=p.text.toString()}),h.
-length>0&&A.push(h)}),A}function ad(e=[],t={},r,a){let i=Ea,o=k*1,l=k*1,A=0,c=0,n=[],s=P(t.x,"X",r),f=P(t.y,"Y",r),d=P(t.w,"X",r),h=P(t.h,"Y",r),u=d;function p(){
-let g=0;n.length===0&&(g=f||M(i[0])),n.length>0&&(g=M(t.autoPageSlideStartY||t.newSlideStartY||i[0])),l=(h||r.height)-g-M(i[2]),n.length>1&&(typeof t.autoPageSlideStartY==
+options:d.options}),!((h=d.options)===null||h===void 0)&&h.breakLine&&(n.push(f),f=[])),f.length>0&&(n.push(f),f=[])}),n.forEach(d=>{d.forEach(h=>{let u=[],x=String(
+h.text).split(" ");x.forEach((p,m)=>{let v=Object.assign({},h.options);v?.breakLine&&(v.breakLine=m+1===x.length),u.push({_type:R.tablecell,text:p+(m+1<x.length?
+" ":""),options:v})}),s.push(u)})}),s.forEach(d=>{let h=[],u="";d.forEach(g=>{u.length+g.text.length>l&&(A.push(h),h=[],u=""),h.push(g),u+=g.text.toString()}),h.
+length>0&&A.push(h)}),A}function ad(e=[],t={},r,a){let i=Ea,o=k*1,l=k*1,A=0,c=0,n=[],s=P(t.x,"X",r),f=P(t.y,"Y",r),d=P(t.w,"X",r),h=P(t.h,"Y",r),u=d;function g(){
+let p=0;n.length===0&&(p=f||M(i[0])),n.length>0&&(p=M(t.autoPageSlideStartY||t.newSlideStartY||i[0])),l=(h||r.height)-p-M(i[2]),n.length>1&&(typeof t.autoPageSlideStartY==
 "number"?l=(h||r.height)-M(t.autoPageSlideStartY+i[2]):typeof t.newSlideStartY=="number"?l=(h||r.height)-M(t.newSlideStartY+i[2]):f&&(l=(h||r.height)-M((f/k<i[0]?
 f/k:i[0])+i[2]),l<h&&(l=h)))}if(t.verbose&&(console.log("[[VERBOSE MODE]]"),console.log("|-- TABLE PROPS -------------------------------------------------------\
 -|"),console.log(`| presLayout.width ................................ = ${(r.width/k).toFixed(1)}`),console.log(`| presLayout.height ...........................\
@@ -2643,32 +2643,32 @@ log(`| tablePropH ...................................... = ${h/k}`),console.log(
 t.slideMargin!==0&&(t.slideMargin=Ea[0]),a&&typeof a._margin<"u"?Array.isArray(a._margin)?i=a._margin:isNaN(Number(a._margin))||(i=[Number(a._margin),Number(a._margin),
 Number(a._margin),Number(a._margin)]):(t.slideMargin||t.slideMargin===0)&&(Array.isArray(t.slideMargin)?i=t.slideMargin:isNaN(t.slideMargin)||(i=[t.slideMargin,
 t.slideMargin,t.slideMargin,t.slideMargin])),t.verbose&&console.log(`| arrInchMargins .................................. = [${i.join(", ")}]`),(e[0]||[]).forEach(
-m=>{m||(m={_type:R.tablecell});let x=m.options||null;c+=Number(x?.colspan?x.colspan:1)}),t.verbose&&console.log(`| numCols .....................................\
-.... = ${c}`),!d&&t.colW&&(u=Array.isArray(t.colW)?t.colW.reduce((g,m)=>g+m)*k:t.colW*c||0,t.verbose&&console.log(`| tableCalcW ................................\
+m=>{m||(m={_type:R.tablecell});let v=m.options||null;c+=Number(v?.colspan?v.colspan:1)}),t.verbose&&console.log(`| numCols .....................................\
+.... = ${c}`),!d&&t.colW&&(u=Array.isArray(t.colW)?t.colW.reduce((p,m)=>p+m)*k:t.colW*c||0,t.verbose&&console.log(`| tableCalcW ................................\
 ...... = ${u/k}`)),o=u||M((s?s/k:i[1])+i[3]),t.verbose&&console.log(`| emuSlideTabW .................................... = ${(o/k).toFixed(1)}`),!t.colW||!Array.
-isArray(t.colW))if(t.colW&&!isNaN(Number(t.colW))){let g=[];(e[0]||[]).forEach(()=>g.push(t.colW)),t.colW=[],g.forEach(x=>{Array.isArray(t.colW)&&t.colW.push(x)})}else{
-t.colW=[];for(let g=0;g<c;g++)t.colW.push(o/k/c)}let v={rows:[]};return e.forEach((g,m)=>{let x=[],y=0,w=0,E=[];g.forEach(B=>{var C,q,ee,L;E.push({_type:R.tablecell,
-text:[],options:B.options}),B.options.margin&&B.options.margin[0]>=1?(!((C=B.options)===null||C===void 0)&&C.margin&&B.options.margin[0]&&S(B.options.margin[0])>
-y?y=S(B.options.margin[0]):t?.margin&&t.margin[0]&&S(t.margin[0])>y&&(y=S(t.margin[0])),!((q=B.options)===null||q===void 0)&&q.margin&&B.options.margin[2]&&S(B.
-options.margin[2])>w?w=S(B.options.margin[2]):t?.margin&&t.margin[2]&&S(t.margin[2])>w&&(w=S(t.margin[2]))):(!((ee=B.options)===null||ee===void 0)&&ee.margin&&B.
-options.margin[0]&&M(B.options.margin[0])>y?y=M(B.options.margin[0]):t?.margin&&t.margin[0]&&M(t.margin[0])>y&&(y=M(t.margin[0])),!((L=B.options)===null||L===void 0)&&
-L.margin&&B.options.margin[2]&&M(B.options.margin[2])>w?w=M(B.options.margin[2]):t?.margin&&t.margin[2]&&M(t.margin[2])>w&&(w=M(t.margin[2])))}),p(),A+=y+w,t.verbose&&
-m===0&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),g.forEach((B,C)=>{var q;let ee={_type:R.tablecell,_lines:null,_lineHeight:M(
-(!((q=B.options)===null||q===void 0)&&q.fontSize?B.options.fontSize:t.fontSize?t.fontSize:Pe)*(jg+(t.autoPageLineWeight?t.autoPageLineWeight:0))/100),text:[],options:B.
-options};ee.options.rowspan&&(ee._lineHeight=0),ee.options.autoPageCharWeight=t.autoPageCharWeight?t.autoPageCharWeight:null;let L=t.colW[C];B.options.colspan&&
-Array.isArray(t.colW)&&(L=t.colW.filter((I,V)=>V>=C&&V<V+B.options.colspan).reduce((I,V)=>I+V)),ee._lines=nm(B,L),x.push(ee)}),t.verbose&&console.log(`
-| SLIDE [${n.length}]: ROW [${m}]: START...`);let N=0,T=0,D=!1;for(;!D;){let B=x[N],C=E[N];x.forEach(L=>{L._lineHeight>=T&&(T=L._lineHeight)}),A+T>l&&(t.verbose&&
+isArray(t.colW))if(t.colW&&!isNaN(Number(t.colW))){let p=[];(e[0]||[]).forEach(()=>p.push(t.colW)),t.colW=[],p.forEach(v=>{Array.isArray(t.colW)&&t.colW.push(v)})}else{
+t.colW=[];for(let p=0;p<c;p++)t.colW.push(o/k/c)}let x={rows:[]};return e.forEach((p,m)=>{let v=[],y=0,w=0,N=[];p.forEach(E=>{var L,G,ee,D;N.push({_type:R.tablecell,
+text:[],options:E.options}),E.options.margin&&E.options.margin[0]>=1?(!((L=E.options)===null||L===void 0)&&L.margin&&E.options.margin[0]&&T(E.options.margin[0])>
+y?y=T(E.options.margin[0]):t?.margin&&t.margin[0]&&T(t.margin[0])>y&&(y=T(t.margin[0])),!((G=E.options)===null||G===void 0)&&G.margin&&E.options.margin[2]&&T(E.
+options.margin[2])>w?w=T(E.options.margin[2]):t?.margin&&t.margin[2]&&T(t.margin[2])>w&&(w=T(t.margin[2]))):(!((ee=E.options)===null||ee===void 0)&&ee.margin&&E.
+options.margin[0]&&M(E.options.margin[0])>y?y=M(E.options.margin[0]):t?.margin&&t.margin[0]&&M(t.margin[0])>y&&(y=M(t.margin[0])),!((D=E.options)===null||D===void 0)&&
+D.margin&&E.options.margin[2]&&M(E.options.margin[2])>w?w=M(E.options.margin[2]):t?.margin&&t.margin[2]&&M(t.margin[2])>w&&(w=M(t.margin[2])))}),g(),A+=y+w,t.verbose&&
+m===0&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),p.forEach((E,L)=>{var G;let ee={_type:R.tablecell,_lines:null,_lineHeight:M(
+(!((G=E.options)===null||G===void 0)&&G.fontSize?E.options.fontSize:t.fontSize?t.fontSize:Pe)*(jg+(t.autoPageLineWeight?t.autoPageLineWeight:0))/100),text:[],options:E.
+options};ee.options.rowspan&&(ee._lineHeight=0),ee.options.autoPageCharWeight=t.autoPageCharWeight?t.autoPageCharWeight:null;let D=t.colW[L];E.options.colspan&&
+Array.isArray(t.colW)&&(D=t.colW.filter((I,V)=>V>=L&&V<V+E.options.colspan).reduce((I,V)=>I+V)),ee._lines=nm(E,D),v.push(ee)}),t.verbose&&console.log(`
+| SLIDE [${n.length}]: ROW [${m}]: START...`);let C=0,S=0,B=!1;for(;!B;){let E=v[C],L=N[C];v.forEach(D=>{D._lineHeight>=S&&(S=D._lineHeight)}),A+S>l&&(t.verbose&&
 (console.log(`
 |-----------------------------------------------------------------------|`),console.log(`|-- NEW SLIDE CREATED (currTabH+currLineH > maxH) => ${(A/k).toFixed(2)}\
- + ${(B._lineHeight/k).toFixed(2)} > ${l/k}`),console.log(`|-----------------------------------------------------------------------|
+ + ${(E._lineHeight/k).toFixed(2)} > ${l/k}`),console.log(`|-----------------------------------------------------------------------|
 
-`)),E.length>0&&E.map(I=>I.text.length).reduce((I,V)=>I+V)>0&&v.rows.push(E),n.push(v),v={rows:[]},E=[],g.forEach(I=>E.push({_type:R.tablecell,text:[],options:I.
-options})),p(),A+=y+w,t.verbose&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),A=0,(t.addHeaderToEach||t.autoPageRepeatHeader)&&
-t._arrObjTabHeadRows&&t._arrObjTabHeadRows.forEach(I=>{let V=[],j=0;I.forEach(ce=>{V.push(ce),ce._lineHeight>j&&(j=ce._lineHeight)}),v.rows.push(V),A+=j}),C=E[N]);
-let q=B._lines.shift();Array.isArray(C.text)&&(q?C.text=C.text.concat(q):C.text.length===0&&(C.text=C.text.concat({_type:R.tablecell,text:""}))),N===x.length-1&&
-(A+=T),N=N<x.length-1?N+1:0,x.map(L=>L._lines.length).reduce((L,I)=>L+I)===0&&(D=!0)}E.length>0&&v.rows.push(E),t.verbose&&console.log(`- SLIDE [${n.length}]: R\
-OW [${m}]: ...COMPLETE ...... emuTabCurrH = ${(A/k).toFixed(2)} ( emuSlideTabH = ${(l/k).toFixed(2)} )`)}),n.push(v),t.verbose&&(console.log(`
-|================================================|`),console.log(`| FINAL: tableRowSlides.length = ${n.length}`),n.forEach(g=>console.log(g)),console.log(`|====\
+`)),N.length>0&&N.map(I=>I.text.length).reduce((I,V)=>I+V)>0&&x.rows.push(N),n.push(x),x={rows:[]},N=[],p.forEach(I=>N.push({_type:R.tablecell,text:[],options:I.
+options})),g(),A+=y+w,t.verbose&&console.log(`| SLIDE [${n.length}]: emuSlideTabH ...... = ${(l/k).toFixed(1)} `),A=0,(t.addHeaderToEach||t.autoPageRepeatHeader)&&
+t._arrObjTabHeadRows&&t._arrObjTabHeadRows.forEach(I=>{let V=[],j=0;I.forEach(ce=>{V.push(ce),ce._lineHeight>j&&(j=ce._lineHeight)}),x.rows.push(V),A+=j}),L=N[C]);
+let G=E._lines.shift();Array.isArray(L.text)&&(G?L.text=L.text.concat(G):L.text.length===0&&(L.text=L.text.concat({_type:R.tablecell,text:""}))),C===v.length-1&&
+(A+=S),C=C<v.length-1?C+1:0,v.map(D=>D._lines.length).reduce((D,I)=>D+I)===0&&(B=!0)}N.length>0&&x.rows.push(N),t.verbose&&console.log(`- SLIDE [${n.length}]: R\
+OW [${m}]: ...COMPLETE ...... emuTabCurrH = ${(A/k).toFixed(2)} ( emuSlideTabH = ${(l/k).toFixed(2)} )`)}),n.push(x),t.verbose&&(console.log(`
+|================================================|`),console.log(`| FINAL: tableRowSlides.length = ${n.length}`),n.forEach(p=>console.log(p)),console.log(`|====\
 ============================================|
 
 `)),n}function om(e,t,r={},a){let i=r||{};i.slideMargin=i.slideMargin||i.slideMargin===0?i.slideMargin:.5;let o=i.w||e.presLayout.width,l=[],A=[],c=[],n=[],s=[],
@@ -2679,37 +2679,37 @@ log("|-- `tableToSlides` ----------------------------------------------------|")
 log(`| tableProps.w .................................... = ${i.w}`),console.log(`| pptx.presLayout.width ........................... = ${(e.presLayout.width/k).
 toFixed(1)}`),console.log(`| pptx.presLayout.height .......................... = ${(e.presLayout.height/k).toFixed(1)}`),console.log(`| emuSlideTabW ...........\
 ......................... = ${(o/k).toFixed(1)}`));let h=document.querySelectorAll(`#${t} tr:first-child th`);h.length===0&&(h=document.querySelectorAll(`#${t} \
-tr:first-child td`)),h.forEach(p=>{let v=p;if(v.getAttribute("colspan"))for(let g=0;g<Number(v.getAttribute("colspan"));g++)s.push(Math.round(v.offsetWidth/Number(
-v.getAttribute("colspan"))));else s.push(v.offsetWidth)}),s.forEach(p=>{d+=p}),s.forEach((p,v)=>{let g=Number((Number(o)*(p/d*100)/100/k).toFixed(2)),m=0,x=document.
-querySelector(`#${t} thead tr:first-child th:nth-child(${v+1})`);x&&(m=Number(x.getAttribute("data-pptx-min-width")));let y=document.querySelector(`#${t} thead \
-tr:first-child th:nth-child(${v+1})`);y&&(m=Number(y.getAttribute("data-pptx-width"))),n.push(m>g?m:g)}),i.verbose&&console.log(`| arrColW .....................\
-.................... = [${n.join(", ")}]`),["thead","tbody","tfoot"].forEach(p=>{document.querySelectorAll(`#${t} ${p} tr`).forEach(v=>{let g=v,m=[];switch(Array.
-from(g.cells).forEach(x=>{let y=window.getComputedStyle(x).getPropertyValue("color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").
-split(","),w=window.getComputedStyle(x).getPropertyValue("background-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");
-(window.getComputedStyle(x).getPropertyValue("background-color")==="rgba(0, 0, 0, 0)"||window.getComputedStyle(x).getPropertyValue("transparent"))&&(w=["255","2\
-55","255"]);let E={align:null,bold:window.getComputedStyle(x).getPropertyValue("font-weight")==="bold"||Number(window.getComputedStyle(x).getPropertyValue("font\
+tr:first-child td`)),h.forEach(g=>{let x=g;if(x.getAttribute("colspan"))for(let p=0;p<Number(x.getAttribute("colspan"));p++)s.push(Math.round(x.offsetWidth/Number(
+x.getAttribute("colspan"))));else s.push(x.offsetWidth)}),s.forEach(g=>{d+=g}),s.forEach((g,x)=>{let p=Number((Number(o)*(g/d*100)/100/k).toFixed(2)),m=0,v=document.
+querySelector(`#${t} thead tr:first-child th:nth-child(${x+1})`);v&&(m=Number(v.getAttribute("data-pptx-min-width")));let y=document.querySelector(`#${t} thead \
+tr:first-child th:nth-child(${x+1})`);y&&(m=Number(y.getAttribute("data-pptx-width"))),n.push(m>p?m:p)}),i.verbose&&console.log(`| arrColW .....................\
+.................... = [${n.join(", ")}]`),["thead","tbody","tfoot"].forEach(g=>{document.querySelectorAll(`#${t} ${g} tr`).forEach(x=>{let p=x,m=[];switch(Array.
+from(p.cells).forEach(v=>{let y=window.getComputedStyle(v).getPropertyValue("color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").
+split(","),w=window.getComputedStyle(v).getPropertyValue("background-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");
+(window.getComputedStyle(v).getPropertyValue("background-color")==="rgba(0, 0, 0, 0)"||window.getComputedStyle(v).getPropertyValue("transparent"))&&(w=["255","2\
+55","255"]);let N={align:null,bold:window.getComputedStyle(v).getPropertyValue("font-weight")==="bold"||Number(window.getComputedStyle(v).getPropertyValue("font\
 -weight"))>=500,border:null,color:Qo(Number(y[0]),Number(y[1]),Number(y[2])),fill:{color:Qo(Number(w[0]),Number(w[1]),Number(w[2]))},fontFace:(window.getComputedStyle(
-x).getPropertyValue("font-family")||"").split(",")[0].replace(/"/g,"").replace("inherit","").replace("initial","")||null,fontSize:Number(window.getComputedStyle(
-x).getPropertyValue("font-size").replace(/[a-z]/gi,"")),margin:null,colspan:Number(x.getAttribute("colspan"))||null,rowspan:Number(x.getAttribute("rowspan"))||null,
-valign:null};if(["left","center","right","start","end"].includes(window.getComputedStyle(x).getPropertyValue("text-align"))){let N=window.getComputedStyle(x).getPropertyValue(
-"text-align").replace("start","left").replace("end","right");E.align=N==="center"?"center":N==="left"?"left":N==="right"?"right":null}if(["top","middle","bottom"].
-includes(window.getComputedStyle(x).getPropertyValue("vertical-align"))){let N=window.getComputedStyle(x).getPropertyValue("vertical-align");E.valign=N==="top"?
-"top":N==="middle"?"middle":N==="bottom"?"bottom":null}window.getComputedStyle(x).getPropertyValue("padding-left")&&(E.margin=[0,0,0,0],["padding-top","padding-\
-right","padding-bottom","padding-left"].forEach((T,D)=>{E.margin[D]=Math.round(Number(window.getComputedStyle(x).getPropertyValue(T).replace(/\D/gi,"")))})),(window.
-getComputedStyle(x).getPropertyValue("border-top-width")||window.getComputedStyle(x).getPropertyValue("border-right-width")||window.getComputedStyle(x).getPropertyValue(
-"border-bottom-width")||window.getComputedStyle(x).getPropertyValue("border-left-width"))&&(E.border=[null,null,null,null],["top","right","bottom","left"].forEach(
-(T,D)=>{let B=Math.round(Number(window.getComputedStyle(x).getPropertyValue("border-"+T+"-width").replace("px",""))),C=[];C=window.getComputedStyle(x).getPropertyValue(
-"border-"+T+"-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");let q=Qo(Number(C[0]),Number(C[1]),Number(C[2]));E.border[D]=
-{pt:B,color:q}})),m.push({_type:R.tablecell,text:x.innerText,options:E})}),p){case"thead":l.push(m);break;case"tbody":A.push(m);break;case"tfoot":c.push(m);break;default:
-console.log(`table parsing: unexpected table part: ${p}`);break}})}),i._arrObjTabHeadRows=l||null,i.colW=n,ad([...l,...A,...c],i,e.presLayout,a).forEach((p,v)=>{
-let g=e.addSlide({masterName:i.masterSlideName||null});v===0&&(i.y=i.y||f[0]),v>0&&(i.y=i.autoPageSlideStartY||i.newSlideStartY||f[0]),i.verbose&&console.log(`|\
- opts.autoPageSlideStartY: ${i.autoPageSlideStartY} / arrInchMargins[0]: ${f[0]} => opts.y = ${i.y}`),g.addTable(p.rows,{x:i.x||f[3],y:i.y,w:Number(o)/k,colW:n,
+v).getPropertyValue("font-family")||"").split(",")[0].replace(/"/g,"").replace("inherit","").replace("initial","")||null,fontSize:Number(window.getComputedStyle(
+v).getPropertyValue("font-size").replace(/[a-z]/gi,"")),margin:null,colspan:Number(v.getAttribute("colspan"))||null,rowspan:Number(v.getAttribute("rowspan"))||null,
+valign:null};if(["left","center","right","start","end"].includes(window.getComputedStyle(v).getPropertyValue("text-align"))){let C=window.getComputedStyle(v).getPropertyValue(
+"text-align").replace("start","left").replace("end","right");N.align=C==="center"?"center":C==="left"?"left":C==="right"?"right":null}if(["top","middle","bottom"].
+includes(window.getComputedStyle(v).getPropertyValue("vertical-align"))){let C=window.getComputedStyle(v).getPropertyValue("vertical-align");N.valign=C==="top"?
+"top":C==="middle"?"middle":C==="bottom"?"bottom":null}window.getComputedStyle(v).getPropertyValue("padding-left")&&(N.margin=[0,0,0,0],["padding-top","padding-\
+right","padding-bottom","padding-left"].forEach((S,B)=>{N.margin[B]=Math.round(Number(window.getComputedStyle(v).getPropertyValue(S).replace(/\D/gi,"")))})),(window.
+getComputedStyle(v).getPropertyValue("border-top-width")||window.getComputedStyle(v).getPropertyValue("border-right-width")||window.getComputedStyle(v).getPropertyValue(
+"border-bottom-width")||window.getComputedStyle(v).getPropertyValue("border-left-width"))&&(N.border=[null,null,null,null],["top","right","bottom","left"].forEach(
+(S,B)=>{let E=Math.round(Number(window.getComputedStyle(v).getPropertyValue("border-"+S+"-width").replace("px",""))),L=[];L=window.getComputedStyle(v).getPropertyValue(
+"border-"+S+"-color").replace(/\s+/gi,"").replace("rgba(","").replace("rgb(","").replace(")","").split(",");let G=Qo(Number(L[0]),Number(L[1]),Number(L[2]));N.border[B]=
+{pt:E,color:G}})),m.push({_type:R.tablecell,text:v.innerText,options:N})}),g){case"thead":l.push(m);break;case"tbody":A.push(m);break;case"tfoot":c.push(m);break;default:
+console.log(`table parsing: unexpected table part: ${g}`);break}})}),i._arrObjTabHeadRows=l||null,i.colW=n,ad([...l,...A,...c],i,e.presLayout,a).forEach((g,x)=>{
+let p=e.addSlide({masterName:i.masterSlideName||null});x===0&&(i.y=i.y||f[0]),x>0&&(i.y=i.autoPageSlideStartY||i.newSlideStartY||f[0]),i.verbose&&console.log(`|\
+ opts.autoPageSlideStartY: ${i.autoPageSlideStartY} / arrInchMargins[0]: ${f[0]} => opts.y = ${i.y}`),p.addTable(g.rows,{x:i.x||f[3],y:i.y,w:Number(o)/k,colW:n,
 autoPage:!1}),i.addImage&&(i.addImage.options=i.addImage.options||{},!i.addImage.image||!i.addImage.image.path&&!i.addImage.image.data?console.warn("Warning: ta\
-bleToSlides.addImage requires either `path` or `data`"):g.addImage({path:i.addImage.image.path,data:i.addImage.image.data,x:i.addImage.options.x,y:i.addImage.options.
-y,w:i.addImage.options.w,h:i.addImage.options.h})),i.addShape&&g.addShape(i.addShape.shapeName,i.addShape.options||{}),i.addTable&&g.addTable(i.addTable.rows,i.
-addTable.options||{}),i.addText&&g.addText(i.addText.text,i.addText.options||{})})}var sm=0;function lm(e,t){e.bkgd&&(t.bkgd=e.bkgd),e.objects&&Array.isArray(e.
-objects)&&e.objects.length>0&&e.objects.forEach((r,a)=>{let i=Object.keys(r)[0],o=t;_t[i]&&i==="chart"?id(o,r[i].type,r[i].data,r[i].opts):_t[i]&&i==="image"?nd(
-o,r[i]):_t[i]&&i==="line"?rs(o,Lt.LINE,r[i]):_t[i]&&i==="rect"?rs(o,Lt.RECTANGLE,r[i]):_t[i]&&i==="text"?Mi(o,[{text:r[i].text}],r[i].options,!1):_t[i]&&i==="pl\
+bleToSlides.addImage requires either `path` or `data`"):p.addImage({path:i.addImage.image.path,data:i.addImage.image.data,x:i.addImage.options.x,y:i.addImage.options.
+y,w:i.addImage.options.w,h:i.addImage.options.h})),i.addShape&&p.addShape(i.addShape.shapeName,i.addShape.options||{}),i.addTable&&p.addTable(i.addTable.rows,i.
+addTable.options||{}),i.addText&&p.addText(i.addText.text,i.addText.options||{})})}var sm=0;function lm(e,t){e.bkgd&&(t.bkgd=e.bkgd),e.objects&&Array.isArray(e.
+objects)&&e.objects.length>0&&e.objects.forEach((r,a)=>{let i=Object.keys(r)[0],o=t;Lt[i]&&i==="chart"?id(o,r[i].type,r[i].data,r[i].opts):Lt[i]&&i==="image"?nd(
+o,r[i]):Lt[i]&&i==="line"?rs(o,_t.LINE,r[i]):Lt[i]&&i==="rect"?rs(o,_t.RECTANGLE,r[i]):Lt[i]&&i==="text"?Mi(o,[{text:r[i].text}],r[i].options,!1):Lt[i]&&i==="pl\
 aceholder"&&(r[i].options.placeholder=r[i].options.name,delete r[i].options.name,r[i].options._placeholderType=r[i].options.type,delete r[i].options.type,r[i].options.
 _placeholderIdx=100+a,Mi(o,[{text:r[i].text}],r[i].options,!0))}),e.slideNumber&&typeof e.slideNumber=="object"&&(t._slideNumberProps=e.slideNumber)}function id(e,t,r,a){
 var i;function o(f){!f||f.style==="none"||(f.size!==void 0&&(isNaN(Number(f.size))||f.size<=0)&&(console.warn("Warning: chart.gridLine.size must be greater than\
@@ -2730,7 +2730,7 @@ dataLabelBkgrdColors||!s.dataLabelBkgrdColors?s.dataLabelBkgrdColors:!1,["b","l"
 "box","cylinder","pyramid","pyramidToMax"].includes(s.bar3DShape||"")||(s.bar3DShape="box"),["circle","dash","diamond","dot","none","square","triangle"].includes(
 s.lineDataSymbol||"")||(s.lineDataSymbol="circle"),["gap","span"].includes(s.displayBlanksAs||"")||(s.displayBlanksAs="span"),["standard","marker","filled"].includes(
 s.radarStyle||"")||(s.radarStyle="standard"),s.lineDataSymbolSize=s.lineDataSymbolSize&&!isNaN(s.lineDataSymbolSize)?s.lineDataSymbolSize:6,s.lineDataSymbolLineSize=
-s.lineDataSymbolLineSize&&!isNaN(s.lineDataSymbolLineSize)?S(s.lineDataSymbolLineSize):S(.75),s.layout&&["x","y","w","h"].forEach(f=>{let d=s.layout[f];(isNaN(Number(
+s.lineDataSymbolLineSize&&!isNaN(s.lineDataSymbolLineSize)?T(s.lineDataSymbolLineSize):T(.75),s.layout&&["x","y","w","h"].forEach(f=>{let d=s.layout[f];(isNaN(Number(
 d))||d<0||d>1)&&(console.warn("Warning: chart.layout."+f+" can only be 0-1"),delete s.layout[f])}),s.catGridLine=s.catGridLine||(s._type===b.SCATTER?{color:"D9D\
 9D9",size:1}:{style:"none"}),s.valGridLine=s.valGridLine||(s._type===b.SCATTER?{color:"D9D9D9",size:1}:{}),s.serGridLine=s.serGridLine||(s._type===b.SCATTER?{color:"\
 D9D9D9",size:1}:{style:"none"}),o(s.catGridLine),o(s.valGridLine),o(s.serGridLine),ns(s.shadow),s.showDataTable=s.showDataTable||!s.showDataTable?s.showDataTable:
@@ -2770,7 +2770,7 @@ n)[1]:n?.toLowerCase().includes("image/svg+xml")&&(h="svg"),r._type=R.image,r.im
 transparency||0,objectName:d,shadow:ns(t.shadow)},h==="svg")e._relsMedia.push({path:s||n+"png",type:"image/png",extn:"png",data:n||"",rId:f,Target:`../media/ima\
 ge-${e._slideNum}-${e._relsMedia.length+1}.png`,isSvgPng:!0,svgSize:{w:P(r.options.w,"X",e._presLayout),h:P(r.options.h,"Y",e._presLayout)}}),r.imageRid=f,e._relsMedia.
 push({path:s||n,type:"image/svg+xml",extn:h,data:n||"",rId:f+1,Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),r.imageRid=f+1;else{let u=e.
-_relsMedia.filter(p=>p.path&&p.path===s&&p.type==="image/"+h&&!p.isDuplicate)[0];e._relsMedia.push({path:s||"preencoded."+h,type:"image/"+h,extn:h,data:n||"",rId:f,
+_relsMedia.filter(g=>g.path&&g.path===s&&g.type==="image/"+h&&!g.isDuplicate)[0];e._relsMedia.push({path:s||"preencoded."+h,type:"image/"+h,extn:h,data:n||"",rId:f,
 isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}.${h}`}),r.imageRid=f}if(typeof c=="object"){if(!c.url&&
 !c.slide)throw new Error("ERROR: `hyperlink` option requires either: `url` or `slide`");f++,e._rels.push({type:R.hyperlink,data:c.slide?"slide":"dummy",rId:f,Target:c.
 url||c.slide.toString()}),c._rId=f,r.hyperlink=c}e._slideObjects.push(r)}function Am(e,t){let r=t.x||0,a=t.y||0,i=t.w||2,o=t.h||2,l=t.data||"",A=t.link||"",c=t.
@@ -2781,12 +2781,12 @@ ver` value lacks a base64 header! Ex: 'data:image/png;base64,iV[...]')");if(n===
 ue");if(s=t.extn||(l?l.split(";")[0].split("/")[1]:c.split(".").pop())||"mp3",h.mtype=n,h.media=c||"preencoded.mov",h.options={},h.options.x=r,h.options.y=a,h.options.
 w=i,h.options.h=o,h.options.objectName=d,n==="online"){let u=ft(e);e._relsMedia.push({path:c||"preencoded"+s,data:"dummy",type:"online",extn:s,rId:u,Target:A}),
 h.mediaRid=u,e._relsMedia.push({path:"preencoded.png",data:f,type:"image/png",extn:"png",rId:ft(e),Target:`../media/image-${e._slideNum}-${e._relsMedia.length+1}\
-.png`})}else{let u=e._relsMedia.filter(v=>v.path&&v.path===c&&v.type===n+"/"+s&&!v.isDuplicate)[0],p=ft(e);e._relsMedia.push({path:c||"preencoded"+s,type:n+"/"+
-s,extn:s,data:l||"",rId:p,isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.length+1}.${s}`}),h.mediaRid=p,e._relsMedia.
+.png`})}else{let u=e._relsMedia.filter(x=>x.path&&x.path===c&&x.type===n+"/"+s&&!x.isDuplicate)[0],g=ft(e);e._relsMedia.push({path:c||"preencoded"+s,type:n+"/"+
+s,extn:s,data:l||"",rId:g,isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.length+1}.${s}`}),h.mediaRid=g,e._relsMedia.
 push({path:c||"preencoded"+s,type:n+"/"+s,extn:s,data:l||"",rId:ft(e),isDuplicate:!!u?.Target,Target:u?.Target?u.Target:`../media/media-${e._slideNum}-${e._relsMedia.
 length+0}.${s}`}),e._relsMedia.push({path:"preencoded.png",type:"image/png",extn:"png",data:f,rId:ft(e),Target:`../media/image-${e._slideNum}-${e._relsMedia.length+
 1}.png`})}e._slideObjects.push(h)}function cm(e,t){e._slideObjects.push({_type:R.notes,text:[{text:t}]})}function rs(e,t,r){let a=typeof r=="object"?r:{};a.line=
-a.line||{type:"none"};let i={_type:R.text,shape:t||Lt.RECTANGLE,options:a,text:null};if(!t)throw new Error("Missing/Invalid shape parameter! Example: `addShape(\
+a.line||{type:"none"};let i={_type:R.text,shape:t||_t.RECTANGLE,options:a,text:null};if(!t)throw new Error("Missing/Invalid shape parameter! Example: `addShape(\
 pptxgen.shapes.LINE, {x:1, y:1, w:1, h:1});`");let o={type:a.line.type||"solid",color:a.line.color||ed,transparency:a.line.transparency||0,width:a.line.width||1,
 dashType:a.line.dashType||"solid",beginArrowType:a.line.beginArrowType||null,endArrowType:a.line.endArrowType||null};if(typeof a.line=="object"&&a.line.type!=="\
 none"&&(a.line=o),a.x=a.x||(a.x===0?0:1),a.y=a.y||(a.y===0?0:1),a.w=a.w||(a.w===0?0:1),a.h=a.h||(a.h===0?0:1),a.objectName=a.objectName?F(a.objectName):`Shape ${e.
@@ -2796,22 +2796,22 @@ lineSize),typeof a.lineDash=="string"&&(a.line.dashType=a.lineDash),typeof a.lin
 objectName):`Table ${e._slideObjects.filter(d=>d._type===R.table).length}`;{if(t===null||t.length===0||!Array.isArray(t))throw new Error("addTable: Array expect\
 ed! EX: 'slide.addTable( [rows], {options} );' (https://gitbrent.github.io/PptxGenJS/docs/api-tables.html)");if(!t[0]||!Array.isArray(t[0]))throw new Error("add\
 Table: 'rows' should be an array of cells! EX: 'slide.addTable( [ ['A'], ['B'], {text:'C',options:{align:'center'}} ] );' (https://gitbrent.github.io/PptxGenJS/\
-docs/api-tables.html)")}let n=[];t.forEach(d=>{let h=[];Array.isArray(d)?d.forEach(u=>{let p={_type:R.tablecell,text:"",options:typeof u=="object"&&u.options?u.
-options:{}};typeof u=="string"||typeof u=="number"?p.text=u.toString():u.text&&(typeof u.text=="string"||typeof u.text=="number"?p.text=u.text.toString():u.text&&
-(p.text=u.text),u.options&&typeof u.options=="object"&&(p.options=u.options)),p.options.border=p.options.border||c.border||[{type:"none"},{type:"none"},{type:"n\
-one"},{type:"none"}];let v=p.options.border;!Array.isArray(v)&&typeof v=="object"&&(p.options.border=[v,v,v,v]),p.options.border[0]||(p.options.border[0]={type:"\
-none"}),p.options.border[1]||(p.options.border[1]={type:"none"}),p.options.border[2]||(p.options.border[2]={type:"none"}),p.options.border[3]||(p.options.border[3]=
-{type:"none"}),[0,1,2,3].forEach(m=>{p.options.border[m]={type:p.options.border[m].type||Lr.type,color:p.options.border[m].color||Lr.color,pt:typeof p.options.border[m].
-pt=="number"?p.options.border[m].pt:Lr.pt}}),h.push(p)}):(console.log("addTable: tableRows has a bad row. A row should be an array of cells. You provided:"),console.
+docs/api-tables.html)")}let n=[];t.forEach(d=>{let h=[];Array.isArray(d)?d.forEach(u=>{let g={_type:R.tablecell,text:"",options:typeof u=="object"&&u.options?u.
+options:{}};typeof u=="string"||typeof u=="number"?g.text=u.toString():u.text&&(typeof u.text=="string"||typeof u.text=="number"?g.text=u.text.toString():u.text&&
+(g.text=u.text),u.options&&typeof u.options=="object"&&(g.options=u.options)),g.options.border=g.options.border||c.border||[{type:"none"},{type:"none"},{type:"n\
+one"},{type:"none"}];let x=g.options.border;!Array.isArray(x)&&typeof x=="object"&&(g.options.border=[x,x,x,x]),g.options.border[0]||(g.options.border[0]={type:"\
+none"}),g.options.border[1]||(g.options.border[1]={type:"none"}),g.options.border[2]||(g.options.border[2]={type:"none"}),g.options.border[3]||(g.options.border[3]=
+{type:"none"}),[0,1,2,3].forEach(m=>{g.options.border[m]={type:g.options.border[m].type||_r.type,color:g.options.border[m].color||_r.color,pt:typeof g.options.border[m].
+pt=="number"?g.options.border[m].pt:_r.pt}}),h.push(g)}):(console.log("addTable: tableRows has a bad row. A row should be an array of cells. You provided:"),console.
 log(d)),n.push(h)}),c.x=P(c.x||(c.x===0?0:k/2),"X",i),c.y=P(c.y||(c.y===0?0:k/2),"Y",i),c.h&&(c.h=P(c.h,"Y",i)),c.fontSize=c.fontSize||Pe,c.margin=c.margin===0||
 c.margin?c.margin:$f,typeof c.margin=="number"&&(c.margin=[Number(c.margin),Number(c.margin),Number(c.margin),Number(c.margin)]),JSON.stringify({arrRows:n}).indexOf(
 "hyperlink")===-1&&(c.color||(c.color=c.color||ye)),typeof c.border=="string"?(console.warn("addTable `border` option must be an object. Ex: `{border: {type:'no\
-ne'}}`"),c.border=null):Array.isArray(c.border)&&[0,1,2,3].forEach(d=>{c.border[d]=c.border[d]?{type:c.border[d].type||Lr.type,color:c.border[d].color||Lr.color,
-pt:c.border[d].pt||Lr.pt}:{type:"none"}}),c.autoPage=typeof c.autoPage=="boolean"?c.autoPage:!1,c.autoPageRepeatHeader=typeof c.autoPageRepeatHeader=="boolean"?
+ne'}}`"),c.border=null):Array.isArray(c.border)&&[0,1,2,3].forEach(d=>{c.border[d]=c.border[d]?{type:c.border[d].type||_r.type,color:c.border[d].color||_r.color,
+pt:c.border[d].pt||_r.pt}:{type:"none"}}),c.autoPage=typeof c.autoPage=="boolean"?c.autoPage:!1,c.autoPageRepeatHeader=typeof c.autoPageRepeatHeader=="boolean"?
 c.autoPageRepeatHeader:!1,c.autoPageHeaderRows=typeof c.autoPageHeaderRows<"u"&&!isNaN(Number(c.autoPageHeaderRows))?Number(c.autoPageHeaderRows):1,c.autoPageLineWeight=
 typeof c.autoPageLineWeight<"u"&&!isNaN(Number(c.autoPageLineWeight))?Number(c.autoPageLineWeight):0,c.autoPageLineWeight&&(c.autoPageLineWeight>1?c.autoPageLineWeight=
 1:c.autoPageLineWeight<-1&&(c.autoPageLineWeight=-1));let s=Ea;if(a&&typeof a._margin<"u"&&(Array.isArray(a._margin)?s=a._margin:isNaN(Number(a._margin))||(s=[Number(
-a._margin),Number(a._margin),Number(a._margin),Number(a._margin)])),c.colW){let d=n[0].reduce((h,u)=>{var p;return!((p=u?.options)===null||p===void 0)&&p.colspan&&
+a._margin),Number(a._margin),Number(a._margin),Number(a._margin)])),c.colW){let d=n[0].reduce((h,u)=>{var g;return!((g=u?.options)===null||g===void 0)&&g.colspan&&
 typeof u.options.colspan=="number"?h+=u.options.colspan:h+=1,h},0);typeof c.colW=="string"||typeof c.colW=="number"||c.colW&&Array.isArray(c.colW)&&c.colW.length===
 1&&d>1?(c.w=Math.floor(Number(c.colW)*d),c.colW=null):c.colW&&Array.isArray(c.colW)&&c.colW.length!==d&&(console.warn("addTable: mismatch: (colW.length != data.\
 length) Therefore, defaulting to evenly distributed col widths."),c.colW=null)}else c.w?c.w=P(c.w,"X",i):c.w=Math.floor(i._sizeW/k-s[1]-s[3]);c.x&&c.x<20&&(c.x=
@@ -2821,10 +2821,10 @@ typeof h=="number"||typeof h=="string"?d[u]={_type:R.tablecell,text:String(d[u])
 push({_type:R.table,arrTabRows:n,options:Object.assign({},c)})):(c.autoPageRepeatHeader&&(c._arrObjTabHeadRows=n.filter((d,h)=>h<c.autoPageHeaderRows)),ad(n,c,i,
 a).forEach((d,h)=>{l(e._slideNum+h)||A.push(o({masterName:a?._name||null})),h>0&&(c.y=M(c.autoPageSlideStartY||c.newSlideStartY||s[0]));{let u=l(e._slideNum+h);
 c.autoPage=!1,Fr(u,d.rows),u.addTable(d.rows,Object.assign({},c)),h>0&&f.push(u)}})),f}function Mi(e,t,r,a){let i={_type:a?R.placeholder:R.text,shape:r?.shape||
-Lt.RECTANGLE,text:!t||t.length===0?[{text:"",options:null}]:t,options:r||{}};function o(l){{if(l.placeholder||(l.color=l.color||i.options.color||e.color||ye),(l.
+_t.RECTANGLE,text:!t||t.length===0?[{text:"",options:null}]:t,options:r||{}};function o(l){{if(l.placeholder||(l.color=l.color||i.options.color||e.color||ye),(l.
 placeholder||a)&&(l.bullet=l.bullet||!1),l.placeholder&&e._slideLayout&&e._slideLayout._slideObjects){let A=e._slideLayout._slideObjects.filter(c=>c._type==="pl\
 aceholder"&&c.options&&c.options.placeholder&&c.options.placeholder===l.placeholder)[0];A?.options&&(l=Object.assign(Object.assign({},l),A.options))}if(l.objectName=
-l.objectName?F(l.objectName):`Text ${e._slideObjects.filter(A=>A._type===R.text).length}`,l.shape===Lt.LINE){let A={type:l.line.type||"solid",color:l.line.color||
+l.objectName?F(l.objectName):`Text ${e._slideObjects.filter(A=>A._type===R.text).length}`,l.shape===_t.LINE){let A={type:l.line.type||"solid",color:l.line.color||
 ed,transparency:l.line.transparency||0,width:l.line.width||1,dashType:l.line.dashType||"solid",beginArrowType:l.line.beginArrowType||null,endArrowType:l.line.endArrowType||
 null};if(typeof l.line=="object"&&(l.line=A),typeof l.line=="string"){let c=A;typeof l.line=="string"&&(c.color=l.line),l.line=c}typeof l.lineSize=="number"&&(l.
 line.width=l.lineSize),typeof l.lineDash=="string"&&(l.line.dashType=l.lineDash),typeof l.lineHead=="string"&&(l.line.beginArrowType=l.lineHead),typeof l.lineTail==
@@ -2956,33 +2956,33 @@ ain" count="${f}" uniqueCount="${d}">`,s+='<si><t xml:space="preserve"></t></si>
 "X-Axis","X-Values"))}</t></si>`}),e.opts._type!==b.BUBBLE&&e.opts._type!==b.BUBBLE3D&&e.opts._type!==b.SCATTER&&r[0].labels.slice().reverse().forEach(f=>{f.filter(
 d=>d&&d!=="").forEach(d=>{s+=`<si><t>${F(d)}</t></si>`})}),s+=`</sst>
 `,A.file("xl/sharedStrings.xml",s)}{let s='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D){s+=`<\
-table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Table1" displayName="Table1" ref="A1:${W(c)}${c}" totalsRowShown="0">`,s+=`\
+table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Table1" displayName="Table1" ref="A1:${q(c)}${c}" totalsRowShown="0">`,s+=`\
 <tableColumns count="${c}">`;let f=1;r.forEach((d,h)=>{h===0?s+=`<tableColumn id="${h+1}" name="X-Values"/>`:(s+=`<tableColumn id="${h+f}" name="${d.name}"/>`,f++,
 s+=`<tableColumn id="${h+f}" name="Size${h}"/>`)})}else e.opts._type===b.SCATTER?(s+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" i\
-d="1" name="Table1" displayName="Table1" ref="A1:${W(r.length)}${r[0].values.length+1}" totalsRowShown="0">`,s+=`<tableColumns count="${r.length}">`,r.forEach((f,d)=>{
+d="1" name="Table1" displayName="Table1" ref="A1:${q(r.length)}${r[0].values.length+1}" totalsRowShown="0">`,s+=`<tableColumns count="${r.length}">`,r.forEach((f,d)=>{
 s+=`<tableColumn id="${d+1}" name="${d===0?"X-Values":"Y-Value "}${d}"/>`})):(s+=`<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1\
-" name="Table1" displayName="Table1" ref="A1:${W(r.length+r[0].labels.length)}${r[0].labels[0].length+1}'" totalsRowShown="0">`,s+=`<tableColumns count="${r.length+
+" name="Table1" displayName="Table1" ref="A1:${q(r.length+r[0].labels.length)}${r[0].labels[0].length+1}'" totalsRowShown="0">`,s+=`<tableColumns count="${r.length+
 r[0].labels.length}">`,r[0].labels.forEach((f,d)=>{s+=`<tableColumn id="${d+1}" name="Column${d+1}"/>`}),r.forEach((f,d)=>{s+=`<tableColumn id="${d+r[0].labels.
 length+1}" name="${F(f.name)}"/>`}));s+="</tableColumns>",s+='<tableStyleInfo showFirstColumn="0" showLastColumn="0" showRowStripes="1" showColumnStripes="0"/>',
 s+="</table>",A.file("xl/tables/table1.xml",s)}{let s='<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';if(s+='<worksheet xmlns="http://schemas.openxmlf\
 ormats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:mc="http://schemas.openxmlformats.org/ma\
 rkup-compatibility/2006" mc:Ignorable="x14ac" xmlns:x14ac="http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac">',e.opts._type===b.BUBBLE||e.opts._type===
-b.BUBBLE3D?s+=`<dimension ref="A1:${W(c)}${r[0].values.length+1}"/>`:e.opts._type===b.SCATTER?s+=`<dimension ref="A1:${W(r.length)}${r[0].values.length+1}"/>`:s+=
-`<dimension ref="A1:${W(r.length+1)}${r[0].values.length+1}"/>`,s+='<sheetViews><sheetView tabSelected="1" workbookViewId="0"><selection activeCell="B1" sqref="\
+b.BUBBLE3D?s+=`<dimension ref="A1:${q(c)}${r[0].values.length+1}"/>`:e.opts._type===b.SCATTER?s+=`<dimension ref="A1:${q(r.length)}${r[0].values.length+1}"/>`:s+=
+`<dimension ref="A1:${q(r.length+1)}${r[0].values.length+1}"/>`,s+='<sheetViews><sheetView tabSelected="1" workbookViewId="0"><selection activeCell="B1" sqref="\
 B1"/></sheetView></sheetViews>',s+='<sheetFormatPr baseColWidth="10" defaultRowHeight="16"/>',e.opts._type===b.BUBBLE||e.opts._type===b.BUBBLE3D){s+="<sheetData\
->",s+=`<row r="1" spans="1:${c}">`,s+='<c r="A1" t="s"><v>0</v></c>';for(let f=1;f<c;f++)s+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach(
-(f,d)=>{s+=`<row r="${d+2}" spans="1:${c}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;let h=2;for(let u=1;u<r.length;u++)s+=`<c r="${W(h)}${d+2}"><v>${r[u].values[d]||
-""}</v></c>`,h++,s+=`<c r="${W(h)}${d+2}"><v>${r[u].sizes[d]||""}</v></c>`,h++;s+="</row>"})}else if(e.opts._type===b.SCATTER){s+="<sheetData>",s+=`<row r="1" s\
-pans="1:${r.length}">`;for(let f=0;f<r.length;f++)s+=`<c r="${W(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach((f,d)=>{s+=`<row r="${d+2}" spans\
-="1:${r.length}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;for(let h=1;h<r.length;h++)s+=`<c r="${W(h+1)}${d+2}"><v>${r[h].values[d]||r[h].values[d]===0?r[h].values[d]:
-""}</v></c>`;s+="</row>"})}else if(s+="<sheetData>",n){s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`;for(let u=0;u<r[0].labels.length;u++)s+=`<c r="${W(
-u+1)}1" t="s"><v>0</v></c>`;for(let u=r[0].labels.length-1;u<r.length+r[0].labels.length-1;u++)s+=`<c r="${W(u+r[0].labels.length)}1" t="s"><v>${u}</v></c>`;s+=
-"</row>";let f=r.length,d=r[0].labels[0].length,h=r[0].labels.length;for(let u=0;u<d;u++){s+=`<row r="${u+2}" spans="1:${f+h}">`;let p=f,v=r[0].labels.slice().reverse();
-v.forEach((g,m)=>{if(g[u]){let y=m===0?1:v[m-1].filter(w=>w&&w!=="").length;p+=y,s+=`<c r="${W(u+1+m)}${u+2}" t="s"><v>${p}</v></c>`}});for(let g=0;g<f;g++)s+=`\
-<c r="${W(h+g+1)}${u+2}"><v>${r[g].values[u]||0}</v></c>`;s+="</row>"}}else{s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`,r[0].labels.forEach((f,d)=>{
-s+=`<c r="${W(d+1)}1" t="s"><v>0</v></c>`});for(let f=0;f<r.length;f++)s+=`<c r="${W(f+1+r[0].labels.length)}1" t="s"><v>${f+1}</v></c>`;s+="</row>",r[0].labels[0].
-forEach((f,d)=>{s+=`<row r="${d+2}" spans="1:${r.length+r[0].labels.length}">`;for(let h=r[0].labels.length-1;h>=0;h--)s+=`<c r="${W(r[0].labels.length-h)}${d+2}\
-" t="s">`,s+=`<v>${r.length+d+1}</v>`,s+="</c>";for(let h=0;h<r.length;h++)s+=`<c r="${W(r[0].labels.length+h+1)}${d+2}"><v>${r[h].values[d]||""}</v></c>`;s+="<\
+>",s+=`<row r="1" spans="1:${c}">`,s+='<c r="A1" t="s"><v>0</v></c>';for(let f=1;f<c;f++)s+=`<c r="${q(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach(
+(f,d)=>{s+=`<row r="${d+2}" spans="1:${c}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;let h=2;for(let u=1;u<r.length;u++)s+=`<c r="${q(h)}${d+2}"><v>${r[u].values[d]||
+""}</v></c>`,h++,s+=`<c r="${q(h)}${d+2}"><v>${r[u].sizes[d]||""}</v></c>`,h++;s+="</row>"})}else if(e.opts._type===b.SCATTER){s+="<sheetData>",s+=`<row r="1" s\
+pans="1:${r.length}">`;for(let f=0;f<r.length;f++)s+=`<c r="${q(f+1)}1" t="s"><v>${f}</v></c>`;s+="</row>",r[0].values.forEach((f,d)=>{s+=`<row r="${d+2}" spans\
+="1:${r.length}">`,s+=`<c r="A${d+2}"><v>${f}</v></c>`;for(let h=1;h<r.length;h++)s+=`<c r="${q(h+1)}${d+2}"><v>${r[h].values[d]||r[h].values[d]===0?r[h].values[d]:
+""}</v></c>`;s+="</row>"})}else if(s+="<sheetData>",n){s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`;for(let u=0;u<r[0].labels.length;u++)s+=`<c r="${q(
+u+1)}1" t="s"><v>0</v></c>`;for(let u=r[0].labels.length-1;u<r.length+r[0].labels.length-1;u++)s+=`<c r="${q(u+r[0].labels.length)}1" t="s"><v>${u}</v></c>`;s+=
+"</row>";let f=r.length,d=r[0].labels[0].length,h=r[0].labels.length;for(let u=0;u<d;u++){s+=`<row r="${u+2}" spans="1:${f+h}">`;let g=f,x=r[0].labels.slice().reverse();
+x.forEach((p,m)=>{if(p[u]){let y=m===0?1:x[m-1].filter(w=>w&&w!=="").length;g+=y,s+=`<c r="${q(u+1+m)}${u+2}" t="s"><v>${g}</v></c>`}});for(let p=0;p<f;p++)s+=`\
+<c r="${q(h+p+1)}${u+2}"><v>${r[p].values[u]||0}</v></c>`;s+="</row>"}}else{s+=`<row r="1" spans="1:${r.length+r[0].labels.length}">`,r[0].labels.forEach((f,d)=>{
+s+=`<c r="${q(d+1)}1" t="s"><v>0</v></c>`});for(let f=0;f<r.length;f++)s+=`<c r="${q(f+1+r[0].labels.length)}1" t="s"><v>${f+1}</v></c>`;s+="</row>",r[0].labels[0].
+forEach((f,d)=>{s+=`<row r="${d+2}" spans="1:${r.length+r[0].labels.length}">`;for(let h=r[0].labels.length-1;h>=0;h--)s+=`<c r="${q(r[0].labels.length-h)}${d+2}\
+" t="s">`,s+=`<v>${r.length+d+1}</v>`,s+="</c>";for(let h=0;h<r.length;h++)s+=`<c r="${q(r[0].labels.length+h+1)}${d+2}"><v>${r[h].values[d]||""}</v></c>`;s+="<\
 /row>"})}s+="</sheetData>",s+='<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>',s+=`</worksheet>
 `,A.file("xl/worksheets/sheet1.xml",s)}A.generateAsync({type:"base64"}).then(s=>{t.file(`ppt/embeddings/Microsoft_Excel_Worksheet${e.globalId}.xlsx`,s,{base64:!0}),
 t.file("ppt/charts/_rels/"+e.fileName+".rels",`<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/pa\
@@ -2997,10 +2997,10 @@ v3DRotX}"/><c:rotY val="${e.opts.v3DRotY}"/><c:rAngAx val="${e.opts.v3DRAngAx?1:
 a>",e.opts.layout?(o+="<c:layout>",o+=" <c:manualLayout>",o+='  <c:layoutTarget val="inner" />',o+='  <c:xMode val="edge" />',o+='  <c:yMode val="edge" />',o+='\
   <c:x val="'+(e.opts.layout.x||0)+'" />',o+='  <c:y val="'+(e.opts.layout.y||0)+'" />',o+='  <c:w val="'+(e.opts.layout.w||1)+'" />',o+='  <c:h val="'+(e.opts.
 layout.h||1)+'" />',o+=" </c:manualLayout>",o+="</c:layout>"):o+="<c:layout/>",Array.isArray(e.opts._type)?e.opts._type.forEach(A=>{let c=Object.assign(Object.assign(
-{},e.opts),A.options),n=c.secondaryValAxis?Fi:ct,s=c.secondaryCatAxis?Jo:La;l=l||c.secondaryValAxis,o+=Zf(A.type,A.data,c,n,s)}):o+=Zf(e.opts._type,e.data,e.opts,
-ct,La),e.opts._type!==b.PIE&&e.opts._type!==b.DOUGHNUT){if(e.opts.valAxes&&e.opts.valAxes.length>1&&!l)throw new Error("Secondary axis must be used by one of th\
+{},e.opts),A.options),n=c.secondaryValAxis?Fi:ct,s=c.secondaryCatAxis?Jo:_a;l=l||c.secondaryValAxis,o+=Zf(A.type,A.data,c,n,s)}):o+=Zf(e.opts._type,e.data,e.opts,
+ct,_a),e.opts._type!==b.PIE&&e.opts._type!==b.DOUGHNUT){if(e.opts.valAxes&&e.opts.valAxes.length>1&&!l)throw new Error("Secondary axis must be used by one of th\
 e multiple charts");if(e.opts.catAxes){if(!e.opts.valAxes||e.opts.valAxes.length!==e.opts.catAxes.length)throw new Error("There must be the same number of value\
- and category axes.");o+=Vo(Object.assign(Object.assign({},e.opts),e.opts.catAxes[0]),La,ct)}else o+=Vo(e.opts,La,ct);e.opts.valAxes?(o+=Ho(Object.assign(Object.
+ and category axes.");o+=Vo(Object.assign(Object.assign({},e.opts),e.opts.catAxes[0]),_a,ct)}else o+=Vo(e.opts,_a,ct);e.opts.valAxes?(o+=Ho(Object.assign(Object.
 assign({},e.opts),e.opts.valAxes[0]),ct),e.opts.valAxes[1]&&(o+=Ho(Object.assign(Object.assign({},e.opts),e.opts.valAxes[1]),Fi))):(o+=Ho(e.opts,ct),e.opts._type===
 b.BAR3D&&(o+=pm(e.opts,td,ct))),!((t=e.opts)===null||t===void 0)&&t.catAxes&&(!((r=e.opts)===null||r===void 0)&&r.catAxes[1])&&(o+=Vo(Object.assign(Object.assign(
 {},e.opts),e.opts.catAxes[1]),Jo,Fi))}return e.opts.showDataTable&&(o+="<c:dTable>",o+=`  <c:showHorzBorder val="${e.opts.showDataTableHorzBorder?1:0}"/>`,o+=` \
@@ -3012,24 +3012,24 @@ l="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFil
 0">`,o+='         <a:solidFill><a:schemeClr val="tx1"><a:lumMod val="65000"/><a:lumOff val="35000"/></a:schemeClr></a:solidFill>',o+='         <a:latin typeface\
 ="+mn-lt"/>',o+='         <a:ea typeface="+mn-ea"/>',o+='         <a:cs typeface="+mn-cs"/>',o+="       </a:defRPr>",o+="     </a:pPr>",o+='    <a:endParaRPr la\
 ng="en-US"/>',o+="   </a:p>",o+=" </c:txPr>",o+="</c:dTable>"),o+="  <c:spPr>",o+=!((a=e.opts.plotArea.fill)===null||a===void 0)&&a.color?Ne(e.opts.plotArea.fill):
-"<a:noFill/>",o+=e.opts.plotArea.border?`<a:ln w="${S(e.opts.plotArea.border.pt)}" cap="flat">${Ne(e.opts.plotArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:\
+"<a:noFill/>",o+=e.opts.plotArea.border?`<a:ln w="${T(e.opts.plotArea.border.pt)}" cap="flat">${Ne(e.opts.plotArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:\
 ln>",o+="    <a:effectLst/>",o+="  </c:spPr>",o+="</c:plotArea>",e.opts.showLegend&&(o+="<c:legend>",o+='<c:legendPos val="'+e.opts.legendPos+'"/>',o+='<c:overl\
 ay val="0"/>',(e.opts.legendFontFace||e.opts.legendFontSize||e.opts.legendColor)&&(o+="<c:txPr>",o+="  <a:bodyPr/>",o+="  <a:lstStyle/>",o+="  <a:p>",o+="    <a\
 :pPr>",o+=e.opts.legendFontSize?`<a:defRPr sz="${Math.round(Number(e.opts.legendFontSize)*100)}">`:"<a:defRPr>",e.opts.legendColor&&(o+=Ne(e.opts.legendColor)),
 e.opts.legendFontFace&&(o+='<a:latin typeface="'+e.opts.legendFontFace+'"/>'),e.opts.legendFontFace&&(o+='<a:cs    typeface="'+e.opts.legendFontFace+'"/>'),o+="\
       </a:defRPr>",o+="    </a:pPr>",o+='    <a:endParaRPr lang="en-US"/>',o+="  </a:p>",o+="</c:txPr>"),o+="</c:legend>"),o+='  <c:plotVisOnly val="1"/>',o+=' \
  <c:dispBlanksAs val="'+e.opts.displayBlanksAs+'"/>',e.opts._type===b.SCATTER&&(o+='<c:showDLblsOverMax val="1"/>'),o+="</c:chart>",o+="<c:spPr>",o+=!((i=e.opts.
-chartArea.fill)===null||i===void 0)&&i.color?Ne(e.opts.chartArea.fill):"<a:noFill/>",o+=e.opts.chartArea.border?`<a:ln w="${S(e.opts.chartArea.border.pt)}" cap=\
+chartArea.fill)===null||i===void 0)&&i.color?Ne(e.opts.chartArea.fill):"<a:noFill/>",o+=e.opts.chartArea.border?`<a:ln w="${T(e.opts.chartArea.border.pt)}" cap=\
 "flat">${Ne(e.opts.chartArea.border.color)}</a:ln>`:"<a:ln><a:noFill/></a:ln>",o+="  <a:effectLst/>",o+="</c:spPr>",o+='<c:externalData r:id="rId1"><c:autoUpdat\
 e val="0"/></c:externalData>',o+="</c:chartSpace>",o}function Zf(e,t,r,a,i,o){let l=-1,A=1,c=null,n="";switch(e){case b.AREA:case b.BAR:case b.BAR3D:case b.LINE:case b.
 RADAR:n+=`<c:${e}Chart>`,e===b.AREA&&r.barGrouping==="stacked"&&(n+='<c:grouping val="'+r.barGrouping+'"/>'),(e===b.BAR||e===b.BAR3D)&&(n+='<c:barDir val="'+r.barDir+
 '"/>',n+='<c:grouping val="'+(r.barGrouping||"clustered")+'"/>'),e===b.RADAR&&(n+='<c:radarStyle val="'+r.radarStyle+'"/>'),n+='<c:varyColors val="0"/>',t.forEach(
-s=>{var f;l++,n+="<c:ser>",n+=`  <c:idx val="${s._dataIndex}"/><c:order val="${s._dataIndex}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>Sheet1!$"+W(s.
+s=>{var f;l++,n+="<c:ser>",n+=`  <c:idx val="${s._dataIndex}"/><c:order val="${s._dataIndex}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>Sheet1!$"+q(s.
 _dataIndex+s.labels.length+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRe\
 f>",n+="  </c:tx>";let d=r.chartColors?r.chartColors[l%r.chartColors.length]:null;n+="  <c:spPr>",d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+="<a\
 :solidFill>"+U(d,`<a:alpha val="${Math.round(r.chartColorsOpacity*1e3)}"/>`)+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",e===b.LINE||e===b.RADAR?r.
-lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${S(r.lineSize)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(d)}</a:solidFill>`,n+='<a:prstDash val="'+(r.
-lineDash||"solid")+'"/><a:round/></a:ln>'):r.dataBorder&&(n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(r.dataBorder.color)}</a:so\
+lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${T(r.lineSize)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(d)}</a:solidFill>`,n+='<a:prstDash val="'+(r.
+lineDash||"solid")+'"/><a:round/></a:ln>'):r.dataBorder&&(n+=`<a:ln w="${T(r.dataBorder.pt)}" cap="${ki(r.lineCap)}"><a:solidFill>${U(r.dataBorder.color)}</a:so\
 lidFill><a:prstDash val="solid"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt),n+="  </c:spPr>",n+='  <c:invertIfNegative val="0"/>',e!==b.RADAR&&(n+="<c:dLbls>",n+=`<\
 c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,r.dataLabelBkgrdColors&&(n+=`<c:spPr><a:solidFill>${U(d)}</a:solidFill></c:spPr\
 >`),n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" strike="noStrike" sz="${Math.
@@ -3040,16 +3040,16 @@ wVal val="${r.showValue?"1":"0"}"/>`,n+=`<c:showCatName val="0"/><c:showSerName 
 '"/>',r.lineDataSymbolSize&&(n+=`<c:size val="${r.lineDataSymbolSize}"/>`),n+="  <c:spPr>",n+=`    <a:solidFill>${U(r.chartColors[s._dataIndex+1>r.chartColors.length?
 Math.floor(Math.random()*r.chartColors.length):s._dataIndex])}</a:solidFill>`,n+=`    <a:ln w="${r.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(r.lineDataSymbolLineColor||
 d)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`,n+="    <a:effectLst/>",n+="  </c:spPr>",n+="</c:marker>"),(e===b.BAR||e===b.BAR3D)&&t.length===1&&
-(r.chartColors&&r.chartColors!==Da&&r.chartColors.length>1||!((f=r.invertedColors)===null||f===void 0)&&f.length)&&s.values.forEach((h,u)=>{let p=h<0?r.invertedColors||
+(r.chartColors&&r.chartColors!==Da&&r.chartColors.length>1||!((f=r.invertedColors)===null||f===void 0)&&f.length)&&s.values.forEach((h,u)=>{let g=h<0?r.invertedColors||
 r.chartColors||Da:r.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${u}"/>`,n+='      <c:invertIfNegative val="0"/>',n+='    <c:bubble3D val="0"/>',n+="    \
-<c:spPr>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":e===b.BAR?(n+="<a:solidFill>",n+='  <a:srgbClr val="'+p[u%p.length]+'"/>',n+="</a:solidFill>"):(n+="<a:ln\
->",n+="  <a:solidFill>",n+='   <a:srgbClr val="'+p[u%p.length]+'"/>',n+="  </a:solidFill>",n+="</a:ln>"),n+=qt(r.shadow,Wt),n+="    </c:spPr>",n+="  </c:dPt>"}),
+<c:spPr>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":e===b.BAR?(n+="<a:solidFill>",n+='  <a:srgbClr val="'+g[u%g.length]+'"/>',n+="</a:solidFill>"):(n+="<a:ln\
+>",n+="  <a:solidFill>",n+='   <a:srgbClr val="'+g[u%g.length]+'"/>',n+="  </a:solidFill>",n+="</a:ln>"),n+=qt(r.shadow,Wt),n+="    </c:spPr>",n+="  </c:dPt>"}),
 n+="<c:cat>",r.catLabelFormatCode?(n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${s.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>"+
 (r.catLabelFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.labels[0].forEach((h,u)=>n+=`<c:pt idx="${u}"><c:v>${F(
-h)}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>"):(n+="  <c:multiLvlStrRef>",n+=`    <c:f>Sheet1!$A$2:$${W(s.labels.length)}$${s.labels[0].length+1}\
-</c:f>`,n+="    <c:multiLvlStrCache>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.labels.forEach(h=>{n+="<c:lvl>",h.forEach((u,p)=>n+=`<c:pt idx="${p}\
+h)}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>"):(n+="  <c:multiLvlStrRef>",n+=`    <c:f>Sheet1!$A$2:$${q(s.labels.length)}$${s.labels[0].length+1}\
+</c:f>`,n+="    <c:multiLvlStrCache>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.labels.forEach(h=>{n+="<c:lvl>",h.forEach((u,g)=>n+=`<c:pt idx="${g}\
 "><c:v>${F(u)}</c:v></c:pt>`),n+="</c:lvl>"}),n+="    </c:multiLvlStrCache>",n+="  </c:multiLvlStrRef>"),n+="</c:cat>",n+="<c:val>",n+="  <c:numRef>",n+=`<c:f>S\
-heet1!$${W(s._dataIndex+s.labels.length+1)}$2:$${W(s._dataIndex+s.labels.length+1)}$${s.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode\
+heet1!$${q(s._dataIndex+s.labels.length+1)}$2:$${q(s._dataIndex+s.labels.length+1)}$${s.labels[0].length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode\
 >"+(r.valLabelFormatCode||r.dataTableFormatCode||"General")+"</c:formatCode>",n+=`      <c:ptCount val="${s.labels[0].length}"/>`,s.values.forEach((h,u)=>n+=`<c\
 :pt idx="${u}"><c:v>${h||h===0?h:""}</c:v></c:pt>`),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:val>",e===b.LINE&&(n+='<c:smooth val="'+(r.lineSmooth?"1":
 "0")+'"/>'),n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="    <c:txPr>",n+="   \
@@ -3062,10 +3062,10 @@ showLeaderLines?"1":"0"}"/>`,n+="  </c:dLbls>",e===b.BAR?(n+=`  <c:gapWidth val=
 acked")?100:r.barOverlapPct?r.barOverlapPct:0}"/>`):e===b.BAR3D?(n+=`  <c:gapWidth val="${r.barGapWidthPct}"/>`,n+=`  <c:gapDepth val="${r.barGapDepthPct}"/>`,n+=
 '  <c:shape val="'+r.bar3DShape+'"/>'):e===b.LINE&&(n+='  <c:marker val="1"/>'),n+=`<c:axId val="${i}"/><c:axId val="${a}"/><c:axId val="${td}"/>`,n+=`</c:${e}C\
 hart>`;break;case b.SCATTER:n+="<c:"+e+"Chart>",n+='<c:scatterStyle val="lineMarker"/>',n+='<c:varyColors val="0"/>',l=-1,t.filter((s,f)=>f>0).forEach((s,f)=>{l++,
-n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+=`      <c:f>Sheet1!$${W(f+2)}$1</c:f>`,n+='      <c:st\
+n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+=`      <c:f>Sheet1!$${q(f+2)}$1</c:f>`,n+='      <c:st\
 rCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:tx>",n+="  <c:spPr>";{let d=r.chartColors[l%
 r.chartColors.length];d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+="<a:solidFill>"+U(d,'<a:alpha val="'+Math.round(r.chartColorsOpacity*1e3).toString()+
-'"/>')+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${S(r.lineSize)}" cap="${ki(r.lineCap)}\
+'"/>')+"</a:solidFill>":n+="<a:solidFill>"+U(d)+"</a:solidFill>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+=`<a:ln w="${T(r.lineSize)}" cap="${ki(r.lineCap)}\
 "><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${r.lineDash||"solid"}"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt)}if(n+="  </c:spPr>",n+="<c:marker>",n+=
 '  <c:symbol val="'+r.lineDataSymbol+'"/>',r.lineDataSymbolSize&&(n+=`<c:size val="${r.lineDataSymbolSize}"/>`),n+="<c:spPr>",n+=`<a:solidFill>${U(r.chartColors[f+
 1>r.chartColors.length?Math.floor(Math.random()*r.chartColors.length):f])}</a:solidFill>`,n+=`<a:ln w="${r.lineDataSymbolLineSize}" cap="flat"><a:solidFill>${U(
@@ -3101,7 +3101,7 @@ r.chartColors||Da:r.chartColors||[];n+="  <c:dPt>",n+=`    <c:idx val="${h}"/>`,
 <c:spPr>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":(n+="<a:solidFill>",n+=' <a:srgbClr val="'+u[h%u.length]+'"/>',n+="</a:solidFill>"),n+=qt(r.shadow,Wt),n+=
 "    </c:spPr>",n+="  </c:dPt>"}),n+="<c:xVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${t[0].values.length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:\
 formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||d===0?d:""}</c\
-:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$${W(f+2)}$2:$${W(f+2)}$${t[0].values.
+:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$${q(f+2)}$2:$${q(f+2)}$${t[0].values.
 length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{
 n+=`<c:pt idx="${h}"><c:v>${s.values[h]||s.values[h]===0?s.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+='<c:smooth \
 val="'+(r.lineSmooth?"1":"0")+'"/>',n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:numFmt formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+=
@@ -3112,17 +3112,17 @@ val="'+(r.lineSmooth?"1":"0")+'"/>',n+="</c:ser>"}),n+="  <c:dLbls>",n+=`    <c:
 ame val="0"/>',n+='    <c:showSerName val="'+(r.showSerName?"1":"0")+'"/>',n+='    <c:showPercent val="0"/>',n+='    <c:showBubbleSize val="0"/>',n+="  </c:dLbl\
 s>",n+=`<c:axId val="${i}"/><c:axId val="${a}"/>`,n+="</c:"+e+"Chart>";break;case b.BUBBLE:case b.BUBBLE3D:n+="<c:bubbleChart>",n+='<c:varyColors val="0"/>',l=-1,
 t.filter((s,f)=>f>0).forEach((s,f)=>{l++,n+="<c:ser>",n+=`  <c:idx val="${f}"/>`,n+=`  <c:order val="${f}"/>`,n+="  <c:tx>",n+="    <c:strRef>",n+="      <c:f>S\
-heet1!$"+W(A+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:\
+heet1!$"+q(A+1)+"$1</c:f>",n+='      <c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>'+F(s.name)+"</c:v></c:pt></c:strCache>",n+="    </c:strRef>",n+="  </c:\
 tx>";{n+="<c:spPr>";let d=r.chartColors[l%r.chartColors.length];d==="transparent"?n+="<a:noFill/>":r.chartColorsOpacity?n+=`<a:solidFill>${U(d,'<a:alpha val="'+
 Math.round(r.chartColorsOpacity*1e3).toString()+'"/>')}</a:solidFill>`:n+="<a:solidFill>"+U(d)+"</a:solidFill>",r.lineSize===0?n+="<a:ln><a:noFill/></a:ln>":r.dataBorder?
-n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`:(n+=`<a:ln w="${S(
+n+=`<a:ln w="${T(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/></a:ln>`:(n+=`<a:ln w="${T(
 r.lineSize)}" cap="flat"><a:solidFill>${U(d)}</a:solidFill>`,n+=`<a:prstDash val="${r.lineDash||"solid"}"/><a:round/></a:ln>`),n+=qt(r.shadow,Wt),n+="</c:spPr>"}
 n+="<c:xVal>",n+="  <c:numRef>",n+=`    <c:f>Sheet1!$A$2:$A$${t[0].values.length+1}</c:f>`,n+="    <c:numCache>",n+="      <c:formatCode>General</c:formatCode>",
 n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||d===0?d:""}</c:v></c:pt>`}),n+="    </c:numCache>",
-n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`<c:f>Sheet1!$${W(A+1)}$2:$${W(A+1)}$${t[0].values.length+1}</c:f>`,A++,n+="    <c:numCache\
+n+="  </c:numRef>",n+="</c:xVal>",n+="<c:yVal>",n+="  <c:numRef>",n+=`<c:f>Sheet1!$${q(A+1)}$2:$${q(A+1)}$${t[0].values.length+1}</c:f>`,A++,n+="    <c:numCache\
 >",n+="      <c:formatCode>General</c:formatCode>",n+=`      <c:ptCount val="${t[0].values.length}"/>`,t[0].values.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${s.
 values[h]||s.values[h]===0?s.values[h]:""}</c:v></c:pt>`}),n+="    </c:numCache>",n+="  </c:numRef>",n+="</c:yVal>",n+="  <c:bubbleSize>",n+="    <c:numRef>",n+=
-`<c:f>Sheet1!$${W(A+1)}$2:$${W(A+1)}$${s.sizes.length+1}</c:f>`,A++,n+="      <c:numCache>",n+="        <c:formatCode>General</c:formatCode>",n+=`           <c:\
+`<c:f>Sheet1!$${q(A+1)}$2:$${q(A+1)}$${s.sizes.length+1}</c:f>`,A++,n+="      <c:numCache>",n+="        <c:formatCode>General</c:formatCode>",n+=`           <c:\
 ptCount val="${s.sizes.length}"/>`,s.sizes.forEach((d,h)=>{n+=`<c:pt idx="${h}"><c:v>${d||""}</c:v></c:pt>`}),n+="      </c:numCache>",n+="    </c:numRef>",n+="\
   </c:bubbleSize>",n+='  <c:bubble3D val="'+(e===b.BUBBLE3D?"1":"0")+'"/>',n+="</c:ser>"}),n+="<c:dLbls>",n+=`<c:numFmt formatCode="${F(r.dataLabelFormatCode)||
 "General"}" sourceLinked="0"/>`,n+="<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>",n+=`<a:defRPr b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" \
@@ -3137,7 +3137,7 @@ t val="1"/>',n+='        <c:pt idx="0"><c:v>'+F(c.name)+"</c:v></c:pt>",n+="    
 solidFill><a:schemeClr val="accent1"/></a:solidFill>',n+='    <a:ln w="9525" cap="flat"><a:solidFill><a:srgbClr val="F9F9F9"/></a:solidFill><a:prstDash val="sol\
 id"/><a:round/></a:ln>',r.dataNoEffects?n+="<a:effectLst/>":n+=qt(r.shadow,Wt),n+="  </c:spPr>",c.labels[0].forEach((s,f)=>{n+="<c:dPt>",n+=` <c:idx val="${f}"/\
 >`,n+=' <c:bubble3D val="0"/>',n+=" <c:spPr>",n+=`<a:solidFill>${U(r.chartColors[f+1>r.chartColors.length?Math.floor(Math.random()*r.chartColors.length):f])}</a\
-:solidFill>`,r.dataBorder&&(n+=`<a:ln w="${S(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/\
+:solidFill>`,r.dataBorder&&(n+=`<a:ln w="${T(r.dataBorder.pt)}" cap="flat"><a:solidFill>${U(r.dataBorder.color)}</a:solidFill><a:prstDash val="solid"/><a:round/\
 ></a:ln>`),n+=qt(r.shadow,Wt),n+="  </c:spPr>",n+="</c:dPt>"}),n+="<c:dLbls>",c.labels[0].forEach((s,f)=>{n+="<c:dLbl>",n+=` <c:idx val="${f}"/>`,n+=`  <c:numFm\
 t formatCode="${F(r.dataLabelFormatCode)||"General"}" sourceLinked="0"/>`,n+="  <c:spPr/><c:txPr>",n+="   <a:bodyPr/><a:lstStyle/>",n+="   <a:p><a:pPr>",n+=`   \
 <a:defRPr sz="${Math.round((r.dataLabelFontSize||Pe)*100)}" b="${r.dataLabelFontBold?1:0}" i="${r.dataLabelFontItalic?1:0}" u="none" strike="noStrike">`,n+="   \
@@ -3164,7 +3164,7 @@ title:e.catAxisTitle||"Axis Title"})),e._type===b.SCATTER||e._type===b.BUBBLE||e
 valAxisLabelFormatCode):"General")+'" sourceLinked="1"/>':a+='  <c:numFmt formatCode="'+(F(e.catLabelFormatCode)||"General")+'" sourceLinked="1"/>',e._type===b.
 SCATTER?(a+='  <c:majorTickMark val="none"/>',a+='  <c:minorTickMark val="none"/>',a+='  <c:tickLblPos val="nextTo"/>'):(a+='  <c:majorTickMark val="'+(e.catAxisMajorTickMark||
 "out")+'"/>',a+='  <c:minorTickMark val="'+(e.catAxisMinorTickMark||"none")+'"/>',a+='  <c:tickLblPos val="'+(e.catAxisLabelPos||(e.barDir==="col"?"low":"nextTo"))+
-'"/>'),a+="  <c:spPr>",a+=`    <a:ln w="${e.catAxisLineSize?S(e.catAxisLineSize):Na}" cap="flat">`,a+=e.catAxisLineShow?"<a:solidFill>"+U(e.catAxisLineColor||Gt.
+'"/>'),a+="  <c:spPr>",a+=`    <a:ln w="${e.catAxisLineSize?T(e.catAxisLineSize):Na}" cap="flat">`,a+=e.catAxisLineShow?"<a:solidFill>"+U(e.catAxisLineColor||Gt.
 color)+"</a:solidFill>":"<a:noFill/>",a+='      <a:prstDash val="'+(e.catAxisLineStyle||"solid")+'"/>',a+="      <a:round/>",a+="    </a:ln>",a+="  </c:spPr>",a+=
 "  <c:txPr>",e.catAxisLabelRotate?a+=`<a:bodyPr rot="${Qt(e.catAxisLabelRotate)}"/>`:a+="<a:bodyPr/>",a+="    <a:lstStyle/>",a+="    <a:p>",a+="    <a:pPr>",a+=
 `      <a:defRPr sz="${Math.round((e.catAxisLabelFontSize||Pe)*100)}" b="${e.catAxisLabelFontBold?1:0}" i="${e.catAxisLabelFontItalic?1:0}" u="none" strike="noS\
@@ -3177,7 +3177,7 @@ onths","years"].includes(e[i].toLowerCase()))&&(console.warn(`"${i}" must be one
 eTimeUnit val="'+e.catAxisBaseTimeUnit.toLowerCase()+'"/>'),e.catAxisMajorTimeUnit&&(a+='<c:majorTimeUnit val="'+e.catAxisMajorTimeUnit.toLowerCase()+'"/>'),e.catAxisMinorTimeUnit&&
 (a+='<c:minorTimeUnit val="'+e.catAxisMinorTimeUnit.toLowerCase()+'"/>')),e.catAxisMajorUnit&&(a+=`<c:majorUnit val="${e.catAxisMajorUnit}"/>`),e.catAxisMinorUnit&&
 (a+=`<c:minorUnit val="${e.catAxisMinorUnit}"/>`)),e._type===b.SCATTER||e._type===b.BUBBLE||e._type===b.BUBBLE3D?a+="</c:valAx>":a+="</c:"+(e.catLabelFormatCode?
-"dateAx":"catAx")+">",a}function Ho(e,t){let r=t===ct?e.barDir==="col"?"l":"b":e.barDir!=="col"?"r":"t";t===Fi&&(r="r");let a=t===ct?La:Jo,i="";return i+="<c:va\
+"dateAx":"catAx")+">",a}function Ho(e,t){let r=t===ct?e.barDir==="col"?"l":"b":e.barDir!=="col"?"r":"t";t===Fi&&(r="r");let a=t===ct?_a:Jo,i="";return i+="<c:va\
 lAx>",i+='  <c:axId val="'+t+'"/>',i+="  <c:scaling>",e.valAxisLogScaleBase&&(i+=`<c:logBase val="${e.valAxisLogScaleBase}"/>`),i+='<c:orientation val="'+(e.valAxisOrientation||
 (e.barDir==="col","minMax"))+'"/>',(e.valAxisMaxVal||e.valAxisMaxVal===0)&&(i+=`<c:max val="${e.valAxisMaxVal}"/>`),(e.valAxisMinVal||e.valAxisMinVal===0)&&(i+=
 `<c:min val="${e.valAxisMinVal}"/>`),i+="  </c:scaling>",i+=`  <c:delete val="${e.valAxisHidden?1:0}"/>`,i+='  <c:axPos val="'+r+'"/>',e.valGridLine.style!=="no\
@@ -3185,7 +3185,7 @@ ne"&&(i+=os(e.valGridLine)),e.showValAxisTitle&&(i+=zi({color:e.valAxisTitleColo
 valAxisTitleRotate,title:e.valAxisTitle||"Axis Title"})),i+=`<c:numFmt formatCode="${e.valAxisLabelFormatCode?F(e.valAxisLabelFormatCode):"General"}" sourceLink\
 ed="0"/>`,e._type===b.SCATTER?(i+='  <c:majorTickMark val="none"/>',i+='  <c:minorTickMark val="none"/>',i+='  <c:tickLblPos val="nextTo"/>'):(i+=' <c:majorTick\
 Mark val="'+(e.valAxisMajorTickMark||"out")+'"/>',i+=' <c:minorTickMark val="'+(e.valAxisMinorTickMark||"none")+'"/>',i+=' <c:tickLblPos val="'+(e.valAxisLabelPos||
-(e.barDir==="col"?"nextTo":"low"))+'"/>'),i+=" <c:spPr>",i+=`   <a:ln w="${e.valAxisLineSize?S(e.valAxisLineSize):Na}" cap="flat">`,i+=e.valAxisLineShow?"<a:sol\
+(e.barDir==="col"?"nextTo":"low"))+'"/>'),i+=" <c:spPr>",i+=`   <a:ln w="${e.valAxisLineSize?T(e.valAxisLineSize):Na}" cap="flat">`,i+=e.valAxisLineShow?"<a:sol\
 idFill>"+U(e.valAxisLineColor||Gt.color)+"</a:solidFill>":"<a:noFill/>",i+='     <a:prstDash val="'+(e.valAxisLineStyle||"solid")+'"/>',i+="     <a:round/>",i+=
 "   </a:ln>",i+=" </c:spPr>",i+=" <c:txPr>",i+=`  <a:bodyPr${e.valAxisLabelRotate?' rot="'+Qt(e.valAxisLabelRotate).toString()+'"':""}/>`,i+="  <a:lstStyle/>",i+=
 "  <a:p>",i+="    <a:pPr>",i+=`      <a:defRPr sz="${Math.round((e.valAxisLabelFontSize||Pe)*100)}" b="${e.valAxisLabelFontBold?1:0}" i="${e.valAxisLabelFontItalic?
@@ -3237,31 +3237,31 @@ c:manualLayout><c:xMode val="edge"/><c:yMode val="edge"/><c:x val="${s}"/><c:y v
       </c:tx>
       ${A}
       <c:overlay val="0"/>
-    </c:title>`}function W(e){let t="",r=e-1;return r<=25?t=_a[r]:t=`${_a[Math.floor(r/_a.length-1)]}${_a[r%_a.length]}`,t}function qt(e,t){if(e){if(typeof e!="\
+    </c:title>`}function q(e){let t="",r=e-1;return r<=25?t=La[r]:t=`${La[Math.floor(r/La.length-1)]}${La[r%La.length]}`,t}function qt(e,t){if(e){if(typeof e!="\
 object")return console.warn("`shadow` options must be an object. Ex: `{shadow: {type:'none'}}`"),"<a:effectLst/>"}else return"<a:effectLst/>";let r="<a:effectLs\
-t>",a=Object.assign(Object.assign({},t),e),i=a.type||"outer",o=S(a.blur),l=S(a.offset),A=Math.round(a.angle*6e4),c=a.color,n=Math.round(a.opacity*1e5),s=a.rotateWithShape?
+t>",a=Object.assign(Object.assign({},t),e),i=a.type||"outer",o=T(a.blur),l=T(a.offset),A=Math.round(a.angle*6e4),c=a.color,n=Math.round(a.opacity*1e5),s=a.rotateWithShape?
 1:0;return r+=`<a:${i}Shdw sx="100000" sy="100000" kx="0" ky="0"  algn="bl" blurRad="${o}" rotWithShape="${s}" dist="${l}" dir="${A}">`,r+=`<a:srgbClr val="${c}\
 ">`,r+=`<a:alpha val="${n}"/></a:srgbClr>`,r+=`</a:${i}Shdw>`,r+="</a:effectLst>",r}function os(e){let t="<c:majorGridlines>";return t+=" <c:spPr>",t+=`  <a:ln \
-w="${S(e.size||Gt.size)}" cap="${ki(e.cap||Gt.cap)}">`,t+='  <a:solidFill><a:srgbClr val="'+(e.color||Gt.color)+'"/></a:solidFill>',t+='   <a:prstDash val="'+(e.
+w="${T(e.size||Gt.size)}" cap="${ki(e.cap||Gt.cap)}">`,t+='  <a:solidFill><a:srgbClr val="'+(e.color||Gt.color)+'"/></a:solidFill>',t+='   <a:prstDash val="'+(e.
 style||Gt.style)+'"/><a:round/>',t+="  </a:ln>",t+=" </c:spPr>",t+="</c:majorGridlines>",t}function ki(e){if(!e||e==="flat")return"flat";if(e==="square")return"\
 sq";if(e==="round")return"rnd";{let t=e;throw new Error(`Invalid chart line cap: ${t}`)}}function Yo(e){var t,r;let a=typeof process<"u"&&!!(!((t=process.versions)===
 null||t===void 0)&&t.node)&&((r=process.release)===null||r===void 0?void 0:r.name)==="node",i,o,l=a?()=>Ee(this,void 0,void 0,function*(){({default:i}=yield import("node:fs")),
 {default:o}=yield import("node:https")}):()=>Ee(this,void 0,void 0,function*(){});a&&l();let A=[],c=e._relsMedia.filter(s=>s.type!=="online"&&!s.data&&(!s.path||
 s.path&&!s.path.includes("preencoded"))),n=[];return c.forEach(s=>{n.includes(s.path)?s.isDuplicate=!0:(s.isDuplicate=!1,n.push(s.path))}),c.filter(s=>!s.isDuplicate).
 forEach(s=>{A.push(Ee(this,void 0,void 0,function*(){if(o||(yield l()),a&&i&&s.path.indexOf("http")!==0)try{let f=i.readFileSync(s.path);return s.data=Buffer.from(
-f).toString("base64"),c.filter(d=>d.isDuplicate&&d.path===s.path).forEach(d=>d.data=s.data),"done"}catch(f){throw s.data=Sr,c.filter(d=>d.isDuplicate&&d.path===
+f).toString("base64"),c.filter(d=>d.isDuplicate&&d.path===s.path).forEach(d=>d.data=s.data),"done"}catch(f){throw s.data=Tr,c.filter(d=>d.isDuplicate&&d.path===
 s.path).forEach(d=>d.data=s.data),new Error(`ERROR: Unable to read media: "${s.path}"
-${String(f)}`)}return a&&o&&s.path.startsWith("http")?yield new Promise((f,d)=>{o.get(s.path,h=>{let u="";h.setEncoding("binary"),h.on("data",p=>u+=p),h.on("end",
-()=>{s.data=Buffer.from(u,"binary").toString("base64"),c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=s.data),f("done")}),h.on("error",()=>{s.data=
-Sr,c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=s.data),d(new Error(`ERROR! Unable to load image (https.get): ${s.path}`))})})}):yield new Promise(
-(f,d)=>{let h=new XMLHttpRequest;h.onload=()=>{let u=new FileReader;u.onloadend=()=>{s.data=u.result,c.filter(p=>p.isDuplicate&&p.path===s.path).forEach(p=>p.data=
-s.data),s.isSvgPng?Jf(s).then(()=>f("done")).catch(d):f("done")},u.readAsDataURL(h.response)},h.onerror=()=>{s.data=Sr,c.filter(u=>u.isDuplicate&&u.path===s.path).
+${String(f)}`)}return a&&o&&s.path.startsWith("http")?yield new Promise((f,d)=>{o.get(s.path,h=>{let u="";h.setEncoding("binary"),h.on("data",g=>u+=g),h.on("end",
+()=>{s.data=Buffer.from(u,"binary").toString("base64"),c.filter(g=>g.isDuplicate&&g.path===s.path).forEach(g=>g.data=s.data),f("done")}),h.on("error",()=>{s.data=
+Tr,c.filter(g=>g.isDuplicate&&g.path===s.path).forEach(g=>g.data=s.data),d(new Error(`ERROR! Unable to load image (https.get): ${s.path}`))})})}):yield new Promise(
+(f,d)=>{let h=new XMLHttpRequest;h.onload=()=>{let u=new FileReader;u.onloadend=()=>{s.data=u.result,c.filter(g=>g.isDuplicate&&g.path===s.path).forEach(g=>g.data=
+s.data),s.isSvgPng?Jf(s).then(()=>f("done")).catch(d):f("done")},u.readAsDataURL(h.response)},h.onerror=()=>{s.data=Tr,c.filter(u=>u.isDuplicate&&u.path===s.path).
 forEach(u=>u.data=s.data),d(new Error(`ERROR! Unable to load image (xhr.onerror): ${s.path}`))},h.open("GET",s.path),h.responseType="blob",h.send()})}))}),e._relsMedia.
-filter(s=>s.isSvgPng&&s.data).forEach(s=>{Ee(this,void 0,void 0,function*(){a&&!i&&(yield l()),a&&i?(s.data=Sr,A.push(Promise.resolve("done"))):A.push(Jf(s))})}),
+filter(s=>s.isSvgPng&&s.data).forEach(s=>{Ee(this,void 0,void 0,function*(){a&&!i&&(yield l()),a&&i?(s.data=Tr,A.push(Promise.resolve("done"))):A.push(Jf(s))})}),
 A}function Jf(e){return Ee(this,void 0,void 0,function*(){return yield new Promise((t,r)=>{let a=new Image;a.onload=()=>{a.width+a.height===0&&a.onerror("h/w=0");
 let i=document.createElement("CANVAS"),o=i.getContext("2d");i.width=a.width,i.height=a.height,o.drawImage(a,0,0);try{e.data=i.toDataURL(e.type),t("done")}catch(l){
-a.onerror(l.toString())}i=null},a.onerror=()=>{e.data=Sr,r(new Error(`ERROR! Unable to load image (image.onerror): ${e.path}`))},a.src=typeof e.data=="string"?e.
-data:Sr})})}var gm={cover:function(e,t){let r=e.h/e.w,i=t.h/t.w>r,o=i?t.h/r:t.w,l=i?t.h:t.w*r,A=Math.round(1e5*.5*(1-t.w/o)),c=Math.round(1e5*.5*(1-t.h/l));return`\
+a.onerror(l.toString())}i=null},a.onerror=()=>{e.data=Tr,r(new Error(`ERROR! Unable to load image (image.onerror): ${e.path}`))},a.src=typeof e.data=="string"?e.
+data:Tr})})}var gm={cover:function(e,t){let r=e.h/e.w,i=t.h/t.w>r,o=i?t.h/r:t.w,l=i?t.h:t.w*r,A=Math.round(1e5*.5*(1-t.w/o)),c=Math.round(1e5*.5*(1-t.h/l));return`\
 <a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},contain:function(e,t){let r=e.h/e.w,i=t.h/t.w>r,o=i?t.w:t.h/r,l=i?t.w*r:t.h,A=Math.round(1e5*.5*(1-
 t.w/o)),c=Math.round(1e5*.5*(1-t.h/l));return`<a:srcRect l="${A}" r="${A}" t="${c}" b="${c}"/><a:stretch/>`},crop:function(e,t){let r=t.x,a=e.w-(t.x+t.w),i=t.y,
 o=e.h-(t.y+t.h),l=Math.round(1e5*(r/e.w)),A=Math.round(1e5*(a/e.w)),c=Math.round(1e5*(i/e.h)),n=Math.round(1e5*(o/e.h));return`<a:srcRect l="${l}" r="${A}" t="${c}\
@@ -3270,67 +3270,67 @@ pi="0" rotWithShape="1"><a:blip r:embed="rId${e._bkgdImgRid}"><a:lum/></a:blip><
 Pr></p:bg>`:!((t=e.background)===null||t===void 0)&&t.color?r+=`<p:bg><p:bgPr>${Ne(e.background)}</p:bgPr></p:bg>`:!e.bkgd&&e._name&&e._name===Zo&&(r+='<p:bg><p\
 :bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg>'),r+="<p:spTree>",r+='<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>',
 r+='<p:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/>',r+='<a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr>',e._slideObjects.forEach(
-(i,o)=>{var l,A,c,n,s,f,d,h;let u=0,p=0,v=P("75%","X",e._presLayout),g=0,m,x="",y=null,w=null,E=0,N=0,T=null,D=null,B=(l=i.options)===null||l===void 0?void 0:l.
-sizing,C=(A=i.options)===null||A===void 0?void 0:A.rounding;e._slideLayout!==void 0&&e._slideLayout._slideObjects!==void 0&&i.options&&i.options.placeholder&&(m=
-e._slideLayout._slideObjects.filter(L=>L.options.placeholder===i.options.placeholder)[0]),i.options=i.options||{},typeof i.options.x<"u"&&(u=P(i.options.x,"X",e.
-_presLayout)),typeof i.options.y<"u"&&(p=P(i.options.y,"Y",e._presLayout)),typeof i.options.w<"u"&&(v=P(i.options.w,"X",e._presLayout)),typeof i.options.h<"u"&&
-(g=P(i.options.h,"Y",e._presLayout));let q=v,ee=g;switch(m&&((m.options.x||m.options.x===0)&&(u=P(m.options.x,"X",e._presLayout)),(m.options.y||m.options.y===0)&&
-(p=P(m.options.y,"Y",e._presLayout)),(m.options.w||m.options.w===0)&&(v=P(m.options.w,"X",e._presLayout)),(m.options.h||m.options.h===0)&&(g=P(m.options.h,"Y",e.
-_presLayout))),i.options.flipH&&(x+=' flipH="1"'),i.options.flipV&&(x+=' flipV="1"'),i.options.rotate&&(x+=` rot="${Qt(i.options.rotate)}"`),i._type){case R.table:
-if(y=i.arrTabRows,w=i.options,E=0,N=0,y[0].forEach(L=>{T=L.options||null,E+=T?.colspan?Number(T.colspan):1}),D=`<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\
-"${a*e._slideNum+1}" name="${i.options.objectName}"/>`,D+='<p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr>  <p:nvPr><p:extLst><p:ext\
+(i,o)=>{var l,A,c,n,s,f,d,h;let u=0,g=0,x=P("75%","X",e._presLayout),p=0,m,v="",y=null,w=null,N=0,C=0,S=null,B=null,E=(l=i.options)===null||l===void 0?void 0:l.
+sizing,L=(A=i.options)===null||A===void 0?void 0:A.rounding;e._slideLayout!==void 0&&e._slideLayout._slideObjects!==void 0&&i.options&&i.options.placeholder&&(m=
+e._slideLayout._slideObjects.filter(D=>D.options.placeholder===i.options.placeholder)[0]),i.options=i.options||{},typeof i.options.x<"u"&&(u=P(i.options.x,"X",e.
+_presLayout)),typeof i.options.y<"u"&&(g=P(i.options.y,"Y",e._presLayout)),typeof i.options.w<"u"&&(x=P(i.options.w,"X",e._presLayout)),typeof i.options.h<"u"&&
+(p=P(i.options.h,"Y",e._presLayout));let G=x,ee=p;switch(m&&((m.options.x||m.options.x===0)&&(u=P(m.options.x,"X",e._presLayout)),(m.options.y||m.options.y===0)&&
+(g=P(m.options.y,"Y",e._presLayout)),(m.options.w||m.options.w===0)&&(x=P(m.options.w,"X",e._presLayout)),(m.options.h||m.options.h===0)&&(p=P(m.options.h,"Y",e.
+_presLayout))),i.options.flipH&&(v+=' flipH="1"'),i.options.flipV&&(v+=' flipV="1"'),i.options.rotate&&(v+=` rot="${Qt(i.options.rotate)}"`),i._type){case R.table:
+if(y=i.arrTabRows,w=i.options,N=0,C=0,y[0].forEach(D=>{S=D.options||null,N+=S?.colspan?Number(S.colspan):1}),B=`<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\
+"${a*e._slideNum+1}" name="${i.options.objectName}"/>`,B+='<p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr>  <p:nvPr><p:extLst><p:ext\
  uri="{D42A27DB-BD31-4B8C-83A1-F6EECF244321}"><p14:modId xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" val="1579011935"/></p:ext></p:extL\
-st></p:nvPr></p:nvGraphicFramePr>',D+=`<p:xfrm><a:off x="${u||(u===0?0:k)}" y="${p||(p===0?0:k)}"/><a:ext cx="${v||(v===0?0:k)}" cy="${g||k}"/></p:xfrm>`,D+='<a\
-:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>',Array.isArray(w.colW)){D+="<a:tblGrid>";for(let L=0;L<E;L++){
-let I=M(w.colW[L]);(I==null||isNaN(I))&&(I=(typeof i.options.w=="number"?i.options.w:1)/E),D+=`<a:gridCol w="${Math.round(I)}"/>`}D+="</a:tblGrid>"}else{N=w.colW?
-w.colW:k,i.options.w&&!w.colW&&(N=Math.round((typeof i.options.w=="number"?i.options.w:1)/E)),D+="<a:tblGrid>";for(let L=0;L<E;L++)D+=`<a:gridCol w="${N}"/>`;D+=
-"</a:tblGrid>"}y.forEach(L=>{var I,V;for(let j=0;j<L.length;){let ce=L[j],Te=(I=ce.options)===null||I===void 0?void 0:I.colspan,Ke=(V=ce.options)===null||V===void 0?
-void 0:V.rowspan;if(Te&&Te>1){let je=new Array(Te-1).fill(void 0).map(()=>({_type:R.tablecell,options:{rowspan:Ke},_hmerge:!0}));L.splice(j+1,0,...je),j+=Te}else
-j+=1}}),y.forEach((L,I)=>{let V=y[I+1];V&&L.forEach((j,ce)=>{var Te,Ke;let je=j._rowContinue||((Te=j.options)===null||Te===void 0?void 0:Te.rowspan),Xr=(Ke=j.options)===
+st></p:nvPr></p:nvGraphicFramePr>',B+=`<p:xfrm><a:off x="${u||(u===0?0:k)}" y="${g||(g===0?0:k)}"/><a:ext cx="${x||(x===0?0:k)}" cy="${p||k}"/></p:xfrm>`,B+='<a\
+:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>',Array.isArray(w.colW)){B+="<a:tblGrid>";for(let D=0;D<N;D++){
+let I=M(w.colW[D]);(I==null||isNaN(I))&&(I=(typeof i.options.w=="number"?i.options.w:1)/N),B+=`<a:gridCol w="${Math.round(I)}"/>`}B+="</a:tblGrid>"}else{C=w.colW?
+w.colW:k,i.options.w&&!w.colW&&(C=Math.round((typeof i.options.w=="number"?i.options.w:1)/N)),B+="<a:tblGrid>";for(let D=0;D<N;D++)B+=`<a:gridCol w="${C}"/>`;B+=
+"</a:tblGrid>"}y.forEach(D=>{var I,V;for(let j=0;j<D.length;){let ce=D[j],Se=(I=ce.options)===null||I===void 0?void 0:I.colspan,Ke=(V=ce.options)===null||V===void 0?
+void 0:V.rowspan;if(Se&&Se>1){let je=new Array(Se-1).fill(void 0).map(()=>({_type:R.tablecell,options:{rowspan:Ke},_hmerge:!0}));D.splice(j+1,0,...je),j+=Se}else
+j+=1}}),y.forEach((D,I)=>{let V=y[I+1];V&&D.forEach((j,ce)=>{var Se,Ke;let je=j._rowContinue||((Se=j.options)===null||Se===void 0?void 0:Se.rowspan),Xr=(Ke=j.options)===
 null||Ke===void 0?void 0:Ke.colspan,le=j._hmerge;if(je&&je>1){let za={_type:R.tablecell,options:{colspan:Xr},_rowContinue:je-1,_vmerge:!0,_hmerge:le};V.splice(ce,
-0,za)}})}),y.forEach((L,I)=>{let V=0;Array.isArray(w.rowH)&&w.rowH[I]?V=M(Number(w.rowH[I])):w.rowH&&!isNaN(Number(w.rowH))?V=M(Number(w.rowH)):(i.options.cy||i.
-options.h)&&(V=Math.round((i.options.h?M(i.options.h):typeof i.options.cy=="number"?i.options.cy:1)/y.length)),D+=`<a:tr h="${V}">`,L.forEach(j=>{var ce,Te,Ke,je,
-Xr;let le=j,za={rowSpan:((ce=le.options)===null||ce===void 0?void 0:ce.rowspan)>1?le.options.rowspan:void 0,gridSpan:((Te=le.options)===null||Te===void 0?void 0:
-Te.colspan)>1?le.options.colspan:void 0,vMerge:le._vmerge?1:void 0,hMerge:le._hmerge?1:void 0},Wr=Object.keys(za).map(te=>[te,za[te]]).filter(([,te])=>!!te).map(
-([te,ch])=>`${String(te)}="${String(ch)}"`).join(" ");if(Wr&&(Wr=" "+Wr),le._hmerge||le._vmerge){D+=`<a:tc${Wr}><a:tcPr/></a:tc>`;return}let ae=le.options||{};le.
+0,za)}})}),y.forEach((D,I)=>{let V=0;Array.isArray(w.rowH)&&w.rowH[I]?V=M(Number(w.rowH[I])):w.rowH&&!isNaN(Number(w.rowH))?V=M(Number(w.rowH)):(i.options.cy||i.
+options.h)&&(V=Math.round((i.options.h?M(i.options.h):typeof i.options.cy=="number"?i.options.cy:1)/y.length)),B+=`<a:tr h="${V}">`,D.forEach(j=>{var ce,Se,Ke,je,
+Xr;let le=j,za={rowSpan:((ce=le.options)===null||ce===void 0?void 0:ce.rowspan)>1?le.options.rowspan:void 0,gridSpan:((Se=le.options)===null||Se===void 0?void 0:
+Se.colspan)>1?le.options.colspan:void 0,vMerge:le._vmerge?1:void 0,hMerge:le._hmerge?1:void 0},Wr=Object.keys(za).map(te=>[te,za[te]]).filter(([,te])=>!!te).map(
+([te,ch])=>`${String(te)}="${String(ch)}"`).join(" ");if(Wr&&(Wr=" "+Wr),le._hmerge||le._vmerge){B+=`<a:tc${Wr}><a:tcPr/></a:tc>`;return}let ae=le.options||{};le.
 options=ae,["align","bold","border","color","fill","fontFace","fontSize","margin","textDirection","underline","valign"].forEach(te=>{w[te]&&!ae[te]&&ae[te]!==0&&
 (ae[te]=w[te])});let sh=ae.valign?` anchor="${ae.valign.replace(/^c$/i,"ctr").replace(/^m$/i,"ctr").replace("center","ctr").replace("middle","ctr").replace("top",
 "t").replace("btm","b").replace("bottom","b")}"`:"",lh=ae.textDirection&&ae.textDirection!=="horz"?` vert="${ae.textDirection}"`:"",Ua=!((je=(Ke=le._optImp)===null||
 Ke===void 0?void 0:Ke.fill)===null||je===void 0)&&je.color?le._optImp.fill.color:!((Xr=le._optImp)===null||Xr===void 0)&&Xr.fill&&typeof le._optImp.fill=="strin\
 g"?le._optImp.fill:"";Ua=Ua||ae.fill?ae.fill:"";let Ah=Ua?Ne(Ua):"",ue=ae.margin===0||ae.margin?ae.margin:$f;!Array.isArray(ue)&&typeof ue=="number"&&(ue=[ue,ue,
-ue,ue]);let Yi="";ue[0]>=1?Yi=` marL="${S(ue[3])}" marR="${S(ue[1])}" marT="${S(ue[0])}" marB="${S(ue[2])}"`:Yi=` marL="${M(ue[3])}" marR="${M(ue[1])}" marT="${M(
-ue[0])}" marB="${M(ue[2])}"`,D+=`<a:tc${Wr}>${jf(le)}<a:tcPr${Yi}${sh}${lh}>`,ae.border&&Array.isArray(ae.border)&&[{idx:3,name:"lnL"},{idx:1,name:"lnR"},{idx:0,
-name:"lnT"},{idx:2,name:"lnB"}].forEach(te=>{ae.border[te.idx].type!=="none"?(D+=`<a:${te.name} w="${S(ae.border[te.idx].pt)}" cap="flat" cmpd="sng" algn="ctr">`,
-D+=`<a:solidFill>${U(ae.border[te.idx].color)}</a:solidFill>`,D+=`<a:prstDash val="${ae.border[te.idx].type==="dash"?"sysDash":"solid"}"/><a:round/><a:headEnd t\
-ype="none" w="med" len="med"/><a:tailEnd type="none" w="med" len="med"/>`,D+=`</a:${te.name}>`):D+=`<a:${te.name} w="0" cap="flat" cmpd="sng" algn="ctr"><a:noFi\
-ll/></a:${te.name}>`}),D+=Ah,D+="  </a:tcPr>",D+=" </a:tc>"}),D+="</a:tr>"}),D+="      </a:tbl>",D+="    </a:graphicData>",D+="  </a:graphic>",D+="</p:graphicFr\
-ame>",r+=D,a++;break;case R.text:case R.placeholder:if(!i.options.line&&g===0&&(g=k*.3),i.options._bodyProp||(i.options._bodyProp={}),i.options.margin&&Array.isArray(
-i.options.margin)?(i.options._bodyProp.lIns=S(i.options.margin[0]||0),i.options._bodyProp.rIns=S(i.options.margin[1]||0),i.options._bodyProp.bIns=S(i.options.margin[2]||
-0),i.options._bodyProp.tIns=S(i.options.margin[3]||0)):typeof i.options.margin=="number"&&(i.options._bodyProp.lIns=S(i.options.margin),i.options._bodyProp.rIns=
-S(i.options.margin),i.options._bodyProp.bIns=S(i.options.margin),i.options._bodyProp.tIns=S(i.options.margin)),r+="<p:sp>",r+=`<p:nvSpPr><p:cNvPr id="${o+2}" na\
+ue,ue]);let Yi="";ue[0]>=1?Yi=` marL="${T(ue[3])}" marR="${T(ue[1])}" marT="${T(ue[0])}" marB="${T(ue[2])}"`:Yi=` marL="${M(ue[3])}" marR="${M(ue[1])}" marT="${M(
+ue[0])}" marB="${M(ue[2])}"`,B+=`<a:tc${Wr}>${jf(le)}<a:tcPr${Yi}${sh}${lh}>`,ae.border&&Array.isArray(ae.border)&&[{idx:3,name:"lnL"},{idx:1,name:"lnR"},{idx:0,
+name:"lnT"},{idx:2,name:"lnB"}].forEach(te=>{ae.border[te.idx].type!=="none"?(B+=`<a:${te.name} w="${T(ae.border[te.idx].pt)}" cap="flat" cmpd="sng" algn="ctr">`,
+B+=`<a:solidFill>${U(ae.border[te.idx].color)}</a:solidFill>`,B+=`<a:prstDash val="${ae.border[te.idx].type==="dash"?"sysDash":"solid"}"/><a:round/><a:headEnd t\
+ype="none" w="med" len="med"/><a:tailEnd type="none" w="med" len="med"/>`,B+=`</a:${te.name}>`):B+=`<a:${te.name} w="0" cap="flat" cmpd="sng" algn="ctr"><a:noFi\
+ll/></a:${te.name}>`}),B+=Ah,B+="  </a:tcPr>",B+=" </a:tc>"}),B+="</a:tr>"}),B+="      </a:tbl>",B+="    </a:graphicData>",B+="  </a:graphic>",B+="</p:graphicFr\
+ame>",r+=B,a++;break;case R.text:case R.placeholder:if(!i.options.line&&p===0&&(p=k*.3),i.options._bodyProp||(i.options._bodyProp={}),i.options.margin&&Array.isArray(
+i.options.margin)?(i.options._bodyProp.lIns=T(i.options.margin[0]||0),i.options._bodyProp.rIns=T(i.options.margin[1]||0),i.options._bodyProp.bIns=T(i.options.margin[2]||
+0),i.options._bodyProp.tIns=T(i.options.margin[3]||0)):typeof i.options.margin=="number"&&(i.options._bodyProp.lIns=T(i.options.margin),i.options._bodyProp.rIns=
+T(i.options.margin),i.options._bodyProp.bIns=T(i.options.margin),i.options._bodyProp.tIns=T(i.options.margin)),r+="<p:sp>",r+=`<p:nvSpPr><p:cNvPr id="${o+2}" na\
 me="${i.options.objectName}">`,!((c=i.options.hyperlink)===null||c===void 0)&&c.url&&(r+=`<a:hlinkClick r:id="rId${i.options.hyperlink._rId}" tooltip="${i.options.
 hyperlink.tooltip?F(i.options.hyperlink.tooltip):""}"/>`),!((n=i.options.hyperlink)===null||n===void 0)&&n.slide&&(r+=`<a:hlinkClick r:id="rId${i.options.hyperlink.
 _rId}" tooltip="${i.options.hyperlink.tooltip?F(i.options.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),r+="</p:cNvPr>",r+="<p:cNvSpPr"+(!((s=i.options)===
-null||s===void 0)&&s.isTextBox?' txBox="1"/>':"/>"),r+=`<p:nvPr>${i._type==="placeholder"?Si(i):Si(m)}</p:nvPr>`,r+="</p:nvSpPr><p:spPr>",r+=`<a:xfrm${x}>`,r+=`\
-<a:off x="${u}" y="${p}"/>`,r+=`<a:ext cx="${v}" cy="${g}"/></a:xfrm>`,i.shape==="custGeom")r+="<a:custGeom><a:avLst />",r+="<a:gdLst>",r+="</a:gdLst>",r+="<a:a\
-hLst />",r+="<a:cxnLst>",r+="</a:cxnLst>",r+='<a:rect l="l" t="t" r="r" b="b" />',r+="<a:pathLst>",r+=`<a:path w="${v}" h="${g}">`,(f=i.options.points)===null||
-f===void 0||f.forEach((L,I)=>{if("curve"in L)switch(L.curve.type){case"arc":r+=`<a:arcTo hR="${P(L.curve.hR,"Y",e._presLayout)}" wR="${P(L.curve.wR,"X",e._presLayout)}\
-" stAng="${Qt(L.curve.stAng)}" swAng="${Qt(L.curve.swAng)}" />`;break;case"cubic":r+=`<a:cubicBezTo>
-									<a:pt x="${P(L.curve.x1,"X",e._presLayout)}" y="${P(L.curve.y1,"Y",e._presLayout)}" />
-									<a:pt x="${P(L.curve.x2,"X",e._presLayout)}" y="${P(L.curve.y2,"Y",e._presLayout)}" />
-									<a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" />
+null||s===void 0)&&s.isTextBox?' txBox="1"/>':"/>"),r+=`<p:nvPr>${i._type==="placeholder"?Ti(i):Ti(m)}</p:nvPr>`,r+="</p:nvSpPr><p:spPr>",r+=`<a:xfrm${v}>`,r+=`\
+<a:off x="${u}" y="${g}"/>`,r+=`<a:ext cx="${x}" cy="${p}"/></a:xfrm>`,i.shape==="custGeom")r+="<a:custGeom><a:avLst />",r+="<a:gdLst>",r+="</a:gdLst>",r+="<a:a\
+hLst />",r+="<a:cxnLst>",r+="</a:cxnLst>",r+='<a:rect l="l" t="t" r="r" b="b" />',r+="<a:pathLst>",r+=`<a:path w="${x}" h="${p}">`,(f=i.options.points)===null||
+f===void 0||f.forEach((D,I)=>{if("curve"in D)switch(D.curve.type){case"arc":r+=`<a:arcTo hR="${P(D.curve.hR,"Y",e._presLayout)}" wR="${P(D.curve.wR,"X",e._presLayout)}\
+" stAng="${Qt(D.curve.stAng)}" swAng="${Qt(D.curve.swAng)}" />`;break;case"cubic":r+=`<a:cubicBezTo>
+									<a:pt x="${P(D.curve.x1,"X",e._presLayout)}" y="${P(D.curve.y1,"Y",e._presLayout)}" />
+									<a:pt x="${P(D.curve.x2,"X",e._presLayout)}" y="${P(D.curve.y2,"Y",e._presLayout)}" />
+									<a:pt x="${P(D.x,"X",e._presLayout)}" y="${P(D.y,"Y",e._presLayout)}" />
 									</a:cubicBezTo>`;break;case"quadratic":r+=`<a:quadBezTo>
-									<a:pt x="${P(L.curve.x1,"X",e._presLayout)}" y="${P(L.curve.y1,"Y",e._presLayout)}" />
-									<a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" />
-									</a:quadBezTo>`;break}else"close"in L?r+="<a:close />":L.moveTo||I===0?r+=`<a:moveTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}\
-" /></a:moveTo>`:r+=`<a:lnTo><a:pt x="${P(L.x,"X",e._presLayout)}" y="${P(L.y,"Y",e._presLayout)}" /></a:lnTo>`}),r+="</a:path>",r+="</a:pathLst>",r+="</a:custG\
+									<a:pt x="${P(D.curve.x1,"X",e._presLayout)}" y="${P(D.curve.y1,"Y",e._presLayout)}" />
+									<a:pt x="${P(D.x,"X",e._presLayout)}" y="${P(D.y,"Y",e._presLayout)}" />
+									</a:quadBezTo>`;break}else"close"in D?r+="<a:close />":D.moveTo||I===0?r+=`<a:moveTo><a:pt x="${P(D.x,"X",e._presLayout)}" y="${P(D.y,"Y",e._presLayout)}\
+" /></a:moveTo>`:r+=`<a:lnTo><a:pt x="${P(D.x,"X",e._presLayout)}" y="${P(D.y,"Y",e._presLayout)}" /></a:lnTo>`}),r+="</a:path>",r+="</a:pathLst>",r+="</a:custG\
 eom>";else{if(r+='<a:prstGeom prst="'+i.shape+'"><a:avLst>',i.options.rectRadius)r+=`<a:gd name="adj" fmla="val ${Math.round(i.options.rectRadius*k*1e5/Math.min(
-v,g))}"/>`;else if(i.options.angleRange){for(let L=0;L<2;L++){let I=i.options.angleRange[L];r+=`<a:gd name="adj${L+1}" fmla="val ${Qt(I)}" />`}i.options.arcThicknessRatio&&
+x,p))}"/>`;else if(i.options.angleRange){for(let D=0;D<2;D++){let I=i.options.angleRange[D];r+=`<a:gd name="adj${D+1}" fmla="val ${Qt(I)}" />`}i.options.arcThicknessRatio&&
 (r+=`<a:gd name="adj3" fmla="val ${Math.round(i.options.arcThicknessRatio*5e4)}" />`)}r+="</a:avLst></a:prstGeom>"}r+=i.options.fill?Ne(i.options.fill):"<a:noFi\
-ll/>",i.options.line&&(r+=i.options.line.width?`<a:ln w="${S(i.options.line.width)}">`:"<a:ln>",i.options.line.color&&(r+=Ne(i.options.line)),i.options.line.dashType&&
+ll/>",i.options.line&&(r+=i.options.line.width?`<a:ln w="${T(i.options.line.width)}">`:"<a:ln>",i.options.line.color&&(r+=Ne(i.options.line)),i.options.line.dashType&&
 (r+=`<a:prstDash val="${i.options.line.dashType}"/>`),i.options.line.beginArrowType&&(r+=`<a:headEnd type="${i.options.line.beginArrowType}"/>`),i.options.line.
 endArrowType&&(r+=`<a:tailEnd type="${i.options.line.endArrowType}"/>`),r+="</a:ln>"),i.options.shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.
-options.shadow.type||"outer",i.options.shadow.blur=S(i.options.shadow.blur||8),i.options.shadow.offset=S(i.options.shadow.offset||4),i.options.shadow.angle=Math.
+options.shadow.type||"outer",i.options.shadow.blur=T(i.options.shadow.blur||8),i.options.shadow.offset=T(i.options.shadow.offset||4),i.options.shadow.angle=Math.
 round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.opacity||.75)*1e5),i.options.shadow.color=i.options.shadow.color||
 Yf.color,r+="<a:effectLst>",r+=` <a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="outer"?'sx="100000" sy="100000" kx="0" ky="0" algn="bl" rotWithShape\
 ="0"':""} blurRad="${i.options.shadow.blur}" dist="${i.options.shadow.offset}" dir="${i.options.shadow.angle}">`,r+=` <a:srgbClr val="${i.options.shadow.color}"\
@@ -3338,31 +3338,31 @@ Yf.color,r+="<a:effectLst>",r+=` <a:${i.options.shadow.type}Shdw ${i.options.sha
 if(r+="<p:pic>",r+="  <p:nvPicPr>",r+=`<p:cNvPr id="${o+2}" name="${i.options.objectName}" descr="${F(i.options.altText||i.image)}">`,!((d=i.hyperlink)===null||
 d===void 0)&&d.url&&(r+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?F(i.hyperlink.tooltip):""}"/>`),!((h=i.hyperlink)===null||h===
 void 0)&&h.slide&&(r+=`<a:hlinkClick r:id="rId${i.hyperlink._rId}" tooltip="${i.hyperlink.tooltip?F(i.hyperlink.tooltip):""}" action="ppaction://hlinksldjump"/>`),
-r+="    </p:cNvPr>",r+='    <p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>',r+="    <p:nvPr>"+Si(m)+"</p:nvPr>",r+="  </p:nvPicPr>",r+="<p:blipFill>",
-(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0]&&(e._relsMedia||[]).filter(L=>L.rId===i.imageRid)[0].extn==="svg"?(r+=`<a:blip r:embed="rId${i.imageRid-1}">`,
+r+="    </p:cNvPr>",r+='    <p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>',r+="    <p:nvPr>"+Ti(m)+"</p:nvPr>",r+="  </p:nvPicPr>",r+="<p:blipFill>",
+(e._relsMedia||[]).filter(D=>D.rId===i.imageRid)[0]&&(e._relsMedia||[]).filter(D=>D.rId===i.imageRid)[0].extn==="svg"?(r+=`<a:blip r:embed="rId${i.imageRid-1}">`,
 r+=i.options.transparency?` <a:alphaModFix amt="${Math.round((100-i.options.transparency)*1e3)}"/>`:"",r+=" <a:extLst>",r+='  <a:ext uri="{96DAC541-7B7A-43D3-8B\
 79-37D633B846F1}">',r+=`   <asvg:svgBlip xmlns:asvg="http://schemas.microsoft.com/office/drawing/2016/SVG/main" r:embed="rId${i.imageRid}"/>`,r+="  </a:ext>",r+=
 " </a:extLst>",r+="</a:blip>"):(r+=`<a:blip r:embed="rId${i.imageRid}">`,r+=i.options.transparency?`<a:alphaModFix amt="${Math.round((100-i.options.transparency)*
-1e3)}"/>`:"",r+="</a:blip>"),B?.type){let L=B.w?P(B.w,"X",e._presLayout):v,I=B.h?P(B.h,"Y",e._presLayout):g,V=P(B.x||0,"X",e._presLayout),j=P(B.y||0,"Y",e._presLayout);
-r+=gm[B.type]({w:q,h:ee},{w:L,h:I,x:V,y:j}),q=L,ee=I}else r+="  <a:stretch><a:fillRect/></a:stretch>";r+="</p:blipFill>",r+="<p:spPr>",r+=" <a:xfrm"+x+">",r+=` \
- <a:off x="${u}" y="${p}"/>`,r+=`  <a:ext cx="${q}" cy="${ee}"/>`,r+=" </a:xfrm>",r+=` <a:prstGeom prst="${C?"ellipse":"rect"}"><a:avLst/></a:prstGeom>`,i.options.
-shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.options.shadow.type||"outer",i.options.shadow.blur=S(i.options.shadow.blur||8),i.options.shadow.
-offset=S(i.options.shadow.offset||4),i.options.shadow.angle=Math.round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.
+1e3)}"/>`:"",r+="</a:blip>"),E?.type){let D=E.w?P(E.w,"X",e._presLayout):x,I=E.h?P(E.h,"Y",e._presLayout):p,V=P(E.x||0,"X",e._presLayout),j=P(E.y||0,"Y",e._presLayout);
+r+=gm[E.type]({w:G,h:ee},{w:D,h:I,x:V,y:j}),G=D,ee=I}else r+="  <a:stretch><a:fillRect/></a:stretch>";r+="</p:blipFill>",r+="<p:spPr>",r+=" <a:xfrm"+v+">",r+=` \
+ <a:off x="${u}" y="${g}"/>`,r+=`  <a:ext cx="${G}" cy="${ee}"/>`,r+=" </a:xfrm>",r+=` <a:prstGeom prst="${L?"ellipse":"rect"}"><a:avLst/></a:prstGeom>`,i.options.
+shadow&&i.options.shadow.type!=="none"&&(i.options.shadow.type=i.options.shadow.type||"outer",i.options.shadow.blur=T(i.options.shadow.blur||8),i.options.shadow.
+offset=T(i.options.shadow.offset||4),i.options.shadow.angle=Math.round((i.options.shadow.angle||270)*6e4),i.options.shadow.opacity=Math.round((i.options.shadow.
 opacity||.75)*1e5),i.options.shadow.color=i.options.shadow.color||Yf.color,r+="<a:effectLst>",r+=`<a:${i.options.shadow.type}Shdw ${i.options.shadow.type==="out\
 er"?'sx="100000" sy="100000" kx="0" ky="0" algn="bl" rotWithShape="0"':""} blurRad="${i.options.shadow.blur}" dist="${i.options.shadow.offset}" dir="${i.options.
 shadow.angle}">`,r+=`<a:srgbClr val="${i.options.shadow.color}">`,r+=`<a:alpha val="${i.options.shadow.opacity}"/></a:srgbClr>`,r+=`</a:${i.options.shadow.type}\
 Shdw>`,r+="</a:effectLst>"),r+="</p:spPr>",r+="</p:pic>";break;case R.media:i.mtype==="online"?(r+="<p:pic>",r+=" <p:nvPicPr>",r+=`<p:cNvPr id="${i.mediaRid+2}"\
  name="${i.options.objectName}"/>`,r+=" <p:cNvPicPr/>",r+=" <p:nvPr>",r+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,r+=" </p:nvPr>",r+=" </p:nvPicPr>",r+=` <p\
-:blipFill><a:blip r:embed="rId${i.mediaRid+1}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,r+=" <p:spPr>",r+=`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a\
-:ext cx="${v}" cy="${g}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:pic>"):(r+="<p:pic>",r+=" <p:nvPicPr>",r+=`<\
+:blipFill><a:blip r:embed="rId${i.mediaRid+1}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,r+=" <p:spPr>",r+=`  <a:xfrm${v}><a:off x="${u}" y="${g}"/><a\
+:ext cx="${x}" cy="${p}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:pic>"):(r+="<p:pic>",r+=" <p:nvPicPr>",r+=`<\
 p:cNvPr id="${i.mediaRid+2}" name="${i.options.objectName}"><a:hlinkClick r:id="" action="ppaction://media"/></p:cNvPr>`,r+=' <p:cNvPicPr><a:picLocks noChangeAs\
 pect="1"/></p:cNvPicPr>',r+=" <p:nvPr>",r+=`  <a:videoFile r:link="rId${i.mediaRid}"/>`,r+="  <p:extLst>",r+='   <p:ext uri="{DAA4B4D4-6D71-4841-9C94-3DE7FCFB92\
 30}">',r+=`    <p14:media xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" r:embed="rId${i.mediaRid+1}"/>`,r+="   </p:ext>",r+="  </p:extLst\
 >",r+=" </p:nvPr>",r+=" </p:nvPicPr>",r+=` <p:blipFill><a:blip r:embed="rId${i.mediaRid+2}"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>`,r+=" <p:spPr>",r+=
-`  <a:xfrm${x}><a:off x="${u}" y="${p}"/><a:ext cx="${v}" cy="${g}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:p\
+`  <a:xfrm${v}><a:off x="${u}" y="${g}"/><a:ext cx="${x}" cy="${p}"/></a:xfrm>`,r+='  <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>',r+=" </p:spPr>",r+="</p:p\
 ic>");break;case R.chart:r+="<p:graphicFrame>",r+=" <p:nvGraphicFramePr>",r+=`   <p:cNvPr id="${o+2}" name="${i.options.objectName}" descr="${F(i.options.altText||
-"")}"/>`,r+="   <p:cNvGraphicFramePr/>",r+=`   <p:nvPr>${Si(m)}</p:nvPr>`,r+=" </p:nvGraphicFramePr>",r+=` <p:xfrm><a:off x="${u}" y="${p}"/><a:ext cx="${v}" cy\
-="${g}"/></p:xfrm>`,r+=' <a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">',r+='  <a:graphicData uri="http://schemas.openxmlformats.or\
+"")}"/>`,r+="   <p:cNvGraphicFramePr/>",r+=`   <p:nvPr>${Ti(m)}</p:nvPr>`,r+=" </p:nvGraphicFramePr>",r+=` <p:xfrm><a:off x="${u}" y="${g}"/><a:ext cx="${x}" cy\
+="${p}"/></p:xfrm>`,r+=' <a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">',r+='  <a:graphicData uri="http://schemas.openxmlformats.or\
 g/drawingml/2006/chart">',r+=`   <c:chart r:id="rId${i.chartRid}" xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"/>`,r+="  </a:graphicData>",r+=
 " </a:graphic>",r+="</p:graphicFrame>";break;default:r+="";break}}),e._slideNumberProps&&(e._slideNumberProps.align||(e._slideNumberProps.align="left"),r+="<p:s\
 p>",r+=" <p:nvSpPr>",r+='  <p:cNvPr id="25" name="Slide Number Placeholder 0"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr>',r+='  <p:nvPr><p:ph type="sldNum" \
@@ -3370,9 +3370,9 @@ sz="quarter" idx="4294967295"/></p:nvPr>',r+=" </p:nvSpPr>",r+=" <p:spPr>",r+=`<
 y,"Y",e._presLayout)}"/><a:ext cx="${e._slideNumberProps.w?P(e._slideNumberProps.w,"X",e._presLayout):"800000"}" cy="${e._slideNumberProps.h?P(e._slideNumberProps.
 h,"Y",e._presLayout):"300000"}"/></a:xfrm> <a:prstGeom prst="rect"><a:avLst/></a:prstGeom> <a:extLst><a:ext uri="{C572A759-6A51-4108-AA02-DFA0A04FC94B}"><ma14:w\
 rappingTextBoxFlag val="0" xmlns:ma14="http://schemas.microsoft.com/office/mac/drawingml/2011/main"/></a:ext></a:extLst></p:spPr>`,r+="<p:txBody>",r+="<a:bodyPr",
-e._slideNumberProps.margin&&Array.isArray(e._slideNumberProps.margin)?(r+=` lIns="${S(e._slideNumberProps.margin[3]||0)}"`,r+=` tIns="${S(e._slideNumberProps.margin[0]||
-0)}"`,r+=` rIns="${S(e._slideNumberProps.margin[1]||0)}"`,r+=` bIns="${S(e._slideNumberProps.margin[2]||0)}"`):typeof e._slideNumberProps.margin=="number"&&(r+=
-` lIns="${S(e._slideNumberProps.margin||0)}"`,r+=` tIns="${S(e._slideNumberProps.margin||0)}"`,r+=` rIns="${S(e._slideNumberProps.margin||0)}"`,r+=` bIns="${S(e.
+e._slideNumberProps.margin&&Array.isArray(e._slideNumberProps.margin)?(r+=` lIns="${T(e._slideNumberProps.margin[3]||0)}"`,r+=` tIns="${T(e._slideNumberProps.margin[0]||
+0)}"`,r+=` rIns="${T(e._slideNumberProps.margin[1]||0)}"`,r+=` bIns="${T(e._slideNumberProps.margin[2]||0)}"`):typeof e._slideNumberProps.margin=="number"&&(r+=
+` lIns="${T(e._slideNumberProps.margin||0)}"`,r+=` tIns="${T(e._slideNumberProps.margin||0)}"`,r+=` rIns="${T(e._slideNumberProps.margin||0)}"`,r+=` bIns="${T(e.
 _slideNumberProps.margin||0)}"`),e._slideNumberProps.valign&&(r+=` anchor="${e._slideNumberProps.valign.replace("top","t").replace("middle","ctr").replace("bott\
 om","b")}"`),r+="/>",r+="  <a:lstStyle><a:lvl1pPr>",(e._slideNumberProps.fontFace||e._slideNumberProps.fontSize||e._slideNumberProps.color)&&(r+=`<a:defRPr sz="${Math.
 round((e._slideNumberProps.fontSize||12)*100)}">`,e._slideNumberProps.color&&(r+=Ne(e._slideNumberProps.color)),e._slideNumberProps.fontFace&&(r+=`<a:latin type\
@@ -3395,23 +3395,23 @@ onship Id="rId'+o+'" Type="http://schemas.openxmlformats.org/officeDocument/2006
 line")&&(a.includes(' Target="'+i.Target+'"')?a+='<Relationship Id="rId'+o+'" Type="http://schemas.microsoft.com/office/2007/relationships/image" Target="'+i.Target+
 '"/>':a+='<Relationship Id="rId'+o+'" Target="'+i.Target+'" TargetMode="External" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/vide\
 o"/>')}),t.forEach((i,o)=>{a+=`<Relationship Id="rId${r+o+1}" Type="${i.type}" Target="${i.target}"/>`}),a+="</Relationships>",a}function Kf(e,t){var r,a;let i="",
-o="",l="",A="",c=t?"a:lvl1pPr":"a:pPr",n=S($g),s=`<${c}${e.options.rtlMode?' rtl="1" ':""}`;{if(e.options.align)switch(e.options.align){case"left":s+=' algn="l"';
+o="",l="",A="",c=t?"a:lvl1pPr":"a:pPr",n=T($g),s=`<${c}${e.options.rtlMode?' rtl="1" ':""}`;{if(e.options.align)switch(e.options.align){case"left":s+=' algn="l"';
 break;case"right":s+=' algn="r"';break;case"center":s+=' algn="ctr"';break;case"justify":s+=' algn="just"';break;default:s+="";break}if(e.options.lineSpacing?o=
 `<a:lnSpc><a:spcPts val="${Math.round(e.options.lineSpacing*100)}"/></a:lnSpc>`:e.options.lineSpacingMultiple&&(o=`<a:lnSpc><a:spcPct val="${Math.round(e.options.
 lineSpacingMultiple*1e5)}"/></a:lnSpc>`),e.options.indentLevel&&!isNaN(Number(e.options.indentLevel))&&e.options.indentLevel>0&&(s+=` lvl="${e.options.indentLevel}\
 "`),e.options.paraSpaceBefore&&!isNaN(Number(e.options.paraSpaceBefore))&&e.options.paraSpaceBefore>0&&(l+=`<a:spcBef><a:spcPts val="${Math.round(e.options.paraSpaceBefore*
 100)}"/></a:spcBef>`),e.options.paraSpaceAfter&&!isNaN(Number(e.options.paraSpaceAfter))&&e.options.paraSpaceAfter>0&&(l+=`<a:spcAft><a:spcPts val="${Math.round(
 e.options.paraSpaceAfter*100)}"/></a:spcAft>`),typeof e.options.bullet=="object")if(!((a=(r=e?.options)===null||r===void 0?void 0:r.bullet)===null||a===void 0)&&
-a.indent&&(n=S(e.options.bullet.indent)),e.options.bullet.type)e.options.bullet.type.toString().toLowerCase()==="number"&&(s+=` marL="${e.options.indentLevel&&e.
+a.indent&&(n=T(e.options.bullet.indent)),e.options.bullet.type)e.options.bullet.type.toString().toLowerCase()==="number"&&(s+=` marL="${e.options.indentLevel&&e.
 options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buFont typeface="+mj-lt"/><a:buAutoNum type="${e.options.bullet.
 style||"arabicPeriod"}" startAt="${e.options.bullet.numberStartAt||e.options.bullet.startAt||"1"}"/>`);else if(e.options.bullet.characterCode){let f=`&#x${e.options.
 bullet.characterCode};`;/^[0-9A-Fa-f]{4}$/.test(e.options.bullet.characterCode)||(console.warn("Warning: `bullet.characterCode should be a 4-digit unicode chara\
-tcer (ex: 22AB)`!"),f=Tr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i='<a:buSzPct val="1\
+tcer (ex: 22AB)`!"),f=Sr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i='<a:buSzPct val="1\
 00000"/><a:buChar char="'+f+'"/>'}else if(e.options.bullet.code){let f=`&#x${e.options.bullet.code};`;/^[0-9A-Fa-f]{4}$/.test(e.options.bullet.code)||(console.warn(
-"Warning: `bullet.code should be a 4-digit hex code (ex: 22AB)`!"),f=Tr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
+"Warning: `bullet.code should be a 4-digit hex code (ex: 22AB)`!"),f=Sr.DEFAULT),s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
 n}" indent="-${n}"`,i='<a:buSzPct val="100000"/><a:buChar char="'+f+'"/>'}else s+=` marL="${e.options.indentLevel&&e.options.indentLevel>0?n+n*e.options.indentLevel:
-n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Tr.DEFAULT}"/>`;else e.options.bullet?(s+=` marL="${e.options.indentLevel&&e.options.indentLevel>
-0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Tr.DEFAULT}"/>`):e.options.bullet||(s+=' indent="0" marL="0"',i="<\
+n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Sr.DEFAULT}"/>`;else e.options.bullet?(s+=` marL="${e.options.indentLevel&&e.options.indentLevel>
+0?n+n*e.options.indentLevel:n}" indent="-${n}"`,i=`<a:buSzPct val="100000"/><a:buChar char="${Sr.DEFAULT}"/>`):e.options.bullet||(s+=' indent="0" marL="0"',i="<\
 a:buNone/>");e.options.tabStops&&Array.isArray(e.options.tabStops)&&(A=`<a:tabLst>${e.options.tabStops.map(d=>`<a:tab pos="${M(d.position||1)}" algn="${d.alignment||
 "l"}"/>`).join("")}</a:tabLst>`),s+=">"+o+l+i+A,t&&(s+=sd(e.options,!0)),s+="</"+c+">"}return s}function sd(e,t){var r;let a="",i=t?"a:defRPr":"a:rPr";if(a+="<"+
 i+' lang="'+(e.lang?e.lang:"en-US")+'"'+(e.lang?' altLang="en-US"':""),a+=e.fontSize?` sz="${Math.round(e.fontSize*100)}"`:"",a+=e?.bold?` b="${e.bold?"1":"0"}"`:
@@ -3419,7 +3419,7 @@ i+' lang="'+(e.lang?e.lang:"en-US")+'"'+(e.lang?' altLang="en-US"':""),a+=e.font
 e.underline)===null||r===void 0)&&r.style)?a+=` u="${e.underline.style}"`:typeof e.underline=="string"?a+=` u="${String(e.underline)}"`:e.hyperlink&&(a+=' u="sn\
 g"'),e.baseline?a+=` baseline="${Math.round(e.baseline*50)}"`:e.subscript?a+=' baseline="-40000"':e.superscript&&(a+=' baseline="30000"'),a+=e.charSpacing?` spc\
 ="${Math.round(e.charSpacing*100)}" kern="0"`:"",a+=' dirty="0">',(e.color||e.fontFace||e.outline||typeof e.underline=="object"&&e.underline.color)&&(e.outline&&
-typeof e.outline=="object"&&(a+=`<a:ln w="${S(e.outline.size||.75)}">${Ne(e.outline.color||"FFFFFF")}</a:ln>`),e.color&&(a+=Ne({color:e.color,transparency:e.transparency})),
+typeof e.outline=="object"&&(a+=`<a:ln w="${T(e.outline.size||.75)}">${Ne(e.outline.color||"FFFFFF")}</a:ln>`),e.color&&(a+=Ne({color:e.color,transparency:e.transparency})),
 e.highlight&&(a+=`<a:highlight>${U(e.highlight)}</a:highlight>`),typeof e.underline=="object"&&e.underline.color&&(a+=`<a:uFill>${Ne(e.underline.color)}</a:uFil\
 l>`),e.glow&&(a+=`<a:effectLst>${im(e.glow,tm)}</a:effectLst>`),e.fontFace&&(a+=`<a:latin typeface="${e.fontFace}" pitchFamily="34" charset="0"/><a:ea typeface=\
 "${e.fontFace}" pitchFamily="34" charset="-122"/><a:cs typeface="${e.fontFace}" pitchFamily="34" charset="-120"/>`)),e.hyperlink){if(typeof e.hyperlink!="object")
@@ -3454,7 +3454,7 @@ options.fontSize)&&(n=!0,t.fontSize=t.fontSize||f.options.fontSize)}),e._type===
 " charset="0"/>`,i+=`<a:cs typeface="${t.fontFace}" charset="0"/>`,i+="</a:endParaRPr>"):i+=`<a:endParaRPr lang="${t.lang||"en-US"}"`+(t.fontSize?` sz="${Math.round(
 t.fontSize*100)}"`:"")+' dirty="0"/>':n?i+=`<a:endParaRPr lang="${t.lang||"en-US"}"`+(t.fontSize?` sz="${Math.round(t.fontSize*100)}"`:"")+' dirty="0"/>':i+=`<a\
 :endParaRPr lang="${t.lang||"en-US"}" dirty="0"/>`,i+="</a:p>"}),i.indexOf("<a:p>")===-1&&(i+="<a:p><a:endParaRPr/></a:p>"),i+=e._type===R.tablecell?"</a:txBody\
->":"</p:txBody>",i}function Si(e){var t,r;if(!e)return"";let a=!((t=e.options)===null||t===void 0)&&t._placeholderIdx?e.options._placeholderIdx:"",i=!((r=e.options)===
+>":"</p:txBody>",i}function Ti(e){var t,r;if(!e)return"";let a=!((t=e.options)===null||t===void 0)&&t._placeholderIdx?e.options._placeholderIdx:"",i=!((r=e.options)===
 null||r===void 0)&&r._placeholderType?e.options._placeholderType:"",o=i&&Ba[i]?Ba[i].toString():"";return`<p:ph
 		${a?' idx="'+a.toString()+'"':""}
 		${o&&Ba[o]?` type="${o}"`:""}
@@ -3538,10 +3538,10 @@ ationships/slide" Target="slides/slide${a}.xml"/>`;return t++,r+=`<Relationship 
 ionships/notesMaster" Target="notesMasters/notesMaster1.xml"/><Relationship Id="rId${t+1}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relations\
 hips/presProps" Target="presProps.xml"/><Relationship Id="rId${t+2}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/viewProps" Target\
 ="viewProps.xml"/><Relationship Id="rId${t+3}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="theme/theme1.xml"/><Rela\
-tionship Id="rId${t+4}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles" Target="tableStyles.xml"/></Relationships>`,r}function _m(e){
+tionship Id="rId${t+4}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles" Target="tableStyles.xml"/></Relationships>`,r}function Lm(e){
 return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:sld xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schema\
 s.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"${e?.hidden?' show="0"':""}>${ss(e)}\
-<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>`}function Lm(e){let t="";return e._slideObjects.forEach(r=>{r._type===R.notes&&(t+=r?.text&&r.text[0]?r.
+<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>`}function _m(e){let t="";return e._slideObjects.forEach(r=>{r._type===R.notes&&(t+=r?.text&&r.text[0]?r.
 text[0].text:"")}),t.replace(/\r*\n/g,Ae)}function Dm(){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>${Ae}<p:notesMaster xmlns:a="http://schema\
 s.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.o\
 rg/presentationml/2006/main"><p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGr\
@@ -3595,7 +3595,7 @@ ats.org/presentationml/2006/main"><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1"
 y="0"/><a:ext cx="0" cy="0"/><a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr><p:sp><p:nvSpPr><p:cNvPr id="2" name="Slide Image Placeholder 1"\
 /><p:cNvSpPr><a:spLocks noGrp="1" noRot="1" noChangeAspect="1"/></p:cNvSpPr><p:nvPr><p:ph type="sldImg"/></p:nvPr></p:nvSpPr><p:spPr/></p:sp><p:sp><p:nvSpPr><p:\
 cNvPr id="3" name="Notes Placeholder 2"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr><p:nvPr><p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody>\
-<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>${F(Lm(e))}</a:t></a:r><a:endParaRPr lang="en-US" dirty="0"/></a:p></p:txBody></p:sp><p:sp\
+<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>${F(_m(e))}</a:t></a:r><a:endParaRPr lang="en-US" dirty="0"/></a:p></p:txBody></p:sp><p:sp\
 ><p:nvSpPr><p:cNvPr id="4" name="Slide Number Placeholder 3"/><p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr><p:nvPr><p:ph type="sldNum" sz="quarter" idx="10"/></\
 p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:fld id="${rd}" type="slidenum"><a:rPr lang="en-US"/><a:t>${e._slideNum}</a:t></a:fld><a:end\
 ParaRPr lang="en-US"/></a:p></p:txBody></p:sp></p:spTree><p:extLst><p:ext uri="{BB962C8B-B14F-4D97-AF65-F5344CB8AC3E}"><p14:creationId xmlns:p14="http://schemas\
@@ -3652,8 +3652,8 @@ efTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct="1"><a:defRPr s
 Brk="1" latinLnBrk="0" hangingPunct="1"><a:defRPr sz="1800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typ\
 eface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl8pPr>  <a:lvl9pPr marL="3657600" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangin\
 gPunct="1"><a:defRPr sz="1800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typefac\
-e="+mn-cs"/></a:defRPr></a:lvl9pPr> </p:otherStyle></p:txStyles>',a+="</p:sldMaster>",a}function Tm(e,t){return ls(t[e-1],[{target:"../slideMasters/slideMaster1\
-.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster"}])}function Sm(e,t,r){return ls(e[r-1],[{target:`../slideLayouts/sl\
+e="+mn-cs"/></a:defRPr></a:lvl9pPr> </p:otherStyle></p:txStyles>',a+="</p:sldMaster>",a}function Sm(e,t){return ls(t[e-1],[{target:"../slideMasters/slideMaster1\
+.xml",type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster"}])}function Tm(e,t,r){return ls(e[r-1],[{target:`../slideLayouts/sl\
 ideLayout${Pm(e,t,r)}.xml`,type:"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout"},{target:`../notesSlides/notesSlide${r}.xml`,type:"\
 http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide"}])}function Fm(e){return`<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\
 
@@ -3748,7 +3748,7 @@ _masterSlide}get slides(){return this._slides}get sections(){return this._sectio
 return this._alignV}get ChartType(){return this._chartType}get OutputType(){return this._outputType}get presLayout(){return this._presLayout}get SchemeColor(){return this.
 _schemeColor}get ShapeType(){return this._shapeType}get charts(){return this._charts}get colors(){return this._colors}get shapes(){return this._shapes}constructor(){
 this._version=Xm,this._alignH=es,this._alignV=ts,this._chartType=jo,this._outputType=Ko,this._schemeColor=Be,this._shapeType=$o,this._charts=b,this._colors=Pi,this.
-_shapes=Lt,this.addNewSlide=o=>{let l=this.sections.length>0&&this.sections[this.sections.length-1]._slides.filter(A=>A._slideNum===this.slides[this.slides.length-
+_shapes=_t,this.addNewSlide=o=>{let l=this.sections.length>0&&this.sections[this.sections.length-1]._slides.filter(A=>A._slideNum===this.slides[this.slides.length-
 1]._slideNum).length>0;return o.sectionTitle=l?this.sections[this.sections.length-1].title:null,this.addSlide(o)},this.getSlide=o=>this.slides.filter(l=>l._slideNum===
 o)[0],this.setSlideNumber=o=>{this.masterSlide._slideNumberProps=o,this.slideLayouts.filter(l=>l._name===Zo)[0]._slideNumberProps=o},this.createChartMediaRels=(o,l,A)=>{
 o._relsChart.forEach(c=>A.push(hm(c,l))),o._relsMedia.forEach(c=>{if(c.type!=="online"&&c.type!=="hyperlink"){let n=c.data&&typeof c.data=="string"?c.data:"";!n.
@@ -3764,8 +3764,8 @@ void 0,void 0,function*(){return this.slides.forEach(n=>{n._slideLayout&&dm(n)})
 file("[Content_Types].xml",xm(this.slides,this.slideLayouts,this.masterSlide)),c.file("_rels/.rels",wm()),c.file("docProps/app.xml",ym(this.slides,this.company)),
 c.file("docProps/core.xml",bm(this.title,this.subject,this.author,this.revision)),c.file("ppt/_rels/presentation.xml.rels",Cm(this.slides)),c.file("ppt/theme/th\
 eme1.xml",Mm(this)),c.file("ppt/presentation.xml",Im(this)),c.file("ppt/presProps.xml",zm()),c.file("ppt/tableStyles.xml",Um()),c.file("ppt/viewProps.xml",Om()),
-this.slideLayouts.forEach((n,s)=>{c.file(`ppt/slideLayouts/slideLayout${s+1}.xml`,Em(n)),c.file(`ppt/slideLayouts/_rels/slideLayout${s+1}.xml.rels`,Tm(s+1,this.
-slideLayouts))}),this.slides.forEach((n,s)=>{c.file(`ppt/slides/slide${s+1}.xml`,_m(n)),c.file(`ppt/slides/_rels/slide${s+1}.xml.rels`,Sm(this.slides,this.slideLayouts,
+this.slideLayouts.forEach((n,s)=>{c.file(`ppt/slideLayouts/slideLayout${s+1}.xml`,Em(n)),c.file(`ppt/slideLayouts/_rels/slideLayout${s+1}.xml.rels`,Sm(s+1,this.
+slideLayouts))}),this.slides.forEach((n,s)=>{c.file(`ppt/slides/slide${s+1}.xml`,Lm(n)),c.file(`ppt/slides/_rels/slide${s+1}.xml.rels`,Tm(this.slides,this.slideLayouts,
 s+1)),c.file(`ppt/notesSlides/notesSlide${s+1}.xml`,Bm(n)),c.file(`ppt/notesSlides/_rels/notesSlide${s+1}.xml.rels`,Fm(s+1))}),c.file("ppt/slideMasters/slideMas\
 ter1.xml",Nm(this.masterSlide,this.slideLayouts)),c.file("ppt/slideMasters/_rels/slideMaster1.xml.rels",Rm(this.masterSlide,this.slideLayouts)),c.file("ppt/note\
 sMasters/notesMaster1.xml",Dm()),c.file("ppt/notesMasters/_rels/notesMaster1.xml.rels",km()),this.slideLayouts.forEach(n=>{this.createChartMediaRels(n,c,l)}),this.
@@ -3804,8 +3804,8 @@ this.slideLayouts.filter(a=>a._name===r.masterSlideName)[0]:null)}};var oh=Ji(Wo
 return{text:e.replace(Wm,a=>{let i=a.charCodeAt(0);return t.set(i,(t.get(i)??0)+1),ld.has(i)?" ":""}),counts:t}}function Qm(e){return[...e].sort((t,r)=>t[0]-r[0]).
 map(([t,r])=>`${qm(t)} x${r} (${ld.has(t)?"now a blank":"dropped"})`).join(", ")}function Vm(e,t,r){let{text:a,counts:i}=Gm(r);return i.size&&console.warn(`warn\
 ing: ${e}: ${t}: took out characters that XML does not allow: ${Qm(i)}`),a}function Ad(e,t){let r=e.prototype.file;e.prototype.file=function(a,i,o){let l=[...arguments];
-return typeof a=="string"&&typeof i=="string"&&/\.(xml|rels)$/i.test(a)&&!(o&&(o.base64||o.binary))&&(l[1]=Vm(t,(this.root??"")+a,i)),r.apply(this,l)}}var nh={};gh(nh,{MAX_ENTRIES:()=>th,MAX_PACKAGE_BYTES:()=>Fs,MAX_PART_BYTES:()=>Ia,MAX_RELATIONSHIPS:()=>Rs,MAX_XML_BYTES:()=>Ss,NotAZip:()=>Or,Report:()=>ka,UnreadablePackage:()=>Bt,
-checkPackage:()=>yx,localName:()=>rh,openPackage:()=>ah,relsOf:()=>Cx,resolveTarget:()=>_x,runValidator:()=>eh,scanXml:()=>bx,sourceOf:()=>ih});var qd=Ji(Ud(),1),qv=257,Ur=5e4,Yt=1e7,Gv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Od=1e5,We=class extends Error{},Jt=class extends Error{},
+return typeof a=="string"&&typeof i=="string"&&/\.(xml|rels)$/i.test(a)&&!(o&&(o.base64||o.binary))&&(l[1]=Vm(t,(this.root??"")+a,i)),r.apply(this,l)}}var nh={};gh(nh,{MAX_ENTRIES:()=>th,MAX_PACKAGE_BYTES:()=>Fs,MAX_PART_BYTES:()=>Ia,MAX_RELATIONSHIPS:()=>Rs,MAX_XML_BYTES:()=>Ts,NotAZip:()=>Or,Report:()=>ka,UnreadablePackage:()=>Bt,
+checkPackage:()=>bx,localName:()=>rh,openPackage:()=>ah,relsOf:()=>Lx,resolveTarget:()=>_x,runValidator:()=>eh,scanXml:()=>Cx,sourceOf:()=>ih});var qd=Ji(Ud(),1),qv=257,Ur=5e4,Yt=1e7,Gv="Excessive depth in document: 256 use XML_PARSE_HUGE option",Od=1e5,We=class extends Error{},Jt=class extends Error{},
 Qv=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,Gd=/[^\x00-\x7f]/,Xd=Object.freeze(Object.create(null)),Vv=e=>`U+${e.toString(16).toUpperCase().padStart(
 4,"0")}`,Hv=e=>e===9||e===10||e===13||e>=32&&e<=55295||e>=57344&&e<=65533||e>=65536&&e<=1114111,Qd=e=>Buffer.byteLength(e,"utf8"),Zt=(e,t)=>e.length>t||e.length*
 3>t&&Qd(e)>t,Yv=2,Zv=12,Wd=13,Jv=14,Kv=[17,18,19],jv=[20,21,22],$v=[25,26],ex=[40,42],Bs=class{constructor(){this.state="prefix",this.prefix="",this.name="",this.
@@ -3831,8 +3831,8 @@ t,this.encoding);if(r)throw new We(`line 1: the declaration names the encoding $
 [],this.openAt=[],this.openAttributes=0,this.run={start:0,chars:0,bytes:0,nonAscii:!1};let o=new qd.SaxesParser({xmlns:!0,position:!0,defaultXMLVersion:"1.0",forceXMLVersion:!0});
 this.parser=o;let l=f=>this.stop(f),A=()=>{this.run.start=o.position},c=null;o.on("doctype",()=>l("document type declarations are not allowed in a package part"));
 let n=f=>{let d=f.indexOf(":");return o.resolve(d>0?f.slice(0,d):"")||void 0};o.on("opentagstart",f=>{this.openCounts.length>=qv&&l(Gv),Zt(f.name,Ur)&&l("Name t\
-oo long"),i!==null&&(c={start:i.lastIndexOf("<",o.position-1)})}),o.on("opentag",f=>{let d=Xd,h=0;for(let p in f.attributes){let v=f.attributes[p].value;Zt(p,Ur)&&
-l("Name too long"),Zt(v,Yt)&&l("AttValue length too long"),h++===0&&(d=Object.create(null)),d[p]=v}h&&(this.holdAttributes(h),f.attributes=Xd);let u=null;i!==null&&
+oo long"),i!==null&&(c={start:i.lastIndexOf("<",o.position-1)})}),o.on("opentag",f=>{let d=Xd,h=0;for(let g in f.attributes){let x=f.attributes[g].value;Zt(g,Ur)&&
+l("Name too long"),Zt(x,Yt)&&l("AttValue length too long"),h++===0&&(d=Object.create(null)),d[g]=x}h&&(this.holdAttributes(h),f.attributes=Xd);let u=null;i!==null&&
 (u=c,u.innerStart=u.innerEnd=u.end=o.position,this.openAt.push(u)),t(f.name,d,this.openCounts.length,n,u),this.openCounts.push(h),this.run.start=o.position}),o.
 on("closetag",f=>{this.openAttributes-=this.openCounts.pop();let d=null;i!==null&&(d=this.openAt.pop(),d.end=o.position,f.isSelfClosing||(d.innerEnd=i.lastIndexOf(
 "<",o.position-1))),r(f.name,d),this.run.start=o.position}),o.on("text",f=>{this.textPiece(f,a),this.endRun()}),o.on("cdata",f=>{Zt(f,Yt)&&l("CData section too \
@@ -3856,80 +3856,84 @@ r)&&this.stop("Comment too big found"),jv.includes(r)&&this.stop("CData section 
 r)&&this.stop("AttValue length too long")),(t.name.length>Ur||t.piTarget.length>Ur)&&this.stop("Name too long"),t.entity.length>Ur&&this.stop(/^[^\s<&;]*$/.test(
 t.entity)?"Name too long":"a '&' that starts no entity");let a=t.attribList?.length??0;a&&(this.holdAttributes(a),this.openAttributes-=a)}};function Vd(e,t={}){
 let r=new Ra(t,{source:e});r.writeText(e),r.close()}import{closeSync as Hd,fstatSync as ax,openSync as ix,readSync as nx}from"node:fs";import*as Vi from"node:zlib";var Yd=1024,Es=1024*1024,Or=class extends Error{},
-Q=class extends Error{},ox=(()=>{let e=new Int32Array(256);for(let t=0;t<256;t++){let r=t;for(let a=0;a<8;a++)r=r&1?3988292384^r>>>1:r>>>1;e[t]=r}return e})(),sx=Vi.crc32??
+X=class extends Error{},ox=(()=>{let e=new Int32Array(256);for(let t=0;t<256;t++){let r=t;for(let a=0;a<8;a++)r=r&1?3988292384^r>>>1:r>>>1;e[t]=r}return e})(),sx=Vi.crc32??
 ((e,t=0)=>{let r=~t;for(let a=0;a<e.length;a++)r=ox[(r^e[a])&255]^r>>>8;return~r>>>0}),lx="\xC7\xFC\xE9\xE2\xE4\xE0\xE5\xE7\xEA\xEB\xE8\xEF\xEE\xEC\xC4\xC5\xC9\xE6\xC6\xF4\xF6\xF2\xFB\xF9\xFF\xD6\xDC\xA2\xA3\xA5\u20A7\u0192\xE1\xED\xF3\xFA\xF1\xD1\xAA\xBA\xBF\u2310\xAC\xBD\xBC\xA1\xAB\xBB\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510\u2514\u2534\u252C\u251C\u2500\
 \u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C\u2567\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C\u2588\u2584\u258C\u2590\u2580\u03B1\xDF\u0393\u03C0\u03A3\u03C3\xB5\u03C4\u03A6\u0398\u03A9\u03B4\u221E\u03C6\u03B5\u2229\u2261\xB1\u2265\u2264\u2320\u2321\xF7\u2248\xB0\u2219\xB7\u221A\u207F\xB2\u25A0\xA0";
-function Jd(e,t){if(t&2048)try{return new TextDecoder("utf-8",{fatal:!0}).decode(e)}catch{throw new Q("an entry name marked UTF-8 is not UTF-8")}let r="";for(let a of e)
+function Jd(e,t){if(t&2048)try{return new TextDecoder("utf-8",{fatal:!0}).decode(e)}catch{throw new X("an entry name marked UTF-8 is not UTF-8")}let r="";for(let a of e)
 r+=a<128?String.fromCharCode(a):lx[a-128];return r}function Kd(e,{maxEntries:t}){let r=ix(e,"r");try{let a=ax(r).size,i=(A,c)=>{let n=Buffer.alloc(c);if((A<0||A+
-c>a?-1:nx(r,n,0,c,A))!==c)throw new Q("the ZIP directory points past the end of the file");return n},{entries:o,zip64:l}=dx(i,a,t);return{entries:o,zip64:l,read:(A,c)=>ux(
+c>a?-1:nx(r,n,0,c,A))!==c)throw new X("the ZIP directory points past the end of the file");return n},{entries:o,zip64:l}=dx(i,a,t);return{entries:o,zip64:l,read:(A,c)=>px(
 i,a,A,c),close:()=>Hd(r)}}catch(a){throw Hd(r),a}}var Zd=101010256,Ax=101075792,cx=117853008,fx=33639248,Ns=67324752;function dx(e,t,r){let a=Math.min(t,65557),
 i=a>=22?e(t-a,a):Buffer.alloc(0),o=-1;if(i.length>=22&&i.readUInt32LE(i.length-22)===Zd&&i.readUInt16LE(i.length-2)===0)o=i.length-22;else for(let p=i.length-22;p>=
-0;p--)if(i.readUInt32LE(p)===Zd){o=p;break}if(o<0){let p=t>=4?e(0,4):Buffer.alloc(0);throw p.length===4&&p.readUInt32LE(0)===Ns?new Q("the ZIP package is cut sh\
-ort: it has no end record"):new Or("no end of central directory")}let l=t-i.length+o;if(o+22+i.readUInt16LE(o+20)>i.length)throw new Q("the ZIP end record's com\
+0;p--)if(i.readUInt32LE(p)===Zd){o=p;break}if(o<0){let p=t>=4?e(0,4):Buffer.alloc(0);throw p.length===4&&p.readUInt32LE(0)===Ns?new X("the ZIP package is cut sh\
+ort: it has no end record"):new Or("no end of central directory")}let l=t-i.length+o;if(o+22+i.readUInt16LE(o+20)>i.length)throw new X("the ZIP end record's com\
 ment runs past the end of the file");let A=i.readUInt32LE(o+12),c=i.readUInt32LE(o+16),n=l,s=!1;if(l>=20&&e(l-20,4).readUInt32LE(0)===cx){let p=e(l-20-56,56);if(p.
-readUInt32LE(0)!==Ax)throw new Q("the ZIP64 end record is damaged");A=Number(p.readBigUInt64LE(40)),c=Number(p.readBigUInt64LE(48)),n=l-20-56,s=!0}let f=n-A-c;if(f<
-0||!Number.isSafeInteger(f))throw new Q("the ZIP directory points past the end of the file");if(f>0&&t>=4&&e(0,4).readUInt32LE(0)===Ns)throw new Q("the ZIP pack\
-age is cut short: the only end record left is that of a package stored inside it");let d=[],h=c+f,u=h+A;for(;h<u;){if(d.length>=r)throw new Q(`the ZIP package h\
-as more than ${r} entries`);if(h+46>u)throw new Q("the ZIP central directory is damaged");let p=e(h,46);if(p.readUInt32LE(0)!==fx)throw new Q("the ZIP central d\
-irectory is damaged");let v=p.readUInt16LE(28),g=p.readUInt16LE(30),m=p.readUInt16LE(32);if(v>Yd)throw new Q(`an entry name is longer than ${Yd} bytes`);let x=p.
-readUInt16LE(8),y=e(h+46,v),w={name:Jd(y,x),flags:x,method:p.readUInt16LE(10),crc:p.readUInt32LE(16),compressedSize:p.readUInt32LE(20),size:p.readUInt32LE(24),localOffset:p.
-readUInt32LE(42),zip64:!1,shift:f};(w.size===4294967295||w.compressedSize===4294967295||w.localOffset===4294967295)&&hx(w,e(h+46+v,g)),w.folder=w.name.endsWith(
-"/"),s||=w.zip64,d.push(w),h+=46+v+g+m}if(h!==u)throw new Q("the ZIP central directory is damaged");return{entries:d,zip64:s}}function hx(e,t){for(let r=0;r+4<=
-t.length;){let a=t.readUInt16LE(r),i=t.readUInt16LE(r+2);if(a===1){let o=r+4,l=()=>{if(o+8>r+4+i)throw new Q(`${e.name}: its ZIP64 extra field is damaged`);let A=Number(
-t.readBigUInt64LE(o));return o+=8,A};e.size===4294967295&&(e.size=l()),e.compressedSize===4294967295&&(e.compressedSize=l()),e.localOffset===4294967295&&(e.localOffset=
-l()),e.zip64=!0;return}r+=4+i}throw new Q(`${e.name}: its ZIP64 extra field is missing`)}async function jd(e,t,r,a=null){let i=null,o=l=>{if(!(!r||i))try{l()}catch(A){
-i=A}};return await e.read(t,l=>{a?.(l),o(()=>r.write(l))}),o(()=>r.end()),i}async function ux(e,t,r,a){let i=r.name;if(r.flags&1)throw new Q(`${i} is encrypted`);
-if(r.flags&96)throw new Q(`${i} uses a ZIP feature that is not supported (flags ${r.flags})`);if(r.method!==0&&r.method!==8)throw new Q(`${i}: compression metho\
-d ${r.method} is not supported`);let o=r.localOffset+r.shift,l=e(o,30);if(l.readUInt32LE(0)!==Ns)throw new Q(`${i}: its local header is damaged`);let A=Jd(e(o+30,
-l.readUInt16LE(26)),l.readUInt16LE(6));if(A!==i)throw new Q(`${i}: its local header names it ${JSON.stringify(A)}`);let c=o+30+l.readUInt16LE(26)+l.readUInt16LE(
-28);if(c+r.compressedSize>t)throw new Q(`${i}: its data runs past the end of the file`);let n=0,s=0,f=d=>{if(n+d.length>r.size)throw new Q(`${i} expands past th\
-e ${r.size} bytes its ZIP directory gives`);n+=d.length,s=sx(d,s),a(d)};if(r.method===0){let d=Math.min(r.compressedSize,r.size);for(let h=0;h<d;h+=Es)f(e(c+h,Math.
-min(Es,d-h)));if(r.compressedSize>r.size)throw new Q(`${i} expands past the ${r.size} bytes its ZIP directory gives`)}else await px(e,c,r.compressedSize,i,f);if(s>>>
-0!==r.crc)throw new Q(`${i} fails its CRC-32 check: the data is damaged`)}function px(e,t,r,a,i){return new Promise((o,l)=>{let A=Vi.createInflateRaw({chunkSize:65536}),
-c=!1,n=!1,s=h=>{c||(c=!0,A.destroy(),l(h))};A.on("data",h=>{if(!c)try{i(h)}catch(u){s(u)}}),A.on("error",h=>s(new Q(`${a}: damaged compressed data (${h.message}\
-)`))),A.on("end",()=>{n=!0,c||o()});let f=0,d=()=>{try{for(;!c&&!n&&f<r;){let h=e(t+f,Math.min(Es,r-f));if(f+=h.length,!A.write(h))return A.once("drain",d)}!c&&
-!n&&A.end()}catch(h){s(h)}};d()})}import{statSync as gx}from"node:fs";var $d=1e3,ka=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
+readUInt32LE(0)!==Ax)throw new X("the ZIP64 end record is damaged");A=Number(p.readBigUInt64LE(40)),c=Number(p.readBigUInt64LE(48)),n=l-20-56,s=!0}let f=n-A-c;if(f<
+0||!Number.isSafeInteger(f))throw new X("the ZIP directory points past the end of the file");if(f>0&&t>=4&&e(0,4).readUInt32LE(0)===Ns)throw new X("the ZIP pack\
+age is cut short: the only end record left is that of a package stored inside it");let d=[],h=c+f,u=h+A;for(;h<u;){if(d.length>=r)throw new X(`the ZIP package h\
+as more than ${r} entries`);if(h+46>u)throw new X("the ZIP central directory is damaged");let p=e(h,46);if(p.readUInt32LE(0)!==fx)throw new X("the ZIP central d\
+irectory is damaged");let m=p.readUInt16LE(28),v=p.readUInt16LE(30),y=p.readUInt16LE(32);if(m>Yd)throw new X(`an entry name is longer than ${Yd} bytes`);let w=p.
+readUInt16LE(8),N=e(h+46,m+v),C={name:Jd(N.subarray(0,m),w),flags:w,method:p.readUInt16LE(10),crc:p.readUInt32LE(16),compressedSize:p.readUInt32LE(20),size:p.readUInt32LE(
+24),localOffset:p.readUInt32LE(42),zip64:!1,shift:f};if(C.name.includes("\0"))throw new X(`the entry name ${JSON.stringify(C.name)} holds a NUL byte, where read\
+ers cut it short`);let S=N.subarray(m);hx(C,S),(C.size===4294967295||C.compressedSize===4294967295||C.localOffset===4294967295)&&ux(C,S),C.folder=C.name.endsWith(
+"/"),s||=C.zip64,d.push(C),h+=46+m+v+y}if(h!==u)throw new X("the ZIP central directory is damaged");let g=d.map((p,m)=>[p.localOffset,m]).sort((p,m)=>m[0]-p[0]||
+p[1]-m[1]),x=c+f;for(let[p,m]of g)d[m].end=x,x=p+f;return{entries:d,zip64:s}}function hx(e,t){for(let r=0;r+4<=t.length;){let a=t.readUInt16LE(r),i=t.readUInt16LE(
+r+2);if(r+4+i>t.length){let o=a.toString(16).padStart(4,"0");throw new X(`${e.name}: its extra field ${o} claims ${i} bytes, more than its extra field block hol\
+ds`)}r+=4+i}}function ux(e,t){for(let r=0;r+4<=t.length;){let a=t.readUInt16LE(r),i=t.readUInt16LE(r+2);if(a===1){let o=r+4,l=()=>{if(o+8>r+4+i)throw new X(`${e.
+name}: its ZIP64 extra field is damaged`);let A=Number(t.readBigUInt64LE(o));return o+=8,A};e.size===4294967295&&(e.size=l()),e.compressedSize===4294967295&&(e.
+compressedSize=l()),e.localOffset===4294967295&&(e.localOffset=l()),e.zip64=!0;return}r+=4+i}throw new X(`${e.name}: its ZIP64 extra field is missing`)}async function jd(e,t,r,a=null){
+let i=null,o=l=>{if(!(!r||i))try{l()}catch(A){i=A}};return await e.read(t,l=>{a?.(l),o(()=>r.write(l))}),o(()=>r.end()),i}async function px(e,t,r,a){let i=r.name;
+if(r.flags&1)throw new X(`${i} is encrypted`);if(r.flags&96)throw new X(`${i} uses a ZIP feature that is not supported (flags ${r.flags})`);if(r.method!==0&&r.method!==
+8)throw new X(`${i}: compression method ${r.method} is not supported`);let o=r.localOffset+r.shift,l=e(o,30);if(l.readUInt32LE(0)!==Ns)throw new X(`${i}: its lo\
+cal header is damaged`);let A=Jd(e(o+30,l.readUInt16LE(26)),l.readUInt16LE(6));if(A!==i)throw new X(`${i}: its local header names it ${JSON.stringify(A)}`);let c=o+
+30+l.readUInt16LE(26)+l.readUInt16LE(28);if(c+r.compressedSize>t)throw new X(`${i}: its data runs past the end of the file`);if(c+r.compressedSize>r.end)throw new X(
+`${i}: its data overlaps the next entry or the ZIP directory (entries that overlap, as in a zip bomb)`);let n=0,s=0,f=d=>{if(n+d.length>r.size)throw new X(`${i}\
+ expands past the ${r.size} bytes its ZIP directory gives`);n+=d.length,s=sx(d,s),a(d)};if(r.method===0){let d=Math.min(r.compressedSize,r.size);for(let h=0;h<d;h+=
+Es)f(e(c+h,Math.min(Es,d-h)));if(r.compressedSize>r.size)throw new X(`${i} expands past the ${r.size} bytes its ZIP directory gives`)}else await gx(e,c,r.compressedSize,
+i,f);if(s>>>0!==r.crc)throw new X(`${i} fails its CRC-32 check: the data is damaged`)}function gx(e,t,r,a,i){return new Promise((o,l)=>{let A=Vi.createInflateRaw(
+{chunkSize:65536}),c=!1,n=!1,s=h=>{c||(c=!0,A.destroy(),l(h))};A.on("data",h=>{if(!c)try{i(h)}catch(u){s(u)}}),A.on("error",h=>s(new X(`${a}: damaged compressed\
+ data (${h.message})`))),A.on("end",()=>{n=!0,c||o()});let f=0,d=()=>{try{for(;!c&&!n&&f<r;){let h=e(t+f,Math.min(Es,r-f));if(f+=h.length,!A.write(h))return A.once(
+"drain",d)}!c&&!n&&A.end()}catch(h){s(h)}};d()})}import{statSync as mx}from"node:fs";var $d=1e3,ka=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
 $d&&this.errors.push(t)}warning(t){this.warningCount++<$d&&this.warnings.push(t)}toJSON(){let t={errors:this.errors,warnings:this.warnings};return this.errorCount>
 this.errors.length&&(t.errors_not_shown=this.errorCount-this.errors.length),this.warningCount>this.warnings.length&&(t.warnings_not_shown=this.warningCount-this.
 warnings.length),t}lines(){let t=[...this.errors.map(r=>`error: ${r}`)];return this.errorCount>this.errors.length&&t.push(`(${this.errorCount-this.errors.length}\
  more errors not shown)`),t.push(...this.warnings.map(r=>`warning: ${r}`)),this.warningCount>this.warnings.length&&t.push(`(${this.warningCount-this.warnings.length}\
  more warnings not shown)`),t}},Pa=class extends Error{constructor(t,{whole:r=!1}={}){super(t),this.whole=r}};async function eh(e,{usage:t,maxBytes:r,validate:a,
 summary:i}){let o=e.find(d=>!d.startsWith("--")),l=e.includes("--json");if(!o)return console.error(`usage: ${t}`),2;let A=(d,h=!1)=>(console.error(h?d:`cannot r\
-ead ${o}: ${d}`),l&&console.log(JSON.stringify({file:o,ok:!1,unreadable:d},null,2)),2),c;try{let d=gx(o);if(!d.isFile())return A("not a regular file");if(d.size>
+ead ${o}: ${d}`),l&&console.log(JSON.stringify({file:o,ok:!1,unreadable:d},null,2)),2),c;try{let d=mx(o);if(!d.isFile())return A("not a regular file");if(d.size>
 r)return A(`larger than ${r/1024/1024} MB`);c=await a(o)}catch(d){return d instanceof Pa?A(d.message,d.whole):A(d?.code==="ENOENT"?"no such file":`${d?.message??
 d}`)}let{report:n,stats:s}=c,f=n.errorCount===0;if(l)console.log(JSON.stringify({file:o,ok:f,...n.toJSON(),stats:s},null,2));else{for(let d of n.lines())console.
-log(d);console.log(f?`OK: ${o}: ${i(s,n)}`:`FAILED: ${o}: ${n.errorCount} error(s), ${n.warningCount} warning(s)`)}return f?0:1}var Kt=1024*1024,Ia=200*Kt,Ss=400*Kt,Fs=1024*Kt,th=5e4,Rs=1e6,Bt=Pa,dt="[Content_Types].xml",Hi="http://schemas.openxmlformats.org/package/2006/content-types",Ts="\
-http://schemas.openxmlformats.org/package/2006/relationships",mx=/\.(xml|rels)$/i,vx=/^(application|text)\/([\w.+-]+\+)?xml$/i,xx=/^(application|text)\/xml$/i,rh=e=>e.
-slice(e.indexOf(":")+1),Ma=(e,t,r,a)=>rh(e)===a&&t(e)===r,wx=e=>!e.split("/").some(t=>t===""||t==="."||t==="..")&&!e.includes("\\");async function ah(e,t){let r;
-try{r=Kd(e,{maxEntries:th})}catch(i){throw i instanceof Q?new Bt(i.message):i}let a=new ks(r,t);try{await a.readContentTypes()}catch(i){throw r.close(),i}return a}var ks=class{constructor(t,r){this.zip=t,this.report=r,this.entries=new Map,this.read=new Set,this.relationships=0,this.defaults=new Map,this.overrides=new Map,
+log(d);console.log(f?`OK: ${o}: ${i(s,n)}`:`FAILED: ${o}: ${n.errorCount} error(s), ${n.warningCount} warning(s)`)}return f?0:1}var Kt=1024*1024,Ia=200*Kt,Ts=400*Kt,Fs=1024*Kt,th=5e4,Rs=1e6,Bt=Pa,dt="[Content_Types].xml",Hi="http://schemas.openxmlformats.org/package/2006/content-types",Ss="\
+http://schemas.openxmlformats.org/package/2006/relationships",vx=/\.(xml|rels)$/i,xx=/^(application|text)\/([\w.+-]+\+)?xml$/i,wx=/^(application|text)\/xml$/i,rh=e=>e.
+slice(e.indexOf(":")+1),Ma=(e,t,r,a)=>rh(e)===a&&t(e)===r,yx=e=>!e.split("/").some(t=>t===""||t==="."||t==="..")&&!e.includes("\\");async function ah(e,t){let r;
+try{r=Kd(e,{maxEntries:th})}catch(i){throw i instanceof X?new Bt(i.message):i}let a=new ks(r,t);try{await a.readContentTypes()}catch(i){throw r.close(),i}return a}var ks=class{constructor(t,r){this.zip=t,this.report=r,this.entries=new Map,this.read=new Set,this.relationships=0,this.defaults=new Map,this.overrides=new Map,
 this.overrideNames=[];let a=new Set;for(let o of t.entries){if(this.entries.has(o.name)){a.has(o.name)||r.error(`${o.name} is in the ZIP package twice; readers \
-may take either copy`),a.add(o.name);continue}this.entries.set(o.name,o),!o.folder&&!wx(o.name)&&r.error(`the entry name ${JSON.stringify(o.name)} is not a part\
+may take either copy`),a.add(o.name);continue}this.entries.set(o.name,o),!o.folder&&!yx(o.name)&&r.error(`the entry name ${JSON.stringify(o.name)} is not a part\
  name (it has an empty, "." or ".." segment, or a backslash)`)}this.names=[...this.entries.keys()].filter(o=>!this.entries.get(o).folder),this.has=new Set(this.
 names);let i=0;for(let o of t.entries)if(i+=o.size,i>Fs)throw new Bt(`the parts expand to more than ${Fs/Kt} MB together`)}close(){this.zip.close()}contentTypeOf(t){
-let r=this.overrides.get(t.toLowerCase());return r!==void 0?r:this.defaults.get((/\.([^./]*)$/.exec(t)?.[1]??"").toLowerCase())}isXml(t){return t!==dt&&(mx.test(
-t)||vx.test(this.contentTypeOf(t)??""))}isParsedXml(t){if(!this.isXml(t))return!1;let r=this.entries.get(t);return!(r&&r.size===0&&!t.endsWith(".rels")&&xx.test(
+let r=this.overrides.get(t.toLowerCase());return r!==void 0?r:this.defaults.get((/\.([^./]*)$/.exec(t)?.[1]??"").toLowerCase())}isXml(t){return t!==dt&&(vx.test(
+t)||xx.test(this.contentTypeOf(t)??""))}isParsedXml(t){if(!this.isXml(t))return!1;let r=this.entries.get(t);return!(r&&r.size===0&&!t.endsWith(".rels")&&wx.test(
 this.contentTypeOf(t)??""))}async readContentTypes(){let{report:t}=this;if(!this.has.has(dt))t.error(`${dt} is missing`);else{if(this.entries.get(dt).size>Ia)throw new Bt(
 `${dt} expands to more than ${Ia/Kt} MB`);let a=null;await this.readXml(dt,(i,o,l,A)=>{l===0&&(a=Ma(i,A,Hi,"Types")||i),!(l!==1||a!==!0)&&(Ma(i,A,Hi,"Default")&&
 o.Extension!==void 0?this.defaults.set(o.Extension.toLowerCase(),o.ContentType):Ma(i,A,Hi,"Override")&&o.PartName!==void 0&&(o.PartName.startsWith("/")?(this.overrides.
 set(o.PartName.slice(1).toLowerCase(),o.ContentType),this.overrideNames.push(o.PartName.slice(1))):t.error(`${dt}: the override part name ${o.PartName} does not\
  start with "/"`)))}),a!==null&&a!==!0&&t.error(`${dt}: the root element <${a}> is not <Types> of the namespace ${Hi}`)}for(let a of this.names)a!==dt&&this.contentTypeOf(
 a)===void 0&&t.error(`${a}: no content type declared for this part`);let r=0;for(let a of this.names.filter(i=>this.isXml(i))){let i=this.entries.get(a).size;if(i>
-Ia)throw new Bt(`${a} expands to more than ${Ia/Kt} MB`);if(r+=i,r>Ss)throw new Bt(`the XML parts expand to more than ${Ss/Kt} MB together`)}}async readXml(t,r=()=>{},a=()=>{},i=null){
+Ia)throw new Bt(`${a} expands to more than ${Ia/Kt} MB`);if(r+=i,r>Ts)throw new Bt(`the XML parts expand to more than ${Ts/Kt} MB together`)}}async readXml(t,r=()=>{},a=()=>{},i=null){
 let o=await this.readEntry(t,new Ra({onStart:r,onEnd:a,onText:i}));return o&&this.report.error(`${t}: not well-formed XML, ${o}`),!o}async readRelationships(t){
-let r=[],a=null;return await this.readXml(t,(o,l,A,c)=>{if(A===0&&(a=Ma(o,c,Ts,"Relationships")||o),!(A!==1||a!==!0||!Ma(o,c,Ts,"Relationship"))){if(++this.relationships>
+let r=[],a=null;return await this.readXml(t,(o,l,A,c)=>{if(A===0&&(a=Ma(o,c,Ss,"Relationships")||o),!(A!==1||a!==!0||!Ma(o,c,Ss,"Relationship"))){if(++this.relationships>
 Rs)throw new Jt(`the package holds more than ${Rs} relationships`);r.push({id:l.Id,type:l.Type,target:l.Target,external:l.TargetMode==="External"})}})?a!==!0?(this.
-report.error(`${t}: the root element <${a}> is not <Relationships> of the namespace ${Ts}`),null):r:null}async readRest(){for(let[t,r]of this.entries)this.read.
+report.error(`${t}: the root element <${a}> is not <Relationships> of the namespace ${Ss}`),null):r:null}async readRest(){for(let[t,r]of this.entries)this.read.
 has(t)||(!r.folder&&this.isParsedXml(t)?await this.readXml(t):await this.readEntry(t,null))}async readEntry(t,r){this.read.add(t);let a;try{a=await jd(this.zip,
-this.entries.get(t),r&&{write:i=>r.writeBytes(i),end:()=>r.endBytes()})}catch(i){throw i instanceof Q?new Bt(i.message):i}if(a instanceof Jt)throw new Bt(`${t}:\
- ${a.message}`);if(a&&!(a instanceof We))throw a;return a?.message??null}};async function yx(e,t,r){let a=new ka,i;try{i=await ah(e,a)}catch(o){if(!(o instanceof
-Or))throw o;return a.error(`not a ZIP package (${o.message})`),{report:a,stats:t}}try{await r(i,a,t)}finally{i.close()}return{report:a,stats:t}}function bx(e,t=()=>{},r=()=>{},a=null){
+this.entries.get(t),r&&{write:i=>r.writeBytes(i),end:()=>r.endBytes()})}catch(i){throw i instanceof X?new Bt(i.message):i}if(a instanceof Jt)throw new Bt(`${t}:\
+ ${a.message}`);if(a&&!(a instanceof We))throw a;return a?.message??null}};async function bx(e,t,r){let a=new ka,i;try{i=await ah(e,a)}catch(o){if(!(o instanceof
+Or))throw o;return a.error(`not a ZIP package (${o.message})`),{report:a,stats:t}}try{await r(i,a,t)}finally{i.close()}return{report:a,stats:t}}function Cx(e,t=()=>{},r=()=>{},a=null){
 try{return Vd(e,{onStart:t,onEnd:i=>r(i),onText:a}),null}catch(i){if(i instanceof We||i instanceof Jt)return i.message;throw i}}var ih=e=>e.replace(/(^|\/)_rels\/([^/]*)\.rels$/,
-"$1$2"),Cx=e=>e.replace(/([^/]*)$/,"_rels/$1.rels");function _x(e,t){let r=t.startsWith("/")?t.slice(1):ih(e).replace(/[^/]*$/,"")+t;try{r=decodeURIComponent(r)}catch{}
-let a=[];for(let i of r.split("/"))i===".."?a.pop():i!=="."&&i!==""&&a.push(i);return a.join("/")}Ad(oh.default,"pptx engine");var Lx=/^https?:\/\//i;function Dx(e){let t=new Set;for(let r of[...e.slides,...e.slideLayouts,e.masterSlide])for(let a of r?._relsMedia??
-[])a.type!=="online"&&!a.data&&typeof a.path=="string"&&Lx.test(a.path)&&t.add(a.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
-", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Bx=e=>e.replace(/&/g,"&amp;").replace(/</g,
-"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Ex=/FontFace$/i;function Nx(e){let t=[],r=(o,l)=>{let A=o[l];typeof A=="string"&&(t.push(
-[o,l,A]),o[l]=Bx(A))};r(e,"_company"),r(e,"_revision");let a=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let o=i.pop();if(!(!o||
-typeof o!="object"||a.has(o)||ArrayBuffer.isView(o))){a.add(o);for(let l of Object.keys(o))l==="_presLayout"||l==="_setSlideNum"||(Ex.test(l)?r(o,l):o[l]&&typeof o[l]==
+"$1$2"),Lx=e=>e.replace(/([^/]*)$/,"_rels/$1.rels");function _x(e,t){let r=t.startsWith("/")?t.slice(1):ih(e).replace(/[^/]*$/,"")+t;try{r=decodeURIComponent(r)}catch{}
+let a=[];for(let i of r.split("/"))i===".."?a.pop():i!=="."&&i!==""&&a.push(i);return a.join("/")}Ad(oh.default,"pptx engine");var Dx=/^https?:\/\//i;function Bx(e){let t=new Set;for(let r of[...e.slides,...e.slideLayouts,e.masterSlide])for(let a of r?._relsMedia??
+[])a.type!=="online"&&!a.data&&typeof a.path=="string"&&Dx.test(a.path)&&t.add(a.path);if(t.size)throw new Error(`remote image URLs are not fetched: ${[...t].join(
+", ")}; download the file first and pass its local path as "path", or its bytes as "data" ("image/png;base64,...")`)}var Ex=e=>e.replace(/&/g,"&amp;").replace(/</g,
+"&lt;").replace(/>/g,"&gt;").replace(/"/g,"&quot;").replace(/'/g,"&apos;"),Nx=/FontFace$/i;function Sx(e){let t=[],r=(o,l)=>{let A=o[l];typeof A=="string"&&(t.push(
+[o,l,A]),o[l]=Ex(A))};r(e,"_company"),r(e,"_revision");let a=new Set,i=[e._theme,e.masterSlide,...e.slides,...e.slideLayouts];for(;i.length;){let o=i.pop();if(!(!o||
+typeof o!="object"||a.has(o)||ArrayBuffer.isView(o))){a.add(o);for(let l of Object.keys(o))l==="_presLayout"||l==="_setSlideNum"||(Nx.test(l)?r(o,l):o[l]&&typeof o[l]==
 "object"&&i.push(o[l]))}}return()=>{for(let[o,l,A]of t.reverse())o[l]=A}}var Ps=class extends Ii{constructor(...t){super(...t);let r=this.exportPresentation;this.
-exportPresentation=async a=>{Dx(this);let i=Nx(this);try{return await r(a)}finally{i()}}}};var ly=Ps;var export_JSZip=oh.default;export{export_JSZip as JSZip,nh as PackageReader,Ps as PptxGenJS,ly as default};
+exportPresentation=async a=>{Bx(this);let i=Sx(this);try{return await r(a)}finally{i()}}}};var Ay=Ps;var export_JSZip=oh.default;export{export_JSZip as JSZip,nh as PackageReader,Ps as PptxGenJS,Ay as default};

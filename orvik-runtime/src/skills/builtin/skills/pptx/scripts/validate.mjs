@@ -8,7 +8,9 @@
 // parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
 // relationships, or damaged: cut short, an encrypted entry, a compression
 // other than deflate, an entry whose data does not inflate, fails its CRC-32
-// check or whose local header names another entry. The package is read as
+// check, overlaps another entry (as in a zip bomb) or whose local header
+// names another entry, an extra field that runs past its block, or an entry
+// name holding a NUL byte. The package is read as
 // it streams, every entry once, its content types and relationships by their
 // namespace; the first 1,000 errors and warnings are shown, and all counted.
 // Errors are broken packages (missing parts, relationships to nothing,
@@ -389,7 +391,9 @@ async function checkPresentation(pkg, report, stats) {
   else if (stats.notes < stats.slides) report.warning(`${stats.slides - stats.notes} of ${stats.slides} slides have no speaker notes`);
 }
 
-const main = (argv) => runValidator(argv, {
+// The command line as a function: its exit status, for a caller that runs
+// the validator on many files in one process.
+export const main = (argv) => runValidator(argv, {
   usage: "node validate.mjs FILE.pptx [--json]",
   maxBytes: MAX_BYTES,
   validate: validatePptx,

@@ -1,0 +1,83 @@
+// Writing the entries of a pack archive into the extraction stage.
+//
+// Promises:
+// - Every entry is written relative to the opened stage: its folders are
+//   walked one name at a time, none of them followed if a link, so how long
+//   the whole path is does not matter and no check is made by path. A link
+//   on the way refuses the entry ("Archive entry is written through a link:
+//   {entry}"), and so does a place that cannot be examined ("Archive entry
+//   cannot be checked for links ({error}): {entry}"): a failed check never
+//   passes for "no link here".
+// - The entry's own name is never followed either: whatever file or link
+//   stands there is replaced (an empty folder too, except by a folder,
+//   which is kept).
+// - A hard link's target must be a regular file of the stage reached
+//   without any link ("Archive link points outside the pack: {entry}").
+// - Files keep their permission bits (read, write, execute; set-id and
+//   sticky bits dropped) and modification times; folders get theirs in
+//   finish(), once nothing more is written into them.
+// - Other failures are the system's text followed by ": {entry}".
+#pragma once
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/opened_folder.h"
+#include "common/result.h"
+
+namespace orvik_runtime::resources::stage_writer {
+
+class StageWriter {
+ public:
+  // Opens the stage, the folder every entry goes below.
+  static Result<StageWriter> open(const std::filesystem::path& stage);
+
+  // Writes `entry`, whose path below the stage is `names` (one name each,
+  // none empty, ".", ".." or over the system's limit on a name), reading a
+  // regular file's data from `reader`. `hardlink` is the hard link's target
+  // below the stage, when the entry is one (nothing for any other entry).
+  // `raw_path` is the entry's path as the archive gives it, for messages.
+  Result<void> write(struct archive* reader, struct archive_entry* entry, const std::vector<std::string>& names,
+                     const std::vector<std::string>* hardlink, const std::string& raw_path);
+
+  // Gives every folder the archive listed its permission bits and times.
+  Result<void> finish();
+
+ private:
+  explicit StageWriter(common::OpenedFolder stage) : stage_(std::move(stage)) {}
+
+  // Opens the folder `names` below the stage (making what is missing when
+  // `create`), one name at a time, and gives it; `through_link` is the
+  // message for a link met on the way.
+  Result<common::OpenedFolder> folder_of(const std::vector<std::string>& names, bool create,
+                                         const std::string& through_link, const std::string& raw_path);
+  // The folder an entry goes into, made where missing; remembered as the
+  // place the next entry's walk may start from.
+  Result<common::OpenedFolder> entry_folder(const std::vector<std::string>& names, const std::string& raw_path);
+
+  // What a folder gets in finish(): its permission bits and times.
+  struct FolderAttributes {
+    unsigned mode = 0;
+    bool has_mtime = false;
+    int64_t mtime = 0;
+    long mtime_nsec = 0;
+  };
+
+  common::OpenedFolder stage_;
+  // The folder the last entry went into, and its names below the stage: the
+  // next entry in the same folder, or below it, starts from there.
+  std::vector<std::string> last_names_;
+  std::optional<common::OpenedFolder> last_folder_;
+  // The folders that archive entries named, by device and inode.
+  std::map<std::pair<uint64_t, uint64_t>, FolderAttributes> folders_;
+};
+
+}  // namespace orvik_runtime::resources::stage_writer
