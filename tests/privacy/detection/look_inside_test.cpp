@@ -639,18 +639,6 @@ class CleanFigures {
   std::mt19937 rng_;
 };
 
-// The detections of `text` by the ordinary scans alone.
-Detections ordinary_numbers(std::string_view text) {
-  namespace d = detectors;
-  Detections found;
-  d::contact::detect_phones(text, found);
-  d::payment::detect_credit_cards(text, found);
-  d::kr_ids::detect_kr_rrn_and_frn(text, found);
-  d::kr_ids::detect_kr_brn(text, found);
-  d::kr_ids::detect_kr_contextual_ids(text, found);
-  return found;
-}
-
 // Every digit of `value` lies in a part of it, from the start of one of its
 // digit groups to the end of one, that the ordinary scans report as a value
 // of `rule` when that part stands alone.

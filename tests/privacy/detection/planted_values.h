@@ -130,4 +130,16 @@ inline Detections second_look(std::string_view text) {
   return recovered;
 }
 
+// What the numeric detectors find by their ordinary scans alone.
+inline Detections ordinary_numbers(std::string_view text) {
+  namespace d = detectors;
+  Detections found;
+  d::contact::detect_phones(text, found);
+  d::payment::detect_credit_cards(text, found);
+  d::kr_ids::detect_kr_rrn_and_frn(text, found);
+  d::kr_ids::detect_kr_brn(text, found);
+  d::kr_ids::detect_kr_contextual_ids(text, found);
+  return found;
+}
+
 }  // namespace planted_values
