@@ -44,7 +44,9 @@ std::size_t digits_before(std::string_view text, std::size_t pos) {
 
 // The digits of an area code: "0" and one to three more ("02", "031",
 // "010").
-bool shaped_as_area_code(std::string_view digits) { return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0'; }
+bool shaped_as_area_code(std::string_view digits) {
+  return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0';
+}
 
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
 // (join digits)*, each join a blank, a hyphen or a dot; false when it is

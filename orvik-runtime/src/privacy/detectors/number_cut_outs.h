@@ -27,16 +27,16 @@
 //      joins in the same places), each joined to the next by one blank:
 //      "2017 2018 2019", "0740-1730 1640-2120". A unit tied by a tilde to
 //      more digits ("1550~1630") is none of it, nor is a group of a unit
-//      written otherwise ("3101" of "...-3785-3101 5453 ..."). A cut-out of several units
-//      whose first or last unit has such a unit beyond it (a lone unit) is
-//      a window of a row, and the row is read as a whole (`row_values`):
-//      its windows are its runs of as many units as the cut-out has, and a
-//      window passes when the detector's checks take it.
+//      written otherwise ("3101" of "...-3785-3101 5453 ..."). A cut-out
+//      of several units whose first or last unit has such a unit beyond it
+//      (a lone unit) is a window of a row, and the row is read as a whole
+//      (`row_values`): its windows are its runs of as many units as the
+//      cut-out has, and a window passes when the detector's checks take it.
 //        a. A word of the value's kind within reach before the row on its
-//           line, figures allowed between ("카드 2장: ..."): every window that passes is a
-//           value, and windows that overlap are one value, their union.
-//           Where two windows overlap and either may be the value, both are
-//           covered rather than one let out.
+//           line, figures allowed between ("카드 2장: ..."): every window
+//           that passes is a value, and windows that overlap are one value,
+//           their union. Where two windows overlap and either may be the
+//           value, both are covered rather than one let out.
 //        b. Otherwise, for the kinds whose rows are read (`RowReading`),
 //           only windows that begin as the kind's values begin pass: a card
 //           with its issuer's digits, a telephone number with "0" (its area
