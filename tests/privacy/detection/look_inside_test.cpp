@@ -64,6 +64,12 @@ void expect_detections(const Case& c) {
   for (const Expected& e : c.values) EXPECT_EQ(block->text.find(e.value), std::string::npos) << block->text;
 }
 
+// The second look finds nothing in `text`.
+void expect_nothing_recovered(const std::string& text) {
+  const Detections found = second_look(text);
+  EXPECT_TRUE(found.empty()) << describe(text, found);
+}
+
 // No detection covers part of [start, end) without covering all of it.
 void expect_whole_or_nothing(const std::string& text, const std::string& value) {
   const auto detections = detect_text(text, kDefault);
@@ -166,8 +172,7 @@ TEST(LookInside, AValueNextToAnotherNumberIsCoveredWholeOrNotAtAll) {
   // A figure that is neither a year nor an expiry beside a card makes a row
   // of figures: without a card word nothing is cut out of it.
   for (const std::string& text : {"12 " + card + " 8306", "8306 " + card}) {
-    const Detections found = second_look(text);
-    EXPECT_TRUE(found.empty()) << describe(text, found);
+    expect_nothing_recovered(text);
   }
 }
 
@@ -228,8 +233,7 @@ TEST(LookInside, WhatStandsApartFromACardAndHowACardBegins) {
     expect_detections({text, {{card, kCard}}});
   for (const std::string& text : {"1899 " + card, "2100 " + card, card + " 0020", card + " 1320", card + " 0119",
                                  card + " 0140"}) {
-    const Detections found = second_look(text);
-    EXPECT_TRUE(found.empty()) << describe(text, found);
+    expect_nothing_recovered(text);
   }
   for (const char* body : {"222112345678901", "272012345678901", "312345678901234", "412345678901234",
                            "512345678901234", "612345678901234", "912345678901234"}) {
@@ -239,8 +243,7 @@ TEST(LookInside, WhatStandsApartFromACardAndHowACardBegins) {
   for (const char* body : {"222012345678901", "272112345678901", "012345678901234", "112345678901234",
                            "712345678901234", "812345678901234", "192345678901234", "202345678901234"}) {
     const std::string text = "30 " + grouped(with_luhn(body));
-    const Detections found = second_look(text);
-    EXPECT_TRUE(found.empty()) << describe(text, found);
+    expect_nothing_recovered(text);
   }
 }
 
@@ -254,7 +257,7 @@ TEST(LookInside, TwoCardsSideBySideAreEachFoundWhole) {
   }
   // A figure between the two makes them a row of nine figures.
   const std::string row = a + " 8306 " + b;
-  EXPECT_TRUE(second_look(row).empty()) << describe(row, second_look(row));
+  expect_nothing_recovered(row);
 }
 
 TEST(LookInside, ARecoveredValueReplacesAnotherRulesDetectionOfItsTail) {
@@ -707,8 +710,7 @@ TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {
         std::string text = "연도";
         for (int k = 0; k < count; ++k) text += (k ? j : " ") + std::to_string(start + k);
         ++rows;
-        const Detections found = second_look(text);
-        EXPECT_TRUE(found.empty()) << describe(text, found);
+        expect_nothing_recovered(text);
       }
   EXPECT_GT(rows, 1000u);
 }
