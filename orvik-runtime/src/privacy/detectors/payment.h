@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "privacy/policy.h"
+#include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy::detectors::payment {
 
@@ -33,5 +34,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
 // groups of 4, 6 and 4 or 5, and are not a "1234 ..." or counting sequence.
 // Trailing blanks and hyphens are ignored.
 bool has_card_grouping(std::string_view match);
+
+// True when `span` of `text` is a card by the checks that a card cut out
+// of a longer run must pass: the Luhn check, an issuer's first digits, and
+// the digits written in one group or in a card grouping.
+bool is_card_cut_out(std::string_view text, Span span);
 
 }  // namespace orvik_runtime::privacy::detectors::payment
