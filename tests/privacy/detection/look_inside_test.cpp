@@ -262,7 +262,7 @@ TEST(LookInside, ValuesInBracketsInEveryGroupingAndBesideAnyNumberOfFigures) {
   // A word of a kind before a row of figures: no value, as the ordinary
   // rules give none for these characters. A range of hours ending at
   // midnight stays one.
-  for (const std::string text : {"계좌 수 2019 2020 2021 2022 2023 2024", "계좌 개설 실적(건): 1520 1610 1733 1802 1950 2011",
+  for (const char* text : {"계좌 수 2019 2020 2021 2022 2023 2024", "계좌 개설 실적(건): 1520 1610 1733 1802 1950 2011",
                                  "영업 1800-2400 0310-1130 2024"}) {
     const auto detections = detect_text(text, kDefault);
     ASSERT_TRUE(detections);
@@ -273,6 +273,41 @@ TEST(LookInside, ValuesInBracketsInEveryGroupingAndBesideAnyNumberOfFigures) {
   // Short enough for the account pattern itself, a row after a bank word
   // stays what the ordinary rules make it.
   expect_detections({"계좌 수 2019 2020 2021", {{"2019 2020 2021", kAccount}}});
+}
+
+// Rows that guard single conditions of the rules, each on a text the
+// generated contexts found.
+TEST(LookInside, ConditionsOfOneWrittenValue) {
+  const Case cases[] = {
+      // An area code's closing bracket ties the group after it: "6812" is no
+      // lone figure of the row "2054 1522 6586".
+      {"0850-1830 / (062)6812 2054 1522 6586 1833-9785 06:30-22:50",
+       {{"(062)6812 2054", kPhone}, {"1522 6586", kPhone}, {"1833-9785", kPhone}}},
+      // A value written across a row's start may take two of its units, and
+      // three units beyond it.
+      {"+82 2 656 9738 5323 6405 6224 1549", {{"+82 2 656 9738 5323 6405 6224 1549", kCard}}},
+      // Another reading of a value found is covered with it, unless a third
+      // reading cuts the other: two accounts side by side.
+      {"입금 계좌 1600 7183 7657 987 154873 40 224", {{"1600 7183 7657", kAccount}, {"987 154873 40 224", kAccount}}},
+      {"+82 2 547 8397 1577 4920", {{"+82 2 547 8397 1577 4920", kPhone}}},
+      // An account is written in one bank grouping with one join: neither
+      // a telephone number's groups and a year nor a row's tail and a figure.
+      {"입금 계좌 (042) 8975-5890 1957 729 125892 23 941",
+       {{"(042) 8975-5890", kPhone}, {"1957 729 125892 23 941", kAccount}}},
+      // "번호" of "카드번호" is no word of a telephone number's kind.
+      {"카드번호 3500 0918 1502 9051 1932 1586", {{"3500 0918 1502 9051", kCard}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const auto& d : second_look("카드번호 3500 0918 1502 9051 1932 1586")) EXPECT_NE(d.rule.id, kPhone);
+  // A bank word on the line before is about that line; a row's tail and
+  // the figure after it are no account.
+  for (const std::string& text : {std::string("계좌 수 2017 2018 2019 2020 2021\n16380 3527 57356 42121 66776"),
+                                 std::string("입금 계좌 3192 4133 9819 0739 92번")})
+    expect_nothing_recovered(text);
+  // A value written across a row's start begins a unit of its own, not
+  // inside a word ("Q02"), and then both are found.
+  expect_nothing_recovered("Q02 1234 5678 5323 6405 6224 1549");
+  expect_detections({"02 1234 5678 5323 6405 6224 1549", {{"02 1234 5678", kPhone}, {"5323 6405 6224 1549", kCard}}});
 }
 
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands

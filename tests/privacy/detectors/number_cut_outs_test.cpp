@@ -29,16 +29,16 @@ constexpr RowReading kCardRows{.may_begin = [](std::string_view unit) { return u
                                  return unit == "2024" || unit == "2015" || unit == "0427";
                                },
                                .values_across_ends = kAcrossEnds};
-constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, &kCardRows};
+constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, kCardRows};
 constexpr std::string_view kPhoneWords[] = {"연락처"};
 // A telephone number begins with 0 or a service prefix; numbers side by
 // side account for a row only with a value written otherwise beside them.
 constexpr RowReading kPhoneRows{.may_begin = [](std::string_view unit) { return unit[0] == '0' || unit[0] == '1'; },
                                 .values_across_ends = kAcrossEnds};
-constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
+constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords, kPhoneRows};
 constexpr std::string_view kAccountWords[] = {"계좌"};
-constexpr RowReading kAccountRows{.may_begin = [](std::string_view) { return true; }};
-constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, &kAccountRows};
+constexpr RowReading kAccountRows{.may_begin = [](std::string_view) { return true; }, .values_across_ends = {}};
+constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, kAccountRows};
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow };
 
@@ -184,6 +184,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
   } phones[] = {
       {"1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "service numbers side by side"},
       {"2024 1588 1234", "1588 1234", {"1588 1234"}, {}, "a year beside one"},
+      {"020 1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "units beyond that make no value"},
       {"010 1234 5678 1588 1234", "1588 1234", {"1588 1234"}, {"1588 1234"}, "a value written otherwise"},
       {"연락처 1588 1234 5678", "1588 1234", {"1588 1234"}, {"1588 1234"}, "a word of the kind"},
       {"연락처 1530 1611 1702 1820", "1530 1611", {"1530 1611", "1611 1702"}, {}, "... before overlapping windows"},

@@ -359,7 +359,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords, &kPhoneRows};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords, kPhoneRows};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/utf8.h"
 #include "privacy/detectors/contact.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
@@ -220,10 +221,20 @@ bool in_a_bank_grouping(std::string_view written) {
 // its own line (a bank word on the line before is about that line's
 // figures), and written in a bank's grouping.
 bool account_cut_out(std::string_view text, Span candidate) {
-  const std::size_t line_start = text.rfind('\n', candidate.start) + 1;  // npos + 1 is 0
-  const std::size_t line_end = std::min(text.find('\n', candidate.end), text.size());
-  const std::string_view line = text.substr(line_start, line_end - line_start);
-  Span on_line{candidate.start - line_start, candidate.end - line_start};
+  // The checks read no further than their word windows (and a last group's
+  // digits) around the candidate: the line is looked for that far only.
+  constexpr std::size_t kReach = 64;
+  std::size_t from = candidate.start > kReach ? candidate.start - kReach : 0;
+  while (!common::is_char_boundary(text, from)) ++from;
+  if (const std::size_t line_break = text.substr(from, candidate.start - from).rfind('\n');
+      line_break != std::string_view::npos)
+    from += line_break + 1;
+  const std::size_t limit = std::min(text.size(), candidate.end + kReach);
+  const std::size_t line_end = text.substr(0, limit).find('\n', candidate.end);
+  std::size_t end = line_end == std::string_view::npos ? limit : line_end;
+  while (end < text.size() && !common::is_char_boundary(text, end)) --end;
+  const std::string_view line = text.substr(from, end - from);
+  Span on_line{candidate.start - from, candidate.end - from};
   return is_grouped_bank_account(line, on_line) && in_a_bank_grouping(slice(line, on_line));
 }
 
@@ -237,7 +248,7 @@ constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_o
 // Accounts side by side, or beside years, are written like a row of
 // statistics ("계좌 수 2019 2020 2021 2022 2023"): they account for a row
 // only with a value written otherwise beside them.
-constexpr cut_outs::RowReading kAccountRows{any_first_unit, false, false, nullptr, kAcrossAccountRowEnds};
+constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
 
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
@@ -252,7 +263,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
-  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kBankWords, &kAccountRows};
+  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kBankWords, kAccountRows};
   cut_outs::look_inside_rejected(
       text, s, " -", kForm,
       [&](std::size_t pos, Span& found) {

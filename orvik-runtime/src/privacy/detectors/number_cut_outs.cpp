@@ -210,28 +210,45 @@ std::size_t unit_start_before(std::string_view text, std::size_t start, std::siz
 }
 
 // The end of the unit that goes on the chain after the unit ending at
-// `end`, at its last digit; npos when there is none.
+// `end`, at its last digit; npos when there is none. Letters may follow
+// it, as they may follow a value's last digit.
 std::size_t unit_end_after(std::string_view text, std::size_t end) {
   if (end + 1 >= text.size() || text[end] != ' ') return std::string_view::npos;
   std::size_t e = end + 1;
   while (e < text.size() && unit_character(text[e])) ++e;
-  if (e < text.size() && word_character(text[e]) && !is_ascii_digit(text[e])) return std::string_view::npos;
   while (e > end + 1 && !is_ascii_digit(text[e - 1])) --e;
   return e > end + 1 ? e : std::string_view::npos;
 }
 
-// Among the blank-joined units after `unit` (a digit group), as many as a
-// value has groups, one is written otherwise.
-bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t max_groups) {
+// Among the blank-joined units after `unit` (a group of digits alone), as
+// many as a value has groups, one is written otherwise. `run` remembers the
+// stretch of units written alike that an earlier call saw, so that the
+// starts inside one long row are answered without reading it again.
+bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t max_groups, AlikeRun* run) {
+  const std::size_t in_reach = unit.end + (max_groups - 1) * (unit.size() + 1);
+  if (run != nullptr && run->unit_size == unit.size() && run->from < unit.start && in_reach <= run->until)
+    return false;
+  // Read on past the reach, to the reach of the look's last start, while
+  // the units are written alike: the starts that follow are then answered
+  // from `run`.
+  const std::size_t read_to =
+      run != nullptr ? std::max(in_reach, run->look_end + max_groups * (unit.size() + 1)) : in_reach;
   std::size_t p = unit.end;
-  for (std::size_t units = 1; units < max_groups && p < text.size() && text[p] == ' ' && digit_at(text, p + 1);
-       ++units) {
+  while (p < read_to && p < text.size() && text[p] == ' ' && digit_at(text, p + 1)) {
+    // Written alike: as many digits, and nothing else.
     const std::size_t start = p + 1;
     std::size_t end = start;
-    while (end < text.size() && (is_ascii_digit(text[end]) || (is_tying_join(text[end]) && digit_at(text, end + 1))))
-      ++end;
-    if (end - start != unit.size() || !written_alike(text, unit, start)) return true;
+    while (end < text.size() && is_ascii_digit(text[end]) && end - start <= unit.size()) ++end;
+    if (end - start != unit.size() || (end < text.size() && is_tying_join(text[end]) && digit_at(text, end + 1))) {
+      if (start < in_reach) return true;
+      break;
+    }
     p = end;
+  }
+  if (run != nullptr) {
+    run->from = unit.start;
+    run->until = p;
+    run->unit_size = unit.size();
   }
   return false;
 }
@@ -411,18 +428,6 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
   return row;
 }
 
-std::size_t row_start(std::string_view text, const WrittenForm& form, std::size_t floor) {
-  if (form.units > kLongestRow) return std::string_view::npos;
-  Span unit = form.first_unit;
-  for (std::size_t count = form.units; !form.marked; ++count) {
-    const Span before = lone_unit_before(text, unit, floor);
-    if (!found(before)) break;
-    if (count == kLongestRow) return std::string_view::npos;
-    unit = before;
-  }
-  return unit.start;
-}
-
 bool kind_word_within_reach(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
   if (words.empty()) return false;
   std::size_t from = pos > kKindWordReach ? pos - kKindWordReach : 0;
@@ -509,7 +514,8 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
   return accounted;
 }
 
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor) {
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
+                     AlikeRun* run) {
   if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '(')) return true;
   if (!splits_nothing_before(text, start)) return false;
   const std::size_t first = digits_from(text, start);
@@ -525,7 +531,8 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   // written alike that begins here is a window of the row read from its
   // start; only one of units written otherwise may begin here.
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, floor)) || unit_written_otherwise_after(text, unit, value.bounds.max_groups);
+  return !found(lone_unit_before(text, unit, floor)) ||
+         unit_written_otherwise_after(text, unit, value.bounds.max_groups, run);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -38,35 +38,37 @@
 //      window of the row, and the row is read as a whole (`row_values`):
 //      its windows are its runs of as many units as the cut-out has, and a
 //      window passes when the detector's checks take it.
-//        a. For the kinds whose rows are read (`RowReading`): the row holds
-//           values when they account for all of it. A row is accounted for
-//           by windows that pass and begin as the kind's values begin (a
-//           card with its issuer's digits, a telephone number with "0", "+",
-//           a bracket or a service number's prefix), side by side without
-//           overlap; by figures of their own, any number of them and
-//           anywhere (a year beside a value, an expiry beside a card); by
-//           values of other kinds written in units like the row's (a service
-//           number beside a card, a card beside a service number); and, at an
-//           end where the chain goes on in units written otherwise, by up to
-//           `kMostUnitsAcrossAnEnd` units of a value written across that end
-//           ("010 1234 5678" before a card), each judged by its own
-//           detector's checks. Every window of
-//           the kind in some such account is a value; for a kind whose
-//           windows alone never tell a row of figures (service numbers, "1601
-//           1612 1630 1645"), only in an account that holds something else
-//           too.
+//        a. The row holds values when they account for all of it
+//           (`RowReading`). It is accounted for by windows of the kind that
+//           pass and begin as its values begin (a card with its issuer's
+//           digits, a telephone number with "0", "+", a bracket or a service
+//           number's prefix), side by side without overlap; by figures of
+//           their own, however many (a year or an expiry beside a card); and,
+//           at an end where the chain goes on in units written otherwise, by
+//           up to `kMostUnitsAcrossAnEnd` units of a value written across
+//           that end, judged by its own detector's checks ("010 1234 5678"
+//           before a card, "3453 451129 08127" after one). Every window of
+//           the kind in some such account is a value. Where a kind's
+//           windows side by side are written like figures (service numbers
+//           like a timetable, "1601 1612 1630 1645"; accounts like
+//           statistics), only an account that holds a value written
+//           otherwise counts.
 //        b. Otherwise, a word of the value's kind within reach before the
 //           row on its line, figures allowed between ("카드 2장: ..."): each
 //           window that passes and overlaps no other that passes is a value;
 //           windows that overlap are one value only where their union
-//           passes the checks as one value. A row longer than any value of
-//           the kind ("계좌 수 2019 2020 2021 2022 2023") gives nothing.
+//           passes the checks as one value, never longer than a value of
+//           the kind. So a row of figures whose windows all pass ("계좌 수
+//           2019 2020 2021 2022 2023") gives nothing.
 //        c. Otherwise the row is a row of figures, and nothing in it is a
-//           value.
+//           value: a value written in four-digit groups only beside plain
+//           four-digit figures is written exactly as one.
 //      A cut-out of one unit ("1588-1234", "010-1234-5678") is never a
 //      window: two such values side by side are each found.
 //      Where another cut-out that begins inside a value found and reaches
-//      past it passes too, the value covers both ("052 010-6152 5560").
+//      past it passes too, the value covers both ("052 010-6152 5560"),
+//      unless a third one, beginning past the value, reaches past the other:
+//      then the other cuts a value of its own.
 //   4. A cut-out of several units holds no range of hours: a unit
 //      "hhmm-hhmm" whose second time is later, among four-digit figures and
 //      such ranges only ("1520-1920 0310-1130" is two entries of a
@@ -155,12 +157,12 @@ inline constexpr std::size_t kMostUnitsAcrossAnEnd = 2;
 inline constexpr std::size_t kMostUnitsBeyondAnEnd = 3;
 
 // What makes a cut-out one written value for a detector: its bounds, the
-// words of its kind (lower case) that may stand before a row of it, and,
-// for kinds written as rows of equal groups, how such a row is read.
+// words of its kind (lower case) that may stand before a row of it, and
+// how a row of its windows is read.
 struct ValueForm {
   CutOutBounds bounds;
   std::span<const std::string_view> kind_words;
-  const RowReading* rows = nullptr;
+  RowReading rows;
 };
 
 // True when `s` (a candidate) is within `bounds`.
@@ -246,10 +248,6 @@ struct Row {
 };
 Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
 
-// Where the row of which `candidate` is a window begins; npos for a row
-// longer than kLongestRow, which is never read.
-std::size_t row_start(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
-
 // A word of the kind within kKindWordReach bytes before `pos` on its line,
 // figures allowed between.
 bool kind_word_within_reach(std::string_view text, std::size_t pos,
@@ -287,19 +285,26 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
     return judged[first] > 0;
   };
   std::array<bool, kLongestRow> taken{};
+  // Windows that begin as the kind's values begin.
+  std::array<bool, kLongestRow> begins{};
   bool begins_so = false;
-  if (form.rows != nullptr) {
-    // Without a word of the kind: the windows of an account of the row.
+  for (std::size_t first = 0; first < windows; ++first) {
+    const Span unit = row.units[first];
+    begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
+    begins_so = begins_so || begins[first];
+  }
+  // Rule 3a, without a word of the kind: the windows of an account of the
+  // row. A row that only something beside its windows could account for,
+  // with nothing beside them, is read no further.
+  if (begins_so && (form.rows.windows_alone_make_values || form.rows.figure_of_its_own != nullptr ||
+                    row.beyond_before_count > 0 || row.beyond_after_count > 0)) {
     std::array<bool, kLongestRow> own{};
     bool any = false;
     for (std::size_t first = 0; first < windows; ++first) {
-      const Span unit = row.units[first];
-      const bool begins = form.rows->may_begin(text.substr(unit.start, unit.size()));
-      begins_so = begins_so || begins;
-      own[first] = begins && passing(first);
+      own[first] = begins[first] && passing(first);
       any = any || own[first];
     }
-    if (any) taken = accounted_windows(text, row, *form.rows, own);
+    if (any) taken = accounted_windows(text, row, form.rows, own);
     // Windows that overlap, in different accounts: either may be the value,
     // and both are covered.
     for (std::size_t first = 0; first < windows; ++first) {
@@ -313,7 +318,7 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
     if (!values.empty()) return values;
   }
   // After a word of the kind: the windows that pass.
-  if (form.rows != nullptr && form.rows->every_value_begins_so && !begins_so) return values;
+  if (form.rows.every_value_begins_so && !begins_so) return values;
   if (!kind_word()) return values;
   for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
   // A chain of overlapping windows is one value only where it passes as
@@ -334,12 +339,22 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   return values;
 }
 
+// Units written alike (of `unit_size` digits) that a look has seen from
+// the unit starting at `from` up to `until`; the look's starts end at
+// `look_end`.
+struct AlikeRun {
+  std::size_t from = 0, until = 0, unit_size = 0;
+  std::size_t look_end = 0;
+};
+
 // Whether a value can begin at the digit group starting at `start`: false
 // when any value beginning there would split a unit, or be a window of a
 // row that was read from its start (units written alike, a lone unit at or
 // after `floor` before it). Used to pass over group starts without a
-// search.
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor = 0);
+// search; `run`, kept by the caller across the starts of one look, spares
+// reading a long row again at each of its units.
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor = 0,
+                     AlikeRun* run = nullptr);
 
 // Looks inside `rejected` and the matches that follow it up to its end.
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
@@ -356,9 +371,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   // The end of the last value found: no row reaches back past it.
   std::size_t floor = 0;
-  // The start of the row of the last window read, and whether a word of the
-  // kind stands before it: the windows of one row share them.
-  std::size_t row_read_for = std::string_view::npos, row_begins_at = std::string_view::npos;
+  // Whether a word of the kind stands before the row last read: the
+  // windows of one row share it.
   std::size_t kind_word_checked_at = std::string_view::npos;
   bool kind_word = false;
   auto kind_word_before = [&](std::size_t row_start) {
@@ -414,16 +428,6 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       floor = value.end;
       return value.end;
     }
-    // A kind without rows of its own takes a window only after a word of
-    // its kind: looked for before the row is read. The prefixes of one
-    // match begin one row.
-    if (form.rows == nullptr) {
-      if (m.start != row_read_for) {
-        row_read_for = m.start;
-        row_begins_at = cut_outs::row_start(text, reading.form, floor);
-      }
-      if (row_begins_at == std::string_view::npos || !kind_word_before(row_begins_at)) return kNotAValue;
-    }
     const Row row = read_row(text, reading.form, floor);
     const std::vector<Span> values =
         row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
@@ -448,9 +452,11 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
     return;
   std::size_t pos = after(rejected);
   Span m;
+  AlikeRun run;
+  run.look_end = stop;
   while ((pos = digit_group_from(text, pos, stop)) < stop) {
     // Group starts that cannot begin a value are passed over unsearched.
-    if (!may_begin_value(text, pos, form, floor)) {
+    if (!may_begin_value(text, pos, form, floor, &run)) {
       pos = next_digit_group(text, Span{pos, stop});
       continue;
     }

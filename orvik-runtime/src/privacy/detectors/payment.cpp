@@ -250,7 +250,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
     // Thirteen to nineteen digits in at most four groups.
-    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, &kCardRows};
+    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, kCardRows};
     cut_outs::look_inside_rejected(
         text, m.span(), " -", kForm,
         [&](std::size_t pos, Span& found) {
