@@ -302,6 +302,7 @@ TEST(LookInside, ConditionsOfOneWrittenValue) {
   // A bank word on the line before is about that line; a row's tail and
   // the figure after it are no account.
   for (const std::string& text : {std::string("계좌 수 2017 2018 2019 2020 2021\n16380 3527 57356 42121 66776"),
+                                 std::string("계좌 수 2017 2018\n110 123 456789 2024"),
                                  std::string("입금 계좌 3192 4133 9819 0739 92번")})
     expect_nothing_recovered(text);
   // A value written across a row's start begins a unit of its own, not

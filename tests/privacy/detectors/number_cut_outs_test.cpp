@@ -250,6 +250,20 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   EXPECT_TRUE(may_begin_value("2024 3456 230123 83603", 5, kCard));
   EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
   EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
+  // A look that keeps what it read of a long row answers every start as a
+  // look that reads afresh, wherever a unit written otherwise stands.
+  for (int alike = 2; alike <= 24; ++alike) {
+    std::string text = "2024";
+    for (int i = 0; i < alike; ++i) text += " 1234";
+    text += " 230123 83603 1234 1234";
+    AlikeRun run;
+    run.look_end = text.size() - 10;
+    for (std::size_t start = 5; start < text.size(); start = text.find(' ', start) + 1) {
+      EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
+          << "[" << text << "] at " << start;
+      if (text.find(' ', start) == std::string::npos) break;
+    }
+  }
 }
 
 }  // namespace
