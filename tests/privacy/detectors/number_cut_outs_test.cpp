@@ -168,8 +168,8 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {a + " 0427", a, {a, "0151 1283 0366 0427"}, {a}, "a window that begins as no card does is none"},
       {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
        {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
-      {"카드 0151 0283 0366 0427 0888", "0151 0283 0366 0427",
-       {"0151 0283 0366 0427", "0283 0366 0427 0888"}, {}, "after a word, no window begins as a card does"},
+      {"카드 0151 0283 0366 0427 0888", "0151 0283 0366 0427", {"0151 0283 0366 0427"}, {},
+       "after a word, no window begins as a card does"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";

@@ -516,7 +516,6 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
 
 bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
                      AlikeRun* run) {
-  if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '(')) return true;
   if (!splits_nothing_before(text, start)) return false;
   const std::size_t first = digits_from(text, start);
   if (first >= value.bounds.min_digits) return true;  // may be a value of one group
