@@ -334,23 +334,30 @@ bool is_time_range(std::string_view from, std::string_view to) {
 }
 
 bool holds_range_of_hours(std::string_view text, Span span) {
-  bool range = false;
-  for (std::size_t start = span.start; start < span.end;) {
-    std::size_t end = start;
-    while (end < span.end && text[end] != ' ') ++end;
-    const std::string_view unit = text.substr(start, end - start);
+  // The units of the span: looked at for a range first, as most spans hold
+  // none.
+  auto each_unit = [&](auto&& visit) {
+    for (std::size_t start = span.start; start < span.end;) {
+      std::size_t end = start;
+      while (end < span.end && text[end] != ' ') ++end;
+      if (!visit(text.substr(start, end - start))) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  auto is_range = [](std::string_view unit) {
+    return unit.size() == 9 && unit[4] == '-' && is_time_range(unit.substr(0, 4), unit.substr(5));
+  };
+  if (each_unit([&](std::string_view unit) { return !is_range(unit); })) return false;
+  // A unit written otherwise than four digits, or four and four: the range
+  // is a number's groups ("010 0144-1810").
+  return each_unit([](std::string_view unit) {
     const bool four_and_four = unit.size() == 9 && unit[4] == '-';
-    if (four_and_four && is_time_range(unit.substr(0, 4), unit.substr(5))) range = true;
-    // A unit written otherwise than four digits, or four and four: the
-    // range is a number's groups ("010 0144-1810").
-    const std::string_view digits = four_and_four ? unit.substr(5) : unit;
-    if ((!four_and_four && unit.size() != 4) ||
-        !std::all_of(unit.begin(), unit.begin() + 4, is_ascii_digit) ||
-        !std::all_of(digits.begin(), digits.end(), is_ascii_digit))
-      return false;
-    start = end + 1;
-  }
-  return range;
+    if (!four_and_four && unit.size() != 4) return false;
+    for (std::size_t i = 0; i < unit.size(); ++i)
+      if (i != 4 && !is_ascii_digit(unit[i])) return false;
+    return true;
+  });
 }
 
 std::string ascii_digits(std::string_view s) {
