@@ -375,6 +375,7 @@ Detections add_recovered(Detections kept, Detections recovered, const PrivacyPol
   struct Stretch {
     DetectorResult best;
     std::uint64_t start, end;
+    bool best_is_ordinary;
   };
   std::vector<Stretch> stretches;
   stretches.reserve(kept.size() + recovered.size());
@@ -384,12 +385,16 @@ Detections add_recovered(Detections kept, Detections recovered, const PrivacyPol
     DetectorResult next = from_kept ? std::move(kept[k++]) : std::move(recovered[r++]);
     if (stretches.empty() || next.start >= stretches.back().end) {
       const std::uint64_t start = next.start, end = next.end;
-      stretches.push_back(Stretch{std::move(next), start, end});
+      stretches.push_back(Stretch{std::move(next), start, end, from_kept});
       continue;
     }
     Stretch& stretch = stretches.back();
     stretch.end = std::max(stretch.end, next.end);
-    if (compare_results(next, stretch.best)) stretch.best = std::move(next);
+    const bool tie = !compare_results(next, stretch.best) && !compare_results(stretch.best, next);
+    if (compare_results(next, stretch.best) || (tie && from_kept && !stretch.best_is_ordinary)) {
+      stretch.best = std::move(next);
+      stretch.best_is_ordinary = from_kept;
+    }
   }
   Detections merged;
   merged.reserve(stretches.size());
