@@ -348,64 +348,62 @@ Detections join_overlapping_secrets(Detections kept, const std::vector<std::uint
   return out;
 }
 
-namespace {
-
-// `inner` lies inside `outer` and is shorter.
-bool strictly_inside(const DetectorResult& inner, const DetectorResult& outer) {
-  return outer.start <= inner.start && inner.end <= outer.end && span_length(inner) < span_length(outer);
-}
-
-}  // namespace
-
 Detections add_recovered(Detections kept, Detections recovered, const PrivacyPolicy& policy) {
   if (recovered.empty()) return kept;
-  // A recovered value may only add: it stays out where it would cut into an
-  // ordinary detection of another rule, or only cover the same bytes.
-  auto cuts_into_another_rule = [&](const DetectorResult& r) {
+  // Under the policy: enabled rules only, each with its action.
+  std::erase_if(recovered, [&](const DetectorResult& d) { return d.end <= d.start || !policy.rule_enabled(d.rule.id); });
+  for (auto& d : recovered) {
+    if (auto it = policy.rule_actions.find(d.rule.id); it != policy.rule_actions.end()) d.action = it->second;
+    if (over_length(d)) d.action = ReplacementAction::Redact;
+  }
+  // A recovered value inside an ordinary detection adds nothing.
+  std::erase_if(recovered, [&](const DetectorResult& r) {
     const auto [first, last] = overlapping(kept, r.start, r.end);
     for (std::size_t i = first; i < last; ++i)
-      if (kept[i].rule.id != r.rule.id && !strictly_inside(kept[i], r)) return true;
-    return false;
-  };
-  std::erase_if(recovered, cuts_into_another_rule);
-  Detections added = resolve_detections(std::move(recovered), policy);
-  // Joined credentials may have grown in the resolution.
-  std::erase_if(added, cuts_into_another_rule);
-  if (added.empty()) return kept;
-  // It takes the place of the ordinary detections of other rules that lie
-  // inside it ("8969 6741", a telephone number, of a card found whole).
-  std::erase_if(kept, [&](const DetectorResult& k) {
-    const auto [first, last] = overlapping(added, k.start, k.end);
-    for (std::size_t i = first; i < last; ++i)
-      if (added[i].rule.id != k.rule.id && strictly_inside(k, added[i])) return true;
+      if (kept[i].start <= r.start && r.end <= kept[i].end) return true;
     return false;
   });
-  // Both lists are free of overlaps, and where an added detection overlaps
-  // kept ones they are of its rule: each stretch that they cover together
-  // becomes one detection ("1234-5678" of a number glued to the word before
-  // it grows into the whole number). It keeps the ordinary detection's rank
-  // and action, and is redacted when it grows past its rule's length.
-  Detections merged;
-  std::vector<bool> holds_kept;  // per entry of `merged`
-  merged.reserve(kept.size() + added.size());
-  std::size_t k = 0, a = 0;
-  while (k < kept.size() || a < added.size()) {
-    const bool from_kept = a == added.size() || (k < kept.size() && kept[k].start <= added[a].start);
-    DetectorResult next = from_kept ? std::move(kept[k++]) : std::move(added[a++]);
-    if (merged.empty() || next.start >= merged.back().end) {
-      merged.push_back(std::move(next));
-      holds_kept.push_back(from_kept);
+  if (recovered.empty()) return kept;
+  std::stable_sort(recovered.begin(), recovered.end(),
+                   [](const DetectorResult& a, const DetectorResult& b) { return a.start < b.start; });
+  // Every stretch that detections cover together, ordinary and recovered,
+  // becomes one detection: two readings of the same characters (a value
+  // found inside a rejected run, and the ordinary match that took it with
+  // its neighbour) are covered together rather than one cut. It takes the
+  // rule, rank and action of the best ranked among them, the ordinary one
+  // on a tie, and is redacted when longer than its rule allows.
+  struct Stretch {
+    DetectorResult best;
+    std::uint64_t start, end;
+    bool best_is_ordinary;
+  };
+  std::vector<Stretch> stretches;
+  stretches.reserve(kept.size() + recovered.size());
+  std::size_t k = 0, r = 0;
+  while (k < kept.size() || r < recovered.size()) {
+    const bool from_kept = r == recovered.size() || (k < kept.size() && kept[k].start <= recovered[r].start);
+    DetectorResult next = from_kept ? std::move(kept[k++]) : std::move(recovered[r++]);
+    if (stretches.empty() || next.start >= stretches.back().end) {
+      const std::uint64_t start = next.start, end = next.end;
+      stretches.push_back(Stretch{std::move(next), start, end, from_kept});
       continue;
     }
-    DetectorResult& stretch = merged.back();
-    const std::uint64_t start = stretch.start, end = std::max(stretch.end, next.end);
-    if (from_kept && !holds_kept.back()) {
-      stretch = std::move(next);
-      holds_kept.back() = true;
+    Stretch& stretch = stretches.back();
+    stretch.end = std::max(stretch.end, next.end);
+    const bool tie = !compare_results(next, stretch.best) && !compare_results(stretch.best, next);
+    if (compare_results(next, stretch.best) || (tie && from_kept && !stretch.best_is_ordinary)) {
+      stretch.best = std::move(next);
+      stretch.best_is_ordinary = from_kept;
     }
-    stretch.start = start;
-    stretch.end = end;
-    if (over_length(stretch)) stretch.action = ReplacementAction::Redact;
+  }
+  Detections merged;
+  merged.reserve(stretches.size());
+  for (Stretch& stretch : stretches) {
+    DetectorResult d = std::move(stretch.best);
+    d.start = stretch.start;
+    d.end = stretch.end;
+    if (over_length(d)) d.action = ReplacementAction::Redact;
+    merged.push_back(std::move(d));
   }
   return merged;
 }

@@ -86,16 +86,16 @@ Detections join_overlapping_secrets(Detections kept, const std::vector<std::uint
 
 // Adds to the resolved `kept` the detections that the ordinary scans miss
 // (`recovered`: values inside a rejected numeric match, or glued to a Hangul
-// syllable). A recovered detection stays out where it would cut into an
-// ordinary detection of another rule or cover only the same bytes; where it
-// holds ordinary detections of other rules whole, it takes their place
-// ("8969 6741", a telephone number, inside a card found whole). Those left
-// are resolved among themselves. Where one overlaps ordinary detections of
-// its own rule, the stretch they cover together becomes one detection with
-// the ordinary one's rank and action (redacted when longer than its rule
-// allows). So the bytes covered only grow, and nothing the ordinary
-// detections cover is given up. The result is sorted by start and free of
-// overlaps.
+// syllable), under the policy's rules and actions. A recovered detection
+// inside an ordinary one adds nothing. Every stretch that detections cover
+// together, ordinary and recovered, becomes one detection with the rule,
+// rank and action of the best ranked among them (redacted when longer than
+// its rule allows): a recovered value that holds ordinary detections of
+// other rules takes their place ("8969 6741", a telephone number, inside a
+// card found whole), and one that another reading of the same characters
+// cuts into is covered with it rather than cut. So the bytes covered only
+// grow, and nothing the ordinary detections cover is given up. The result
+// is sorted by start and free of overlaps.
 Detections add_recovered(Detections kept, Detections recovered, const PrivacyPolicy& policy);
 
 }  // namespace orvik_runtime::privacy

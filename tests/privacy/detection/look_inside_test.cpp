@@ -11,10 +11,12 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "number_contexts.h"
 #include "planted_values.h"
 #include "privacy/detect.h"
 #include "privacy/pipeline.h"
@@ -25,6 +27,7 @@ namespace {
 
 using namespace orvik_runtime::privacy;
 using namespace planted_values;
+using namespace number_contexts;
 
 // What the second look finds in `text`, searched as detect_text searches it
 // (look-alike dashes and full-width digits normalised first).
@@ -189,9 +192,8 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       {card + " 0427", {{card, kCard}}},
       {"0427 " + card, {{card, kCard}}},
       {"결제 카드 2015 " + card, {{card, kCard}}},
-      // Both windows pass the checks: both are covered.
-      {"카드 " + card + " 2015", {{card + " 2015", kCard}}},
-      {"card no. " + card + " 6859", {{card + " 6859", kCard}}},
+      // A year stands apart from the card also after a card word.
+      {"카드 " + card + " 2015", {{card, kCard}}},
       {first + " " + second, {{first, kCard}, {second, kCard}}},
       {"카드 2장: " + first + " " + second, {{first, kCard}, {second, kCard}}},
       {"1. 010-3022 0728", {{"010-3022 0728", kPhone}}},
@@ -222,6 +224,91 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       {"30 4222222222222", {{"4222222222222", kCard}}},
   };
   for (const Case& c : cases) expect_detections(c);
+  // After a card word, where both windows of a card and a figure pass the
+  // checks, neither is taken: what is covered is never longer than a card.
+  expect_nothing_recovered("card no. " + card + " 6859");
+}
+
+// Values in the contexts that people write them in, beyond those listed
+// before: in brackets before a figure, cards of 4-6-5 and 4-6-4 groups
+// beside a year or an expiry, a card beside several years and expiries, two
+// cards of different groupings side by side; and a word of a kind before a
+// row of figures, which makes no value of the row.
+TEST(LookInside, ValuesInBracketsInEveryGroupingAndBesideAnyNumberOfFigures) {
+  const Case cases[] = {
+      {"김민수(010-6195-3478) 3명", {{"(010-6195-3478", kPhone}}},
+      {"담당 김민수 (010-6195-3478) 2층", {{"(010-6195-3478", kPhone}}},
+      {"본사(02-541-4235) 2024", {{"(02-541-4235", kPhone}}},
+      {"(010 6195 3478) / 12", {{"(010 6195 3478", kPhone}}},
+      {"김민수(010-6195-3478), 3명", {{"(010-6195-3478", kPhone}}},
+      {"2024 3456 230123 83603", {{"3456 230123 83603", kCard}}},
+      {"0126 3744 671056 38026", {{"3744 671056 38026", kCard}}},
+      {"7686 3737 198054 12461", {{"3737 198054 12461", kCard}}},
+      {"2026 3051 710910 4155", {{"3051 710910 4155", kCard}}},
+      {"9410 4852 6057 4791 0429 2015", {{"9410 4852 6057 4791", kCard}}},
+      {"2016 2018 9410 7210 6859 4320", {{"9410 7210 6859 4320", kCard}}},
+      {"5190 3863 1668 8581 3453 451129 08127", {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}},
+      {"카드번호 3766 392332 14684 4819 7369 9356 3271",
+       {{"3766 392332 14684", kCard}, {"4819 7369 9356 3271", kCard}}},
+      // A telephone number may begin with a bracket, before and after a
+      // year.
+      {"(02) 123 4567 2024", {{"(02) 123 4567", kPhone}}},
+      {"2024 (031) 437 7271 2025", {{"(031) 437 7271", kPhone}}},
+      // Values written across the end of a row of four-digit groups.
+      {"010 1234 5678 5323 6405 6224 1549", {{"010 1234 5678", kPhone}, {"5323 6405 6224 1549", kCard}}},
+      {"010 0144-1810 2024", {{"010 0144-1810", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  // A word of a kind before a row of figures: no value, as the ordinary
+  // rules give none for these characters. A range of hours ending at
+  // midnight stays one.
+  for (const char* text : {"계좌 수 2019 2020 2021 2022 2023 2024", "계좌 개설 실적(건): 1520 1610 1733 1802 1950 2011",
+                                 "영업 1800-2400 0310-1130 2024"}) {
+    const auto detections = detect_text(text, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(detections->empty()) << describe(text, *detections);
+  }
+  expect_nothing_recovered("카드 승인 건수 1520 1610 1733 1802 1950");
+  expect_nothing_recovered("전화 문의 1530 1611 1702 1820");
+  // Short enough for the account pattern itself, a row after a bank word
+  // stays what the ordinary rules make it.
+  expect_detections({"계좌 수 2019 2020 2021", {{"2019 2020 2021", kAccount}}});
+}
+
+// Rows that guard single conditions of the rules, each on a text the
+// generated contexts found.
+TEST(LookInside, ConditionsOfOneWrittenValue) {
+  const Case cases[] = {
+      // An area code's closing bracket ties the group after it: "6812" is no
+      // lone figure of the row "2054 1522 6586".
+      {"0850-1830 / (062)6812 2054 1522 6586 1833-9785 06:30-22:50",
+       {{"(062)6812 2054", kPhone}, {"1522 6586", kPhone}, {"1833-9785", kPhone}}},
+      // A value written across a row's start may take two of its units, and
+      // three units beyond it.
+      {"+82 2 656 9738 5323 6405 6224 1549", {{"+82 2 656 9738 5323 6405 6224 1549", kCard}}},
+      // Another reading of a value found is covered with it, unless a third
+      // reading cuts the other: two accounts side by side.
+      {"입금 계좌 1600 7183 7657 987 154873 40 224", {{"1600 7183 7657", kAccount}, {"987 154873 40 224", kAccount}}},
+      {"+82 2 547 8397 1577 4920", {{"+82 2 547 8397 1577 4920", kPhone}}},
+      // An account is written in one bank grouping with one join: neither
+      // a telephone number's groups and a year nor a row's tail and a figure.
+      {"입금 계좌 (042) 8975-5890 1957 729 125892 23 941",
+       {{"(042) 8975-5890", kPhone}, {"1957 729 125892 23 941", kAccount}}},
+      // "번호" of "카드번호" is no word of a telephone number's kind.
+      {"카드번호 3500 0918 1502 9051 1932 1586", {{"3500 0918 1502 9051", kCard}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const auto& d : second_look("카드번호 3500 0918 1502 9051 1932 1586")) EXPECT_NE(d.rule.id, kPhone);
+  // A bank word on the line before is about that line; a row's tail and
+  // the figure after it are no account.
+  for (const std::string& text : {std::string("계좌 수 2017 2018 2019 2020 2021\n16380 3527 57356 42121 66776"),
+                                 std::string("계좌 수 2017 2018\n110 123 456789 2024"),
+                                 std::string("입금 계좌 3192 4133 9819 0739 92번")})
+    expect_nothing_recovered(text);
+  // A value written across a row's start begins a unit of its own, not
+  // inside a word ("Q02"), and then both are found.
+  expect_nothing_recovered("Q02 1234 5678 5323 6405 6224 1549");
+  expect_detections({"02 1234 5678 5323 6405 6224 1549", {{"02 1234 5678", kPhone}, {"5323 6405 6224 1549", kCard}}});
 }
 
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
@@ -260,7 +347,7 @@ TEST(LookInside, TwoCardsSideBySideAreEachFoundWhole) {
   expect_nothing_recovered(row);
 }
 
-TEST(LookInside, ARecoveredValueReplacesAnotherRulesDetectionOfItsTail) {
+TEST(LookInside, ARecoveredValueAndAnotherRulesDetectionAreCoveredTogether) {
   const std::string first = hyphenated(with_luhn("428030793785310"));
   const std::string second = grouped(with_luhn("545365148969674"));
   const std::string text = "카드번호 " + first + " " + second;
@@ -268,8 +355,10 @@ TEST(LookInside, ARecoveredValueReplacesAnotherRulesDetectionOfItsTail) {
   const auto detections = detect_text(text, kDefault);
   ASSERT_TRUE(detections);
   expect_detections({text, {{first, kCard}, {second, kCard}}});
-  // Where the recovered value would cut into another rule's detection, it
-  // stays out (the account's last group is the telephone number's first).
+  // A recovered value and another rule's detection that overlap are two
+  // readings of the same characters: they are covered together, by the
+  // stronger rule, and neither is cut. One that covers only the same bytes
+  // adds nothing.
   const Detections kept = {DetectorResult{DetectionRule{"builtin.email", 254, 500, true, RuleSource::Builtin, 90},
                                           10, 20, ReplacementAction::Tokenize, EntityType::Email}};
   const Detections inside = {DetectorResult{DetectionRule{kCard, 32, 900, false, RuleSource::Builtin, 90}, 5,
@@ -282,11 +371,17 @@ TEST(LookInside, ARecoveredValueReplacesAnotherRulesDetectionOfItsTail) {
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].rule.id, kCard);
   EXPECT_EQ(std::make_pair(replaced[0].start, replaced[0].end), std::make_pair(std::uint64_t{5}, std::uint64_t{25}));
-  for (const Detections& recovered : {cutting, same}) {
-    const Detections out = add_recovered(kept, recovered, kDefault);
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].rule.id, "builtin.email");
-  }
+  const Detections joined = add_recovered(kept, cutting, kDefault);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].rule.id, kCard);
+  EXPECT_EQ(std::make_pair(joined[0].start, joined[0].end), std::make_pair(std::uint64_t{10}, std::uint64_t{30}));
+  const Detections unchanged = add_recovered(kept, same, kDefault);
+  ASSERT_EQ(unchanged.size(), 1u);
+  EXPECT_EQ(unchanged[0].rule.id, "builtin.email");
+  // Two readings inside a run: "+82 10-3066-3257 063" (a "+" takes any ten
+  // digits) and the area code that begins the next number.
+  expect_whole_or_nothing("+82 10-7354-7477 063) 729 5057", "063) 729 5057");
+  expect_whole_or_nothing("+82 10-7354-7477 063) 729 5057", "+82 10-7354-7477");
 }
 
 TEST(LookInside, AccountsGluedToHangulAreFound) {
@@ -441,244 +536,14 @@ TEST(LookInside, PlaceholdersCutByALaterPassRestore) {
   EXPECT_GT(cut_into, 0u);  // the case this test is about does occur
 }
 
-// Clean number-rich business text: year headers and rows, price and
-// measurement tables, timetables, time ranges, changelogs with issue numbers
-// and dates, serials and timestamps, page ranges in citations, lottery
-// draws, order numbers and spreadsheet rows. None of it is a personal value.
-enum class Figures {
-  Years, Prices, Measurements, Timetables, TimeRanges, Changelogs, Serials, Timestamps, TableRows,
-  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, Count
-};
-
-const char* name(Figures kind) {
-  static const char* names[] = {"years", "prices", "measurements", "timetables", "time ranges", "changelogs",
-                                "serials", "timestamps", "table rows", "page ranges", "lottery draws",
-                                "order numbers", "spreadsheet rows"};
-  return names[static_cast<int>(kind)];
-}
-
-struct CleanText {
-  std::string text;
-  std::vector<std::pair<std::size_t, Figures>> lines;  // each line's start and kind
-
-  Figures kind_at(std::size_t pos) const {
-    Figures kind = lines.front().second;
-    for (const auto& [start, k] : lines)
-      if (start <= pos) kind = k;
-    return kind;
-  }
-};
-
-class CleanFigures {
- public:
-  explicit CleanFigures(unsigned seed) : rng_(seed) {}
-
-  CleanText text() {
-    CleanText out;
-    const int lines = 1 + pick(3);
-    for (int i = 0; i < lines; ++i) {
-      if (i) out.text += "\n";
-      const auto kind = static_cast<Figures>(pick(static_cast<int>(Figures::Count)));
-      out.lines.emplace_back(out.text.size(), kind);
-      out.text += line(kind);
-    }
-    return out;
-  }
-
- private:
-  int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
-  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  std::string two(int v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-  }
-  std::string four(int v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04d", v);
-    return b;
-  }
-  std::string year() { return std::to_string(between(1950, 2030)); }
-  std::string join() {
-    static const char* joins[] = {" ", " ", " ", " | ", "  ", "\t", ", ", " - ", "-", "."};
-    return joins[pick(std::size(joins))];
-  }
-  std::string label() {
-    static const char* labels[] = {"연도", "Year", "FY", "구분", "Q" , "매출", "단가", "Price", "측정값", "Temp",
-                                   "KTX 시간표:", "출발", "Hours:", "영업시간", "| ", "", "합계", "Total"};
-    std::string l = labels[pick(std::size(labels))];
-    if (l == "Q") l += std::to_string(between(1, 4));
-    return l.empty() ? l : l + " ";
-  }
-
-  std::string line(Figures kind) {
-    switch (kind) {
-      case Figures::Years: {  // consecutive years
-        const int start = between(1950, 2090), count = between(3, 9);
-        const std::string j = join();
-        std::string out = label();
-        for (int k = 0; k < count; ++k) out += (k ? j : "") + std::to_string(start + k);
-        return out;
-      }
-      case Figures::Prices: {  // figures of three to five digits
-        const std::string j = join();
-        const int width = between(3, 5);
-        std::string out = label();
-        for (int k = 0, n = between(5, 10); k < n; ++k) {
-          int lo = 1, hi = 9;
-          for (int w = 1; w < width; ++w) lo *= 10, hi = hi * 10 + 9;
-          out += (k ? j : "") + std::to_string(between(pick(3) == 0 ? lo / 10 : lo, hi));
-        }
-        return out;
-      }
-      case Figures::Measurements: {  // with decimals
-        std::string out = label();
-        for (int k = 0, n = between(4, 10); k < n; ++k)
-          out += (k ? " " : "") + std::to_string(between(0, 999)) + "." + std::to_string(between(0, 99));
-        return out;
-      }
-      case Figures::Timetables: {  // departures as hhmm or hh:mm
-        const bool colon = pick(3) == 0;
-        const std::string j = pick(3) == 0 ? " - " : " ";
-        std::string out = label();
-        int minutes = between(300, 700);
-        for (int k = 0, n = between(4, 12); k < n; ++k) {
-          minutes += between(5, 180);
-          const int h = (minutes / 60) % 24, m = minutes % 60;
-          out += (k ? j : "") + two(h) + (colon ? ":" : "") + two(m);
-        }
-        return out;
-      }
-      case Figures::TimeRanges: {
-        static const char* dashes[] = {"-", "~", " - ", "\u2013", "\u2014", "\uFF5E"};
-        std::string out = label();
-        for (int k = 0, n = between(1, 4); k < n; ++k) {
-          const int a = between(0, 22), b = between(a + 1, 23);
-          const std::string dash = dashes[pick(std::size(dashes))];
-          out += (k ? " " : "") + two(a) + two(between(0, 5) * 10) + dash + two(b) + two(between(0, 5) * 10);
-        }
-        return out;
-      }
-      case Figures::Changelogs: {
-        const int y = between(2010, 2030), mo = between(1, 12), d = between(1, 28);
-        static const char* verbs[] = {"merge", "fix", "Merge pull request", "release", "revert"};
-        return std::string(verbs[pick(std::size(verbs))]) + " #" + std::to_string(between(1, 9999)) + " (" +
-               std::to_string(y) + "-" + two(mo) + "-" + two(d) + ")" +
-               (pick(2) ? " " + std::to_string(between(1, 99999)) + " files" : "");
-      }
-      case Figures::Serials: {  // serials and model numbers
-        static const char* words[] = {"Model", "S/N", "Part", "모델", "품번", "Serial"};
-        std::string out = std::string(words[pick(std::size(words))]) + " ";
-        const std::string j = pick(2) ? "-" : ".";
-        for (int k = 0, n = between(2, 4); k < n; ++k) out += (k ? j : "") + std::to_string(between(10, 9999));
-        return out;
-      }
-      case Figures::Timestamps: {
-        std::string out;
-        for (int k = 0, n = between(1, 4); k < n; ++k) {
-          const std::string date = std::to_string(between(2015, 2030)) + (pick(2) ? "-" : ".") + two(between(1, 12)) +
-                                   (pick(2) ? "-" : ".") + two(between(1, 28));
-          out += (k ? " " : "") + date + (pick(2) ? "T" : " ") + two(between(0, 23)) + ":" + two(between(0, 59)) +
-                 ":" + two(between(0, 59)) + (pick(2) ? " " + std::to_string(between(100, 99999)) : "");
-        }
-        return out;
-      }
-      case Figures::TableRows: {  // a row of a table of four-digit figures
-        const std::string j = pick(2) ? " " : " | ";
-        std::string out = label();
-        for (int k = 0, n = between(5, 9); k < n; ++k) out += (k ? j : "") + four(between(0, 9999));
-        return out;
-      }
-      case Figures::PageRanges: {  // in citations
-        static const char* dashes[] = {"-", "\u2013", "--"};
-        const int first = between(1, 9999);
-        const std::string pages = std::to_string(first) + dashes[pick(std::size(dashes))] +
-                                  std::to_string(first + between(1, 60));
-        switch (pick(4)) {
-          case 0:
-            return "Kim, J. (" + year() + "). 연구 논문. 학회지, " + std::to_string(between(1, 80)) + "(" +
-                   std::to_string(between(1, 12)) + "), " + pages + ".";
-          case 1: return "pp. " + pages;
-          case 2:
-            return "Vol. " + std::to_string(between(1, 99)) + ", No. " + std::to_string(between(1, 12)) + ", pp. " +
-                   pages + " (" + year() + ")";
-          default: return std::to_string(between(1, 99)) + " " + year() + " " + pages;
-        }
-      }
-      case Figures::LotteryDraws: {
-        std::string out = pick(2) ? "제" + std::to_string(between(1, 1200)) + "회 당첨번호 "
-                                  : "Draw " + std::to_string(between(1, 3000)) + ": ";
-        const bool padded = pick(2);
-        auto ball = [&] { const int v = between(1, 45); return padded ? two(v) : std::to_string(v); };
-        for (int k = 0; k < 6; ++k) out += (k ? " " : "") + ball();
-        return pick(2) ? out + " + " + ball() : out;
-      }
-      case Figures::OrderNumbers: {
-        const std::string date = std::to_string(between(2015, 2030)) + two(between(1, 12)) + two(between(1, 28));
-        switch (pick(5)) {
-          case 0: return "주문번호 " + date + "-" + std::to_string(between(1000000, 9999999));
-          case 1:
-            return "Order #" + std::to_string(between(100, 999)) + "-" + std::to_string(between(1000000, 9999999)) +
-                   "-" + std::to_string(between(1000000, 9999999));
-          case 2: return "ORD-" + date + "-" + four(between(0, 9999));
-          case 3:
-            return "주문 " + std::to_string(between(1, 20)) + "건 " + std::to_string(between(100000, 999999)) +
-                   std::to_string(between(100000, 999999));
-          default:
-            return "송장 " + std::to_string(between(1000, 9999)) + " " + std::to_string(between(1000, 9999)) + " " +
-                   std::to_string(between(1000, 9999));
-        }
-      }
-      default: {  // spreadsheet rows: figures of three to five digits, mixed
-        static const char* joins[] = {" ", " ", "\t", " | "};
-        const std::string j = joins[pick(std::size(joins))];
-        std::string out = label();
-        for (int k = 0, n = between(4, 10); k < n; ++k) out += (k ? j : "") + std::to_string(between(100, 99999));
-        return out;
-      }
-    }
-  }
-
-  std::mt19937 rng_;
-};
-
-// Every digit of `value` lies in a part of it, from the start of one of its
-// digit groups to the end of one, that the ordinary scans report as a value
-// of `rule` when that part stands alone.
-bool alone_gives(std::string_view value, std::string_view rule) {
-  std::vector<Span> groups;
-  for (std::size_t p = 0; p < value.size();) {
-    if (!std::isdigit(static_cast<unsigned char>(value[p]))) {
-      ++p;
-      continue;
-    }
-    const std::size_t start = p;
-    while (p < value.size() && std::isdigit(static_cast<unsigned char>(value[p]))) ++p;
-    groups.push_back(Span{start, p});
-  }
-  std::vector<bool> covered(value.size(), false);
-  for (std::size_t i = 0; i < groups.size(); ++i)
-    for (std::size_t j = i; j < groups.size(); ++j) {
-      // A "+" or bracket before the first group belongs to the part.
-      const std::size_t start = i == 0 ? 0 : groups[i].start, end = groups[j].end;
-      const std::string_view part = value.substr(start, end - start);
-      for (const auto& d : ordinary_numbers(part))
-        if (d.rule.id == rule && d.start == 0 && d.end == part.size())
-          for (std::size_t k = start; k < end; ++k) covered[k] = true;
-    }
-  for (const Span g : groups)
-    for (std::size_t k = g.start; k < g.end; ++k)
-      if (!covered[k]) return false;
-  return true;
-}
-
 // Clean figures gain no value from the look inside, except where the same
 // characters standing alone are one by the ordinary rules: a window of four
 // four-digit figures that passes a card's checks, beside a year or an
 // expiry or another such window, or a page range written as a service
 // number ("pp. 1588-1600"). Such values are counted, and shown when the
 // test runs; the kinds of figures whose characters can make no value alone
-// gain none.
+// gain none. A word of a kind before a row of figures makes no row one
+// value.
 TEST(LookInside, PropertyCleanFiguresGainNothing) {
   CleanFigures figures(20261214);
   constexpr auto kKinds = static_cast<std::size_t>(Figures::Count);
@@ -699,6 +564,88 @@ TEST(LookInside, PropertyCleanFiguresGainNothing) {
     EXPECT_EQ(gains[static_cast<std::size_t>(kind)], 0u) << name(kind);
   for (std::size_t k = 0; k < kKinds; ++k)
     std::printf("%-17s %5zu lines, %3zu values gained\n", name(static_cast<Figures>(k)), lines[k], gains[k]);
+}
+
+// A value of every written form that its detector accepts standing alone,
+// in every wrapper, with up to two neighbours of every kind on each side:
+// the contexts are generated, not listed. Every value is covered whole by
+// one detection (its digits, from the first to the last). Where the rules
+// read the value as figures (written in four-digit groups only, in one row
+// with four-digit figures that do not stand apart from it; a service number
+// written as hours beside a range of hours) it may be left out, but is never
+// covered in part. A detection that covers part of a value is only ever an
+// ordinary one, which the detectors' own rules make of the characters
+// (such as "+" with any ten digits after it): those are counted apart. The
+// share found whole is printed per form and neighbour, and per form and
+// wrapper.
+TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
+  ContextGenerator contexts(4848);
+  std::map<std::pair<std::size_t, int>, std::pair<std::size_t, std::size_t>> by_neighbour, by_wrapper;
+  std::size_t written_as_figures = 0, found_among_figures = 0, cut_by_ordinary_rules = 0;
+  for (int i = 0; i < 30000; ++i) {
+    const Context c = contexts.context();
+    const auto detections = detect_text(c.text, kDefault);
+    ASSERT_TRUE(detections);
+    std::size_t first = c.planted.start, last = c.planted.end;
+    while (!std::isdigit(static_cast<unsigned char>(c.text[first]))) ++first;
+    while (!std::isdigit(static_cast<unsigned char>(c.text[last - 1]))) --last;
+    bool whole = false, cut = false;
+    for (const auto& d : *detections) {
+      const bool overlaps = d.start < last && first < d.end, all = d.start <= first && last <= d.end;
+      whole = whole || all;
+      if (!overlaps || all) continue;
+      bool ordinary = false;
+      for (const auto& o : ordinary_numbers(c.text))
+        ordinary = ordinary || (o.start == d.start && o.end == d.end && o.rule.id == d.rule.id);
+      EXPECT_TRUE(ordinary) << kForms[c.form].name << ": in part: " << describe(c.text, *detections);
+      cut = true;
+    }
+    if (cut) {
+      ++cut_by_ordinary_rules;
+    } else if (c.written_as_figures()) {
+      ++written_as_figures;
+      found_among_figures += whole ? 1 : 0;
+    } else {
+      EXPECT_TRUE(whole) << kForms[c.form].name << ": " << describe(c.text, *detections);
+    }
+    std::vector<int> neighbours;
+    for (const Token& t : c.tokens)
+      if (t.start != c.planted.start) neighbours.push_back(static_cast<int>(t.neighbour));
+    if (neighbours.empty()) neighbours.push_back(-1);
+    for (int n : neighbours) {
+      auto& cell = by_neighbour[{c.form, n}];
+      cell.first += whole ? 1 : 0;
+      ++cell.second;
+    }
+    auto& cell = by_wrapper[{c.form, static_cast<int>(c.wrapper)}];
+    cell.first += whole ? 1 : 0;
+    ++cell.second;
+  }
+  auto share = [](const std::pair<std::size_t, std::size_t>& cell) {
+    return cell.second == 0 ? std::string("      -") : [&] {
+      char b[16];
+      std::snprintf(b, sizeof b, " %5.1f%%", 100.0 * static_cast<double>(cell.first) / static_cast<double>(cell.second));
+      return std::string(b);
+    }();
+  };
+  std::printf("%-24s   alone", "found whole");
+  for (int n = 0; n < static_cast<int>(Neighbour::Kinds); ++n) std::printf(" %6.6s", name(static_cast<Neighbour>(n)));
+  std::printf("\n");
+  for (std::size_t f = 0; f < kFormCount; ++f) {
+    std::printf("%-24.24s", kForms[f].name);
+    for (int n = -1; n < static_cast<int>(Neighbour::Kinds); ++n) std::printf("%s", share(by_neighbour[{f, n}]).c_str());
+    std::printf("\n");
+  }
+  std::printf("%-24s", "found whole");
+  for (int w = 0; w < static_cast<int>(Wrapper::Count); ++w) std::printf(" %6.6s", name(static_cast<Wrapper>(w)));
+  std::printf("\n");
+  for (std::size_t f = 0; f < kFormCount; ++f) {
+    std::printf("%-24.24s", kForms[f].name);
+    for (int w = 0; w < static_cast<int>(Wrapper::Count); ++w) std::printf("%s", share(by_wrapper[{f, w}]).c_str());
+    std::printf("\n");
+  }
+  std::printf("written as figures: %zu, of them found whole: %zu; cut by an ordinary detection: %zu\n",
+              written_as_figures, found_among_figures, cut_by_ordinary_rules);
 }
 
 TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {

@@ -239,16 +239,26 @@ TEST(RecoveredValues, OnlyAddToWhatTheOrdinaryDetectionsCover) {
   };
   const Detections kept = {make("builtin.email", 0, 10), make("builtin.phone", 20, 29)};
   const Detections recovered = {
-      make("builtin.phone", 5, 15),    // cuts into the address: left out
+      make("builtin.phone", 5, 15),    // cuts into the address: covered with it, as the stronger
       make("builtin.phone", 16, 29),   // holds the ordinary number: they become one
       make("builtin.phone", 40, 53),   // overlaps nothing: added
   };
   const Detections out = add_recovered(kept, recovered, kDefault);
   ASSERT_EQ(out.size(), 3u);
-  EXPECT_EQ(std::make_pair(out[0].start, out[0].end), std::make_pair(std::uint64_t{0}, std::uint64_t{10}));
+  EXPECT_EQ(std::make_pair(out[0].start, out[0].end), std::make_pair(std::uint64_t{0}, std::uint64_t{15}));
   EXPECT_EQ(out[0].rule.id, "builtin.email");
   EXPECT_EQ(std::make_pair(out[1].start, out[1].end), std::make_pair(std::uint64_t{16}, std::uint64_t{29}));
   EXPECT_EQ(std::make_pair(out[2].start, out[2].end), std::make_pair(std::uint64_t{40}, std::uint64_t{53}));
+  // Recovered values are under the policy: a rule it leaves out adds
+  // nothing, and a rule's action is the policy's.
+  PrivacyPolicy addresses_only;
+  addresses_only.enabled_rules = {"builtin.email"};
+  EXPECT_EQ(add_recovered(kept, {make("builtin.phone", 40, 53)}, addresses_only).size(), kept.size());
+  PrivacyPolicy redact_phones;
+  redact_phones.rule_actions["builtin.phone"] = ReplacementAction::Redact;
+  const Detections redacted = add_recovered({}, {make("builtin.phone", 40, 53)}, redact_phones);
+  ASSERT_EQ(redacted.size(), 1u);
+  EXPECT_EQ(redacted[0].action, ReplacementAction::Redact);
   // A join longer than the rule allows is redacted; the ordinary
   // detection's rank stays.
   Detections strong = {make("builtin.phone", 0, 20)};

@@ -15,15 +15,30 @@ using namespace orvik_runtime::privacy;
 using namespace orvik_runtime::privacy::detectors::cut_outs;
 
 constexpr std::string_view kCardWords[] = {"카드", "card"};
-// No card begins with 0; a year or an expiry stands apart from a card.
-constexpr RowReading kCardRows{[](std::string_view unit) { return unit[0] != '0'; }, true, false,
-                               [](std::string_view unit) { return unit == "2024" || unit == "0427"; }};
-constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, &kCardRows};
+// Stand-ins for the checks of values written across a row's end.
+constexpr ValueJudge kAcrossEnds[] = {
+    [](std::string_view text, Span span) { return text.substr(span.start, span.size()) == "010 1234 5678"; },
+    [](std::string_view text, Span span) { return text.substr(span.start, span.size()) == "3453 451129 08127"; },
+};
+// No card begins with 0; years and expiries stand apart from a card; cards
+// side by side account for a row.
+constexpr RowReading kCardRows{.may_begin = [](std::string_view unit) { return unit[0] != '0'; },
+                               .every_value_begins_so = true,
+                               .windows_alone_make_values = true,
+                               .figure_of_its_own = [](std::string_view unit) {
+                                 return unit == "2024" || unit == "2015" || unit == "0427";
+                               },
+                               .values_across_ends = kAcrossEnds};
+constexpr ValueForm kCard{{13, 19, 1, 4, false}, kCardWords, kCardRows};
 constexpr std::string_view kPhoneWords[] = {"연락처"};
-constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords};
-// A telephone number begins with 0 and stands alone in a row.
-constexpr RowReading kPhoneRows{[](std::string_view unit) { return unit[0] == '0'; }, false, true, nullptr};
-constexpr ValueForm kPhoneInRows{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
+// A telephone number begins with 0 or a service prefix; numbers side by
+// side account for a row only with a value written otherwise beside them.
+constexpr RowReading kPhoneRows{.may_begin = [](std::string_view unit) { return unit[0] == '0' || unit[0] == '1'; },
+                                .values_across_ends = kAcrossEnds};
+constexpr ValueForm kPhone{{8, 15, 1, 3, true}, kPhoneWords, kPhoneRows};
+constexpr std::string_view kAccountWords[] = {"계좌"};
+constexpr RowReading kAccountRows{.may_begin = [](std::string_view) { return true; }, .values_across_ends = {}};
+constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, kAccountRows};
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow };
 
@@ -70,6 +85,20 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"30 +82 10 1234 5678", "+82 10 1234 5678", Reads::OneValue, "a plus sets it off"},
       {"1119 - 1571 - 1589", "1571 - 1589", Reads::NotOneValue, "blank and hyphen as one join"},
       {"12345", "2345", Reads::NotOneValue, "a digit touches it"},
+      {"김민수(010-6195-3478) 3명", "(010-6195-3478", Reads::OneValue, "enclosed by brackets"},
+      {"(010 6195 3478) / 12", "(010 6195 3478", Reads::OneValue, "... with blanks"},
+      {"(1588 1234) 2024", "(1588 1234", Reads::OneValue, "the closing bracket ends a row"},
+      {"(010-6195-3478 3", "(010-6195-3478", Reads::NotOneValue, "a bracket never closed"},
+      {"2024 3456 230123 83603", "3456 230123 83603", Reads::OneValue, "units written otherwise are no window"},
+      {"2026 3051 710910 4155 5323", "3051 710910 4155", Reads::OneValue, "... on either side"},
+      {"010 1234 5678 2024", "010 1234 5678", Reads::OneValue, "... nor are a telephone number's"},
+      {"2024 5323 6405 6224 1549 2015", "5323 6405 6224 1549", Reads::WindowOfRow, "units written alike are"},
+      {"3 0505)551-6038", "0505)551-6038", Reads::OneValue, "a four-digit area code closed by a bracket"},
+      {"12)437-7271 1", "12)437-7271", Reads::NotOneValue, "an area code begins with 0"},
+      {"2024 12) 6396452", "12) 6396452", Reads::NotOneValue, "... also before a blank"},
+      {"0000-0830 0310", "0000-0830 0310", Reads::NotOneValue, "a range of hours from midnight"},
+      {"영업 1800-2400 0310", "1800-2400 0310", Reads::NotOneValue, "... and to midnight"},
+      {"010 0144-1810", "010 0144-1810", Reads::OneValue, "hours beside a unit written otherwise are groups"},
   };
   for (const Case& c : cases) {
     const std::size_t at = c.text.find(c.candidate);
@@ -116,15 +145,21 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"2024 " + a, a, {a}, {a}, "a year before a card stands apart"},
       {a + " 0427", a, {a}, {a}, "so does an expiry after it"},
       {"8888 " + a, a, {a}, {}, "another figure makes a row"},
-      {"2024 2024 " + a, a, {a}, {}, "a year inside a row is a figure of the row"},
-      {"2024 " + a + " 0427", a, {a}, {a}, "a figure of its own at each end"},
+      {"2015 2024 " + a, a, {a}, {a}, "years stand apart however many there are"},
+      {a + " 0427 2015", a, {a}, {a}, "... and expiries"},
+      {"2024 " + a + " 0427", a, {a}, {a}, "figures of their own at each end"},
+      {"8888 2024 " + a, a, {a}, {}, "a figure beyond a year still makes a row"},
       {a + " " + b, a, {a, b}, {a, b}, "two cards side by side"},
-      {c + " " + b, c, {c, "5283 0366 5500 0000", b}, {c + " " + b}, "overlapping windows are covered together"},
-      {a + " 8888 " + b, a, {a, b}, {}, "a figure between two cards"},
+      {a + " 2024 " + b, a, {a, b}, {a, b}, "... with a year between"},
+      {c + " " + b, c, {c, "5283 0366 5500 0000", b}, {c, b}, "windows that account for the row"},
+      {c + " 8888 " + b, c, {c, "5283 0366 5500 0000", b}, {}, "a figure between two cards"},
       {a + " " + b, a, {a}, {}, "the second window of two fails"},
-      {"카드 8888 " + a, a, {a}, {a}, "a kind word before the row"},
-      {"카드 2장: " + a + " " + b, a, {a, b}, {a, b}, "... with a figure between the word and the row"},
-      {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {d + " 8888"}, "... covers both windows that pass"},
+      {"010 1234 5678 " + a, a, {a}, {a}, "a value written across the row's start"},
+      {a + " 3453 451129 08127", a, {a}, {a}, "... across its end"},
+      {"020 1234 5678 " + a, a, {a}, {}, "the units beyond make no value"},
+      {"카드 8888 " + a, a, {a}, {a}, "a kind word before the row: a window that passes"},
+      {"카드 2장: " + a + " 8888 " + b, a, {a, b}, {a, b}, "... with a figure between the word and the row"},
+      {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {}, "two windows that overlap are no value"},
       {"카드 " + a + eights(12), a, {a}, {a}, "the longest row that is read"},
       {"카드 " + a + eights(13), a, {a}, {}, "a longer row is read no further"},
       {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
@@ -133,23 +168,37 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {a + " 0427", a, {a, "0151 1283 0366 0427"}, {a}, "a window that begins as no card does is none"},
       {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
        {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
+      {"카드 0151 0283 0366 0427 0888", "0151 0283 0366 0427", {"0151 0283 0366 0427"}, {},
+       "after a word, no window begins as a card does"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";
-  // A kind without rows of its own takes a window of a row only after a word
-  // of its kind.
-  const std::string row = "1588 1234 5678";
-  EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhone).empty());
-  EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhone), std::vector<std::string>{"1588 1234"});
-  // A kind whose windows stand alone takes every window that begins as its
-  // values do and passes, wherever it stands in the row; other windows only
-  // after a word of the kind.
-  const std::string numbers = "010 1234 5678 2024 7777";
-  EXPECT_EQ(values_of_row(numbers, "010 1234 5678", {"010 1234 5678", "1234 5678 2024"}, kPhoneInRows),
-            std::vector<std::string>{"010 1234 5678"});
-  EXPECT_TRUE(values_of_row(row, "1588 1234", {"1588 1234"}, kPhoneInRows).empty());
-  EXPECT_EQ(values_of_row("연락처 " + row, "1588 1234", {"1588 1234"}, kPhoneInRows),
-            std::vector<std::string>{"1588 1234"});
+  // Telephone numbers side by side ("1601 1612 1630 1645") or beside a year
+  // account for no row; beside a value written otherwise they do.
+  const struct {
+    std::string text;
+    std::string candidate;
+    std::set<std::string> passing;
+    std::vector<std::string> values;
+    const char* why;
+  } phones[] = {
+      {"1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "service numbers side by side"},
+      {"2024 1588 1234", "1588 1234", {"1588 1234"}, {}, "a year beside one"},
+      {"020 1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "units beyond that make no value"},
+      {"010 1234 5678 1588 1234", "1588 1234", {"1588 1234"}, {"1588 1234"}, "a value written otherwise"},
+      {"연락처 1588 1234 5678", "1588 1234", {"1588 1234"}, {"1588 1234"}, "a word of the kind"},
+      {"연락처 1530 1611 1702 1820", "1530 1611", {"1530 1611", "1611 1702"}, {}, "... before overlapping windows"},
+      {"연락처 1530 1611 1702 1820", "1530 1611", {"1530 1611", "1611 1702", "1530 1611 1702"}, {"1530 1611 1702"},
+       "... unless they pass as one"},
+  };
+  for (const auto& c : phones)
+    EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kPhone), c.values) << c.why << ": [" << c.text << "]";
+  // A word of the kind before a row of figures whose windows all pass makes
+  // no value of the row: never longer than one value of the kind.
+  const std::string years = "계좌 수 2019 2020 2021 2022 2023";
+  EXPECT_TRUE(values_of_row(years, "2019 2020 2021", {"2019 2020 2021", "2020 2021 2022", "2021 2022 2023"},
+                            kAccount)
+                  .empty());
 }
 
 TEST(NumberCutOuts, AKindWordIsLookedForWithinReachBeforeTheRow) {
@@ -195,6 +244,26 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
+  // Where a unit written otherwise follows within a value's reach, a value
+  // of units written otherwise may begin inside a row ("3456" of "2024 3456
+  // 230123 83603"); below the floor, units belong to a value found already.
+  EXPECT_TRUE(may_begin_value("2024 3456 230123 83603", 5, kCard));
+  EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
+  EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
+  // A look that keeps what it read of a long row answers every start as a
+  // look that reads afresh, wherever a unit written otherwise stands.
+  for (int alike = 2; alike <= 24; ++alike) {
+    std::string text = "2024";
+    for (int i = 0; i < alike; ++i) text += " 1234";
+    text += " 230123 83603 1234 1234";
+    AlikeRun run;
+    run.look_end = text.size() - 10;
+    for (std::size_t start = 5; start < text.size(); start = text.find(' ', start) + 1) {
+      EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
+          << "[" << text << "] at " << start;
+      if (text.find(' ', start) == std::string::npos) break;
+    }
+  }
 }
 
 }  // namespace

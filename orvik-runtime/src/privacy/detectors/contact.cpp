@@ -8,6 +8,7 @@
 #include "privacy/detect.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/payment.h"
 
 namespace orvik_runtime::privacy::detectors::contact {
 namespace {
@@ -28,6 +29,9 @@ constexpr std::array kNonPhoneWords{"build"sv, "build id"sv, "release"sv,  "릴�
                                     "문서번호"sv};
 constexpr std::array kPhoneWords{"전화"sv,   "휴대폰"sv, "핸드폰"sv, "연락처"sv, "번호"sv,
                                  "mobile"sv, "phone"sv,  "tel"sv,    "contact"sv};
+// Words of a telephone number's kind before a row of figures: the telephone
+// words but "번호", which "카드번호", "계좌번호" and "주문번호" hold too.
+constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "mobile", "phone", "tel", "contact"};
 constexpr std::array kFollowingWords{"전화"sv, "연락"sv,       "번호"sv,
                                      "joined the chat"sv, "has joined"sv, "joined"sv};
 constexpr std::array kMainNumberWords{"대표번호"sv, "전화"sv, "tel"sv};
@@ -317,14 +321,32 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
-// A telephone number begins with its area code ("0"), "+" or a bracket:
-// no window of a row of figures that passes the checks begins so, and
-// such a window is a number wherever it stands in a row.
-bool begins_as_telephone_number(std::string_view first_unit) {
-  return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(');
+// The prefix of a service number: 15xx, 16xx or 18xx.
+bool service_prefix(std::string_view group) {
+  return group.size() == 4 && group[0] == '1' && (group[1] == '5' || group[1] == '6' || group[1] == '8') &&
+         is_ascii_digit(group[2]) && is_ascii_digit(group[3]);
 }
 
-constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, true, nullptr};
+// A telephone number begins with its area code ("0"), "+", a bracket or a
+// service number's prefix.
+bool begins_as_telephone_number(std::string_view first_unit) {
+  return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(' ||
+                                 service_prefix(first_unit.substr(0, 4)));
+}
+
+bool phone_cut_out(std::string_view text, Span span) {
+  return is_phone(text, span, PhoneEvidence::GroupingAndOrdinary);
+}
+
+// A card or a telephone number of other groups may be written across the
+// ends of a row of telephone numbers.
+constexpr cut_outs::ValueJudge kAcrossPhoneRowEnds[] = {payment::is_card_cut_out, phone_cut_out};
+
+// Service numbers side by side are written like a timetable ("1601 1612
+// 1630 1645"), and a year beside one like a row of invoice numbers: they
+// account for a row only with a value written otherwise beside them.
+constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, false, nullptr,
+                                          kAcrossPhoneRowEnds};
 
 // Telephone numbers inside a match of the run that the checks rejected,
 // each written as one value and judged by its grouping and the ordinary
@@ -337,8 +359,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
-  // A telephone word right before one lets a lone group after it stand.
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneWords, &kPhoneRows};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords, kPhoneRows};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {
@@ -403,5 +424,7 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
     if (recovered != nullptr) recover_glued(text, run, *recovered);
   }
 }
+
+bool is_telephone_number_cut_out(std::string_view text, Span span) { return phone_cut_out(text, span); }
 
 }  // namespace orvik_runtime::privacy::detectors::contact

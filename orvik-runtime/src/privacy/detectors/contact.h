@@ -47,4 +47,10 @@ void detect_emails(std::string_view text, std::vector<DetectorResult>& out);
 void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
                    std::vector<DetectorResult>* recovered = nullptr);
 
+// True when `span` of `text` is a telephone number by the checks that a
+// number cut out of a longer run must pass: written in a telephone
+// number's usual groups, no range of hours among others, and the ordinary
+// checks.
+bool is_telephone_number_cut_out(std::string_view text, Span span);
+
 }  // namespace orvik_runtime::privacy::detectors::contact

@@ -1,11 +1,15 @@
 #include "privacy/detectors/kr_ids.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
+#include "common/utf8.h"
+#include "privacy/detectors/contact.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/payment.h"
 #include "privacy/patterns.h"
 #include "privacy/validators.h"
 
@@ -185,6 +189,67 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
   return !inside_canonical_uuid(text, s.start, s.end);
 }
 
+// The groupings in which banks print account numbers: 3-3-6, 3-2-6, 4-3-6,
+// 3-6-5, 3-6-3, 6-2-6, 3-4-4-2, 3-6-2-3, 4-2-7, 4-4-4 and 3-2-4-3, the
+// groups joined all by hyphens or all by blanks. An account cut out of a
+// longer run is written so ("4133 9819 0739 92", a row's tail and the
+// figure after it, is not, nor is "8975-5890 1957", a telephone number's
+// groups and a year).
+bool in_a_bank_grouping(std::string_view written) {
+  if (written.find('-') != std::string_view::npos && written.find(' ') != std::string_view::npos) return false;
+  static constexpr std::array<std::array<unsigned char, 4>, 11> kGroupings{{
+      {3, 3, 6, 0}, {3, 2, 6, 0}, {4, 3, 6, 0}, {3, 6, 5, 0}, {3, 6, 3, 0}, {6, 2, 6, 0},
+      {3, 4, 4, 2}, {3, 6, 2, 3}, {4, 2, 7, 0}, {4, 4, 4, 0}, {3, 2, 4, 3},
+  }};
+  std::array<unsigned char, 4> lengths{};
+  std::size_t groups = 0;
+  for (std::size_t i = 0; i < written.size();) {
+    if (!ascii_digit_at(written, i)) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (ascii_digit_at(written, end)) ++end;
+    if (groups == lengths.size()) return false;
+    lengths[groups++] = static_cast<unsigned char>(std::min<std::size_t>(end - i, 255));
+    i = end;
+  }
+  return std::find(kGroupings.begin(), kGroupings.end(), lengths) != kGroupings.end();
+}
+
+// An account cut out of a longer run: the checks of a grouped account, on
+// its own line (a bank word on the line before is about that line's
+// figures), and written in a bank's grouping.
+bool account_cut_out(std::string_view text, Span candidate) {
+  // The checks read no further than their word windows (and a last group's
+  // digits) around the candidate: the line is looked for that far only.
+  constexpr std::size_t kReach = 64;
+  std::size_t from = candidate.start > kReach ? candidate.start - kReach : 0;
+  while (!common::is_char_boundary(text, from)) ++from;
+  if (const std::size_t line_break = text.substr(from, candidate.start - from).rfind('\n');
+      line_break != std::string_view::npos)
+    from += line_break + 1;
+  const std::size_t limit = std::min(text.size(), candidate.end + kReach);
+  const std::size_t line_end = text.substr(0, limit).find('\n', candidate.end);
+  std::size_t end = line_end == std::string_view::npos ? limit : line_end;
+  while (end < text.size() && !common::is_char_boundary(text, end)) --end;
+  const std::string_view line = text.substr(from, end - from);
+  Span on_line{candidate.start - from, candidate.end - from};
+  return is_grouped_bank_account(line, on_line) && in_a_bank_grouping(slice(line, on_line));
+}
+
+bool any_first_unit(std::string_view) { return true; }
+
+// A card, a telephone number or an account of other groups may be written
+// across the ends of a row of accounts.
+constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_out,
+                                                          contact::is_telephone_number_cut_out, account_cut_out};
+
+// Accounts side by side, or beside years, are written like a row of
+// statistics ("계좌 수 2019 2020 2021 2022 2023"): they account for a row
+// only with a value written otherwise beside them.
+constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
+
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
@@ -198,8 +263,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
-  // A bank word right before one lets a lone group after it stand.
-  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kBankWords};
+  static constexpr cut_outs::ValueForm kForm{{11, 14, 3, 5, false}, kBankWords, kAccountRows};
   cut_outs::look_inside_rejected(
       text, s, " -", kForm,
       [&](std::size_t pos, Span& found) {
@@ -207,7 +271,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
         found = with_last_group_whole(text, inner.span());
         return true;
       },
-      [&](Span candidate) { return is_grouped_bank_account(text, candidate); },
+      [&](Span candidate) { return account_cut_out(text, candidate); },
       [&](Span account) { report(*recovered, kBankAccount, account); });
 }
 

@@ -17,49 +17,62 @@
 //      0728"). A telephone number may begin with "+", or with its area code
 //      in brackets or closed by one, "(02) ", "(02)", "02) ", "02)" (an area
 //      code is "0" and one to three more digits; "2) " is a list marker).
+//      A value may be enclosed by brackets, "(010-6195-3478)": the closing
+//      bracket ends it. Brackets, quotes, table bars and every other mark
+//      end a value, and what stands beyond the mark is no part of its run.
 //   2. It splits no unit: no digit touches it, and no hyphen, dot or tilde
 //      joins it to more digits right before or after it ("644-1831-5557",
 //      "1830 1588-1234" for "1830 1588"); a hyphen or tilde set off by
 //      blanks ties it to a figure of its own ("0600 - 1640 1140").
-//   3. It is no window of a row of figures. Its units are its parts between
-//      blanks: digit groups tied by hyphens or dots ("010-3022" and "0728").
-//      A row is a chain of units written alike (as long, with digits and
-//      joins in the same places), each joined to the next by one blank:
-//      "2017 2018 2019", "0740-1730 1640-2120". A unit tied by a tilde to
-//      more digits ("1550~1630") is none of it, nor is a group of a unit
-//      written otherwise ("3101" of "...-3785-3101 5453 ..."). A cut-out
-//      of several units whose first or last unit has such a unit beyond it
-//      (a lone unit) is a window of a row, and the row is read as a whole
-//      (`row_values`): its windows are its runs of as many units as the
-//      cut-out has, and a window passes when the detector's checks take it.
-//        a. A word of the value's kind within reach before the row on its
-//           line, figures allowed between ("카드 2장: ..."): every window
-//           that passes is a value, and windows that overlap are one value,
-//           their union. Where two windows overlap and either may be the
-//           value, both are covered rather than one let out.
-//        b. Otherwise, for the kinds whose rows are read (`RowReading`),
-//           only windows that begin as the kind's values begin pass: a card
-//           with its issuer's digits, a telephone number with "0" (its area
-//           code), "+" or a bracket. A telephone window that begins so and
-//           passes is a value wherever it stands ("010 1234 5678 2024"): no
-//           row of figures holds one. Card windows that pass must account
-//           for the whole row: values side by side, windows that follow one
-//           another without overlap, but for at most one figure of its own
-//           at either end (a year or an expiry beside a card):
-//           "5458 0730 2157 3681 5193 0364 2621 2999" is two cards, "2015
-//           5323 6405 6224 1549" a year and a card. Each chain of
-//           overlapping windows that pass is then one value, so a window
-//           that passes beside a value is covered with it ("5323 6405 6224
-//           1549 2015" when both windows pass).
+//   3. Units and rows. Its units are its parts between blanks: digit groups
+//      tied by hyphens or dots ("010-3022" and "0728"). A row is a chain of
+//      units written alike (as long, with digits and joins in the same
+//      places), each joined to the next by one blank: "2017 2018 2019",
+//      "0740-1730 1640-2120". A unit tied by a tilde to more digits
+//      ("1550~1630") is none of it, nor is a group of a unit written
+//      otherwise ("3101" of "...-3785-3101 5453 ..."), nor a unit of a value
+//      the look has already found. A cut-out whose units are not all written
+//      alike ("3456 230123 83603", "010 1234 5678") is never a window of a
+//      row: it is judged as it stands. A cut-out of units written alike
+//      whose first or last unit has a lone unit written so beyond it is a
+//      window of the row, and the row is read as a whole (`row_values`):
+//      its windows are its runs of as many units as the cut-out has, and a
+//      window passes when the detector's checks take it.
+//        a. The row holds values when they account for all of it
+//           (`RowReading`). It is accounted for by windows of the kind that
+//           pass and begin as its values begin (a card with its issuer's
+//           digits, a telephone number with "0", "+", a bracket or a service
+//           number's prefix), side by side without overlap; by figures of
+//           their own, however many (a year or an expiry beside a card); and,
+//           at an end where the chain goes on in units written otherwise, by
+//           up to `kMostUnitsAcrossAnEnd` units of a value written across
+//           that end, judged by its own detector's checks ("010 1234 5678"
+//           before a card, "3453 451129 08127" after one). Every window of
+//           the kind in some such account is a value. Where a kind's
+//           windows side by side are written like figures (service numbers
+//           like a timetable, "1601 1612 1630 1645"; accounts like
+//           statistics), only an account that holds a value written
+//           otherwise counts.
+//        b. Otherwise, a word of the value's kind within reach before the
+//           row on its line, figures allowed between ("카드 2장: ..."): each
+//           window that passes and overlaps no other that passes is a value;
+//           windows that overlap are one value only where their union
+//           passes the checks as one value, never longer than a value of
+//           the kind. So a row of figures whose windows all pass ("계좌 수
+//           2019 2020 2021 2022 2023") gives nothing.
 //        c. Otherwise the row is a row of figures, and nothing in it is a
-//           value.
+//           value: a value written in four-digit groups only beside plain
+//           four-digit figures is written exactly as one.
 //      A cut-out of one unit ("1588-1234", "010-1234-5678") is never a
 //      window: two such values side by side are each found.
 //      Where another cut-out that begins inside a value found and reaches
-//      past it passes too, the value covers both ("052 010-6152 5560").
+//      past it passes too, the value covers both ("052 010-6152 5560"),
+//      unless a third one, beginning past the value, reaches past the other:
+//      then the other cuts a value of its own.
 //   4. A cut-out of several units holds no range of hours: a unit
-//      "hhmm-hhmm" whose second time is later ("1520-1920 0310-1130" is two
-//      entries of a timetable).
+//      "hhmm-hhmm" whose second time is later, among four-digit figures and
+//      such ranges only ("1520-1920 0310-1130" is two entries of a
+//      timetable; "010 0144-1810" is a mobile number).
 // Then the detector's own checks judge a candidate, as they would judge the
 // same digits standing alone with the same words around them.
 //
@@ -109,33 +122,47 @@ struct CutOutBounds {
   bool any_groups_after_plus = false;
 };
 
-// For a kind written as rows of equal groups: how a window of a row is told
-// from a window of figures.
+// A detector's checks on a candidate cut out of a run: true when `span` of
+// `text` is a value of its kind.
+using ValueJudge = bool (*)(std::string_view text, Span span);
+
+// For a kind written as rows of equal groups: how a row of values is told
+// from a row of figures.
 struct RowReading {
   // Whether a value of the kind can begin with `first_unit` (a card's
   // issuer digits, a telephone number's area code).
   bool (*may_begin)(std::string_view first_unit) = nullptr;
   // Whether every value of the kind begins so, also after a word of its
-  // kind (a card does; a telephone number after "연락처" may be a service
-  // number, "1588 1234").
+  // kind (a card does; a telephone number after "연락처" may be written
+  // otherwise).
   bool every_value_begins_so = false;
-  // Whether a window that begins so and passes is a value wherever it
-  // stands in a row (no row of figures has such a window), or only where
-  // the values account for the whole row.
-  bool stands_alone = false;
-  // For the latter: whether the unit `unit` at an end of a row stands apart
-  // from the values beside it (a year, an expiry) rather than making a row
-  // of them.
+  // Whether windows of the kind side by side, and nothing else, account for
+  // a row (cards, which a checksum tells from figures), or a row also needs
+  // something else (service numbers, written like times of day).
+  bool windows_alone_make_values = false;
+  // Whether the unit `unit` stands apart from the values beside it (a year,
+  // an expiry) rather than making a row of them.
   bool (*figure_of_its_own)(std::string_view unit) = nullptr;
+  // The checks of the values, of any kind, that may be written across an
+  // end of the row: begun in units written otherwise beyond it and ended
+  // in the row's first units ("010 1234 5678" before a card), or begun in
+  // its last units ("3453 451129 08127" after a card).
+  std::span<const ValueJudge> values_across_ends;
 };
 
+// The most units of a row that a value written across the row's end may
+// hold ("1234 5678" of "010 1234 5678"), and the most units beyond the row
+// ("+82", "2" and "123" of "+82 2 123 4567").
+inline constexpr std::size_t kMostUnitsAcrossAnEnd = 2;
+inline constexpr std::size_t kMostUnitsBeyondAnEnd = 3;
+
 // What makes a cut-out one written value for a detector: its bounds, the
-// words of its kind (lower case) that may stand before a row of it, and,
-// for kinds written as rows of equal groups, how such a row is read.
+// words of its kind (lower case) that may stand before a row of it, and
+// how a row of its windows is read.
 struct ValueForm {
   CutOutBounds bounds;
   std::span<const std::string_view> kind_words;
-  const RowReading* rows = nullptr;
+  RowReading rows;
 };
 
 // True when `s` (a candidate) is within `bounds`.
@@ -177,7 +204,9 @@ int time_of_day(std::string_view hhmm);
 bool is_time_range(std::string_view from, std::string_view to);
 
 // A unit of [span.start, span.end) (its parts between blanks) is a range of
-// hours, "hhmm-hhmm".
+// hours, "hhmm-hhmm", and every other is a four-digit figure or such a
+// range: an entry of a timetable ("1520-1920 0310-1130"). Beside a unit
+// written otherwise the range is a number's groups ("010 0144-1810").
 bool holds_range_of_hours(std::string_view text, Span span);
 
 // The ASCII digits of `s`, in order.
@@ -194,13 +223,14 @@ struct WrittenForm {
 };
 
 // How `candidate` (its trailing blanks and hyphens left out) reads in its
-// place, by rules 1 to 4.
+// place, by rules 1 to 4. Units before `floor` belong to values the look has
+// found already, and are no lone units of a row.
 struct Reading {
   bool one_value = false;      // written as one value that splits no unit
-  bool window_of_row = false;  // ... and a lone unit stands beside it
+  bool window_of_row = false;  // ... of units written alike, a lone unit beside it
   WrittenForm form;            // as far as it could be read
 };
-Reading read_in_place(std::string_view text, Span candidate);
+Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0);
 
 // The row of which `candidate` (read as a window of a row) is a window: its
 // units, in order, and how many units a window has.
@@ -209,88 +239,122 @@ struct Row {
   std::size_t count = 0;
   std::size_t window = 0;
   bool too_long = false;  // more units than kLongestRow: a row of figures
+  // The starts of the units written otherwise that go on the chain before
+  // the row's first unit, nearest first, and the ends of those after its
+  // last: where a value written across an end may begin or end.
+  std::array<std::size_t, kMostUnitsBeyondAnEnd> beyond_before{}, beyond_after{};
+  std::size_t beyond_before_count = 0, beyond_after_count = 0;
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
-Row read_row(std::string_view text, const WrittenForm& candidate);
-
-// Where the row of which `candidate` is a window begins; npos for a row
-// longer than kLongestRow, which is never read.
-std::size_t row_start(std::string_view text, const WrittenForm& candidate);
+Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
 
 // A word of the kind within kKindWordReach bytes before `pos` on its line,
 // figures allowed between.
 bool kind_word_within_reach(std::string_view text, std::size_t pos,
                             std::span<const std::string_view> words);
 
-// The values of `row` by rule 3: each the union of a chain of overlapping
-// windows that pass (`passes`, the detector's checks on a window), in text
-// order; none for a row of figures. At most kLongestRow of them.
-// `kind_word()` tells whether a word of the kind stands within reach before
-// the row; it is asked only when rule 3b gives nothing.
+// The windows of a row that some account of the whole row (rule 3a) holds:
+// `own[i]` tells whether the window of the units from i is one of the
+// kind's that begins so and passes. The figures of their own and the other
+// kinds' values are asked of `reading` on the row's units.
+std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row& row, const RowReading& reading,
+                                                const std::array<bool, kLongestRow>& own);
+
+// The values of `row` by rule 3, in text order; none for a row of figures.
+// At most kLongestRow of them. `passes` is the detector's checks on a
+// window; `kind_word()` tells whether a word of the kind stands within reach
+// before the row, asked only when rule 3a gives nothing.
 template <class KindWord, class Passes>
 std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, KindWord&& kind_word,
                              Passes&& passes) {
   std::vector<Span> values;
   if (row.too_long || row.window == 0 || row.count < row.window) return values;
   const std::size_t windows = row.count - row.window + 1;
-  // Whether the window of the units from `first` passes the detector's
-  // checks, judged once.
+  auto window_span = [&](std::size_t first) {
+    return Span{row.units[first].start, row.units[first + row.window - 1].end};
+  };
+  // The detector's checks, on a window or a union of windows.
+  auto checks = [&](Span span) {
+    return within(text.substr(span.start, span.size()), form.bounds) && !holds_range_of_hours(text, span) &&
+           passes(span);
+  };
+  // Whether the window of the units from `first` passes, judged once.
   std::array<signed char, kLongestRow> judged{};  // 0 not yet, 1 passes, -1 fails
   auto passing = [&](std::size_t first) {
-    if (judged[first] == 0) {
-      const Span window{row.units[first].start, row.units[first + row.window - 1].end};
-      const bool ok = within(text.substr(window.start, window.size()), form.bounds) &&
-                      !holds_range_of_hours(text, window) && passes(window);
-      judged[first] = ok ? 1 : -1;
-    }
+    if (judged[first] == 0) judged[first] = checks(window_span(first)) ? 1 : -1;
     return judged[first] > 0;
   };
   std::array<bool, kLongestRow> taken{};
-  bool any = false, begins_so = false;
-  if (form.rows != nullptr) {
-    // Without a word of the kind: windows that begin as a value does.
-    for (std::size_t first = 0; first < windows; ++first) {
-      const Span unit = row.units[first];
-      const bool begins = form.rows->may_begin(text.substr(unit.start, unit.size()));
-      begins_so = begins_so || begins;
-      taken[first] = begins && passing(first);
-      any = any || taken[first];
-    }
-    if (any && !form.rows->stands_alone) {
-      // They must be values side by side, with at most a figure of its own
-      // at either end.
-      auto apart = [&](std::size_t u) {
-        return form.rows->figure_of_its_own(text.substr(row.units[u].start, row.units[u].size()));
-      };
-      const std::size_t from = apart(0) ? 1 : 0;
-      std::size_t to = row.count;
-      if ((to - from) % row.window != 0 && apart(row.count - 1)) --to;
-      for (std::size_t u = from; any && u < to; u += row.window) any = (to - from) % row.window == 0 && taken[u];
-    }
-  }
-  if (!any) {
-    // After a word of the kind: every window that passes.
-    if (form.rows != nullptr && form.rows->every_value_begins_so && !begins_so) return values;
-    if (!kind_word()) return values;
-    for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
-  }
-  // Each chain of overlapping windows taken is one value.
+  // Windows that begin as the kind's values begin.
+  std::array<bool, kLongestRow> begins{};
+  bool begins_so = false;
   for (std::size_t first = 0; first < windows; ++first) {
-    if (!taken[first]) continue;
-    const Span window{row.units[first].start, row.units[first + row.window - 1].end};
-    if (!values.empty() && values.back().end > window.start)
-      values.back().end = window.end;
-    else
-      values.push_back(window);
+    const Span unit = row.units[first];
+    begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
+    begins_so = begins_so || begins[first];
+  }
+  // Rule 3a, without a word of the kind: the windows of an account of the
+  // row. A row that only something beside its windows could account for,
+  // with nothing beside them, is read no further.
+  if (begins_so && (form.rows.windows_alone_make_values || form.rows.figure_of_its_own != nullptr ||
+                    row.beyond_before_count > 0 || row.beyond_after_count > 0)) {
+    std::array<bool, kLongestRow> own{};
+    bool any = false;
+    for (std::size_t first = 0; first < windows; ++first) {
+      own[first] = begins[first] && passing(first);
+      any = any || own[first];
+    }
+    if (any) taken = accounted_windows(text, row, form.rows, own);
+    // Windows that overlap, in different accounts: either may be the value,
+    // and both are covered.
+    for (std::size_t first = 0; first < windows; ++first) {
+      if (!taken[first]) continue;
+      const Span window = window_span(first);
+      if (!values.empty() && values.back().end > window.start)
+        values.back().end = window.end;
+      else
+        values.push_back(window);
+    }
+    if (!values.empty()) return values;
+  }
+  // After a word of the kind: the windows that pass.
+  if (form.rows.every_value_begins_so && !begins_so) return values;
+  if (!kind_word()) return values;
+  for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
+  // A chain of overlapping windows is one value only where it passes as
+  // one: never longer than a value of the kind.
+  for (std::size_t first = 0; first < windows;) {
+    if (!taken[first]) {
+      ++first;
+      continue;
+    }
+    std::size_t last = first;  // the chain's last window
+    for (std::size_t next = first + 1; next < windows && next < last + row.window; ++next)
+      if (taken[next]) last = next;
+    const std::size_t end_unit = last + row.window;
+    const Span chain{row.units[first].start, row.units[end_unit - 1].end};
+    if (last == first || checks(chain)) values.push_back(chain);
+    first = last + 1;
   }
   return values;
 }
 
+// Units written alike (of `unit_size` digits) that a look has seen from
+// the unit starting at `from` up to `until`; the look's starts end at
+// `look_end`.
+struct AlikeRun {
+  std::size_t from = 0, until = 0, unit_size = 0;
+  std::size_t look_end = 0;
+};
+
 // Whether a value can begin at the digit group starting at `start`: false
-// when any value beginning there would split a unit or continue a row of
-// figures that was read from its start. Used to pass over group starts
-// without a search.
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form);
+// when any value beginning there would split a unit, or be a window of a
+// row that was read from its start (units written alike, a lone unit at or
+// after `floor` before it). Used to pass over group starts without a
+// search; `run`, kept by the caller across the starts of one look, spares
+// reading a long row again at each of its units.
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor = 0,
+                     AlikeRun* run = nullptr);
 
 // Looks inside `rejected` and the matches that follow it up to its end.
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
@@ -299,21 +363,29 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
 //   judge(Span m):       the detector's own checks on a candidate; true when
 //                        it is a value. Reports nothing.
 //   report(Span m):      reports a value found.
-// A value found ends the look there, a row with values at the row's end;
-// the look goes on after it.
+// A value found ends the look there; the look goes on after it, and the
+// units it holds are no units of a row read later.
 template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
                           const ValueForm& form, Find&& find, Judge&& judge, Report&& report) {
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
-  // The start of the row of the last window read, and whether a word of the
-  // kind stands before it: the windows of one row share them.
-  std::size_t row_read_for = std::string_view::npos, row_begins_at = std::string_view::npos;
+  // The end of the last value found: no row reaches back past it.
+  std::size_t floor = 0;
+  // Whether a word of the kind stands before the row last read: the
+  // windows of one row share it.
   std::size_t kind_word_checked_at = std::string_view::npos;
   bool kind_word = false;
+  auto kind_word_before = [&](std::size_t row_start) {
+    if (row_start != kind_word_checked_at) {
+      kind_word_checked_at = row_start;
+      kind_word = kind_word_within_reach(text, row_start, form.kind_words);
+    }
+    return kind_word;
+  };
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
-    const Reading reading = read_in_place(text, m);
+    const Reading reading = read_in_place(text, m, floor);
     if (!reading.one_value) return kNotAValue;
     if (!reading.window_of_row) {
       if (!judge(m)) return kNotAValue;
@@ -321,43 +393,50 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       // 010-6152 5560": "052 010-6152" and "010-6152 5560") is covered with
       // it: which of the two is the value is unknown.
       Span value = m;
-      Span other;
+      // The reading from `pos` (a group start inside the value or the one
+      // found), or its longest prefix, that reaches past `past` and passes;
+      // the units before `pos` taken.
+      auto reading_from = [&](std::size_t pos, std::size_t past) -> Span {
+        Span other;
+        if (!may_begin_value(text, pos, form, pos) || !find(pos, other) || other.start >= past || other.end <= past)
+          return {};
+        auto passes = [&](Span o) {
+          const Reading reading_other = read_in_place(text, o, pos);
+          return within(text.substr(o.start, o.size()), form.bounds) && reading_other.one_value &&
+                 !reading_other.window_of_row && judge(o);
+        };
+        if (passes(other)) return other;
+        for (std::size_t end : prefix_ends(text, other, separators, form.bounds))
+          if (end > past && passes(Span{other.start, end})) return Span{other.start, end};
+        return {};
+      };
       for (std::size_t pos = next_digit_group(text, m); pos < m.end; pos = next_digit_group(text, Span{pos, m.end})) {
-        if (!may_begin_value(text, pos, form) || !find(pos, other) || other.start >= m.end || other.end <= m.end)
-          continue;
-        const Reading reading_other = read_in_place(text, other);
-        if (within(text.substr(other.start, other.size()), form.bounds) && reading_other.one_value &&
-            !reading_other.window_of_row && judge(other)) {
-          value.end = std::max(value.end, other.end);
-          break;
-        }
+        const Span other = reading_from(pos, m.end);
+        if (!other.matched()) continue;
+        // Unless a third reading, beginning past the value inside the other,
+        // reaches past that too: then the other cuts a value of its own
+        // ("1600 7183 7657 987 154873 40 224": "7657 987 154873" cuts the
+        // second account), and the look finds that one next.
+        bool cut = false;
+        for (std::size_t third = digit_group_from(text, m.end, other.end); third < other.end && !cut;
+             third = next_digit_group(text, Span{third, other.end}))
+          cut = reading_from(third, other.end).matched();
+        if (!cut) value.end = other.end;
+        break;
       }
       report(value);
+      floor = value.end;
       return value.end;
     }
-    auto kind_word_before = [&](std::size_t row_start) {
-      if (row_start != kind_word_checked_at) {
-        kind_word_checked_at = row_start;
-        kind_word = kind_word_within_reach(text, row_start, form.kind_words);
-      }
-      return kind_word;
-    };
-    // A kind without rows of its own takes a window only after a word of
-    // its kind: looked for before the row is read. The prefixes of one
-    // match begin one row.
-    if (form.rows == nullptr) {
-      if (m.start != row_read_for) {
-        row_read_for = m.start;
-        row_begins_at = cut_outs::row_start(text, reading.form);
-      }
-      if (row_begins_at == std::string_view::npos || !kind_word_before(row_begins_at)) return kNotAValue;
-    }
-    const Row row = read_row(text, reading.form);
+    const Row row = read_row(text, reading.form, floor);
     const std::vector<Span> values =
         row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
     if (values.empty()) return kNotAValue;
     for (Span value : values) report(value);
-    return row.span().end;
+    floor = std::max(floor, values.back().end);
+    // The row may have values only before the cut-out: the look goes on
+    // after both.
+    return std::max(floor, next_digit_group(text, m));
   };
   // Where the look goes on after a match: after its longest prefix that is
   // taken, or at its next group when none is.
@@ -373,9 +452,11 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
     return;
   std::size_t pos = after(rejected);
   Span m;
+  AlikeRun run;
+  run.look_end = stop;
   while ((pos = digit_group_from(text, pos, stop)) < stop) {
     // Group starts that cannot begin a value are passed over unsearched.
-    if (!may_begin_value(text, pos, form)) {
+    if (!may_begin_value(text, pos, form, floor, &run)) {
       pos = next_digit_group(text, Span{pos, stop});
       continue;
     }

@@ -8,6 +8,7 @@
 
 #include "common/utf8.h"
 #include "privacy/detect.h"
+#include "privacy/detectors/contact.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
 #include "privacy/patterns.h"
@@ -214,8 +215,15 @@ bool figure_beside_a_card(std::string_view unit) {
   return (value >= 1900 && value <= 2099) || (month >= 1 && month <= 12 && year >= 20 && year <= 39);
 }
 
-// A card window of a row counts where the cards account for the whole row.
-constexpr cut_outs::RowReading kCardRows{may_begin_card, true, false, figure_beside_a_card};
+bool card_cut_out(std::string_view text, Span span) { return is_card(text, span, CardEvidence::LuhnAndGrouping); }
+
+// A card or a telephone number of other groups may be written across the
+// ends of a row of cards.
+constexpr cut_outs::ValueJudge kAcrossCardRowEnds[] = {card_cut_out, contact::is_telephone_number_cut_out};
+
+// Cards side by side account for a row of figures: no row of figures holds
+// windows that each begin as a card does and pass the Luhn check.
+constexpr cut_outs::RowReading kCardRows{may_begin_card, true, true, figure_beside_a_card, kAcrossCardRowEnds};
 
 // The span of a card as reported: without a trailing blank or hyphen.
 Span trimmed(std::string_view text, Span span) {
@@ -242,7 +250,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
     // Thirteen to nineteen digits in at most four groups.
-    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, &kCardRows};
+    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, kCardRows};
     cut_outs::look_inside_rejected(
         text, m.span(), " -", kForm,
         [&](std::size_t pos, Span& found) {
@@ -255,5 +263,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
         [&](Span card) { report_card(trimmed(text, card), *recovered); });
   });
 }
+
+bool is_card_cut_out(std::string_view text, Span span) { return card_cut_out(text, span); }
 
 }  // namespace orvik_runtime::privacy::detectors::payment

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "privacy/policy.h"
+#include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy::detectors::payment {
 
@@ -22,10 +23,10 @@ namespace orvik_runtime::privacy::detectors::payment {
 // they pass the Luhn check, begin as an issuer's numbers do and are written
 // in one group or a card grouping. The issuers' first digits are 2221 to
 // 2720, 3, 4, 5, 6 and 9: no card begins with 0, 1, 7 or 8, nor with 19xx
-// or 20xx, which is how years, times and most figures of a table begin. A
-// four-digit year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s
-// stands apart from the card beside it instead of making a row of figures
-// with it.
+// or 20xx, which is how years, times and most figures of a table begin.
+// Four-digit years, 1900 to 2099, and expiries MMYY in the 2020s or 2030s
+// stand apart from the card beside them, however many, instead of making a
+// row of figures with it.
 void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& results,
                          std::vector<DetectorResult>* recovered = nullptr);
 
@@ -33,5 +34,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
 // groups of 4, 6 and 4 or 5, and are not a "1234 ..." or counting sequence.
 // Trailing blanks and hyphens are ignored.
 bool has_card_grouping(std::string_view match);
+
+// True when `span` of `text` is a card by the checks that a card cut out
+// of a longer run must pass: the Luhn check, an issuer's first digits, and
+// the digits written in one group or in a card grouping.
+bool is_card_cut_out(std::string_view text, Span span);
 
 }  // namespace orvik_runtime::privacy::detectors::payment

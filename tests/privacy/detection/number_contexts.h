@@ -1,0 +1,659 @@
+// Generated contexts for the numeric detectors: a planted value in one of
+// the written forms its detector accepts standing alone, in a wrapper,
+// with up to two ordinary neighbours on each side. The properties over them
+// live in look_inside_test.cpp; the generator is shared so that larger
+// samples can be drawn from the same distribution.
+#pragma once
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planted_values.h"
+
+namespace number_contexts {
+
+using namespace orvik_runtime::privacy;
+using planted_values::grouped;
+using planted_values::ordinary_numbers;
+using planted_values::random_chars;
+using planted_values::with_luhn;
+
+// The kind of a planted value: the rule that must find it.
+enum class Kind { Phone, Card, ResidentNumber, BusinessNumber, BankAccount };
+
+inline const char* rule_of(Kind kind) {
+  switch (kind) {
+    case Kind::Phone: return "builtin.phone";
+    case Kind::Card: return "builtin.credit_card";
+    case Kind::ResidentNumber: return "builtin.kr_rrn";
+    case Kind::BusinessNumber: return "builtin.kr_brn";
+    case Kind::BankAccount: return "builtin.kr_bank_account";
+  }
+  return "";
+}
+
+// A word of each kind, written before the line.
+inline const char* kind_word(Kind kind) {
+  switch (kind) {
+    case Kind::Phone: return "연락처 ";
+    case Kind::Card: return "카드번호 ";
+    case Kind::ResidentNumber: return "주민번호 ";
+    case Kind::BusinessNumber: return "사업자 ";
+    case Kind::BankAccount: return "계좌 ";
+  }
+  return "";
+}
+
+// One written form: its name, kind, and the group lengths with the join
+// between them (' ', '-', '.', or 0 for none) and a fixed start.
+struct Form {
+  const char* name;
+  Kind kind;
+};
+
+// Every form of the property. A bank account needs a bank word near it, so
+// its lines always begin with one.
+inline constexpr std::array kForms{
+    Form{"mobile 010-dddd-dddd", Kind::Phone},
+    Form{"mobile 010 dddd dddd", Kind::Phone},
+    Form{"mobile 010.dddd.dddd", Kind::Phone},
+    Form{"mobile mixed joins", Kind::Phone},
+    Form{"mobile unbroken", Kind::Phone},
+    Form{"area code, hyphens", Kind::Phone},
+    Form{"area code, blanks", Kind::Phone},
+    Form{"area code, dots", Kind::Phone},
+    Form{"(area code)", Kind::Phone},
+    Form{"area code)", Kind::Phone},
+    Form{"service dddd-dddd", Kind::Phone},
+    Form{"service dddd dddd", Kind::Phone},
+    Form{"+82 international", Kind::Phone},
+    Form{"card 4-4-4-4 blanks", Kind::Card},
+    Form{"card 4-4-4-4 hyphens", Kind::Card},
+    Form{"card 4-6-5 blanks", Kind::Card},
+    Form{"card 4-6-5 hyphens", Kind::Card},
+    Form{"card 4-6-4 blanks", Kind::Card},
+    Form{"card 4-6-4 hyphens", Kind::Card},
+    Form{"card unbroken", Kind::Card},
+    Form{"resident number, hyphen", Kind::ResidentNumber},
+    Form{"resident number, blank", Kind::ResidentNumber},
+    Form{"business number", Kind::BusinessNumber},
+    Form{"account, hyphens", Kind::BankAccount},
+    Form{"account, blanks", Kind::BankAccount},
+    Form{"account 4-4-4 blanks", Kind::BankAccount},
+};
+inline constexpr std::size_t kFormCount = kForms.size();
+
+// The forms of blank-joined four-digit groups only: a card of four groups,
+// a service number of two, an account of three. Written exactly like a row
+// of four-digit figures.
+inline bool all_four_digit_groups(std::size_t form) {
+  const std::string_view name = kForms[form].name;
+  return name == "card 4-4-4-4 blanks" || name == "service dddd dddd" || name == "account 4-4-4 blanks";
+}
+
+enum class Wrapper { None, Brackets, Quotes, TableBars, ListMarker, CircledMarker, Particle, Count };
+inline const char* name(Wrapper w) {
+  static const char* names[] = {"none", "bracket", "quotes", "bars", "list 1)", "circled", "particle"};
+  return names[static_cast<int>(w)];
+}
+
+enum class Neighbour {
+  Year, Mmyy, MmSlashYy, Amount, Count, HoursDigits, HoursColon, PlainFigure, Value, Kinds
+};
+inline const char* name(Neighbour n) {
+  static const char* names[] = {"year", "MMYY", "MM/YY", "amount", "count", "0900-1800", "09:00-18:00",
+                                "figure", "value"};
+  return names[static_cast<int>(n)];
+}
+
+// A planted token of the text: a value of a form, or a neighbour.
+struct Token {
+  std::size_t start = 0, end = 0;
+  bool value = false;  // a value that must be found whole
+  std::size_t form = 0;
+  Neighbour neighbour = Neighbour::Year;
+};
+
+struct Context {
+  std::string text;
+  std::size_t form = 0;        // the planted value's form
+  Token planted;               // the planted value
+  Wrapper wrapper = Wrapper::None;
+  bool kind_word = false;      // a word of the value's kind begins the line
+  std::vector<Token> tokens;   // the planted value and every neighbour
+  // Four-digit figures joined by single blanks to a value written in
+  // four-digit groups only, that do not stand apart from it: the value and
+  // they are written as one row of figures.
+  std::size_t figures_in_its_row = 0;
+  // A service number written as hours ("1833-2311") beside a range of
+  // hours: written as a list of opening hours.
+  bool hours_among_hours = false;
+  // Where the value is written exactly as figures are, by the rules of the
+  // look inside (a row of figures, a list of hours).
+  bool written_as_figures() const { return figures_in_its_row > 0 || hours_among_hours; }
+};
+
+// Four digits that read as a time of day, hhmm, in minutes; -1 otherwise.
+inline int minutes_of(std::string_view hhmm) {
+  if (hhmm.size() != 4) return -1;
+  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0'), m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+  return h <= 24 && m <= 59 ? h * 60 + m : -1;
+}
+
+class ContextGenerator {
+ public:
+  explicit ContextGenerator(unsigned seed) : rng_(seed) {}
+
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  std::string digits(std::size_t n) { return random_chars(rng_, n, "0123456789"); }
+  static std::string two(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+  }
+
+  // A valid value of `form`.
+  std::string value(std::size_t form) {
+    const std::string_view f = kForms[form].name;
+    static const char* areas[] = {"02", "031", "032", "033", "041", "042", "043", "044", "051",
+                                  "052", "053", "054", "055", "061", "062", "063", "064"};
+    static const char* services[] = {"1588", "1577", "1544", "1566", "1600", "1644", "1661", "1670", "1688",
+                                     "1800", "1811", "1833", "1522", "1599"};
+    auto area_number = [&](char join) {
+      const std::string code = areas[between(0, std::size(areas) - 1)];
+      const std::string middle = code == "02" || between(0, 1) ? digits(3 + between(0, 1)) : digits(3);
+      return code + join + first_nonzero(middle) + join + digits(4);
+    };
+    if (f == "mobile 010-dddd-dddd") return "010-" + digits(4) + "-" + digits(4);
+    if (f == "mobile 010 dddd dddd") return "010 " + digits(4) + " " + digits(4);
+    if (f == "mobile 010.dddd.dddd") return "010." + digits(4) + "." + digits(4);
+    if (f == "mobile mixed joins") return between(0, 1) ? "010-" + digits(4) + " " + digits(4) : "010 " + digits(4) + "-" + digits(4);
+    if (f == "mobile unbroken") return "010" + digits(8);
+    if (f == "area code, hyphens") return area_number('-');
+    if (f == "area code, blanks") return area_number(' ');
+    if (f == "area code, dots") return area_number('.');
+    if (f == "(area code)" || f == "area code)") {
+      const std::string code = areas[between(0, std::size(areas) - 1)];
+      const std::string rest = first_nonzero(digits(3 + between(0, 1))) + (between(0, 1) ? "-" : " ") + digits(4);
+      const std::string blank = between(0, 1) ? " " : "";
+      return f == "(area code)" ? "(" + code + ")" + blank + rest : code + ")" + blank + rest;
+    }
+    if (f == "service dddd-dddd") return std::string(services[between(0, std::size(services) - 1)]) + "-" + digits(4);
+    if (f == "service dddd dddd") return std::string(services[between(0, std::size(services) - 1)]) + " " + digits(4);
+    if (f == "+82 international") {
+      switch (between(0, 2)) {
+        case 0: return "+82 10-" + digits(4) + "-" + digits(4);
+        case 1: return "+82-10-" + digits(4) + "-" + digits(4);
+        default: return "+82 2 " + first_nonzero(digits(3)) + " " + digits(4);
+      }
+    }
+    if (f.starts_with("card 4-4-4-4")) return join(four_groups(card(16)), f.ends_with("hyphens") ? '-' : ' ');
+    if (f.starts_with("card 4-6-5")) return join(groups(card(15, "34"), {4, 6, 5}), f.ends_with("hyphens") ? '-' : ' ');
+    if (f.starts_with("card 4-6-4")) return join(groups(card(14, "36"), {4, 6, 4}), f.ends_with("hyphens") ? '-' : ' ');
+    if (f == "card unbroken") return card(16);
+    if (f.starts_with("resident number")) {
+      const std::string birth = two(between(0, 99)) + two(between(1, 12)) + two(between(1, 28));
+      std::string number = planted_values::resident_number(birth + std::to_string(between(1, 4)) + digits(5));
+      if (f.ends_with("blank")) number[6] = ' ';
+      return number;
+    }
+    if (f == "business number") return planted_values::business_number(std::to_string(between(1, 9)) + digits(8));
+    if (f.starts_with("account")) {
+      // Bank groupings: 3-3-6, 4-3-6, 3-6-5, 6-2-6, 3-4-4-2, 3-6-2-3, 4-2-7,
+      // 3-2-6 and 4-4-4, which has a form of its own when blank-joined.
+      static const std::vector<std::vector<std::size_t>> banks = {
+          {3, 3, 6}, {4, 3, 6}, {3, 6, 5}, {6, 2, 6}, {3, 4, 4, 2}, {3, 6, 2, 3}, {4, 2, 7}, {3, 2, 6}, {4, 4, 4}};
+      const bool four_by_three = f == "account 4-4-4 blanks";
+      const auto& lengths = four_by_three ? banks.back() : banks[between(0, banks.size() - (f.ends_with("hyphens") ? 1 : 2))];
+      std::size_t total = 0;
+      for (std::size_t l : lengths) total += l;
+      return join(groups(std::to_string(between(1, 9)) + digits(total - 1), lengths), f.ends_with("hyphens") ? '-' : ' ');
+    }
+    return "";
+  }
+
+  Context context() {
+    Context c;
+    c.form = static_cast<std::size_t>(between(0, kFormCount - 1));
+    const Kind kind = kForms[c.form].kind;
+    c.wrapper = static_cast<Wrapper>(between(0, static_cast<int>(Wrapper::Count) - 1));
+    // An account needs a bank word near it: it stands right before the
+    // account. Other kinds sometimes have a word of their kind before the
+    // line.
+    const bool bank_word = kind == Kind::BankAccount;
+    c.kind_word = bank_word || between(0, 3) == 0;
+    const std::string planted = value(c.form);
+    const auto [open, close] = wrap(c.wrapper);
+    std::vector<Token> left, right;
+    std::vector<std::string> left_text, right_text;
+    for (int i = 0, n = between(0, 2); i < n; ++i) left_text.push_back(neighbour(left));
+    for (int i = 0, n = between(0, 2); i < n; ++i) right_text.push_back(neighbour(right));
+    if (c.kind_word && !bank_word) c.text += kind_word(kind);
+    for (std::size_t i = 0; i < left_text.size(); ++i) {
+      left[i].start += c.text.size();
+      left[i].end += c.text.size();
+      c.text += left_text[i] + separator();
+    }
+    c.text += open;
+    if (bank_word) c.text += kind_word(kind);
+    c.planted = Token{c.text.size(), c.text.size() + planted.size(), true, c.form, Neighbour::Value};
+    c.text += planted + close;
+    for (std::size_t i = 0; i < right_text.size(); ++i) {
+      c.text += separator();
+      right[i].start += c.text.size();
+      right[i].end += c.text.size();
+      c.text += right_text[i];
+    }
+    c.tokens = left;
+    c.tokens.push_back(c.planted);
+    c.tokens.insert(c.tokens.end(), right.begin(), right.end());
+    // Four-digit figures written in one row with a value of four-digit
+    // groups only that do not stand apart from it: plain figures, values of
+    // four-digit groups of another kind, and beside anything but a card,
+    // years and expiries too. A list marker closes the value's left side, a
+    // particle its right side; brackets, quotes and bars close both.
+    if (all_four_digit_groups(c.form)) {
+      if (c.wrapper == Wrapper::None || c.wrapper == Wrapper::Particle)
+        for (std::size_t i = left.size(); i > 0 && in_row(c, left[i - 1], true); --i)
+          c.figures_in_its_row += makes_a_row(c.form, left[i - 1]) ? 1 : 0;
+      if (c.wrapper == Wrapper::None || c.wrapper == Wrapper::ListMarker || c.wrapper == Wrapper::CircledMarker)
+        for (std::size_t i = 0; i < right.size() && in_row(c, right[i], false); ++i)
+          c.figures_in_its_row += makes_a_row(c.form, right[i]) ? 1 : 0;
+    }
+    if (std::string_view(kForms[c.form].name) == "service dddd-dddd") {
+      const int from = minutes_of(planted.substr(0, 4)), to = minutes_of(planted.substr(5, 4));
+      const bool hours = from >= 0 && to > from;
+      const bool left_joins = c.wrapper == Wrapper::None || c.wrapper == Wrapper::Particle;
+      const bool right_joins = c.wrapper == Wrapper::None || c.wrapper == Wrapper::ListMarker ||
+                               c.wrapper == Wrapper::CircledMarker;
+      auto hours_beside = [&](const Token& t, bool before) {
+        return t.neighbour == Neighbour::HoursDigits && !t.value && in_row_join(c, t, before);
+      };
+      c.hours_among_hours = hours && ((left_joins && !left.empty() && hours_beside(left.back(), true)) ||
+                                      (right_joins && !right.empty() && hours_beside(right.front(), false)));
+    }
+    return c;
+  }
+
+ private:
+  std::string first_nonzero(std::string s) {
+    if (s[0] == '0') s[0] = static_cast<char>('1' + between(0, 8));
+    return s;
+  }
+  std::string card(std::size_t length, std::string prefix = "") {
+    if (prefix.empty()) {
+      static const char* issuers[] = {"4", "51", "52", "53", "54", "55", "2221", "2720", "35", "6011", "65", "9"};
+      prefix = issuers[between(0, std::size(issuers) - 1)];
+    }
+    return with_luhn(prefix + digits(length - 1 - prefix.size()));
+  }
+  static std::vector<std::string> four_groups(const std::string& digits) {
+    return groups(digits, {4, 4, 4, 4});
+  }
+  static std::vector<std::string> groups(const std::string& digits, const std::vector<std::size_t>& lengths) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t l : lengths) {
+      out.push_back(digits.substr(at, l));
+      at += l;
+    }
+    return out;
+  }
+  static std::string join(const std::vector<std::string>& parts, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(1, separator) : "") + parts[i];
+    return out;
+  }
+
+  std::pair<std::string, std::string> wrap(Wrapper w) {
+    switch (w) {
+      case Wrapper::None: return {"", ""};
+      case Wrapper::Brackets: return between(0, 1) ? std::pair{"(", ")"} : std::pair{"[", "]"};
+      case Wrapper::Quotes: {
+        static const std::pair<const char*, const char*> quotes[] = {{"\"", "\""}, {"'", "'"}, {"\u201C", "\u201D"},
+                                                                     {"\u300C", "\u300D"}};
+        const auto& q = quotes[between(0, std::size(quotes) - 1)];
+        return {q.first, q.second};
+      }
+      case Wrapper::TableBars: return {"| ", " |"};
+      case Wrapper::ListMarker: return {std::to_string(between(1, 9)) + ") ", ""};
+      case Wrapper::CircledMarker: return {"\u2460 ", ""};
+      default: {
+        static const char* particles[] = {"는", "로", "이고", "입니다", "으로", "를"};
+        return {"", particles[between(0, std::size(particles) - 1)]};
+      }
+    }
+  }
+
+  std::string separator() {
+    switch (between(0, 5)) {
+      case 0: return ", ";
+      case 1: return " / ";
+      default: return " ";
+    }
+  }
+
+  // A neighbour's text, with its token (offsets within the text) appended
+  // to `tokens`.
+  std::string neighbour(std::vector<Token>& tokens) {
+    const auto kind = static_cast<Neighbour>(between(0, static_cast<int>(Neighbour::Kinds) - 1));
+    std::string text;
+    Token token;
+    token.neighbour = kind;
+    switch (kind) {
+      case Neighbour::Year: text = std::to_string(between(1900, 2099)); break;
+      case Neighbour::Mmyy: text = two(between(1, 12)) + two(between(20, 39)); break;
+      case Neighbour::MmSlashYy: text = two(between(1, 12)) + "/" + two(between(20, 39)); break;
+      case Neighbour::Amount: {
+        static const char* units[] = {"", "원", "円"};
+        text = std::to_string(between(1, 999)) + "," + std::to_string(between(100, 999)) + units[between(0, 2)];
+        if (between(0, 3) == 0) text = "$" + text;
+        break;
+      }
+      case Neighbour::Count: {
+        static const char* units[] = {"명", "개", "층", "건", "장", "번"};
+        text = std::to_string(between(1, 99)) + units[between(0, std::size(units) - 1)];
+        break;
+      }
+      case Neighbour::HoursDigits: {
+        const int a = between(0, 12), b = between(a + 1, 23);
+        text = two(a) + two(between(0, 5) * 10) + "-" + two(b) + two(between(0, 5) * 10);
+        break;
+      }
+      case Neighbour::HoursColon: {
+        const int a = between(0, 12), b = between(a + 1, 23);
+        text = two(a) + ":" + two(between(0, 5) * 10) + "-" + two(b) + ":" + two(between(0, 5) * 10);
+        break;
+      }
+      case Neighbour::PlainFigure: text = digits(4); break;
+      default: {
+        token.value = true;
+        token.form = static_cast<std::size_t>(between(0, kFormCount - 1));
+        text = value(token.form);
+        break;
+      }
+    }
+    token.start = 0;
+    token.end = text.size();
+    tokens.push_back(token);
+    return text;
+  }
+
+  // `token` is written in four-digit groups only (a year, an expiry, a
+  // plain figure, or such a value) and joined by a single blank to the next
+  // unit towards the value.
+  static bool in_row(const Context& c, const Token& token, bool before) {
+    const bool four_digit_groups = token.value ? all_four_digit_groups(token.form)
+                                               : token.neighbour == Neighbour::Year ||
+                                                     token.neighbour == Neighbour::Mmyy ||
+                                                     token.neighbour == Neighbour::PlainFigure;
+    return four_digit_groups && in_row_join(c, token, before);
+  }
+
+  // `token` is joined by a single blank to the next unit towards the value.
+  static bool in_row_join(const Context& c, const Token& token, bool before) {
+    const std::size_t join = before ? token.end : token.start - 1;
+    return c.text[join] == ' ' && (before ? c.text[join + 1] != ' ' && c.text[join + 1] != '/'
+                                          : c.text[join - 1] != ' ' && c.text[join - 1] != '/' && c.text[join - 1] != ',');
+  }
+
+  // `token`, in one row with a value of `form`, makes it a row of figures
+  // rather than standing apart from it.
+  static bool makes_a_row(std::size_t form, const Token& token) {
+    const bool card = kForms[form].kind == Kind::Card;
+    if (token.value) return !(card && kForms[token.form].kind == Kind::Card);
+    return token.neighbour == Neighbour::PlainFigure || !card;
+  }
+
+  std::mt19937 rng_;
+};
+
+// Clean number-rich business text: year headers and rows, price and
+// measurement tables, timetables, time ranges, changelogs with issue numbers
+// and dates, serials and timestamps, page ranges in citations, lottery
+// draws, order numbers and spreadsheet rows. None of it is a personal value.
+enum class Figures {
+  Years, Prices, Measurements, Timetables, TimeRanges, Changelogs, Serials, Timestamps, TableRows,
+  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, KindWordRows, Count
+};
+
+inline const char* name(Figures kind) {
+  static const char* names[] = {"years", "prices", "measurements", "timetables", "time ranges", "changelogs",
+                                "serials", "timestamps", "table rows", "page ranges", "lottery draws",
+                                "order numbers", "spreadsheet rows", "kind word rows"};
+  return names[static_cast<int>(kind)];
+}
+
+struct CleanText {
+  std::string text;
+  std::vector<std::pair<std::size_t, Figures>> lines;  // each line's start and kind
+
+  Figures kind_at(std::size_t pos) const {
+    Figures kind = lines.front().second;
+    for (const auto& [start, k] : lines)
+      if (start <= pos) kind = k;
+    return kind;
+  }
+};
+
+class CleanFigures {
+ public:
+  explicit CleanFigures(unsigned seed) : rng_(seed) {}
+
+  CleanText text() {
+    CleanText out;
+    const int lines = 1 + pick(3);
+    for (int i = 0; i < lines; ++i) {
+      if (i) out.text += "\n";
+      const auto kind = static_cast<Figures>(pick(static_cast<int>(Figures::Count)));
+      out.lines.emplace_back(out.text.size(), kind);
+      out.text += line(kind);
+    }
+    return out;
+  }
+
+ private:
+  int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  std::string two(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+  }
+  std::string four(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%04d", v);
+    return b;
+  }
+  std::string year() { return std::to_string(between(1950, 2030)); }
+  std::string join() {
+    static const char* joins[] = {" ", " ", " ", " | ", "  ", "\t", ", ", " - ", "-", "."};
+    return joins[pick(std::size(joins))];
+  }
+  std::string label() {
+    static const char* labels[] = {"연도", "Year", "FY", "구분", "Q" , "매출", "단가", "Price", "측정값", "Temp",
+                                   "KTX 시간표:", "출발", "Hours:", "영업시간", "| ", "", "합계", "Total"};
+    std::string l = labels[pick(std::size(labels))];
+    if (l == "Q") l += std::to_string(between(1, 4));
+    return l.empty() ? l : l + " ";
+  }
+
+  std::string line(Figures kind) {
+    switch (kind) {
+      case Figures::Years: {  // consecutive years
+        const int start = between(1950, 2090), count = between(3, 9);
+        const std::string j = join();
+        std::string out = label();
+        for (int k = 0; k < count; ++k) out += (k ? j : "") + std::to_string(start + k);
+        return out;
+      }
+      case Figures::Prices: {  // figures of three to five digits
+        const std::string j = join();
+        const int width = between(3, 5);
+        std::string out = label();
+        for (int k = 0, n = between(5, 10); k < n; ++k) {
+          int lo = 1, hi = 9;
+          for (int w = 1; w < width; ++w) lo *= 10, hi = hi * 10 + 9;
+          out += (k ? j : "") + std::to_string(between(pick(3) == 0 ? lo / 10 : lo, hi));
+        }
+        return out;
+      }
+      case Figures::Measurements: {  // with decimals
+        std::string out = label();
+        for (int k = 0, n = between(4, 10); k < n; ++k)
+          out += (k ? " " : "") + std::to_string(between(0, 999)) + "." + std::to_string(between(0, 99));
+        return out;
+      }
+      case Figures::Timetables: {  // departures as hhmm or hh:mm
+        const bool colon = pick(3) == 0;
+        const std::string j = pick(3) == 0 ? " - " : " ";
+        std::string out = label();
+        int minutes = between(300, 700);
+        for (int k = 0, n = between(4, 12); k < n; ++k) {
+          minutes += between(5, 180);
+          const int h = (minutes / 60) % 24, m = minutes % 60;
+          out += (k ? j : "") + two(h) + (colon ? ":" : "") + two(m);
+        }
+        return out;
+      }
+      case Figures::TimeRanges: {
+        static const char* dashes[] = {"-", "~", " - ", "\u2013", "\u2014", "\uFF5E"};
+        std::string out = label();
+        for (int k = 0, n = between(1, 4); k < n; ++k) {
+          const int a = between(0, 22), b = between(a + 1, 23);
+          const std::string dash = dashes[pick(std::size(dashes))];
+          out += (k ? " " : "") + two(a) + two(between(0, 5) * 10) + dash + two(b) + two(between(0, 5) * 10);
+        }
+        return out;
+      }
+      case Figures::Changelogs: {
+        const int y = between(2010, 2030), mo = between(1, 12), d = between(1, 28);
+        static const char* verbs[] = {"merge", "fix", "Merge pull request", "release", "revert"};
+        return std::string(verbs[pick(std::size(verbs))]) + " #" + std::to_string(between(1, 9999)) + " (" +
+               std::to_string(y) + "-" + two(mo) + "-" + two(d) + ")" +
+               (pick(2) ? " " + std::to_string(between(1, 99999)) + " files" : "");
+      }
+      case Figures::Serials: {  // serials and model numbers
+        static const char* words[] = {"Model", "S/N", "Part", "모델", "품번", "Serial"};
+        std::string out = std::string(words[pick(std::size(words))]) + " ";
+        const std::string j = pick(2) ? "-" : ".";
+        for (int k = 0, n = between(2, 4); k < n; ++k) out += (k ? j : "") + std::to_string(between(10, 9999));
+        return out;
+      }
+      case Figures::Timestamps: {
+        std::string out;
+        for (int k = 0, n = between(1, 4); k < n; ++k) {
+          const std::string date = std::to_string(between(2015, 2030)) + (pick(2) ? "-" : ".") + two(between(1, 12)) +
+                                   (pick(2) ? "-" : ".") + two(between(1, 28));
+          out += (k ? " " : "") + date + (pick(2) ? "T" : " ") + two(between(0, 23)) + ":" + two(between(0, 59)) +
+                 ":" + two(between(0, 59)) + (pick(2) ? " " + std::to_string(between(100, 99999)) : "");
+        }
+        return out;
+      }
+      case Figures::TableRows: {  // a row of a table of four-digit figures
+        const std::string j = pick(2) ? " " : " | ";
+        std::string out = label();
+        for (int k = 0, n = between(5, 9); k < n; ++k) out += (k ? j : "") + four(between(0, 9999));
+        return out;
+      }
+      case Figures::PageRanges: {  // in citations
+        static const char* dashes[] = {"-", "\u2013", "--"};
+        const int first = between(1, 9999);
+        const std::string pages = std::to_string(first) + dashes[pick(std::size(dashes))] +
+                                  std::to_string(first + between(1, 60));
+        switch (pick(4)) {
+          case 0:
+            return "Kim, J. (" + year() + "). 연구 논문. 학회지, " + std::to_string(between(1, 80)) + "(" +
+                   std::to_string(between(1, 12)) + "), " + pages + ".";
+          case 1: return "pp. " + pages;
+          case 2:
+            return "Vol. " + std::to_string(between(1, 99)) + ", No. " + std::to_string(between(1, 12)) + ", pp. " +
+                   pages + " (" + year() + ")";
+          default: return std::to_string(between(1, 99)) + " " + year() + " " + pages;
+        }
+      }
+      case Figures::LotteryDraws: {
+        std::string out = pick(2) ? "제" + std::to_string(between(1, 1200)) + "회 당첨번호 "
+                                  : "Draw " + std::to_string(between(1, 3000)) + ": ";
+        const bool padded = pick(2);
+        auto ball = [&] { const int v = between(1, 45); return padded ? two(v) : std::to_string(v); };
+        for (int k = 0; k < 6; ++k) out += (k ? " " : "") + ball();
+        return pick(2) ? out + " + " + ball() : out;
+      }
+      case Figures::OrderNumbers: {
+        const std::string date = std::to_string(between(2015, 2030)) + two(between(1, 12)) + two(between(1, 28));
+        switch (pick(5)) {
+          case 0: return "주문번호 " + date + "-" + std::to_string(between(1000000, 9999999));
+          case 1:
+            return "Order #" + std::to_string(between(100, 999)) + "-" + std::to_string(between(1000000, 9999999)) +
+                   "-" + std::to_string(between(1000000, 9999999));
+          case 2: return "ORD-" + date + "-" + four(between(0, 9999));
+          case 3:
+            return "주문 " + std::to_string(between(1, 20)) + "건 " + std::to_string(between(100000, 999999)) +
+                   std::to_string(between(100000, 999999));
+          default:
+            return "송장 " + std::to_string(between(1000, 9999)) + " " + std::to_string(between(1000, 9999)) + " " +
+                   std::to_string(between(1000, 9999));
+        }
+      }
+      case Figures::KindWordRows: {  // statistics after a word of a kind: years, or counts that grow
+        static const char* words[] = {"계좌 수", "계좌 개설 실적(건):", "신규 계좌", "카드 승인 건수", "카드 발급(장)",
+                                      "결제 건수", "전화 문의", "전화 상담 건수:", "연락처 등록", "휴대폰 개통"};
+        std::string out = std::string(words[pick(std::size(words))]) + " ";
+        const bool years = pick(2) == 0;
+        int figure = years ? between(1990, 2020) : between(1000, 2600);
+        for (int k = 0, n = between(4, 7); k < n; ++k) {
+          out += (k ? " " : "") + std::to_string(figure);
+          figure += years ? 1 : between(10, 200);
+        }
+        return out;
+      }
+      default: {  // spreadsheet rows: figures of three to five digits, mixed
+        static const char* joins[] = {" ", " ", "\t", " | "};
+        const std::string j = joins[pick(std::size(joins))];
+        std::string out = label();
+        for (int k = 0, n = between(4, 10); k < n; ++k) out += (k ? j : "") + std::to_string(between(100, 99999));
+        return out;
+      }
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+// Every digit of `value` lies in a part of it, from the start of one of its
+// digit groups to the end of one, that the ordinary scans report as a value
+// of `rule` when that part stands alone.
+inline bool alone_gives(std::string_view value, std::string_view rule) {
+  std::vector<Span> groups;
+  for (std::size_t p = 0; p < value.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(value[p]))) {
+      ++p;
+      continue;
+    }
+    const std::size_t start = p;
+    while (p < value.size() && std::isdigit(static_cast<unsigned char>(value[p]))) ++p;
+    groups.push_back(Span{start, p});
+  }
+  std::vector<bool> covered(value.size(), false);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    for (std::size_t j = i; j < groups.size(); ++j) {
+      // A "+" or bracket before the first group belongs to the part.
+      const std::size_t start = i == 0 ? 0 : groups[i].start, end = groups[j].end;
+      const std::string_view part = value.substr(start, end - start);
+      for (const auto& d : ordinary_numbers(part))
+        if (d.rule.id == rule && d.start == 0 && d.end == part.size())
+          for (std::size_t k = start; k < end; ++k) covered[k] = true;
+    }
+  for (const Span g : groups)
+    for (std::size_t k = g.start; k < g.end; ++k)
+      if (!covered[k]) return false;
+  return true;
+}
+
+}  // namespace number_contexts
