@@ -9,12 +9,14 @@
 #include "common/text.h"
 #include "common/time.h"
 #include "common/utf8.h"
+#include "core/workflow_node_executor.h"
 #include "core/workflow_runtime.h"
 #include "llm/global_settings.h"
 #include "sessions/agent_runs.h"
 #include "sessions/session_core.h"
 #include "sessions/session_messages.h"
 #include "sessions/store.h"
+#include "sessions/workflow.h"
 
 namespace orvik_runtime::core::headless_goal {
 namespace {
@@ -82,16 +84,37 @@ std::string final_answer_text(const HeadlessGoalReq& request, const std::string&
   return answer;
 }
 
+// Ends the run's nodes that are still "running" (a node whose end a lock or
+// an exception kept from being stored) as failed with the run's error.
+Result<void> fail_running_nodes(sessions::Connection& db, const std::string& run_id, const std::string& error,
+                                const std::string& at) {
+  auto graph = sessions::load_workflow_graph(db, run_id);
+  if (!graph) return fail(graph.error());
+  if (!*graph) return {};
+  for (const sessions::WorkflowNode& node : (*graph)->nodes) {
+    if (node.status != "running") continue;
+    if (auto r = workflow_runtime::workflow_node_executor::record_node_failure(db, run_id, node.node_id, error, at);
+        !r) {
+      return r;
+    }
+  }
+  return {};
+}
+
 // Records the run's end: the assistant message, the final status and the
-// closing event "agent.run.finished", in one transaction, so that a run never
-// ends without its message or its closing event. While another client holds
-// the store's lock it is tried again as `wait` allows; on a failure the run
-// stays "running" and the store's text is returned.
+// closing event "agent.run.finished" (and for a run that did not complete,
+// the failure of its nodes still running), in one transaction, so that a run
+// never ends without its message or its closing event. While another client
+// holds the store's lock it is tried again as `wait` allows; on a failure
+// the run stays "running" and the store's text is returned.
 Result<void> record_run_end(const HeadlessGoalReq& request, const std::string& run_id, const std::string& status,
                             const std::string& at, const std::string& final_text,
                             const std::optional<std::string>& model, const std::optional<std::string>& error,
                             const json& finished, const sessions::LockWait& wait) {
   return sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    if (error) {
+      if (auto r = fail_running_nodes(db, run_id, *error, at); !r) return r;
+    }
     if (auto r = store_message(db, request, "assistant", final_text, at, std::nullopt, model); !r) {
       return fail(r.error());
     }
@@ -226,8 +249,8 @@ Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const s
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
                                      const Result<uint64_t>& workflow_result,
-                                     const sessions::LockWait& wait) {
-  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model, wait);
+                                     const sessions::LockWait& wait, const sessions::LockWait& closing) {
+  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model, closing);
   const std::string at = now_iso();
   // Read before the write: another client's lock keeps no reader out.
   const std::string final_text = final_answer_text(request, run_id);
@@ -238,6 +261,9 @@ Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::
                                    {"status", "completed"}},
                               wait);
       !r) {
+    // Stored later, the run could complete after its lease, when another
+    // worker may run the same due time: the lock ends it instead.
+    if (sessions::is_lock_error(r.error())) return finalize_failure(request, run_id, r.error(), model, closing);
     return fail(r.error());
   }
   HeadlessGoalRes res;
@@ -252,41 +278,42 @@ namespace {
 // Everything of a run after its creation; an error text means that its end
 // could not be recorded.
 Result<HeadlessGoalRes> run_created(const HeadlessGoalReq& request, const std::string& run_id,
-                                    const common::CancellationToken& cancel, const sessions::LockWait& wait) {
+                                    const common::CancellationToken& cancel, const RunLockWaits& waits) {
   auto config = load_chat_config();
   if (!config) {
-    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt, wait);
+    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt, waits.closing);
   }
   const llm::LlmChatConfig chosen = apply_chat_overrides(std::move(*config), request);
-  record_model_selected_event(request, run_id, chosen.model, wait);
+  record_model_selected_event(request, run_id, chosen.model, waits.steps);
 
   auto goal = resolve_execution_goal(request, cancel);
-  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model, wait);
+  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model, waits.closing);
 
   const Result<uint64_t> executed = workflow_runtime::execute_workflow_for_run_with_options(
-      request.workspace_root, run_id, *goal, chosen, cancel, wait);
-  return finalize_run(request, run_id, chosen.model, executed, wait);
+      request.workspace_root, run_id, *goal, chosen, cancel, waits.steps);
+  return finalize_run(request, run_id, chosen.model, executed, waits.steps, waits.closing);
 }
 
 }  // namespace
 
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel,
-                                          const RunLockWaits& waits) {
+                                          const RunLockWaits& waits, std::string* created_run_id) {
   auto run = create_run_and_seed_messages(request, waits.start);
   if (!run) return fail(run.error());
   const std::string run_id = run->id;
+  if (created_run_id != nullptr) *created_run_id = run_id;
   // Nothing that a library throws may leave a run "running": an exception
   // ends the run as failed with its text, like any other error.
   std::exception_ptr escaped;
   try {
-    return run_created(request, run_id, cancel, waits.steps);
+    return run_created(request, run_id, cancel, waits);
   } catch (...) {
     escaped = std::current_exception();
   }
   const std::string error = common::internal_error_text(escaped);
   try {
-    return finalize_failure(request, run_id, error, std::nullopt, waits.steps);
+    return finalize_failure(request, run_id, error, std::nullopt, waits.closing);
   } catch (...) {
     return fail(error);
   }

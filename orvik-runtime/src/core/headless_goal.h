@@ -47,21 +47,30 @@ struct RunLockWaits {
   // The run's creation with its first messages (create_run_and_seed_messages).
   sessions::LockWait start;
   // Every later step: the model choice's event, the workflow's steps and the
-  // run's end. A successful answer is stored once the lock goes, within it.
+  // end of a completed run. A successful answer is stored once the lock
+  // goes, within it.
   sessions::LockWait steps;
+  // The end of a run that does not complete: its own failure, a stop, or a
+  // step that gave up on a lock (the run then ends failed with the lock's
+  // text). It may go on after `steps` has run out, so that no run is left
+  // "running".
+  sessions::LockWait closing;
 };
 
 // Runs the goal to its recorded end. An error text means the run was not
-// created, or its end could not be recorded (it then stays "running").
-// Cancelling `cancel` makes the run's model call, or a skill step not yet
-// started, end with "CANCELED": the run then ends "cancelled"; it cuts no
-// wait for the store's lock short. An exception from a library ends a
-// created run as failed with "INTERNAL_ERROR: {}". A lock that outlasts its
-// wait ends the run with the store's text ("database is locked"), raising
-// the wait's `gave_up_on_lock`.
+// created, or its end could not be recorded (it then stays "running";
+// `created_run_id`, when given, holds its id once it exists). Cancelling
+// `cancel` makes the run's model call, or a skill step not yet started, end
+// with "CANCELED": the run then ends "cancelled"; it cuts no wait for the
+// store's lock short. An exception from a library ends a created run as
+// failed with "INTERNAL_ERROR: {}". A step that gives up on a lock (raising
+// its wait's `gave_up_on_lock`), a completed run's end too, ends the run as
+// failed with the store's text ("database is locked"), recorded as
+// `waits.closing` allows.
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel = common::CancellationToken{},
-                                          const RunLockWaits& waits = RunLockWaits{});
+                                          const RunLockWaits& waits = RunLockWaits{},
+                                          std::string* created_run_id = nullptr);
 
 // Creates the "running" run and stores the user and run messages and the
 // "agent.state" event, all in one write transaction: a failure leaves none
@@ -90,17 +99,22 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
                                            const common::CancellationToken& cancel = common::CancellationToken{});
 
 // Ends the run after its workflow: completed with the answer of "task_main",
-// or through finalize_failure when the workflow returned an error. Both store
-// the assistant message, the final status and "agent.run.finished" in one
-// transaction, tried again as `wait` allows while another client holds the
-// store's lock; when that fails, the run stays "running" and the store's
-// text is returned.
+// or through finalize_failure (with `closing`) when the workflow returned an
+// error. Both store the assistant message, the final status and
+// "agent.run.finished" in one transaction, tried again while another client
+// holds the store's lock: a completed run as `wait` allows, and when the
+// lock outlasts that, the run ends failed with the lock's text instead, as
+// `closing` allows. When that fails too, the run stays "running" and the
+// store's text is returned.
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
                                      const Result<uint64_t>& workflow_result,
-                                     const sessions::LockWait& wait = sessions::LockWait{});
+                                     const sessions::LockWait& wait = sessions::LockWait{},
+                                     const sessions::LockWait& closing = sessions::LockWait{});
 
-// Ends the run as "cancelled" (error exactly "CANCELED") or "failed".
+// Ends the run as "cancelled" (error exactly "CANCELED") or "failed"; its
+// nodes still "running" end "failed" with the same error, in the same
+// transaction.
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
                                          const std::string& error,
                                          const std::optional<std::string>& model,

@@ -87,8 +87,8 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
   llm::UniversalRequestCorrelation correlation;
   // Storing the default graph is a transaction of its own, rolled back when
   // it finds the store locked.
-  auto loaded = sessions::retry_while_locked(wait, [&]() -> Result<void> {
-    auto db = sessions::open_session_db(workspace_root);
+  auto loaded = sessions::retry_while_locked(wait, [&](sessions::LockWaitEnd lock_wait_end) -> Result<void> {
+    auto db = sessions::open_session_db(workspace_root, lock_wait_end);
     if (!db) return fail(db.error());
     auto stored = sessions::ensure_workflow_for_run(*db, run_id, goal);
     if (!stored) return fail(stored.error());

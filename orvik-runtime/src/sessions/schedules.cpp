@@ -258,22 +258,24 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 namespace {
 
 // Whether `now_value` is still the next run a schedule was leased with:
-// the same text, or another text of the same instant (another client may
-// write the time back in another form: with a fraction of zero, or with an
-// offset). A value that does not read as a time is another next run unless
-// it is the same text.
+// the same text, or another text of the same instant in any form another
+// client may write it (with a fraction of zero, an offset with or without
+// its colon, or no zone at all, as SQLite's datetime() writes UTC). A value
+// that does not read as a time is another next run unless it is the same
+// text.
 bool same_next_run(const std::optional<std::string>& leased, const std::optional<std::string>& now_value) {
   if (!leased || !now_value) return !leased && !now_value;
   if (*leased == *now_value) return true;
-  const auto leased_at = parse_utc_timestamp(*leased);
-  const auto now_at = parse_utc_timestamp(*now_value);
+  const auto leased_at = parse_written_time(*leased);
+  const auto now_at = parse_written_time(*now_value);
   return leased_at && now_at && *leased_at == *now_at;
 }
 
-// A one-time schedule's `run_at` as a next run when it lies after `now`.
+// A one-time schedule's `run_at` (in any form another client may write it)
+// as a next run when it lies after `now`.
 std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, std::string_view now) {
   if (!run_at) return std::nullopt;
-  const auto at = parse_utc_timestamp(*run_at);
+  const auto at = parse_written_time(*run_at);
   const auto current = parse_utc_timestamp(now);
   if (!at || !current || *at <= *current) return std::nullopt;
   return format_utc_instant(at->seconds);
