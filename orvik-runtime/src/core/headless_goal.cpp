@@ -1,5 +1,6 @@
 #include "core/headless_goal.h"
 
+#include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -177,7 +178,14 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
 
 Result<llm::LlmChatConfig> load_chat_config() {
   auto settings = llm::load_or_init_global_llm_settings();
-  if (!settings) return fail(settings.error().message);
+  if (!settings) {
+    // The run keeps the message alone; what the reader found wrong in the
+    // file is said on standard error.
+    if (settings.error().cause) {
+      std::fprintf(stderr, "[BACKEND] %s: %s\n", settings.error().message.c_str(), settings.error().cause->c_str());
+    }
+    return fail(settings.error().message);
+  }
   return llm::resolve_chat_config(settings->llm);
 }
 

@@ -82,6 +82,9 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
                                                                const sessions::LockWait& wait = sessions::LockWait{});
 
 // The model settings file (created with defaults when missing), resolved.
+// A file that does not read fails with its message ("Failed to parse
+// global_llm_settings.json"); the reader's own text goes to standard error
+// as "[BACKEND] <message>: <text>".
 Result<llm::LlmChatConfig> load_chat_config();
 
 // The request's model (the part after its last ':') and reasoning effort,
