@@ -142,11 +142,13 @@ class RunEnd : public worker_test::WorkerTest {
     holder_->write("COMMIT;\n");
     holder_->close_input();
   }
-  // Lets go of the lock and returns once the other client has committed.
+  // Lets go of the lock and returns once the other client has committed. Its
+  // connection stays open (as the desktop application's does), so that its
+  // close, the last one, does not fold the journal back into the file (which
+  // locks it for a moment) while the dispatch goes on.
   void let_go_of_the_lock_now() {
     ASSERT_TRUE(holder_->write("COMMIT;\nSELECT 'released';\n"));
     ASSERT_EQ(holder_->read_line(std::chrono::seconds(30)), "released");
-    holder_->close_input();
   }
   // Lets go of the lock once `now` is cancelled, or after `at_most`.
   void let_go_of_the_lock_when(orvik_runtime::common::CancellationToken now, std::chrono::milliseconds at_most) {

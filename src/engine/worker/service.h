@@ -47,11 +47,14 @@ inline constexpr std::chrono::seconds kRunStartMargin{45};
 // one-time schedule stays due). The schedules not yet started get their
 // leases back the same way without running.
 //
-// Every store step of a schedule's turn and run (its session and schedule
-// run, the agent run's creation and its messages, events, node states and
-// checkpoints, the run's end and its record, the release of leases) waits
-// for a lock that another client holds on the store, trying again for as
-// long as the schedule's lease lasts (a stop does not cut that short). A
+// Leasing makes one attempt: its waits for another client's lock add up to
+// SQLite's busy time-out at most, and a longer lock fails the dispatch with
+// nothing run. Every later store step of a schedule's turn and run (its
+// session and schedule run, the agent run's creation and its messages,
+// events, node states and checkpoints, the run's end and its record, the
+// release of leases) waits for such a lock, trying again for as long as the
+// schedule's lease lasts and never past its end: the last attempt waits
+// only for what is left of the lease (a stop does not cut that short). A
 // lock is never counted as the schedule's failure:
 //   - before the run exists, a lock that leaves less than `kRunStartMargin`
 //     of the lease gives the lease back, with the schedule exactly as it
@@ -59,10 +62,20 @@ inline constexpr std::chrono::seconds kRunStartMargin{45};
 //     "schedule:<id>:database is locked" and not counted in
 //     `schedulesDispatched`; a schedule run already written is "failed"
 //     with that text;
-//   - once the run exists, a lock that outlasts the lease ends the run with
-//     that text and gives the lease back uncounted, as a stop does, when
-//     the store lets the outcome be written; otherwise it is a store
-//     failure that ends the dispatch.
+//   - once the run exists, a step that a lock keeps past the lease's end
+//     (the end of a completed run too) ends the run "failed" with that
+//     text. That end, the schedule run ("failed", linked to the run) and
+//     the lease's return (only while the lease is still this dispatch's)
+//     are tried until one more lease length has passed after the lease's
+//     end, and so is the record of every run's outcome; once written, the
+//     dispatch goes on, nothing counted;
+//   - a store still locked then leaves them as they are, says so on
+//     standard error ("[orvik-agentd] schedule <id>: the store stayed
+//     locked past the time for the run's record ...") and ends the dispatch
+//     with the lock's text.
+// The store file is set up (its creation sequence and repairs) at the
+// dispatch's first open, and again only when it has been replaced or its
+// schema changed (see sessions::StoreSetUpScope).
 // `clock` gives every time the dispatch takes: the lease, the schedule runs'
 // times and the end of those waits.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(
