@@ -121,10 +121,12 @@ TEST_F(Workspace, ADispatchSetsTheStoreUpAtItsFirstOpenOfTheFile) {
     }
     EXPECT_EQ(set_up(), "\n");
 
-    // Another file at the path: a copy of it put in place.
+    // Another file at the path: a copy of its bytes (the same schema, text
+    // for text) put in place.
     write_legacy_session("a2");
+    ASSERT_FALSE(fs::exists(file().string() + "-wal"));
     const fs::path copy = dir_.path() / "copy.sqlite";
-    cli("VACUUM INTO " + q(copy.string()) + ";");
+    fs::copy_file(file(), copy);
     fs::rename(copy, file());
     { auto db = open(); }
     EXPECT_EQ(set_up(), "a1,a2\n");

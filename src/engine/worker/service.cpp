@@ -354,7 +354,7 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   }
   if (!outcome && start_gave_up) progress.given_back = error;
   const bool uncounted = dispatch.cancel.is_cancelled() || progress.given_back ||
-                         ((steps_gave_up || closing_gave_up) && sessions::is_lock_error(error));
+                         (steps_gave_up && sessions::is_lock_error(error));
   return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, uncounted, data, progress);
 }
 
