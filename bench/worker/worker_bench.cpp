@@ -130,7 +130,8 @@ struct DispatchSetup {
 
 // One dispatch of four due schedules; the backend answers at once, so the
 // time is the worker's own plus loopback HTTP. Counters split it: store
-// opens (about ten per schedule) measured on the same workspace.
+// opens (about ten per schedule; only a dispatch's first one sets the file up)
+// measured on the same workspace.
 void dispatch_four_schedules(benchmark::State& state, bool another_connection) {
   DispatchSetup setup;
   int round = 0;
