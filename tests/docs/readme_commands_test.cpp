@@ -483,6 +483,36 @@ TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
   EXPECT_NE(readme.find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"), std::string::npos);
 }
 
+// The README's guide order: what is needed before the quick start, the
+// privacy filter after the troubleshooting it used to close; and what the
+// prerequisites say of the scripts is what they do (Debian 12 packages
+// installed with apt-get, through sudo unless run as root, by the demo too).
+TEST(ReadmeSections, PrerequisitesComeFirstAndSayWhatTheScriptsDo) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  std::vector<std::string> headings;
+  std::istringstream in(readme);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("## ")) headings.push_back(line.substr(3));
+  }
+  const auto at = [&](const std::string& heading) {
+    return std::find(headings.begin(), headings.end(), heading) - headings.begin();
+  };
+  ASSERT_LT(at("Prerequisites"), static_cast<long>(headings.size()));
+  EXPECT_EQ(at("Prerequisites") + 1, at("Quick start"));
+  EXPECT_EQ(at("Troubleshooting") + 1, at("Privacy filter"));
+  EXPECT_LT(at("Run it against your own backend"), at("A schedule of your own"));
+
+  const size_t from = readme.find("## Prerequisites");
+  const std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
+  for (const char* said : {"Debian 12", "`scripts/deps.sh`", "`apt-get`", "`sudo`"}) {
+    EXPECT_NE(section.find(said), std::string::npos) << said;
+  }
+  const std::string deps = read_file(kSourceDir / "scripts/deps.sh");
+  EXPECT_NE(deps.find("[ \"$(id -u)\" -eq 0 ] || SUDO=\"sudo\""), std::string::npos);
+  EXPECT_NE(deps.find("$SUDO apt-get install"), std::string::npos);
+  EXPECT_NE(read_file(kSourceDir / "scripts/demo.sh").find("\nscripts/deps.sh"), std::string::npos);
+}
+
 // The subsystem labels that the README names select tests, and a label of
 // the suite that it does not name fails.
 TEST(ReadmeLabels, EveryLabelNamedSelectsTests) {
