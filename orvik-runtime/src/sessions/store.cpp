@@ -1,7 +1,6 @@
 #include "sessions/store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/file_identity.h"
 #include "common/sqlite.h"
 #include "sessions/db/migrations.h"
 #include "sessions/db/schema_sql.h"
@@ -187,18 +187,8 @@ Result<void> set_up_store(Connection& db, const SchemaState& schema) {
   return {};
 }
 
-// Which file a path names: its device and inode.
-struct FileIdentity {
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-}
+using common::file_identity;
+using common::FileIdentity;
 
 thread_local StoreSetUpScope* current_scope = nullptr;
 
@@ -270,10 +260,10 @@ struct StoreSetUps {
     StoreSetUpScope* scope = current_scope;
     if (scope == nullptr || !before) return false;
     const StoreSetUpScope::SetUpFile* file = find(*scope, path);
-    if (file == nullptr || FileIdentity{file->device, file->inode} != *before || file->schema_text != schema_text) {
+    if (file == nullptr || file->identity != *before || file->schema_text != schema_text) {
       return false;
     }
-    return identity_of(path) == before;
+    return file_identity(path) == before;
   }
 
   // Notes the file as set up, when the path named the same file from before
@@ -283,10 +273,10 @@ struct StoreSetUps {
     StoreSetUpScope* scope = current_scope;
     if (scope == nullptr || !before) return;
     auto schema = read_schema_state(db);
-    if (!schema || identity_of(path) != before) return;
+    if (!schema || file_identity(path) != before) return;
     StoreSetUpScope::SetUpFile* file = find(*scope, path);
     if (file == nullptr) file = &scope->files_.emplace_back();
-    *file = {path, before->device, before->inode, std::move(schema->text)};
+    *file = {path, *before, std::move(schema->text)};
   }
 };
 
@@ -306,7 +296,7 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
   std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) return fail(ec.message());
 
-  const std::optional<FileIdentity> before = identity_of(path);
+  const std::optional<FileIdentity> before = file_identity(path);
   // Opened by path, never as a URI: a workspace whose path starts with
   // "file:" cannot pass options such as mode=memory or vfs to SQLite.
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);

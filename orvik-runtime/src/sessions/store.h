@@ -16,7 +16,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_identity.h"
 #include "common/result.h"
 #include "common/sqlite.h"
 #include "common/time.h"
@@ -81,9 +81,12 @@ common::Result<void> write_in_transaction(const std::filesystem::path& workspace
 // every-open repairs at the first open of a store file, and again only when
 // the file at the path is another file (device and inode) or its schema
 // text has changed since; every other open sets the busy time-out and the
-// pragmas and uses the file as it is. Only the path, the file's identity and
-// its schema text are kept: no connection, no open file. Scopes nest; the
-// innermost one counts.
+// pragmas and uses the file as it is. A file whose bytes another client
+// replaced in place (a copy written into the same file, which keeps its
+// device and inode) with the same schema text is therefore used as it is
+// until the scope ends: its repairs run at the next dispatch's first open.
+// Only the path, the file's identity and its schema text are kept: no
+// connection, no open file. Scopes nest; the innermost one counts.
 class StoreSetUpScope {
  public:
   StoreSetUpScope();
@@ -96,8 +99,7 @@ class StoreSetUpScope {
   // A store file as it was when it was last set up.
   struct SetUpFile {
     std::filesystem::path path;
-    uint64_t device = 0;
-    uint64_t inode = 0;
+    common::FileIdentity identity;
     std::string schema_text;
   };
   std::vector<SetUpFile> files_;
