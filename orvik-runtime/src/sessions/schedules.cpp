@@ -179,6 +179,12 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
     }
   }
 
+  if (selected.empty()) return std::vector<DueSchedule>{};
+
+  // Every lease in one write transaction: a failure, a lock that outlasts
+  // the connection's wait among them, leaves every schedule as it was.
+  auto tx = sqlite::Transaction::begin(db, sqlite::TransactionKind::Immediate);
+  if (!tx) return std::unexpected(tx.error());
   auto lease = db.prepare(
       "UPDATE schedule_definitions SET lease_owner = ?1, lease_until = ?2, updated_at = ?3 "
       "WHERE id = ?4 "
@@ -222,6 +228,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
     out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), *lease_until,
                    std::move(leased_row), std::move(row.unreadable)});
   }
+  if (auto r = tx->commit(); !r) return std::unexpected(r.error());
   return out;
 }
 

@@ -103,7 +103,8 @@ TEST_F(ScheduleStore, LeasesTheFourEarliestOfFiveAndLeavesTheFifth) {
 }
 
 // Changes the schedule "edited" from a second connection at the moment the
-// first lease update starts, as a desktop edit racing a dispatch would.
+// lease transaction starts, after the selection, as a desktop edit racing a
+// dispatch would.
 struct EditRace {
   std::filesystem::path db_path;
   bool done = false;
@@ -113,7 +114,7 @@ int edit_on_first_update(unsigned type, void* ctx, void* stmt, void*) {
   auto* race = static_cast<EditRace*>(ctx);
   if (type != SQLITE_TRACE_STMT || race->done) return 0;
   const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
-  if (sql == nullptr || std::string_view(sql).find("UPDATE schedule_definitions") != 0) return 0;
+  if (sql == nullptr || std::string_view(sql) != "BEGIN IMMEDIATE") return 0;
   race->done = true;
   auto other = common::sqlite::Database::open(race->db_path);
   EXPECT_TRUE(other.has_value());
@@ -188,6 +189,33 @@ std::string cli(const std::filesystem::path& workspace, const std::string& sql) 
   auto out = orvik_test::run({"sqlite3", "-batch", "-cmd", ".mode quote", session_db_path(workspace).string()}, sql);
   EXPECT_EQ(out.exit_code, 0) << out.stderr_data << "\nSQL: " << sql;
   return out.stdout_data;
+}
+
+// The leases of one call are one transaction: when the store refuses one of
+// them (here another client's trigger), no schedule keeps a lease, and every
+// one is exactly as it was.
+TEST_F(ScheduleStore, ALeaseTheStoreRefusesLeavesEveryScheduleAsItWas) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const char* ids[] = {"first", "second", "third"};
+  for (int i = 0; i < 3; ++i) {
+    ScheduleRow r = row(ids[i]);
+    r.next_run_at = "2025-01-02T09:0" + std::to_string(i) + ":00Z";
+    insert(r);
+  }
+  cli(workspace(), "CREATE TRIGGER refuse_lease BEFORE UPDATE OF lease_owner ON schedule_definitions"
+                   " WHEN old.id = 'second' AND new.lease_owner IS NOT NULL"
+                   " BEGIN SELECT RAISE(ABORT, 'lease refused'); END;");
+  const std::string schedules = "SELECT * FROM schedule_definitions ORDER BY id;";
+  const std::string before = cli(workspace(), schedules);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_FALSE(due.has_value());
+  EXPECT_EQ(due.error(), "lease refused");
+  EXPECT_EQ(cli(workspace(), schedules), before);
+  // The connection is left outside a transaction, ready for the next call.
+  EXPECT_TRUE(db().exec("DROP TRIGGER refuse_lease"));
+  auto again = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(again.has_value()) << again.error();
+  EXPECT_EQ(ids_of(*again), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(ScheduleStore, AValueOfTheWrongTypeIsThatScheduleOnlyAndLeasedForItsRecord) {
