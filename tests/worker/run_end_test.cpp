@@ -46,7 +46,8 @@ bool after_a_runs_record(std::string_view sql) {
 // the agent run does not yet.
 bool after_the_turn(std::string_view sql) { return sql.starts_with("INSERT INTO schedule_runs"); }
 // Right after the agent run ended: its final status and closing event are
-// stored, its schedule run and schedule are not yet updated.
+// stored, with its schedule run and the schedule's update in the same
+// transaction.
 bool after_the_run_ends(std::string_view sql) {
   return sql.starts_with("INSERT INTO agent_events") && sql.find("'agent.run.finished'") != std::string_view::npos;
 }
@@ -72,6 +73,8 @@ Arms while_the_model_answers() { return after_the_event("workflow.node.started")
 Arms after_the_node_ends() { return after_the_event("workflow.node.completed"); }
 // Right after the workflow's closing event: the run's end comes next.
 Arms after_the_workflow_completes() { return after_the_event("workflow.completed"); }
+// Right after the node failed: the run's failed end comes next.
+Arms after_the_node_fails() { return after_the_event("workflow.node.failed"); }
 Arms after_the_turn_is_written() { return after_the_turn; }
 Arms after_the_run_is_recorded() { return after_a_runs_record; }
 Arms after_the_run_has_ended() { return after_the_run_ends; }
@@ -128,14 +131,14 @@ class RunEnd : public worker_test::WorkerTest {
   }
   bool hook_fired() { return hook_->fired(); }
 
-  // The real sqlite3 program takes the store's write lock; this returns once
-  // the lock is held.
-  void take_the_lock() {
+  // The real sqlite3 program takes the store's write lock, after running
+  // `first` (statements without output); this returns once the lock is held.
+  void take_the_lock(const std::string& first = "") {
     holder_ = std::make_unique<orvik_test::BackgroundProgram>(
         std::vector<std::string>{"/usr/bin/env", "sqlite3", "-bail", "-batch",
                                  (ws() / ".orvik/sessions.sqlite").string()},
         std::vector<std::string>{"PATH=" + path_});
-    ASSERT_TRUE(holder_->write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+    ASSERT_TRUE(holder_->write(first + "BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
     ASSERT_EQ(holder_->read_line(std::chrono::seconds(30)), "locked") << holder_->stderr_text();
   }
   void let_go_of_the_lock() {
@@ -181,9 +184,9 @@ class RunEnd : public worker_test::WorkerTest {
 
   // A dispatch that is stopped right after the commit that `arms` points
   // at, while another client takes the store's lock for 6.5 seconds.
-  json dispatch_stopped_while_locked_after(bool (*arms)(std::string_view)) {
+  json dispatch_stopped_while_locked_after(Arms arms) {
     orvik_runtime::common::CancellationToken stop;
-    at_commit_after(arms, [&] {
+    at_commit_after(std::move(arms), [&] {
       hold_the_lock_for_6_5_seconds();
       stop.cancel();
     });
@@ -198,10 +201,11 @@ class RunEnd : public worker_test::WorkerTest {
   // takes the store's lock for `hold` (6.5 seconds: longer than SQLite's
   // 5-second wait) of real time.
   orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_at(
-      Arms arms, std::chrono::seconds ahead, std::chrono::milliseconds hold = std::chrono::milliseconds(6500)) {
+      Arms arms, std::chrono::seconds ahead, std::chrono::milliseconds hold = std::chrono::milliseconds(6500),
+      const std::string& first = "") {
     orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
     at_commit_after(std::move(arms), [&] {
-      take_the_lock();
+      take_the_lock(first);
       let_go_of_the_lock_when(orvik_runtime::common::CancellationToken{}, hold);
       clock.advance(ahead);
     });
@@ -237,12 +241,14 @@ struct Edit {
 
 void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
 
-enum class Moment { BeforeItsTurn, DuringItsRun, BetweenItsEndAndItsRecord };
+// BeforeItsEnd: between the workflow's last step and the transaction of
+// the run's end, which writes its record too.
+enum class Moment { BeforeItsTurn, DuringItsRun, BeforeItsEnd };
 
 void PrintTo(Moment moment, std::ostream* os) {
   *os << (moment == Moment::BeforeItsTurn  ? "BeforeItsTurn"
           : moment == Moment::DuringItsRun ? "DuringItsRun"
-                                           : "BetweenItsEndAndItsRecord");
+                                           : "BeforeItsEnd");
 }
 
 class EditWhileLeased : public RunEnd, public ::testing::WithParamInterface<std::tuple<Edit, Moment>> {};
@@ -258,8 +264,8 @@ TEST_P(EditWhileLeased, KeepsTheDesktopsChange) {
   cli(std::string("UPDATE schedule_definitions SET ") + edit.start + " WHERE id = '" + target + "';");
   const std::string change = std::string("UPDATE schedule_definitions SET ") + edit.edit +
                              ", updated_at = strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE id = '" + target + "';";
-  if (moment == Moment::BetweenItsEndAndItsRecord) {
-    at_commit_after(after_the_run_ends, [&] { cli(change); });
+  if (moment == Moment::BeforeItsEnd) {
+    at_commit_after(after_the_workflow_completes(), [&] { cli(change); });
   } else {
     answer_after([&] { cli(change); });
   }
@@ -267,7 +273,7 @@ TEST_P(EditWhileLeased, KeepsTheDesktopsChange) {
   const json result = dispatch();
   EXPECT_EQ(result["errors"], json::array()) << result.dump();
   EXPECT_EQ(result["schedulesDispatched"], 2) << result.dump();
-  if (moment == Moment::BetweenItsEndAndItsRecord) {
+  if (moment == Moment::BeforeItsEnd) {
     EXPECT_TRUE(hook_fired());
   }
   EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id = '" + target + "'"),
@@ -301,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     Worker, EditWhileLeased,
     ::testing::Combine(::testing::ValuesIn(kEdits),
                        ::testing::Values(Moment::BeforeItsTurn, Moment::DuringItsRun,
-                                         Moment::BetweenItsEndAndItsRecord)),
+                                         Moment::BeforeItsEnd)),
     [](const ::testing::TestParamInfo<std::tuple<Edit, Moment>>& info) {
       std::ostringstream moment;
       PrintTo(std::get<1>(info.param), &moment);
@@ -313,9 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
 // for it: no run is lost or counted as failed, and no due time runs again.
 // The dispatch's clock never moves meanwhile: how long a step goes on
 // waiting depends on the lease's end by that clock, not on the clock moving.
+// When another client (an older version) has just added an index that
+// this worker drops, the next open of the store sets it up again and needs
+// the lock: right before the run's answer is read, that read waits too, and
+// the run keeps its answer.
 struct LockedMoment {
   const char* name;
   Arms (*arms)();
+  // What the other client runs before it takes the lock.
+  const char* first = "";
 };
 
 void PrintTo(const LockedMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -325,7 +337,8 @@ class LockedAt : public RunEnd, public ::testing::WithParamInterface<LockedMomen
 TEST_P(LockedAt, CostsNeitherARunNorASecondRunOfItsDueTime) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
-  auto dispatched = dispatch_locked_at(GetParam().arms(), std::chrono::seconds(0));
+  auto dispatched =
+      dispatch_locked_at(GetParam().arms(), std::chrono::seconds(0), std::chrono::milliseconds(6500), GetParam().first);
   ASSERT_TRUE(dispatched) << dispatched.error();
   const json result{{"errors", dispatched->errors},
                     {"runIds", dispatched->run_ids},
@@ -369,13 +382,17 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockedAt,
                                            LockedMoment{"WhileTheModelAnswers", while_the_model_answers},
                                            LockedMoment{"AfterTheNodeEnds", after_the_node_ends},
                                            LockedMoment{"AfterTheWorkflowCompletes", after_the_workflow_completes},
+                                           LockedMoment{"AfterTheWorkflowCompletesWithAnIndexToDrop",
+                                                        after_the_workflow_completes,
+                                                        "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n"},
                                            LockedMoment{"AfterTheRunEnds", after_the_run_has_ended},
                                            LockedMoment{"BeforeTheNextTurn", after_the_run_is_recorded}),
                          [](const ::testing::TestParamInfo<LockedMoment>& info) { return info.param.name; });
 
 // A stop comes while the dispatch waits for another client's lock to record
-// a failed run: once the lock is gone, the schedule is left exactly as it
-// was before the dispatch, as after any stop, and the result is returned.
+// a failed run's end (its node has failed): once the lock is gone, the run
+// ends and the schedule is left exactly as it was before the dispatch, as
+// after any stop, and the result is returned.
 TEST_F(RunEnd, AStopWhileTheStoreIsLockedAtARunsEndLeavesTheScheduleAsItWas) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
@@ -384,7 +401,7 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedAtARunsEndLeavesTheScheduleAsItWas) {
   const std::string before = cli(schedule);
   backend_.push_answer(orvik_test::kGenerationPath,
                        orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
-  const json result = dispatch_stopped_while_locked_after(after_the_run_ends);
+  const json result = dispatch_stopped_while_locked_after(after_the_node_fails());
   ASSERT_TRUE(result.is_object());
   const std::string error = rows("SELECT last_error FROM agent_runs").at(0);
   EXPECT_NE(error.find("MODEL_NOT_ALLOWED"), std::string::npos) << error;
@@ -419,8 +436,8 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedGivesTheOthersTheirLeasesBack) {
 // with "database is locked"; its end, its schedule run (failed, linked to
 // the run) and the lease's return are written once the lock goes. The lock
 // is not the schedule's failure: it is exactly as it was, due again, and the
-// next dispatch runs it. A run whose end was written before the lock only
-// has its record written late.
+// next dispatch runs it. A run whose end was written before the lock (its
+// record with it) loses nothing to it.
 struct PastTheLease {
   const char* name;
   Arms (*arms)();
@@ -508,11 +525,10 @@ INSTANTIATE_TEST_SUITE_P(
 // not be written is left as it is, and standard error says what; the
 // dispatch fails with the lock's text (`dispatch-once` exits 1 with it). The
 // dispatch's clock jumps 241 seconds, so that every wait is over at once.
+// The run's end and its record are one transaction: both stay unwritten.
 struct LockedForGood {
   const char* name;
   Arms (*arms)();
-  const char* run_status;
-  bool run_stays_running;
 };
 
 void PrintTo(const LockedForGood& moment, std::ostream* os) { *os << moment.name; }
@@ -545,22 +561,20 @@ TEST_P(LockOutlastsTheRecord, LeavesItAsItIsAndSaysSo) {
   EXPECT_EQ(result.error(), "database is locked");
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
   const std::string schedule_run_id = rows("SELECT id FROM schedule_runs").at(0);
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{moment.run_status});
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"running"});
   EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"running"});
   EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, failure_count, last_error, last_run_at, next_run_at"
                  " FROM schedule_definitions"),
             std::vector<std::string>{"1|0|NULL|NULL|" + next_run});
   std::string left = "[orvik-agentd] schedule " + id + ": the store stayed locked past the time for the run's record"
-                     " (database is locked): ";
-  if (moment.run_stays_running) left += "its run " + run_id + " stays running, ";
-  left += "its schedule run " + schedule_run_id +
-          " stays running and the schedule keeps its lease until it runs out\n";
+                     " (database is locked): its run " + run_id + " stays running, its schedule run " +
+                     schedule_run_id + " stays running and the schedule keeps its lease until it runs out\n";
   EXPECT_NE(said.find(left), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Worker, LockOutlastsTheRecord,
-                         ::testing::Values(LockedForGood{"WhileTheModelAnswers", while_the_model_answers, "running", true},
-                                           LockedForGood{"AfterTheRunEnds", after_the_run_has_ended, "completed", false}),
+                         ::testing::Values(LockedForGood{"WhileTheModelAnswers", while_the_model_answers},
+                                           LockedForGood{"AfterTheWorkflowCompletes", after_the_workflow_completes}),
                          [](const ::testing::TestParamInfo<LockedForGood>& info) { return info.param.name; });
 
 // A lock that ends two seconds after the lease, with a second worker started
@@ -613,51 +627,171 @@ TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
 }
 
-// A step that gave up on a lock whose failure the run ignores (the model
-// choice's event, past the lease) does not make the run's own failure a
-// lock's: when the lock has gone by the next step, a model call that fails
-// counts as the schedule's failure as usual.
-TEST_F(RunEnd, ARunsOwnFailureAfterALockCountsAsUsual) {
+// A step that gives up on a lock at the lease's end ends the run there,
+// even a step whose own failure the run would ignore (the model choice's
+// event), or a read (the run's answer, when the store must be set up again
+// for it: another client, an older version, has just added an index that
+// this worker drops), and even when the lock goes right after it: nothing
+// of the run is done after the lease. The run ends failed with the step's
+// text of the lock, its schedule run says so, and the schedule is exactly
+// as it was, due again.
+struct GaveUpAt {
+  const char* name;
+  Arms (*arms)();
+  // What the other client runs before it takes the lock.
+  const char* first;
+  // The statement that finds the lock when the step gives up on it.
+  bool (*found_locked)(std::string_view sql);
+  // The run's error, its events and how often the model was called.
+  const char* error;
+  std::vector<std::string> events;
+  size_t model_calls;
+};
+
+void PrintTo(const GaveUpAt& step, std::ostream* os) { *os << step.name; }
+
+class AStepThatGivesUpOnALock : public RunEnd, public ::testing::WithParamInterface<GaveUpAt> {};
+
+TEST_P(AStepThatGivesUpOnALock, EndsTheRunThere) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  // Its next occurrence far away, so that the failure is retried after the
-  // first back-off whatever the time of day.
-  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  const GaveUpAt& step = GetParam();
+  seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
-  backend_.push_answer(orvik_test::kGenerationPath,
-                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  const std::string before = cli(schedule);
   orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  at_commit_after(after_the_run_is_created(), [&] {
-    take_the_lock();
+  at_commit_after(step.arms(), [&] {
+    take_the_lock(step.first);
     clock.advance(std::chrono::seconds(121));
-    // The lock goes right after the model choice's attempt found it.
-    at_commit_after([](std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }, [&] { let_go_of_the_lock_now(); });
+    // The lock goes right after the step's one attempt found it.
+    at_commit_after(step.found_locked, [&] { let_go_of_the_lock_now(); });
   });
   auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
   ASSERT_TRUE(hook_fired());
   ASSERT_TRUE(result) << result.error();
-  const std::string error = "MODEL_NOT_ALLOWED: model is not enabled";
-  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
-  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' AND type = 'agent.model.selected'"),
-            std::vector<std::string>{});
+  const std::string error = step.error;
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
+  EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), step.model_calls);
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' ORDER BY seq"), step.events);
   EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|" + error});
-  EXPECT_EQ(rows("SELECT failure_count, last_error, backoff_until IS NOT NULL, lease_owner FROM schedule_definitions"),
-            std::vector<std::string>{"1|" + error + "|1|NULL"});
+  EXPECT_EQ(rows("SELECT role, content FROM session_messages WHERE role = 'assistant'"),
+            std::vector<std::string>{"assistant|Automation failed: " + error});
+  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
+            std::vector<std::string>{"failed|" + error + "|" + run_id});
+  EXPECT_EQ(cli(schedule), before);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Worker, AStepThatGivesUpOnALock,
+    ::testing::Values(
+        GaveUpAt{"TheModelChoice", after_the_run_is_created, "",
+                 [](std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }, "database is locked",
+                 {"agent.state", "agent.run.finished"}, 0},
+        GaveUpAt{"TheAnswersRead", after_the_workflow_completes,
+                 "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n",
+                 [](std::string_view sql) { return sql.starts_with("DROP INDEX"); },
+                 "Failed to drop index idx_sessions_legacy_summary: database is locked",
+                 {"agent.state", "agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                  "workflow.completed", "agent.run.finished"},
+                 1}),
+    [](const ::testing::TestParamInfo<GaveUpAt>& info) { return info.param.name; });
+
+// The run's record is written in a savepoint of its end: when the store
+// refuses the record (here another client's trigger refuses the schedule's
+// update), the run's end is stored all the same, the record is not written
+// in part, and the dispatch fails with the store's text.
+TEST_F(RunEnd, ARecordTheStoreRefusesLeavesTheRunsEndStoredAndTheRecordUnwritten) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  cli("CREATE TRIGGER refuse_record BEFORE UPDATE OF last_run_at ON schedule_definitions"
+      " BEGIN SELECT RAISE(ABORT, 'record refused'); END;");
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "record refused");
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type = 'agent.run.finished'"),
+            std::vector<std::string>{"agent.run.finished"});
+  EXPECT_EQ(rows("SELECT status, run_id, ended_at FROM schedule_runs"), std::vector<std::string>{"running|NULL|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, last_run_at FROM schedule_definitions"),
+            std::vector<std::string>{"1|NULL"});
+}
+
+// With nothing due, leasing writes nothing and needs no lock: a dispatch
+// while another client holds the store's write lock answers at once.
+TEST_F(RunEnd, NothingDueNeedsNoLock) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  cli("UPDATE schedule_definitions SET next_run_at = '2999-01-01T00:00:00Z';");
+  take_the_lock();
+  const auto start = std::chrono::steady_clock::now();
+  const json result = dispatch();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  let_go_of_the_lock();
+  expect_the_lock_was_held_and_let_go();
+  EXPECT_EQ(result["schedulesDispatched"], 0) << result.dump();
+  EXPECT_EQ(result["errors"], json::array()) << result.dump();
+}
+
+// A run's end and its record are one commit: at the moment the run's end is
+// stored, its schedule run and its schedule already say how it ended. So no
+// lock can come between the two, hold the record past the lease and let
+// another worker lease the due time of a run that stands completed.
+struct EndedAs {
+  const char* name;
+  bool model_fails;
+  // The schedule run's status and the schedule's failure count and lease,
+  // as another client sees them right after that commit.
+  std::vector<std::string> seen;
+};
+
+void PrintTo(const EndedAs& end, std::ostream* os) { *os << end.name; }
+
+class RunsEnd : public RunEnd, public ::testing::WithParamInterface<EndedAs> {};
+
+TEST_P(RunsEnd, IsOneCommitWithItsRecord) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const EndedAs& end = GetParam();
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  if (end.model_fails) {
+    backend_.push_answer(orvik_test::kGenerationPath,
+                         orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  }
+  std::vector<std::string> seen;
+  bool written_again = false;
+  at_commit_after(after_the_run_ends, [&] {
+    seen = rows("SELECT r.status || '|' || d.failure_count || '|' || (d.lease_owner IS NULL)"
+                " FROM schedule_runs r JOIN schedule_definitions d ON d.id = r.schedule_id");
+    // Nothing of the record is written again after it.
+    at_commit_after([](std::string_view sql) { return sql.starts_with("UPDATE schedule_runs"); },
+                    [&] { written_again = true; });
+  });
+  const json result = dispatch();
+  EXPECT_EQ(seen, end.seen);
+  EXPECT_FALSE(written_again);
+  EXPECT_EQ(result["schedulesDispatched"], 1) << result.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, RunsEnd,
+                         ::testing::Values(EndedAs{"Completed", false, {"completed|0|1"}},
+                                           EndedAs{"Failed", true, {"failed|1|1"}}),
+                         [](const ::testing::TestParamInfo<EndedAs>& info) { return info.param.name; });
+
 // Leasing holds no lease yet: it makes one attempt with SQLite's 5-second
-// wait, whether the lock is there before the dispatch or is taken while it
-// leases, and then fails with nothing run, long before the lock (a minute)
-// goes.
+// wait, whether the lock is there before the dispatch or is taken between
+// the selection of the due schedules and their leases, and then fails with
+// nothing run and every schedule exactly as it was, long before the lock (a
+// minute) goes. (That the leases are one transaction, so that no failure
+// among them leaves some taken, the store's own tests show.)
 TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
   const std::string schedules = ".mode quote\nSELECT * FROM schedule_definitions ORDER BY id;";
+  const std::string before = cli(schedules);
   for (const bool before_the_dispatch : {true, false}) {
-    SCOPED_TRACE(before_the_dispatch ? "a lock before the dispatch" : "a lock taken while it leases");
-    // Another client's edit of both schedules between them would make the
-    // second one's lease update find the row changed.
-    const std::string before = cli(schedules);
+    SCOPED_TRACE(before_the_dispatch ? "a lock before the dispatch" : "a lock taken after the selection");
     orvik_runtime::common::CancellationToken dispatched;
     const auto hold = [&] {
       take_the_lock();
@@ -666,7 +800,7 @@ TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
     if (before_the_dispatch) {
       hold();
     } else {
-      at_commit_after([](std::string_view sql) { return sql.starts_with("UPDATE schedule_definitions SET lease_owner"); },
+      at_commit_after([](std::string_view sql) { return sql.starts_with("SELECT id, session_id, name, prompt"); },
                       hold);
     }
     const auto start = std::chrono::steady_clock::now();
@@ -679,8 +813,7 @@ TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
     EXPECT_EQ(result.error(), "database is locked");
     EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
     EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs"), std::vector<std::string>{"0"});
-    if (before_the_dispatch) EXPECT_EQ(cli(schedules), before);
-    cli("UPDATE schedule_definitions SET lease_owner = NULL, lease_until = NULL;");
+    EXPECT_EQ(cli(schedules), before);
   }
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
 }

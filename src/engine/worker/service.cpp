@@ -106,12 +106,14 @@ sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common:
   return wait_until(lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
 }
 
-// The same for what ends a schedule's run that did not complete (its run's
-// end) and for the record of every run's outcome (its schedule run, the
-// schedule's next run or retry, the lease's return): for one more lease
-// length after the lease's end, so that a lock that outlasts the lease
-// leaves no run or schedule run "running". What they write of the schedule
-// applies only while the lease is still this dispatch's own.
+// The same for the end of a schedule's run that did not complete, written
+// with its record (its schedule run, the schedule's retry or the lease's
+// return), and for the record of an outcome without a run's end: for one
+// more lease length after the lease's end, so that a lock that outlasts the
+// lease leaves no run or schedule run "running". What they write of the
+// schedule applies only while the lease is still this dispatch's own. (A
+// completed run's end and record commit within the lease, or the run ends
+// failed.)
 sessions::LockWait closing_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                                 bool* gave_up_on_lock = nullptr) {
   return wait_until(lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds), clock,
@@ -229,14 +231,16 @@ void say_left_as_it_is(const sessions::DueSchedule& leased, const std::string& s
                leased.definition.id.c_str(), error.c_str(), left.c_str());
 }
 
-// Records the outcome of one schedule's run. The schedule run, the
-// schedule's update and the release of its lease are one transaction, so
-// that a finished run is never half recorded; while another client holds
-// the store's lock it is tried again until one lease length after the
-// lease's end (closing_wait; a stop does not cut that short: the stop's own
-// record must land too). Only then is a lock a store failure, said on
-// standard error. `uncounted`: the run did not complete for a reason that is
-// not the schedule's failure (see record_uncounted).
+// Records the outcome of one schedule's run where it was not written with
+// the run's end: no run was created, or the run's end or that record could
+// not be written. The schedule run, the schedule's update and the release
+// of its lease are one transaction, so that a finished run is never half
+// recorded; while another client holds the store's lock it is tried again
+// until one lease length after the lease's end (closing_wait; a stop does
+// not cut that short: the stop's own record must land too). Only then is a
+// lock a store failure, said on standard error. `uncounted`: the run did not
+// complete for a reason that is not the schedule's failure (see
+// record_uncounted).
 Result<void> record_outcome(const Dispatch& dispatch, const sessions::DueSchedule& leased,
                             const std::string& schedule_run_id,
                             const Result<headless::HeadlessGoalRes>& outcome, bool uncounted,
@@ -331,6 +335,13 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   bool steps_gave_up = false;
   bool closing_gave_up = false;
   std::string run_id;
+  // A lock that outlasted a wait is not the schedule's failure: before the
+  // run exists the lease goes back; afterwards the lock's text is the run's
+  // error only when the lock ended the run.
+  const auto is_uncounted = [&](const std::string& error) {
+    return dispatch.cancel.is_cancelled() || progress.given_back.has_value() ||
+           (steps_gave_up && sessions::is_lock_error(error));
+  };
   if (not_run) {
     outcome = fail(*not_run);
   } else {
@@ -338,12 +349,28 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
     waits.start = start_wait(leased, dispatch.clock, &start_gave_up);
     waits.steps = lease_wait(leased, dispatch.clock, &steps_gave_up);
     waits.closing = closing_wait(leased, dispatch.clock, &closing_gave_up);
+    // The run's record goes into the transaction of its end, so that a run
+    // that completes within its lease has its record there too: another
+    // worker can never lease its due time while it stands completed
+    // without it.
+    ipc::DispatchDueData listed;
+    bool recorded = false;
+    headless::RunEndRecord record;
+    record.written = &recorded;
+    record.write = [&](sessions::Connection& db, const headless::HeadlessGoalRes& res) -> Result<void> {
+      listed = {};
+      return write_outcome(db, leased, *progress.schedule_run_id, res, common::now_utc_seconds(dispatch.clock),
+                           is_uncounted(res.error.value_or("")), listed);
+    };
     outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel, waits,
-                                          &run_id);
+                                          &run_id, record);
+    if (outcome && recorded) {
+      data.errors.insert(data.errors.end(), listed.errors.begin(), listed.errors.end());
+      data.run_ids.insert(data.run_ids.end(), listed.run_ids.begin(), listed.run_ids.end());
+      progress.recorded = true;
+      return {};
+    }
   }
-  // A lock that outlasted a wait is not the schedule's failure: before the
-  // run exists the lease goes back; afterwards the lock's text is the run's
-  // error only when the lock ended the run.
   const std::string error = outcome ? outcome->error.value_or("") : outcome.error();
   if (!outcome && closing_gave_up) {
     // Not even the end of the run could be written in the time for its
@@ -353,9 +380,7 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
     return fail(error);
   }
   if (!outcome && start_gave_up) progress.given_back = error;
-  const bool uncounted = dispatch.cancel.is_cancelled() || progress.given_back ||
-                         (steps_gave_up && sessions::is_lock_error(error));
-  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, uncounted, data, progress);
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, is_uncounted(error), data, progress);
 }
 
 // The last stop for an exception that escaped the handling of one schedule
@@ -416,7 +441,8 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
   std::vector<sessions::DueSchedule> leased;
   {
     // Leasing holds no lease yet: one attempt, whose statements wait for
-    // another client's lock SQLite's busy time-out in all.
+    // another client's lock SQLite's busy time-out in all; its leases are
+    // one transaction, so a failure leaves every schedule as it was.
     auto db = sessions::open_session_db(
         root_path, std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs));
     if (!db) return fail(db.error());
