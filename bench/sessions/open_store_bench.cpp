@@ -1,10 +1,12 @@
 // Opening an already-migrated session store. The worker opens the store
-// about ten times per schedule. Every open reads the schema and runs the
-// data repairs, which read the sessions, the messages and the schedules once
-// each; the schema steps run only while the schema is not one this process
-// has seen complete, so in the first open of every process (each
-// `dispatch-once`, the first request of each `serve`). So the cost on a
-// large, current file is what matters, for a first open and a later one.
+// about ten times per schedule; the first open of a dispatch (and every open
+// outside one) reads the schema and runs the data repairs, which read the
+// sessions, the messages and the schedules once each; the schema steps run
+// only while the schema is not one this process has seen complete, so in the
+// first open of every process (each `dispatch-once`, the first request of
+// each `serve`). So the cost on a large, current file is what matters, for a
+// first open and a later one. (The dispatch's later opens skip both: see
+// worker_bench's BM_OneScheduledRunAmongStoredRuns.)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

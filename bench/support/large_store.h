@@ -20,6 +20,14 @@ std::filesystem::path make_temp_dir();
 // Aborts on failure.
 void fill_messages(const std::filesystem::path& store_file, int64_t messages);
 
+// Adds `runs` finished scheduled runs to the store file, as the worker
+// records them: for each, a session of kind "schedule_run" with its user,
+// run and assistant messages (answers of 2 to 4 KiB), the agent run with its
+// six events, its one workflow node and two checkpoints, and a completed
+// schedule run of the store's first schedule. One transaction on a plain
+// connection. Aborts on failure.
+void fill_runs(const std::filesystem::path& store_file, int64_t runs);
+
 // The messages-only read that the every-open repairs make: every message's
 // role, content and display text tested, no session looked up. Returns the
 // number of matching messages; aborts on failure. Runs on a new connection.

@@ -130,7 +130,8 @@ struct DispatchSetup {
 
 // One dispatch of four due schedules; the backend answers at once, so the
 // time is the worker's own plus loopback HTTP. Counters split it: store
-// opens (about ten per schedule) measured on the same workspace.
+// opens (about ten per schedule; only a dispatch's first one sets the file up)
+// measured on the same workspace.
 void dispatch_four_schedules(benchmark::State& state, bool another_connection) {
   DispatchSetup setup;
   int round = 0;
@@ -282,5 +283,72 @@ void BM_DispatchOnceOnALargeStore(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchOnceOnALargeStore)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchOnceOnALargeStore)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One scheduled run on a workspace that already holds `state.range(0)`
+// finished scheduled runs (each with its three messages, the assistant's
+// answer of a few KiB, six events, a node and two checkpoints), in a process
+// that has run a dispatch before, as a `serve` worker has. `run_ms` is the
+// whole dispatch of that one schedule; `first_open_ms` one open of the same
+// store that runs the creation sequence's every-open repairs (what the
+// dispatch's first open does); `beyond_first_open_ms` the rest of the
+// dispatch, which should not grow with the runs stored.
+void BM_OneScheduledRunAmongStoredRuns(benchmark::State& state) {
+  const int64_t runs = state.range(0);
+  DispatchSetup setup;
+  const std::string goal = "Digest of the week";
+  {
+    const fs::path warm = setup.dir / "warm-up";
+    setup.seed({"--root", warm.string(), "--schedules", "1", "--prompt", goal});
+    (void)orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(warm.string(), "bench");
+  }
+  const fs::path ws = setup.dir / "ws";
+  setup.seed({"--root", ws.string(), "--schedules", "1", "--prompt", goal});
+  const fs::path store = orvik_runtime::sessions::session_db_path(ws);
+  orvik_bench::fill_runs(store, runs);
+  const auto make_due = [&] {
+    auto db = orvik_runtime::common::sqlite::Database::open(store);
+    if (!db || !db->exec("UPDATE schedule_definitions SET next_run_at = '2025-01-01T00:00:00Z', lease_owner = NULL,"
+                         " lease_until = NULL, backoff_until = NULL, failure_count = 0, enabled = 1")) {
+      std::abort();
+    }
+  };
+  // Settles the file (its first open in this process) outside the timing.
+  make_due();
+  (void)orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(ws.string(), "bench");
+  double run_ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    make_due();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    auto result = orvik_lib::engine::worker::service::dispatch_due_for_workspace_headless(ws.string(), "bench");
+    run_ms += orvik_bench::ms_since(start);
+    if (!result || result->schedules_dispatched != 1 || !result->errors.empty()) {
+      state.SkipWithError("the dispatch did not run its schedule cleanly");
+      return;
+    }
+  }
+  constexpr int kOpens = 5;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kOpens; ++i) {
+    if (!orvik_runtime::sessions::open_session_db(ws)) {
+      state.SkipWithError("open failed");
+      return;
+    }
+  }
+  const double open_ms = orvik_bench::ms_since(start) / kOpens;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["runs_stored"] = static_cast<double>(runs);
+  state.counters["run_ms"] = run_ms / n;
+  state.counters["first_open_ms"] = open_ms;
+  state.counters["beyond_first_open_ms"] = run_ms / n - open_ms;
+}
+BENCHMARK(BM_OneScheduledRunAmongStoredRuns)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneScheduledRunAmongStoredRuns)->Arg(2'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneScheduledRunAmongStoredRuns)->Arg(20'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

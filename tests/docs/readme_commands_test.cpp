@@ -6,8 +6,12 @@
 // `orvik-agentd serve`. Two kinds of lines are not run here: the build
 // commands (this suite is that build; each must be a line that
 // scripts/demo.sh runs) and the scripts/ entry points (the demo, the tests,
-// the fresh-machine check: each must exist and parse). A block of another
-// kind fails the test, so that no snippet is left unchecked.
+// the fresh-machine check: each must exist and parse). The backend's two
+// example answers are served to a run, the seed helper's options are checked
+// against its --help, and the troubleshooting rows of the model settings
+// file against what the worker writes. A block of another kind fails the
+// test, so that no snippet is left unchecked.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -207,17 +211,22 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   ASSERT_FALSE(blocks.empty());
 
   // Every block is of a kind this test runs or checks.
-  std::optional<size_t> own_backend, inspect, crontab, protocol;
+  std::optional<size_t> own_backend, own_schedule, inspect, crontab;
+  std::vector<size_t> protocol;
   for (size_t i = 0; i < blocks.size(); ++i) {
     const Block& b = blocks[i];
     if (b.info == "sh") {
       if (b.heading == "Run it against your own backend") own_backend = i;
+      if (b.heading == "A schedule of your own") own_schedule = i;
       if (b.heading == "Inspect a run") inspect = i;
     } else if (b.info == "crontab") {
       ASSERT_FALSE(crontab) << "a second crontab block";
       crontab = i;
+    } else if (b.info == "json") {
+      // The backend's example answers: ReadmeBackend serves them.
+      EXPECT_EQ(b.heading, "Run it against your own backend");
     } else if (b.info.empty() && !b.lines.empty() && b.lines[0].starts_with("{\"id\"")) {
-      protocol = i;
+      protocol.push_back(i);
     } else if (b.info.empty()) {
       // Sample lines of standard error: nothing to run.
       for (const std::string& line : b.lines) {
@@ -227,8 +236,9 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
       ADD_FAILURE() << "a README block of a kind this test does not run: ```" << b.info;
     }
   }
-  ASSERT_TRUE(own_backend && inspect && crontab && protocol)
-      << "the README lost one of its runnable blocks (own backend, inspect, crontab, protocol)";
+  ASSERT_TRUE(own_backend && own_schedule && inspect && crontab && protocol.size() == 2)
+      << "the README lost one of its runnable blocks (own backend, own schedule, inspect, crontab, two of the"
+         " protocol)";
 
   // The shell blocks, in order, in one shell that starts in the checkout.
   const std::string script = "cd \"$HOME/orvik\"\n" + runnable_script(blocks, backend_.base_url());
@@ -239,14 +249,20 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   EXPECT_EQ(result["errors"], json::array()) << dispatched << ran.stderr_data;
   EXPECT_EQ(result["schedulesDispatched"], 1) << dispatched;
   EXPECT_NE(dispatched.find("\ncompleted|\n"), std::string::npos) << dispatched;
+  // A schedule of one's own is stored as the helper was told.
+  EXPECT_NE(output_of_block(ran.stdout_data, *own_schedule)
+                .find("List the invoices still open.|0 30 8 * * MON-FRI|Europe/Berlin|your-model|"),
+            std::string::npos)
+      << output_of_block(ran.stdout_data, *own_schedule);
   // The inspection queries show the run, its messages and events.
   const std::string inspected = output_of_block(ran.stdout_data, *inspect);
   for (const char* shown : {"completed", "assistant", "agent.run.finished", "Summarise today's notes."}) {
     EXPECT_NE(inspected.find(shown), std::string::npos) << shown << "\n" << inspected;
   }
-  // The generation request went out as the README's table shows it: with
-  // filtering on (the stand-in's session), the members in ascending byte
-  // order, and each message's members in the order of the table's example.
+  // The generation request went out as the reference's table shows it:
+  // with filtering on (the stand-in's session), the members in ascending
+  // byte order, and each message's members in the order of the table's
+  // example.
   {
     const auto requests = backend_.requests_to(orvik_test::kGenerationPath);
     ASSERT_EQ(requests.size(), 1u);
@@ -254,10 +270,10 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
     std::vector<std::string> members;
     for (const auto& [key, value] : body.items()) members.push_back(key);
     EXPECT_TRUE(std::is_sorted(members.begin(), members.end())) << requests[0].body;
-    const std::string readme = read_file(kSourceDir / "README.md");
-    const size_t row = readme.find("| `messages` | `[{");
+    const std::string reference = read_file(kSourceDir / "docs/reference.md");
+    const size_t row = reference.find("| `messages` | `[{");
     ASSERT_NE(row, std::string::npos);
-    const std::string example = readme.substr(row + 15, readme.find('}', row) - row - 15);
+    const std::string example = reference.substr(row + 15, reference.find('}', row) - row - 15);
     std::vector<std::string> documented;
     static const std::regex member(R"re("([a-z_]+)":)re");
     for (auto it = std::sregex_iterator(example.begin(), example.end(), member); it != std::sregex_iterator(); ++it) {
@@ -303,15 +319,16 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   }
 
   // The protocol lines: the requests go to `orvik-agentd serve` with the
-  // settings file's environment; each answer has the README's shape.
-  {
+  // settings file's environment; each answer has the README's shape, and a
+  // failed one its error text.
+  for (const size_t block : protocol) {
     make_due();
     auto worker = std::make_unique<orvik_test::BackgroundProgram>(
         std::vector<std::string>{"/bin/sh", "-c",
                                  ". \"$HOME/.config/orvik-agentd.env\" && exec \"$HOME/orvik/build/src/bin/orvik-agentd/orvik-agentd\" serve"},
         std::vector<std::string>{"HOME=" + home().string(), kPath});
     ASSERT_TRUE(worker->started());
-    const auto& lines = blocks[*protocol].lines;
+    const auto& lines = blocks[block].lines;
     ASSERT_EQ(lines.size() % 2, 0u);
     for (size_t i = 0; i < lines.size(); i += 2) {
       std::string request = lines[i];
@@ -324,6 +341,9 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
       expect_same_shape(expected, actual, lines[i]);
       EXPECT_EQ(actual["id"], expected["id"]);
       EXPECT_EQ(actual["ok"], expected["ok"]) << *answer;
+      if (expected.contains("error")) {
+        EXPECT_EQ(actual["error"], expected["error"]) << *answer;
+      }
       if (expected["data"].contains("schedulesDispatched")) {
         EXPECT_EQ(actual["data"]["schedulesDispatched"], expected["data"]["schedulesDispatched"]) << *answer;
         EXPECT_EQ(actual["data"]["errors"], expected["data"]["errors"]) << *answer;
@@ -333,6 +353,164 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
     worker->close_input();
     EXPECT_TRUE(worker->wait(std::chrono::seconds(30)));
   }
+}
+
+// What a shell of the newcomer prints for `script`, run in the test's home
+// with the settings of the README (a configuration folder of its own, the
+// machine secret, the backend) exported first.
+orvik_runtime::common::ProcessOutput run_as_newcomer(const fs::path& home, const std::string& backend_url,
+                                                     const std::string& script) {
+  const std::string settings =
+      "export ORVIK_CONFIG_DIR=\"$HOME/config\" ORVIK_MACHINE_SECRET='readme machine secret'\n"
+      "export ORVIK_WEB_API_URL=" + backend_url + "\n"
+      "mkdir -p -m 700 \"$ORVIK_CONFIG_DIR\"\n"
+      "cd \"$HOME/orvik\"\n";
+  return orvik_test::run({"bash", "-euo", "pipefail", "-c", settings + script}, "",
+                         std::vector<std::string>{"HOME=" + home.string(), kPath});
+}
+
+// The backend's two smallest answers, as the README gives them, served to
+// a scheduled run: the run completes with the example's answer, and the
+// generation request goes out unfiltered (the session turned filtering off).
+TEST_F(ReadmeCommands, TheBackendsTwoExampleAnswersGiveACompletedRun) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  std::vector<json> examples;
+  for (const Block& b : fenced_blocks(read_file(kSourceDir / "README.md"))) {
+    if (b.info != "json") continue;
+    std::string text;
+    for (const std::string& line : b.lines) text += line + "\n";
+    examples.push_back(json::parse(text, nullptr, false));
+  }
+  ASSERT_EQ(examples.size(), 2u);
+  ASSERT_EQ(examples[0], json({{"enabled", false}}));
+  ASSERT_TRUE(examples[1]["output"]["text"].is_string()) << examples[1].dump();
+  orvik_test::ScriptedAnswer session;
+  session.body = examples[0].dump();
+  backend_.push_answer(orvik_test::kLocalSessionPath, session);
+  orvik_test::ScriptedAnswer generation;
+  generation.body = examples[1].dump();
+  backend_.push_answer(orvik_test::kGenerationPath, generation);
+
+  const auto ran = run_as_newcomer(
+      home(), backend_.base_url(),
+      "echo '{\"llm\": {\"kind\": \"orvik\", \"model\": \"your-model\", \"baseUrl\": \"" + backend_.base_url() +
+          "\"}}' > \"$ORVIK_CONFIG_DIR/global_llm_settings.json\"\n"
+          "build/tests/support/seed/orvik-seed-workspace --root ~/ws --sign-in readme-access readme-refresh\n"
+          "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+          "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT r.status, m.content FROM agent_runs r"
+          " JOIN session_messages m ON m.session_id = r.session_id AND m.role = 'assistant'\"\n");
+  ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+  EXPECT_EQ(ran.stdout_data, "completed|" + examples[1]["output"]["text"].get<std::string>() + "\n") << ran.stderr_data;
+  const auto requests = backend_.requests_to(orvik_test::kGenerationPath);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].header("x-orvik-local-privacy"), std::nullopt);
+}
+
+// The seed helper answers --help with its options, among them every one
+// that the README uses or names; each option the README gives it is one
+// that the help lists.
+TEST_F(ReadmeCommands, TheSeedHelpersHelpListsTheOptionsTheReadmeUses) {
+  const auto help = orvik_test::run({orvik_test::built_program("tests/support/seed/orvik-seed-workspace").string(),
+                                     "--help"});
+  ASSERT_EQ(help.exit_code, 0) << help.stderr_data;
+  std::set<std::string> listed;
+  static const std::regex option(R"((^|\s)(--[a-z-]+))");
+  for (auto it = std::sregex_iterator(help.stdout_data.begin(), help.stdout_data.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    listed.insert((*it)[2].str());
+  }
+  for (const char* needed : {"--root", "--schedules", "--prompt", "--cron", "--timezone", "--model", "--sign-in",
+                             "--service-credential", "--backend", "--help"}) {
+    EXPECT_TRUE(listed.contains(needed)) << needed << " is not in\n" << help.stdout_data;
+  }
+  // Every option written after the helper's name in the README.
+  const std::string readme = read_file(kSourceDir / "README.md");
+  static const std::regex used(R"(orvik-seed-workspace([^`\n]|\\\n)*)");
+  size_t uses = 0;
+  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), used); it != std::sregex_iterator(); ++it) {
+    const std::string line = it->str();
+    for (auto o = std::sregex_iterator(line.begin(), line.end(), option); o != std::sregex_iterator(); ++o) {
+      ++uses;
+      EXPECT_TRUE(listed.contains((*o)[2].str())) << (*o)[2].str() << " in the README's " << line;
+    }
+  }
+  EXPECT_GT(uses, 4u);
+}
+
+// The Troubleshooting rows of the model settings file are what the worker
+// writes: the run's error and the line on standard error, for a file with
+// no model (as the worker writes it when it is missing) and for one that
+// lacks a required member. The store's `disk I/O error` is SQLite's own
+// text.
+TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  struct Row {
+    const char* settings;  // the file's text; none: missing
+    std::string error;
+    std::string said;  // on standard error
+  };
+  const Row rows[] = {
+      {nullptr, "LLM_CONFIG_ERROR: LLM model not configured", ""},
+      {R"({"llm": {"kind": "orvik"}})", "LLM_CONFIG_ERROR: Failed to parse global_llm_settings.json",
+       "[BACKEND] Failed to parse global_llm_settings.json: missing field `model` at line 1 column 25"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.error);
+    EXPECT_NE(readme.find("| `" + row.error + "` |"), std::string::npos) << "no row for " << row.error;
+    if (!row.said.empty()) {
+      const std::string documented = "`[BACKEND] Failed to parse global_llm_settings.json: <the JSON reader's text>`,"
+                                     " such as ``missing field `model` at line 1 column 25``";
+      EXPECT_NE(readme.find(documented), std::string::npos);
+    }
+    fs::remove_all(home() / "config");
+    fs::remove_all(home() / "ws");
+    std::string script;
+    if (row.settings != nullptr) {
+      script += "echo '" + std::string(row.settings) + "' > \"$ORVIK_CONFIG_DIR/global_llm_settings.json\"\n";
+    }
+    script +=
+        "build/tests/support/seed/orvik-seed-workspace --root ~/ws\n"
+        "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+        "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT last_error FROM agent_runs\"\n";
+    const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
+    ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    EXPECT_EQ(ran.stdout_data, row.error + "\n") << ran.stderr_data;
+    if (!row.said.empty()) {
+      EXPECT_NE(ran.stderr_data.find(row.said + "\n"), std::string::npos) << ran.stderr_data;
+    }
+  }
+  EXPECT_NE(readme.find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"), std::string::npos);
+}
+
+// The README's guide order: what is needed before the quick start, the
+// privacy filter after the troubleshooting it used to close; and what the
+// prerequisites say of the scripts is what they do (Debian 12 packages
+// installed with apt-get, through sudo unless run as root, by the demo too).
+TEST(ReadmeSections, PrerequisitesComeFirstAndSayWhatTheScriptsDo) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  std::vector<std::string> headings;
+  std::istringstream in(readme);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("## ")) headings.push_back(line.substr(3));
+  }
+  const auto at = [&](const std::string& heading) {
+    return std::find(headings.begin(), headings.end(), heading) - headings.begin();
+  };
+  ASSERT_LT(at("Prerequisites"), static_cast<long>(headings.size()));
+  EXPECT_EQ(at("Prerequisites") + 1, at("Quick start"));
+  EXPECT_EQ(at("Troubleshooting") + 1, at("Privacy filter"));
+  EXPECT_LT(at("Run it against your own backend"), at("A schedule of your own"));
+
+  const size_t from = readme.find("## Prerequisites");
+  const std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
+  for (const char* said : {"Debian 12", "`scripts/deps.sh`", "`apt-get`", "`sudo`"}) {
+    EXPECT_NE(section.find(said), std::string::npos) << said;
+  }
+  const std::string deps = read_file(kSourceDir / "scripts/deps.sh");
+  EXPECT_NE(deps.find("[ \"$(id -u)\" -eq 0 ] || SUDO=\"sudo\""), std::string::npos);
+  EXPECT_NE(deps.find("$SUDO apt-get install"), std::string::npos);
+  EXPECT_NE(read_file(kSourceDir / "scripts/demo.sh").find("\nscripts/deps.sh"), std::string::npos);
 }
 
 // The subsystem labels that the README names select tests, and a label of

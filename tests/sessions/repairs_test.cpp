@@ -1,6 +1,7 @@
 // The every-open repairs run at every open, also when the schema steps are
-// skipped, cost one read of each table, and a store created by several
-// processes at once ends complete.
+// skipped (within one dispatch: at its first open of the file, and again
+// when the file or its schema changed), cost one read of each table, and a
+// store created by several processes at once ends complete.
 #include <barrier>
 #include <chrono>
 #include <memory>
@@ -86,6 +87,71 @@ INSERT INTO schedule_definitions (id, session_id, name, goal, cron_expr, timezon
             "summary|S|2|legacy|u-summary\n");
   EXPECT_EQ(cli("SELECT count(*) FROM sessions WHERE summary IS NOT NULL OR summary_until_id IS NOT NULL;"),
             "0\n");
+}
+
+// Within one dispatch (a StoreSetUpScope) the file is set up at its first
+// open only; its other opens use it as it is, with the pragmas set. Rows
+// that another client writes meanwhile are repaired at the next dispatch's
+// first open, or at once when the file at the path is another file or its
+// schema changed. Outside a scope every open repairs.
+TEST_F(Workspace, ADispatchSetsTheStoreUpAtItsFirstOpenOfTheFile) {
+  { auto db = open(); }
+  // A legacy agent-mode session, which every set-up gives the task-execution
+  // role.
+  const auto write_legacy_session = [&](const std::string& id) {
+    cli("INSERT INTO sessions (id, title, created_at, updated_at, role_id, kind) VALUES (" + q(id) +
+        ", 't', 't', 't', 'generalist', 'chat');"
+        "INSERT INTO session_messages (session_id, role, content, created_at) VALUES (" + q(id) +
+        ", 'run', '{\"chatMode\":\"agent\"}', 't');");
+  };
+  const auto set_up = [&] {
+    return cli("SELECT group_concat(id) FROM (SELECT id FROM sessions"
+               " WHERE role_id = 'custom:preset-task-execution' ORDER BY id);");
+  };
+  {
+    sessions::StoreSetUpScope dispatch;
+    { auto db = open(); }
+    write_legacy_session("a1");
+    {
+      auto db = open();
+      auto fk = db.prepare("PRAGMA foreign_keys");
+      ASSERT_TRUE(fk);
+      ASSERT_TRUE(fk->step().value_or(false));
+      EXPECT_EQ(fk->column_int64(0), 1);
+    }
+    EXPECT_EQ(set_up(), "\n");
+
+    // Another file at the path: a copy of its bytes (the same schema, text
+    // for text) put in place.
+    write_legacy_session("a2");
+    ASSERT_FALSE(fs::exists(file().string() + "-wal"));
+    const fs::path copy = dir_.path() / "copy.sqlite";
+    fs::copy_file(file(), copy);
+    fs::rename(copy, file());
+    { auto db = open(); }
+    EXPECT_EQ(set_up(), "a1,a2\n");
+    write_legacy_session("a3");
+    { auto db = open(); }
+    EXPECT_EQ(set_up(), "a1,a2\n");
+
+    // Another client changed the schema.
+    cli("DROP INDEX idx_sessions_kind;");
+    write_legacy_session("a4");
+    { auto db = open(); }
+    EXPECT_EQ(set_up(), "a1,a2,a3,a4\n");
+    EXPECT_EQ(cli("SELECT count(*) FROM sqlite_master WHERE name = 'idx_sessions_kind';"), "1\n");
+    write_legacy_session("a5");
+    { auto db = open(); }
+    EXPECT_EQ(set_up(), "a1,a2,a3,a4\n");
+  }
+  {
+    sessions::StoreSetUpScope next_dispatch;
+    { auto db = open(); }
+    EXPECT_EQ(set_up(), "a1,a2,a3,a4,a5\n");
+  }
+  write_legacy_session("a6");
+  { auto db = open(); }
+  EXPECT_EQ(set_up(), "a1,a2,a3,a4,a5,a6\n");
 }
 
 TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {

@@ -7,6 +7,7 @@
 // 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/worker/service.h"
 #include "privacy_egress/config.h"
 #include "privacy_egress/session/refresh.h"
+#include "sessions/schedule_retry.h"
 #include "commit_hook.h"
 #include "worker_fixture.h"
 
@@ -44,7 +46,8 @@ bool after_a_runs_record(std::string_view sql) {
 // the agent run does not yet.
 bool after_the_turn(std::string_view sql) { return sql.starts_with("INSERT INTO schedule_runs"); }
 // Right after the agent run ended: its final status and closing event are
-// stored, its schedule run and schedule are not yet updated.
+// stored, with its schedule run and the schedule's update in the same
+// transaction.
 bool after_the_run_ends(std::string_view sql) {
   return sql.starts_with("INSERT INTO agent_events") && sql.find("'agent.run.finished'") != std::string_view::npos;
 }
@@ -68,9 +71,28 @@ Arms while_the_model_answers() { return after_the_event("workflow.node.started")
 // Right after the node ended: the workflow's closing event and the run's
 // end come next.
 Arms after_the_node_ends() { return after_the_event("workflow.node.completed"); }
+// Right after the workflow's closing event: the run's end comes next.
+Arms after_the_workflow_completes() { return after_the_event("workflow.completed"); }
+// Right after the node failed: the run's failed end comes next.
+Arms after_the_node_fails() { return after_the_event("workflow.node.failed"); }
 Arms after_the_turn_is_written() { return after_the_turn; }
 Arms after_the_run_is_recorded() { return after_a_runs_record; }
 Arms after_the_run_has_ended() { return after_the_run_ends; }
+
+// A clock that follows the real one at a distance, which the test may take
+// away while the dispatch runs (from any thread): the dispatch's time then
+// jumps, as a long wait would move it, while other processes keep real time.
+class FollowingClock final : public orvik_runtime::common::Clock {
+ public:
+  explicit FollowingClock(std::chrono::seconds behind) : offset_ns_(-std::chrono::nanoseconds(behind).count()) {}
+  orvik_runtime::common::SysNanos now() const override {
+    return orvik_runtime::common::system_clock().now() + std::chrono::nanoseconds(offset_ns_.load());
+  }
+  void catch_up() { offset_ns_ = 0; }
+
+ private:
+  std::atomic<int64_t> offset_ns_;
+};
 
 class RunEnd : public worker_test::WorkerTest {
  protected:
@@ -109,19 +131,27 @@ class RunEnd : public worker_test::WorkerTest {
   }
   bool hook_fired() { return hook_->fired(); }
 
-  // The real sqlite3 program takes the store's write lock; this returns once
-  // the lock is held.
-  void take_the_lock() {
+  // The real sqlite3 program takes the store's write lock, after running
+  // `first` (statements without output); this returns once the lock is held.
+  void take_the_lock(const std::string& first = "") {
     holder_ = std::make_unique<orvik_test::BackgroundProgram>(
         std::vector<std::string>{"/usr/bin/env", "sqlite3", "-bail", "-batch",
                                  (ws() / ".orvik/sessions.sqlite").string()},
         std::vector<std::string>{"PATH=" + path_});
-    ASSERT_TRUE(holder_->write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+    ASSERT_TRUE(holder_->write(first + "BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
     ASSERT_EQ(holder_->read_line(std::chrono::seconds(30)), "locked") << holder_->stderr_text();
   }
   void let_go_of_the_lock() {
     holder_->write("COMMIT;\n");
     holder_->close_input();
+  }
+  // Lets go of the lock and returns once the other client has committed. Its
+  // connection stays open (as the desktop application's does), so that its
+  // close, the last one, does not fold the journal back into the file (which
+  // locks it for a moment) while the dispatch goes on.
+  void let_go_of_the_lock_now() {
+    ASSERT_TRUE(holder_->write("COMMIT;\nSELECT 'released';\n"));
+    ASSERT_EQ(holder_->read_line(std::chrono::seconds(30)), "released");
   }
   // Lets go of the lock once `now` is cancelled, or after `at_most`.
   void let_go_of_the_lock_when(orvik_runtime::common::CancellationToken now, std::chrono::milliseconds at_most) {
@@ -154,9 +184,9 @@ class RunEnd : public worker_test::WorkerTest {
 
   // A dispatch that is stopped right after the commit that `arms` points
   // at, while another client takes the store's lock for 6.5 seconds.
-  json dispatch_stopped_while_locked_after(bool (*arms)(std::string_view)) {
+  json dispatch_stopped_while_locked_after(Arms arms) {
     orvik_runtime::common::CancellationToken stop;
-    at_commit_after(arms, [&] {
+    at_commit_after(std::move(arms), [&] {
       hold_the_lock_for_6_5_seconds();
       stop.cancel();
     });
@@ -166,14 +196,17 @@ class RunEnd : public worker_test::WorkerTest {
     return result;
   }
 
-  // One dispatch in this process whose clock jumps `ahead` right after the
-  // commit that `arms` points at, while another client takes the store's
-  // lock for 6.5 seconds.
+  // One dispatch in this process with a clock that moves only by `ahead`,
+  // right after the commit that `arms` points at, while another client
+  // takes the store's lock for `hold` (6.5 seconds: longer than SQLite's
+  // 5-second wait) of real time.
   orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_at(
-      Arms arms, std::chrono::seconds ahead) {
+      Arms arms, std::chrono::seconds ahead, std::chrono::milliseconds hold = std::chrono::milliseconds(6500),
+      const std::string& first = "") {
     orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
     at_commit_after(std::move(arms), [&] {
-      hold_the_lock_for_6_5_seconds();
+      take_the_lock(first);
+      let_go_of_the_lock_when(orvik_runtime::common::CancellationToken{}, hold);
       clock.advance(ahead);
     });
     auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
@@ -208,12 +241,14 @@ struct Edit {
 
 void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
 
-enum class Moment { BeforeItsTurn, DuringItsRun, BetweenItsEndAndItsRecord };
+// BeforeItsEnd: between the workflow's last step and the transaction of
+// the run's end, which writes its record too.
+enum class Moment { BeforeItsTurn, DuringItsRun, BeforeItsEnd };
 
 void PrintTo(Moment moment, std::ostream* os) {
   *os << (moment == Moment::BeforeItsTurn  ? "BeforeItsTurn"
           : moment == Moment::DuringItsRun ? "DuringItsRun"
-                                           : "BetweenItsEndAndItsRecord");
+                                           : "BeforeItsEnd");
 }
 
 class EditWhileLeased : public RunEnd, public ::testing::WithParamInterface<std::tuple<Edit, Moment>> {};
@@ -229,8 +264,8 @@ TEST_P(EditWhileLeased, KeepsTheDesktopsChange) {
   cli(std::string("UPDATE schedule_definitions SET ") + edit.start + " WHERE id = '" + target + "';");
   const std::string change = std::string("UPDATE schedule_definitions SET ") + edit.edit +
                              ", updated_at = strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE id = '" + target + "';";
-  if (moment == Moment::BetweenItsEndAndItsRecord) {
-    at_commit_after(after_the_run_ends, [&] { cli(change); });
+  if (moment == Moment::BeforeItsEnd) {
+    at_commit_after(after_the_workflow_completes(), [&] { cli(change); });
   } else {
     answer_after([&] { cli(change); });
   }
@@ -238,7 +273,7 @@ TEST_P(EditWhileLeased, KeepsTheDesktopsChange) {
   const json result = dispatch();
   EXPECT_EQ(result["errors"], json::array()) << result.dump();
   EXPECT_EQ(result["schedulesDispatched"], 2) << result.dump();
-  if (moment == Moment::BetweenItsEndAndItsRecord) {
+  if (moment == Moment::BeforeItsEnd) {
     EXPECT_TRUE(hook_fired());
   }
   EXPECT_EQ(rows("SELECT status FROM schedule_runs WHERE schedule_id = '" + target + "'"),
@@ -272,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     Worker, EditWhileLeased,
     ::testing::Combine(::testing::ValuesIn(kEdits),
                        ::testing::Values(Moment::BeforeItsTurn, Moment::DuringItsRun,
-                                         Moment::BetweenItsEndAndItsRecord)),
+                                         Moment::BeforeItsEnd)),
     [](const ::testing::TestParamInfo<std::tuple<Edit, Moment>>& info) {
       std::ostringstream moment;
       PrintTo(std::get<1>(info.param), &moment);
@@ -282,9 +317,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Another client holds the store's write lock for 6.5 seconds right where
 // the dispatch writes next (on the first of two schedules). The step waits
 // for it: no run is lost or counted as failed, and no due time runs again.
+// The dispatch's clock never moves meanwhile: how long a step goes on
+// waiting depends on the lease's end by that clock, not on the clock moving.
+// When another client (an older version) has just added an index that
+// this worker drops, the next open of the store sets it up again and needs
+// the lock: right before the run's answer is read, that read waits too, and
+// the run keeps its answer.
 struct LockedMoment {
   const char* name;
   Arms (*arms)();
+  // What the other client runs before it takes the lock.
+  const char* first = "";
 };
 
 void PrintTo(const LockedMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -294,12 +337,12 @@ class LockedAt : public RunEnd, public ::testing::WithParamInterface<LockedMomen
 TEST_P(LockedAt, CostsNeitherARunNorASecondRunOfItsDueTime) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
-  at_commit_after(GetParam().arms(), [this] { hold_the_lock_for_6_5_seconds(); });
-
-  const json result = dispatch();
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
-  ASSERT_TRUE(result.is_object());
+  auto dispatched =
+      dispatch_locked_at(GetParam().arms(), std::chrono::seconds(0), std::chrono::milliseconds(6500), GetParam().first);
+  ASSERT_TRUE(dispatched) << dispatched.error();
+  const json result{{"errors", dispatched->errors},
+                    {"runIds", dispatched->run_ids},
+                    {"schedulesDispatched", dispatched->schedules_dispatched}};
   EXPECT_EQ(result["errors"], json::array()) << result.dump();
   EXPECT_EQ(result["schedulesDispatched"], 2);
   const auto run_ids = rows("SELECT id FROM agent_runs ORDER BY created_at");
@@ -338,13 +381,18 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockedAt,
                                            LockedMoment{"AfterTheRunIsCreated", after_the_run_is_created},
                                            LockedMoment{"WhileTheModelAnswers", while_the_model_answers},
                                            LockedMoment{"AfterTheNodeEnds", after_the_node_ends},
+                                           LockedMoment{"AfterTheWorkflowCompletes", after_the_workflow_completes},
+                                           LockedMoment{"AfterTheWorkflowCompletesWithAnIndexToDrop",
+                                                        after_the_workflow_completes,
+                                                        "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n"},
                                            LockedMoment{"AfterTheRunEnds", after_the_run_has_ended},
                                            LockedMoment{"BeforeTheNextTurn", after_the_run_is_recorded}),
                          [](const ::testing::TestParamInfo<LockedMoment>& info) { return info.param.name; });
 
 // A stop comes while the dispatch waits for another client's lock to record
-// a failed run: once the lock is gone, the schedule is left exactly as it
-// was before the dispatch, as after any stop, and the result is returned.
+// a failed run's end (its node has failed): once the lock is gone, the run
+// ends and the schedule is left exactly as it was before the dispatch, as
+// after any stop, and the result is returned.
 TEST_F(RunEnd, AStopWhileTheStoreIsLockedAtARunsEndLeavesTheScheduleAsItWas) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
@@ -353,7 +401,7 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedAtARunsEndLeavesTheScheduleAsItWas) {
   const std::string before = cli(schedule);
   backend_.push_answer(orvik_test::kGenerationPath,
                        orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
-  const json result = dispatch_stopped_while_locked_after(after_the_run_ends);
+  const json result = dispatch_stopped_while_locked_after(after_the_node_fails());
   ASSERT_TRUE(result.is_object());
   const std::string error = rows("SELECT last_error FROM agent_runs").at(0);
   EXPECT_NE(error.find("MODEL_NOT_ALLOWED"), std::string::npos) << error;
@@ -381,58 +429,66 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedGivesTheOthersTheirLeasesBack) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
-// A lock that outlasts the schedule's lease is a store failure: the dispatch
-// ends with it (`dispatch-once` writes it as its error), also after a stop,
-// and writes nothing more. The schedule keeps the lease it can no longer
-// use until the lease runs out, nothing counted; then it is due again. The
-// lease is made to run out by the dispatch's own clock.
-TEST_F(RunEnd, ALockThatOutlastsTheLeaseEndsTheDispatchWithItsError) {
-  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  seed({"--root", ws().string(), "--prompt", "Digest"});
-  const std::string next_run = rows("SELECT next_run_at FROM schedule_definitions").at(0);
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  orvik_runtime::common::CancellationToken stop;
-  // Held until the dispatch has given up, but not forever: a dispatch that
-  // went on waiting would get the lock after 30 seconds and succeed.
-  orvik_runtime::common::CancellationToken given_up;
-  at_commit_after(after_the_run_ends, [&] {
-    take_the_lock();
-    let_go_of_the_lock_when(given_up, std::chrono::seconds(30));
-    clock.advance(std::chrono::seconds(121));
-    stop.cancel();
-  });
+// Another client holds the store's lock from a moment of a run until 130
+// seconds later, past the schedule's 120-second lease (the dispatch's clock
+// jumps by 130 seconds; the lock itself lasts `hold` of real time). The step
+// that finds the lock gives up at the lease's end, and the run ends failed
+// with "database is locked"; its end, its schedule run (failed, linked to
+// the run) and the lease's return are written once the lock goes. The lock
+// is not the schedule's failure: it is exactly as it was, due again, and the
+// next dispatch runs it. A run whose end was written before the lock (its
+// record with it) loses nothing to it.
+struct PastTheLease {
+  const char* name;
+  Arms (*arms)();
+  std::chrono::milliseconds hold;
+  // The run's events after "agent.state" and before "agent.run.finished".
+  std::vector<std::string> events;
+  // Its node's status, answer and error (none when its graph was not stored).
+  std::vector<std::string> node;
+  bool completed = false;
+};
 
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", stop, clock);
-  given_up.cancel();
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
-  ASSERT_FALSE(result);
-  EXPECT_EQ(result.error(), "database is locked");
-  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
-  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"running"});
-  EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, failure_count, last_error, last_run_at, next_run_at"
-                 " FROM schedule_definitions"),
-            std::vector<std::string>{"1|0|NULL|NULL|" + next_run});
-}
+void PrintTo(const PastTheLease& moment, std::ostream* os) { *os << moment.name; }
 
-// Once the run exists, a lock that outlasts the lease ends the run with the
-// lock's text; when the store then lets the outcome be written, the lock
-// is not counted as the schedule's failure: the schedule gets its lease back
-// exactly as it was, as after a stop, and its due time runs at the next
-// dispatch. The lease is made to run out by the dispatch's own clock.
-TEST_F(RunEnd, ALockThatOutlastsTheLeaseDuringARunIsNotCountedAsTheSchedulesFailure) {
+class LockOutlastsTheLease : public RunEnd, public ::testing::WithParamInterface<PastTheLease> {};
+
+TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const PastTheLease& moment = GetParam();
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
-  auto result = dispatch_locked_at(while_the_model_answers(), std::chrono::seconds(121));
+  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold);
   ASSERT_TRUE(result) << result.error();
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
-  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
   EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
   EXPECT_EQ(result->schedules_dispatched, 1u);
+  std::vector<std::string> events = {"agent.state"};
+  events.insert(events.end(), moment.events.begin(), moment.events.end());
+  events.push_back("agent.run.finished");
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' ORDER BY seq"), events);
+  EXPECT_EQ(rows("SELECT status, json_extract(output_json, '$.text'), json_extract(output_json, '$.error')"
+                 " FROM workflow_nodes"),
+            moment.node);
+  EXPECT_EQ(rows("SELECT count(*) FROM agent_runs WHERE status = 'running'"), std::vector<std::string>{"0"});
+  if (moment.completed) {
+    EXPECT_EQ(result->errors, std::vector<std::string>{});
+    EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+    EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
+              std::vector<std::string>{"completed|NULL|" + run_id});
+    EXPECT_EQ(rows("SELECT failure_count, lease_owner, next_run_at > last_run_at FROM schedule_definitions"),
+              std::vector<std::string>{"0|NULL|1"});
+    EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
+    EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
+    return;
+  }
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
   EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|database is locked"});
+  EXPECT_EQ(rows("SELECT json_extract(payload_json, '$.status') || '|' || json_extract(payload_json, '$.error')"
+                 " FROM agent_events WHERE type = 'agent.run.finished'"),
+            std::vector<std::string>{"failed|database is locked"});
   EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
             std::vector<std::string>{"failed|database is locked|" + run_id});
   EXPECT_EQ(cli(schedule), before);
@@ -441,30 +497,325 @@ TEST_F(RunEnd, ALockThatOutlastsTheLeaseDuringARunIsNotCountedAsTheSchedulesFail
   const json again = dispatch();
   EXPECT_EQ(again["errors"], json::array()) << again.dump();
   EXPECT_EQ(again["schedulesDispatched"], 1);
+}
+
+// Locks of 1.5 s, and 11 s where one attempt of SQLite's 5-second wait after
+// the lease would not do: the run's end is tried again until the lock goes.
+INSTANTIATE_TEST_SUITE_P(
+    Worker, LockOutlastsTheLease,
+    ::testing::Values(
+        PastTheLease{"AfterTheRunIsCreated", after_the_run_is_created, std::chrono::milliseconds(1500), {}, {}},
+        PastTheLease{"WhileTheModelAnswers", while_the_model_answers, std::chrono::milliseconds(11000),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
+                     {"failed|NULL|database is locked"}},
+        PastTheLease{"AfterTheNodeEnds", after_the_node_ends, std::chrono::milliseconds(11000),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed"},
+                     {"completed|echo: Digest|NULL"}},
+        PastTheLease{"AfterTheWorkflowCompletes", after_the_workflow_completes, std::chrono::milliseconds(1500),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                      "workflow.completed"},
+                     {"completed|echo: Digest|NULL"}},
+        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                      "workflow.completed"},
+                     {"completed|echo: Digest|NULL"}, true}),
+    [](const ::testing::TestParamInfo<PastTheLease>& info) { return info.param.name; });
+
+// A lock that outlasts the lease by one more lease length too: what could
+// not be written is left as it is, and standard error says what; the
+// dispatch fails with the lock's text (`dispatch-once` exits 1 with it). The
+// dispatch's clock jumps 241 seconds, so that every wait is over at once.
+// The run's end and its record are one transaction: both stay unwritten.
+struct LockedForGood {
+  const char* name;
+  Arms (*arms)();
+};
+
+void PrintTo(const LockedForGood& moment, std::ostream* os) { *os << moment.name; }
+
+class LockOutlastsTheRecord : public RunEnd, public ::testing::WithParamInterface<LockedForGood> {};
+
+TEST_P(LockOutlastsTheRecord, LeavesItAsItIsAndSaysSo) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const LockedForGood& moment = GetParam();
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  const std::string next_run = rows("SELECT next_run_at FROM schedule_definitions").at(0);
+  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+  // Held until the dispatch has given up, but not forever: a dispatch that
+  // went on waiting would get the lock after 30 seconds and succeed.
+  orvik_runtime::common::CancellationToken given_up;
+  at_commit_after(moment.arms(), [&] {
+    take_the_lock();
+    let_go_of_the_lock_when(given_up, std::chrono::seconds(30));
+    clock.advance(std::chrono::seconds(241));
+  });
+
+  testing::internal::CaptureStderr();
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+  const std::string said = testing::internal::GetCapturedStderr();
+  given_up.cancel();
+  ASSERT_TRUE(hook_fired());
+  expect_the_lock_was_held_and_let_go();
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "database is locked");
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  const std::string schedule_run_id = rows("SELECT id FROM schedule_runs").at(0);
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"running"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"running"});
+  EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, failure_count, last_error, last_run_at, next_run_at"
+                 " FROM schedule_definitions"),
+            std::vector<std::string>{"1|0|NULL|NULL|" + next_run});
+  std::string left = "[orvik-agentd] schedule " + id + ": the store stayed locked past the time for the run's record"
+                     " (database is locked): its run " + run_id + " stays running, its schedule run " +
+                     schedule_run_id + " stays running and the schedule keeps its lease until it runs out\n";
+  EXPECT_NE(said.find(left), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, LockOutlastsTheRecord,
+                         ::testing::Values(LockedForGood{"WhileTheModelAnswers", while_the_model_answers},
+                                           LockedForGood{"AfterTheWorkflowCompletes", after_the_workflow_completes}),
+                         [](const ::testing::TestParamInfo<LockedForGood>& info) { return info.param.name; });
+
+// A lock that ends two seconds after the lease, with a second worker started
+// as it goes: the first worker's step has given up at the lease's end, so
+// its run ends failed with the lock's text (recorded once the lock goes, its
+// schedule run linked to it), and the second worker runs the due time. The
+// due time completes once. The first dispatch's clock runs 118 seconds
+// behind the real one until the lock is taken, so that its lease ends, by
+// both workers' clocks, two seconds or so after that.
+TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  cli("UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';");
+  FollowingClock clock(std::chrono::seconds(118));
+  std::thread second;
+  orvik_runtime::common::ProcessOutput second_worker;
+  at_commit_after(while_the_model_answers(), [&] {
+    take_the_lock();
+    clock.catch_up();
+    auto until = orvik_runtime::sessions::parse_utc_timestamp(rows("SELECT lease_until FROM schedule_definitions").at(0));
+    ASSERT_TRUE(until);
+    const auto lease_end = until->seconds + std::chrono::seconds(1);
+    second = std::thread([this, lease_end, &second_worker] {
+      std::this_thread::sleep_until(std::chrono::system_clock::time_point(lease_end + std::chrono::seconds(2)));
+      let_go_of_the_lock_now();
+      second_worker = run_dispatch_once();
+    });
+  });
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+  if (second.joinable()) second.join();
+  ASSERT_TRUE(hook_fired());
+  ASSERT_TRUE(result) << result.error();
+  ASSERT_EQ(second_worker.exit_code, 0) << second_worker.stderr_data;
+  const json second_result = json::parse(second_worker.stdout_data, nullptr, false);
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  const std::string first_run = result->run_ids.at(0);
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
+  EXPECT_EQ(second_result["errors"], json::array()) << second_worker.stdout_data;
+  EXPECT_EQ(second_result["schedulesDispatched"], 1) << second_worker.stdout_data;
+  ASSERT_EQ(second_result["runIds"].size(), 1u) << second_worker.stdout_data;
+  const std::string second_run = second_result["runIds"][0];
+  EXPECT_EQ(rows("SELECT id, status, last_error FROM agent_runs ORDER BY status"),
+            (std::vector<std::string>{second_run + "|completed|NULL", first_run + "|failed|database is locked"}));
+  EXPECT_EQ(rows("SELECT run_id, status, error_message FROM schedule_runs ORDER BY status"),
+            (std::vector<std::string>{second_run + "|completed|NULL", first_run + "|failed|database is locked"}));
+  // Moved on once, by the second worker: not due again.
+  EXPECT_EQ(rows("SELECT failure_count, lease_owner, next_run_at > last_run_at FROM schedule_definitions"),
+            std::vector<std::string>{"0|NULL|1"});
+  EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
 }
 
-// A step that gave up on a lock whose failure the run ignores (the model
-// choice's event) does not make the run's own failure a lock's: a model
-// call that fails afterwards counts as the schedule's failure as usual.
-TEST_F(RunEnd, ARunsOwnFailureAfterALockCountsAsUsual) {
+// A step that gives up on a lock at the lease's end ends the run there,
+// even a step whose own failure the run would ignore (the model choice's
+// event), or a read (the run's answer, when the store must be set up again
+// for it: another client, an older version, has just added an index that
+// this worker drops), and even when the lock goes right after it: nothing
+// of the run is done after the lease. The run ends failed with the step's
+// text of the lock, its schedule run says so, and the schedule is exactly
+// as it was, due again.
+struct GaveUpAt {
+  const char* name;
+  Arms (*arms)();
+  // What the other client runs before it takes the lock.
+  const char* first;
+  // The statement that finds the lock when the step gives up on it.
+  bool (*found_locked)(std::string_view sql);
+  // The run's error, its events and how often the model was called.
+  const char* error;
+  std::vector<std::string> events;
+  size_t model_calls;
+};
+
+void PrintTo(const GaveUpAt& step, std::ostream* os) { *os << step.name; }
+
+class AStepThatGivesUpOnALock : public RunEnd, public ::testing::WithParamInterface<GaveUpAt> {};
+
+TEST_P(AStepThatGivesUpOnALock, EndsTheRunThere) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  // Its next occurrence far away, so that the failure is retried after the
-  // first back-off whatever the time of day.
-  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  const GaveUpAt& step = GetParam();
+  seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
-  backend_.push_answer(orvik_test::kGenerationPath,
-                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
-  auto result = dispatch_locked_at(after_the_run_is_created(), std::chrono::seconds(121));
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  const std::string before = cli(schedule);
+  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+  at_commit_after(step.arms(), [&] {
+    take_the_lock(step.first);
+    clock.advance(std::chrono::seconds(121));
+    // The lock goes right after the step's one attempt found it.
+    at_commit_after(step.found_locked, [&] { let_go_of_the_lock_now(); });
+  });
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+  ASSERT_TRUE(hook_fired());
   ASSERT_TRUE(result) << result.error();
-  const std::string error = "MODEL_NOT_ALLOWED: model is not enabled";
-  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
-  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' AND type = 'agent.model.selected'"),
-            std::vector<std::string>{});
+  const std::string error = step.error;
+  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":" + error});
+  EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), step.model_calls);
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' ORDER BY seq"), step.events);
   EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|" + error});
-  EXPECT_EQ(rows("SELECT failure_count, last_error, backoff_until IS NOT NULL, lease_owner FROM schedule_definitions"),
-            std::vector<std::string>{"1|" + error + "|1|NULL"});
+  EXPECT_EQ(rows("SELECT role, content FROM session_messages WHERE role = 'assistant'"),
+            std::vector<std::string>{"assistant|Automation failed: " + error});
+  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
+            std::vector<std::string>{"failed|" + error + "|" + run_id});
+  EXPECT_EQ(cli(schedule), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worker, AStepThatGivesUpOnALock,
+    ::testing::Values(
+        GaveUpAt{"TheModelChoice", after_the_run_is_created, "",
+                 [](std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }, "database is locked",
+                 {"agent.state", "agent.run.finished"}, 0},
+        GaveUpAt{"TheAnswersRead", after_the_workflow_completes,
+                 "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n",
+                 [](std::string_view sql) { return sql.starts_with("DROP INDEX"); },
+                 "Failed to drop index idx_sessions_legacy_summary: database is locked",
+                 {"agent.state", "agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                  "workflow.completed", "agent.run.finished"},
+                 1}),
+    [](const ::testing::TestParamInfo<GaveUpAt>& info) { return info.param.name; });
+
+// The run's record is written in a savepoint of its end: when the store
+// refuses the record (here another client's trigger refuses the schedule's
+// update), the run's end is stored all the same, the record is not written
+// in part, and the dispatch fails with the store's text.
+TEST_F(RunEnd, ARecordTheStoreRefusesLeavesTheRunsEndStoredAndTheRecordUnwritten) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  cli("CREATE TRIGGER refuse_record BEFORE UPDATE OF last_run_at ON schedule_definitions"
+      " BEGIN SELECT RAISE(ABORT, 'record refused'); END;");
+  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "record refused");
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type = 'agent.run.finished'"),
+            std::vector<std::string>{"agent.run.finished"});
+  EXPECT_EQ(rows("SELECT status, run_id, ended_at FROM schedule_runs"), std::vector<std::string>{"running|NULL|NULL"});
+  EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, last_run_at FROM schedule_definitions"),
+            std::vector<std::string>{"1|NULL"});
+}
+
+// With nothing due, leasing writes nothing and needs no lock: a dispatch
+// while another client holds the store's write lock answers at once.
+TEST_F(RunEnd, NothingDueNeedsNoLock) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--prompt", "Digest"});
+  cli("UPDATE schedule_definitions SET next_run_at = '2999-01-01T00:00:00Z';");
+  take_the_lock();
+  const auto start = std::chrono::steady_clock::now();
+  const json result = dispatch();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  let_go_of_the_lock();
+  expect_the_lock_was_held_and_let_go();
+  EXPECT_EQ(result["schedulesDispatched"], 0) << result.dump();
+  EXPECT_EQ(result["errors"], json::array()) << result.dump();
+}
+
+// A run's end and its record are one commit: at the moment the run's end is
+// stored, its schedule run and its schedule already say how it ended. So no
+// lock can come between the two, hold the record past the lease and let
+// another worker lease the due time of a run that stands completed.
+struct EndedAs {
+  const char* name;
+  bool model_fails;
+  // The schedule run's status and the schedule's failure count and lease,
+  // as another client sees them right after that commit.
+  std::vector<std::string> seen;
+};
+
+void PrintTo(const EndedAs& end, std::ostream* os) { *os << end.name; }
+
+class RunsEnd : public RunEnd, public ::testing::WithParamInterface<EndedAs> {};
+
+TEST_P(RunsEnd, IsOneCommitWithItsRecord) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const EndedAs& end = GetParam();
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  if (end.model_fails) {
+    backend_.push_answer(orvik_test::kGenerationPath,
+                         orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  }
+  std::vector<std::string> seen;
+  bool written_again = false;
+  at_commit_after(after_the_run_ends, [&] {
+    seen = rows("SELECT r.status || '|' || d.failure_count || '|' || (d.lease_owner IS NULL)"
+                " FROM schedule_runs r JOIN schedule_definitions d ON d.id = r.schedule_id");
+    // Nothing of the record is written again after it.
+    at_commit_after([](std::string_view sql) { return sql.starts_with("UPDATE schedule_runs"); },
+                    [&] { written_again = true; });
+  });
+  const json result = dispatch();
+  EXPECT_EQ(seen, end.seen);
+  EXPECT_FALSE(written_again);
+  EXPECT_EQ(result["schedulesDispatched"], 1) << result.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, RunsEnd,
+                         ::testing::Values(EndedAs{"Completed", false, {"completed|0|1"}},
+                                           EndedAs{"Failed", true, {"failed|1|1"}}),
+                         [](const ::testing::TestParamInfo<EndedAs>& info) { return info.param.name; });
+
+// Leasing holds no lease yet: it makes one attempt with SQLite's 5-second
+// wait, whether the lock is there before the dispatch or is taken between
+// the selection of the due schedules and their leases, and then fails with
+// nothing run and every schedule exactly as it was, long before the lock (a
+// minute) goes. (That the leases are one transaction, so that no failure
+// among them leaves some taken, the store's own tests show.)
+TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
+  const std::string schedules = ".mode quote\nSELECT * FROM schedule_definitions ORDER BY id;";
+  const std::string before = cli(schedules);
+  for (const bool before_the_dispatch : {true, false}) {
+    SCOPED_TRACE(before_the_dispatch ? "a lock before the dispatch" : "a lock taken after the selection");
+    orvik_runtime::common::CancellationToken dispatched;
+    const auto hold = [&] {
+      take_the_lock();
+      let_go_of_the_lock_when(dispatched, std::chrono::seconds(60));
+    };
+    if (before_the_dispatch) {
+      hold();
+    } else {
+      at_commit_after([](std::string_view sql) { return sql.starts_with("SELECT id, session_id, name, prompt"); },
+                      hold);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once");
+    const auto took = std::chrono::steady_clock::now() - start;
+    dispatched.cancel();
+    expect_the_lock_was_held_and_let_go();
+    EXPECT_LT(took, std::chrono::seconds(30));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), "database is locked");
+    EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
+    EXPECT_EQ(rows("SELECT count(*) FROM schedule_runs"), std::vector<std::string>{"0"});
+    EXPECT_EQ(cli(schedules), before);
+  }
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 0u);
 }
 
 // Another client's lock that keeps a schedule's run from starting until
@@ -476,9 +827,9 @@ TEST_F(RunEnd, ARunsOwnFailureAfterALockCountsAsUsual) {
 struct GiveBackMoment {
   const char* name;
   Arms (*arms)();
-  // How far past the margin the lock keeps the dispatch waiting, by its
-  // clock: at the margin itself a run still starts.
-  std::chrono::seconds past_the_margin;
+  // How much of the 120-second lease is left when the lock goes, by the
+  // dispatch's clock: with the margin itself left a run still starts.
+  std::chrono::seconds left;
   // How many of the two schedules run.
   size_t ran;
 };
@@ -498,8 +849,7 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   };
   const std::string second_before = schedule(ids[1]);
   const std::string first_before = schedule(ids[0]);
-  auto result = dispatch_locked_at(moment.arms(),
-                                   std::chrono::seconds(120) - service::kRunStartMargin + moment.past_the_margin);
+  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(120) - moment.left);
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(result->schedules_dispatched, moment.ran);
   EXPECT_EQ(result->run_ids.size(), moment.ran);
@@ -530,13 +880,15 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Worker, LockUsesUpTheLease,
                          ::testing::Values(GiveBackMoment{"BeforeTheRunIsCreated", after_the_turn_is_written,
-                                                          std::chrono::seconds(1), 0},
+                                                          service::kRunStartMargin - std::chrono::seconds(1), 0},
                                            GiveBackMoment{"BeforeTheRunIsCreatedAtTheMargin", after_the_turn_is_written,
-                                                          std::chrono::seconds(0), 2},
+                                                          service::kRunStartMargin, 2},
+                                           GiveBackMoment{"ThirtySecondsLeftBeforeTheRunIsCreated",
+                                                          after_the_turn_is_written, std::chrono::seconds(30), 0},
                                            GiveBackMoment{"BeforeTheNextTurn", after_the_run_is_recorded,
-                                                          std::chrono::seconds(1), 1},
+                                                          service::kRunStartMargin - std::chrono::seconds(1), 1},
                                            GiveBackMoment{"BeforeTheNextTurnAtTheMargin", after_the_run_is_recorded,
-                                                          std::chrono::seconds(0), 2}),
+                                                          service::kRunStartMargin, 2}),
                          [](const ::testing::TestParamInfo<GiveBackMoment>& info) { return info.param.name; });
 
 // After a stop the leases of the schedules not yet started go back; one

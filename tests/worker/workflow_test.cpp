@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "common/env.h"
+#include "common/time.h"
 #include "core/workflow_runtime.h"
 #include "llm/chat_config.h"
 #include "sessions/agent_runs.h"
@@ -60,11 +61,12 @@ class Workflow : public ::testing::Test {
   }
 
   orvik_runtime::Result<uint64_t> execute(
-      const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{}) {
+      const orvik_runtime::common::CancellationToken& cancel = orvik_runtime::common::CancellationToken{},
+      const sessions::LockWait& wait = sessions::LockWait{}) {
     orvik_runtime::llm::LlmChatConfig config;
     config.base_url = "http://127.0.0.1:9";
     config.model = "m";
-    return wf::execute_workflow_for_run_with_options(dir_.path(), run_id_, "the goal", config, cancel);
+    return wf::execute_workflow_for_run_with_options(dir_.path(), run_id_, "the goal", config, cancel, wait);
   }
 
   // "type payload" of every event, in order.
@@ -135,22 +137,23 @@ TEST_F(Workflow, ConditionsDecideWhichSuccessorsRun) {
   EXPECT_EQ(events().back(), R"(workflow.completed {"completedNodes":2})");
 }
 
-// The event of a skipped edge is lost when another client keeps the store
-// locked past the wait for it, as when its write fails: the execution goes
-// on, and the next step stores its own records once the lock is gone.
-TEST_F(Workflow, ASkippedEdgesEventIsGivenUpToALockAndTheExecutionGoesOn) {
+// A lock that outlasts the wait for a skipped edge's event fails the
+// execution there, as a lock at any other step does: the wait is the run's
+// time (a lease's), and nothing of the run is done after it, not even once
+// the lock has gone. The wait here has run out already, so every step makes
+// one attempt that does not wait; the real sqlite3 program takes the lock
+// right after node "a" has ended and lets go right after the event's
+// attempt found it.
+TEST_F(Workflow, ALockThatOutlastsTheWaitForASkippedEdgesEventEndsTheExecution) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   sessions::WorkflowGraph g;
   g.nodes = {node("a"), node("b"), node("c")};
   g.edges = {edge("a", "c", "never"), edge("a", "b")};
   store(g);
-  // The real sqlite3 program takes the write lock right after node "a" has
-  // ended, for longer than one attempt waits (SQLite's 5 seconds).
   orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch",
                                         sessions::session_db_path(dir_.path()).string()},
                                        {"PATH=/usr/local/bin:/usr/bin:/bin"});
   ASSERT_TRUE(holder.started());
-  std::thread release;
   worker_test::CommitHookScope hook;
   hook.at_commit_after(
       [](std::string_view sql) {
@@ -160,25 +163,30 @@ TEST_F(Workflow, ASkippedEdgesEventIsGivenUpToALockAndTheExecutionGoesOn) {
       [&] {
         ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
         ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "locked") << holder.stderr_text();
-        release = std::thread([&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-          holder.write("COMMIT;\n");
-          holder.close_input();
+        hook.at_commit_after([](std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }, [&] {
+          ASSERT_TRUE(holder.write("COMMIT;\nSELECT 'released';\n"));
+          ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "released");
         });
       });
-  auto done = execute();
-  if (release.joinable()) release.join();
+  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+  sessions::LockWait wait;
+  wait.deadline = clock.now();
+  wait.clock = &clock;
+  auto done = execute({}, wait);
   ASSERT_TRUE(hook.fired());
+  holder.close_input();
   EXPECT_TRUE(holder.wait(std::chrono::seconds(30)));
-  ASSERT_TRUE(done) << done.error();
-  EXPECT_EQ(*done, 2u);
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error(), "database is locked");
   const std::string out = R"({"status":"skipped-non-task"})";
   EXPECT_EQ(events(), (std::vector<std::string>{
                           R"(workflow.node.started {"nodeId":"a","type":"note"})",
-                          R"(workflow.node.completed {"nodeId":"a","output":)" + out + "}",
-                          R"(workflow.node.started {"nodeId":"b","type":"note"})",
-                          R"(workflow.node.completed {"nodeId":"b","output":)" + out + "}",
-                          R"(workflow.completed {"completedNodes":2})"}));
+                          R"(workflow.node.completed {"nodeId":"a","output":)" + out + "}"}));
+  auto db = sessions::open_session_db(dir_.path());
+  ASSERT_TRUE(db) << db.error();
+  auto graph = sessions::load_workflow_graph(*db, run_id_);
+  ASSERT_TRUE(graph && *graph);
+  for (const auto& n : (*graph)->nodes) EXPECT_EQ(n.status, n.node_id == "a" ? "completed" : "pending") << n.node_id;
 }
 
 TEST_F(Workflow, ParallelReadyNodesAreSnapshotted) {

@@ -2,7 +2,27 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace orvik_runtime::common::sqlite {
+namespace {
+
+// SQLite's busy handler for a wait that ends at a fixed time: it sleeps in
+// the steps of SQLite's own busy time-out (short at first), never past the
+// end.
+int wait_until_end(void* end_of_wait, int count) {
+  using std::chrono::milliseconds;
+  static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  const auto end = *static_cast<const std::chrono::steady_clock::time_point*>(end_of_wait);
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= end) return 0;
+  const milliseconds step(kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)]);
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(step, end - now));
+  return 1;
+}
+
+}  // namespace
 
 Result<Database> Database::open(const std::filesystem::path& path, OpenMode mode) {
   int flags = SQLITE_OPEN_NOMUTEX;
@@ -27,6 +47,7 @@ Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     if (db_) sqlite3_close_v2(db_);
     db_ = std::exchange(other.db_, nullptr);
+    lock_wait_end_ = std::move(other.lock_wait_end_);
   }
   return *this;
 }
@@ -57,6 +78,12 @@ Result<Statement> Database::prepare(std::string_view sql) {
 }
 
 void Database::set_busy_timeout_ms(int ms) { sqlite3_busy_timeout(db_, ms); }
+
+void Database::set_lock_wait_end(std::chrono::steady_clock::time_point end) {
+  if (!lock_wait_end_) lock_wait_end_ = std::make_unique<std::chrono::steady_clock::time_point>();
+  *lock_wait_end_ = end;
+  sqlite3_busy_handler(db_, wait_until_end, lock_wait_end_.get());
+}
 int64_t Database::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
 bool Database::read_only() const { return sqlite3_db_readonly(db_, "main") == 1; }

@@ -7,8 +7,10 @@
 // SQLite's own messages (for example "database is locked").
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +33,8 @@ class Database {
   static Result<Database> open(const std::filesystem::path& path,
                                OpenMode mode = OpenMode::ReadWriteCreate);
 
-  Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+  Database(Database&& other) noexcept
+      : db_(std::exchange(other.db_, nullptr)), lock_wait_end_(std::move(other.lock_wait_end_)) {}
   Database& operator=(Database&& other) noexcept;
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -43,6 +46,10 @@ class Database {
 
   // Sets how long a statement waits on a locked database before failing.
   void set_busy_timeout_ms(int ms);
+  // Every statement from now on waits on a locked database only until
+  // `end`, however many of them wait: the waits of all of them together end
+  // there (none when it has passed). Replaces a busy time-out.
+  void set_lock_wait_end(std::chrono::steady_clock::time_point end);
   int64_t last_insert_rowid() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int changes() const;
@@ -56,6 +63,9 @@ class Database {
  private:
   explicit Database(sqlite3* db) : db_(db) {}
   sqlite3* db_ = nullptr;
+  // Where SQLite's busy handler finds the end of the waits (kept on the
+  // heap, so that it stays put when the Database moves).
+  std::unique_ptr<std::chrono::steady_clock::time_point> lock_wait_end_;
 };
 
 class Statement {

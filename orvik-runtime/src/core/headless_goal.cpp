@@ -1,5 +1,6 @@
 #include "core/headless_goal.h"
 
+#include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -9,12 +10,14 @@
 #include "common/text.h"
 #include "common/time.h"
 #include "common/utf8.h"
+#include "core/workflow_node_executor.h"
 #include "core/workflow_runtime.h"
 #include "llm/global_settings.h"
 #include "sessions/agent_runs.h"
 #include "sessions/session_core.h"
 #include "sessions/session_messages.h"
 #include "sessions/store.h"
+#include "sessions/workflow.h"
 
 namespace orvik_runtime::core::headless_goal {
 namespace {
@@ -66,11 +69,18 @@ Result<void> store_message(sessions::Connection& db, const HeadlessGoalReq& requ
 }
 
 // The answer of "task_main" from its latest checkpoint, when it has one that
-// is not blank.
-std::string final_answer_text(const HeadlessGoalReq& request, const std::string& run_id) {
-  auto snapshot = workflow_runtime::load_restore_snapshot_for_node(request.workspace_root, run_id,
-                                                                   "task_main");
-  if (!snapshot || !*snapshot) return std::string(kCompletedFallback);
+// is not blank, else "Automation completed." (also when it cannot be read).
+// It is read again as `wait` allows while another client's lock keeps the
+// read out; a lock that outlasts that is returned, never turned into that
+// other answer.
+Result<std::string> final_answer_text(const HeadlessGoalReq& request, const std::string& run_id,
+                                      const sessions::LockWait& wait) {
+  auto snapshot = workflow_runtime::load_restore_snapshot_for_node(request.workspace_root, run_id, "task_main", wait);
+  if (!snapshot) {
+    if (sessions::is_lock_error(snapshot.error())) return fail(snapshot.error());
+    return std::string(kCompletedFallback);
+  }
+  if (!*snapshot) return std::string(kCompletedFallback);
   const json& value = **snapshot;
   if (!value.is_object()) return std::string(kCompletedFallback);
   auto output = value.find("output");
@@ -82,25 +92,79 @@ std::string final_answer_text(const HeadlessGoalReq& request, const std::string&
   return answer;
 }
 
-// Records the run's end: the assistant message, the final status and the
-// closing event "agent.run.finished", in one transaction, so that a run never
-// ends without its message or its closing event. While another client holds
-// the store's lock it is tried again as `wait` allows; on a failure the run
-// stays "running" and the store's text is returned.
-Result<void> record_run_end(const HeadlessGoalReq& request, const std::string& run_id, const std::string& status,
-                            const std::string& at, const std::string& final_text,
-                            const std::optional<std::string>& model, const std::optional<std::string>& error,
-                            const json& finished, const sessions::LockWait& wait) {
-  return sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
-    if (auto r = store_message(db, request, "assistant", final_text, at, std::nullopt, model); !r) {
+// Ends the run's nodes that are still "running" (a node whose end a lock or
+// an exception kept from being stored) as failed with the run's error.
+Result<void> fail_running_nodes(sessions::Connection& db, const std::string& run_id, const std::string& error,
+                                const std::string& at) {
+  auto graph = sessions::load_workflow_graph(db, run_id);
+  if (!graph) return fail(graph.error());
+  if (!*graph) return {};
+  for (const sessions::WorkflowNode& node : (*graph)->nodes) {
+    if (node.status != "running") continue;
+    if (auto r = workflow_runtime::workflow_node_executor::record_node_failure(db, run_id, node.node_id, error, at);
+        !r) {
+      return r;
+    }
+  }
+  return {};
+}
+
+// The status stored for a run that ended so.
+std::string status_text(RunStatus status) {
+  switch (status) {
+    case RunStatus::Completed: return "completed";
+    case RunStatus::Cancelled: return "cancelled";
+    case RunStatus::Failed: break;
+  }
+  return "failed";
+}
+
+// Writes the caller's record inside the run's end, in a savepoint: its
+// failure undoes what it wrote and nothing else. Whether it was written; an
+// error only when the savepoint itself fails.
+Result<bool> write_record(sessions::Connection& db, const RunEndRecord& record, const HeadlessGoalRes& res) {
+  if (!record.write) return false;
+  if (auto r = db.exec("SAVEPOINT run_end_record"); !r) return fail(r.error());
+  const bool written = record.write(db, res).has_value();
+  if (!written) {
+    if (auto r = db.exec("ROLLBACK TO run_end_record"); !r) return fail(r.error());
+  }
+  if (auto r = db.exec("RELEASE run_end_record"); !r) return fail(r.error());
+  return written;
+}
+
+// Records the run's end as `res` says: the assistant message, the final
+// status and the closing event "agent.run.finished" (and for a run that did
+// not complete, the failure of its nodes still running), with the caller's
+// `record`, in one transaction, so that a run never ends without its
+// message, its closing event or the caller's record of it. While another
+// client holds the store's lock it is tried again as `wait` allows; on a
+// failure the run stays "running" and the store's text is returned.
+Result<void> record_run_end(const HeadlessGoalReq& request, const HeadlessGoalRes& res, const std::string& at,
+                            const std::optional<std::string>& model, const json& finished,
+                            const sessions::LockWait& wait, const RunEndRecord& record) {
+  bool recorded = false;
+  auto stored = sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+    recorded = false;
+    if (res.error) {
+      if (auto r = fail_running_nodes(db, res.run_id, *res.error, at); !r) return r;
+    }
+    if (auto r = store_message(db, request, "assistant", res.output_text.value_or(""), at, std::nullopt, model); !r) {
       return fail(r.error());
     }
-    if (auto r = sessions::update_agent_run_finished(db, run_id, status, at, error); !r) return fail(r.error());
-    if (auto r = sessions::insert_agent_event(db, run_id, "agent.run.finished", finished, at); !r) {
+    if (auto r = sessions::update_agent_run_finished(db, res.run_id, status_text(res.status), at, res.error); !r) {
       return fail(r.error());
     }
+    if (auto r = sessions::insert_agent_event(db, res.run_id, "agent.run.finished", finished, at); !r) {
+      return fail(r.error());
+    }
+    auto written = write_record(db, record, res);
+    if (!written) return fail(written.error());
+    recorded = *written;
     return {};
   });
+  if (stored && record.written != nullptr) *record.written = recorded;
+  return stored;
 }
 
 }  // namespace
@@ -154,7 +218,14 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
 
 Result<llm::LlmChatConfig> load_chat_config() {
   auto settings = llm::load_or_init_global_llm_settings();
-  if (!settings) return fail(settings.error().message);
+  if (!settings) {
+    // The run keeps the message alone; what the reader found wrong in the
+    // file is said on standard error.
+    if (settings.error().cause) {
+      std::fprintf(stderr, "[BACKEND] %s: %s\n", settings.error().message.c_str(), settings.error().cause->c_str());
+    }
+    return fail(settings.error().message);
+  }
   return llm::resolve_chat_config(settings->llm);
 }
 
@@ -175,10 +246,10 @@ llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const Headles
   return config;
 }
 
-void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
-                                 const std::string& model, const sessions::LockWait& wait) {
+Result<void> record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
+                                         const std::string& model, const sessions::LockWait& wait) {
   const std::string at = now_iso();
-  (void)sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
+  return sessions::write_in_transaction(request.workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
     (void)sessions::insert_agent_event(db, run_id, "agent.model.selected", json{{"model", model}}, at);
     return {};
   });
@@ -197,96 +268,113 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
                                          const std::string& error,
                                          const std::optional<std::string>& model,
-                                         const sessions::LockWait& wait) {
+                                         const sessions::LockWait& wait, const RunEndRecord& record) {
   const std::string at = now_iso();
   const bool cancelled = error == kCanceled;
-  std::string final_text;
-  if (cancelled) {
-    final_text = "Automation cancelled.";
-  } else if (const std::string_view trimmed = common::trim(error); !trimmed.empty()) {
-    final_text = "Automation failed: " + std::string(trimmed);
-  } else {
-    final_text = "Automation failed.";
-  }
-  const std::string status = cancelled ? "cancelled" : "failed";
-  if (auto r = record_run_end(request, run_id, status, at, final_text, model, error,
-                              json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}},
-                              wait);
-      !r) {
-    return fail(r.error());
-  }
   HeadlessGoalRes res;
   res.run_id = run_id;
   res.error = error;
-  res.output_text = std::move(final_text);
   res.status = cancelled ? RunStatus::Cancelled : RunStatus::Failed;
+  if (cancelled) {
+    res.output_text = "Automation cancelled.";
+  } else if (const std::string_view trimmed = common::trim(error); !trimmed.empty()) {
+    res.output_text = "Automation failed: " + std::string(trimmed);
+  } else {
+    res.output_text = "Automation failed.";
+  }
+  const std::string status = status_text(res.status);
+  if (auto r = record_run_end(request, res, at, model,
+                              json{{"endedAt", at}, {"error", error}, {"source", request.source}, {"status", status}},
+                              wait, record);
+      !r) {
+    return fail(r.error());
+  }
   return res;
 }
 
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
                                      const Result<uint64_t>& workflow_result,
-                                     const sessions::LockWait& wait) {
-  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model, wait);
+                                     const sessions::LockWait& wait, const sessions::LockWait& closing,
+                                     const RunEndRecord& record) {
+  if (!workflow_result) return finalize_failure(request, run_id, workflow_result.error(), model, closing, record);
   const std::string at = now_iso();
-  // Read before the write: another client's lock keeps no reader out.
-  const std::string final_text = final_answer_text(request, run_id);
-  if (auto r = record_run_end(request, run_id, "completed", at, final_text, model, std::nullopt,
+  // Read before the write. A read waits for another client's lock only when
+  // its open must set the store up again (the file replaced, its schema
+  // changed) or that client keeps readers out; a lock that outlasts the
+  // step's time ends the run there, as at any other step.
+  auto final_text = final_answer_text(request, run_id, wait);
+  if (!final_text) return finalize_failure(request, run_id, final_text.error(), model, closing, record);
+  HeadlessGoalRes res;
+  res.run_id = run_id;
+  res.output_text = std::move(*final_text);
+  res.status = RunStatus::Completed;
+  if (auto r = record_run_end(request, res, at, model,
                               json{{"completedNodes", *workflow_result},
                                    {"endedAt", at},
                                    {"source", request.source},
                                    {"status", "completed"}},
-                              wait);
+                              wait, record);
       !r) {
+    // Stored later, the run could complete after its lease, when another
+    // worker may run the same due time: the lock ends it instead.
+    if (sessions::is_lock_error(r.error())) return finalize_failure(request, run_id, r.error(), model, closing, record);
     return fail(r.error());
   }
-  HeadlessGoalRes res;
-  res.run_id = run_id;
-  res.output_text = final_text;
-  res.status = RunStatus::Completed;
   return res;
 }
 
 namespace {
 
 // Everything of a run after its creation; an error text means that its end
-// could not be recorded.
+// could not be recorded. A step that gives up on a lock ends the run there:
+// its wait was the time the run may go on (a lease's), and nothing of the
+// run is done after it.
 Result<HeadlessGoalRes> run_created(const HeadlessGoalReq& request, const std::string& run_id,
-                                    const common::CancellationToken& cancel, const sessions::LockWait& wait) {
+                                    const common::CancellationToken& cancel, const RunLockWaits& waits,
+                                    const RunEndRecord& record) {
   auto config = load_chat_config();
   if (!config) {
-    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt, wait);
+    return finalize_failure(request, run_id, "LLM_CONFIG_ERROR: " + config.error(), std::nullopt, waits.closing,
+                            record);
   }
   const llm::LlmChatConfig chosen = apply_chat_overrides(std::move(*config), request);
-  record_model_selected_event(request, run_id, chosen.model, wait);
+  // The event alone may be lost; a lock that outlasted the step's wait ends
+  // the run, as at every other step.
+  if (auto r = record_model_selected_event(request, run_id, chosen.model, waits.steps);
+      !r && sessions::is_lock_error(r.error())) {
+    return finalize_failure(request, run_id, r.error(), chosen.model, waits.closing, record);
+  }
 
   auto goal = resolve_execution_goal(request, cancel);
-  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model, wait);
+  if (!goal) return finalize_failure(request, run_id, goal.error(), chosen.model, waits.closing, record);
 
   const Result<uint64_t> executed = workflow_runtime::execute_workflow_for_run_with_options(
-      request.workspace_root, run_id, *goal, chosen, cancel, wait);
-  return finalize_run(request, run_id, chosen.model, executed, wait);
+      request.workspace_root, run_id, *goal, chosen, cancel, waits.steps);
+  return finalize_run(request, run_id, chosen.model, executed, waits.steps, waits.closing, record);
 }
 
 }  // namespace
 
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel,
-                                          const RunLockWaits& waits) {
+                                          const RunLockWaits& waits, std::string* created_run_id,
+                                          const RunEndRecord& record) {
   auto run = create_run_and_seed_messages(request, waits.start);
   if (!run) return fail(run.error());
   const std::string run_id = run->id;
+  if (created_run_id != nullptr) *created_run_id = run_id;
   // Nothing that a library throws may leave a run "running": an exception
   // ends the run as failed with its text, like any other error.
   std::exception_ptr escaped;
   try {
-    return run_created(request, run_id, cancel, waits.steps);
+    return run_created(request, run_id, cancel, waits, record);
   } catch (...) {
     escaped = std::current_exception();
   }
   const std::string error = common::internal_error_text(escaped);
   try {
-    return finalize_failure(request, run_id, error, std::nullopt, waits.steps);
+    return finalize_failure(request, run_id, error, std::nullopt, waits.closing, record);
   } catch (...) {
     return fail(error);
   }

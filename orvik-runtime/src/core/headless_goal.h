@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -46,22 +47,46 @@ struct HeadlessGoalRes {
 struct RunLockWaits {
   // The run's creation with its first messages (create_run_and_seed_messages).
   sessions::LockWait start;
-  // Every later step: the model choice's event, the workflow's steps and the
-  // run's end. A successful answer is stored once the lock goes, within it.
+  // Every later step: the model choice's event, the workflow's steps, the
+  // reading of the answer and the end of a completed run. A successful
+  // answer is stored once the lock goes, within it; a step that gives up
+  // on the lock ends the run there.
   sessions::LockWait steps;
+  // The end of a run that does not complete: its own failure, a stop, or a
+  // step that gave up on a lock (the run then ends failed with the lock's
+  // text). It may go on after `steps` has run out, so that no run is left
+  // "running".
+  sessions::LockWait closing;
+};
+
+// What a caller records of a run's outcome, written in the same transaction
+// as the run's end (its assistant message, final status and closing event),
+// so that the two land together: `write` is given the result that the run
+// returns. A failure of `write` undoes only what it wrote (a savepoint): the
+// run's end is committed all the same, and `written` stays false.
+struct RunEndRecord {
+  std::function<Result<void>(sessions::Connection&, const HeadlessGoalRes&)> write;
+  // Raised once the run's end has been committed with the record.
+  bool* written = nullptr;
 };
 
 // Runs the goal to its recorded end. An error text means the run was not
-// created, or its end could not be recorded (it then stays "running").
-// Cancelling `cancel` makes the run's model call, or a skill step not yet
-// started, end with "CANCELED": the run then ends "cancelled"; it cuts no
-// wait for the store's lock short. An exception from a library ends a
-// created run as failed with "INTERNAL_ERROR: {}". A lock that outlasts its
-// wait ends the run with the store's text ("database is locked"), raising
-// the wait's `gave_up_on_lock`.
+// created, or its end could not be recorded (it then stays "running";
+// `created_run_id`, when given, holds its id once it exists). Cancelling
+// `cancel` makes the run's model call, or a skill step not yet started, end
+// with "CANCELED": the run then ends "cancelled"; it cuts no wait for the
+// store's lock short. An exception from a library ends a created run as
+// failed with "INTERNAL_ERROR: {}". A step that gives up on a lock (raising
+// its wait's `gave_up_on_lock`), the reading of the answer and a completed
+// run's end too, ends the run there as failed with the store's text
+// ("database is locked"), recorded as `waits.closing` allows: nothing of the
+// run is done after it. `record`, when it has a `write`, goes into the
+// transaction of the run's end.
 Result<HeadlessGoalRes> run_headless_goal(const HeadlessGoalReq& request,
                                           const common::CancellationToken& cancel = common::CancellationToken{},
-                                          const RunLockWaits& waits = RunLockWaits{});
+                                          const RunLockWaits& waits = RunLockWaits{},
+                                          std::string* created_run_id = nullptr,
+                                          const RunEndRecord& record = RunEndRecord{});
 
 // Creates the "running" run and stores the user and run messages and the
 // "agent.state" event, all in one write transaction: a failure leaves none
@@ -73,6 +98,9 @@ Result<sessions::AgentRunSummary> create_run_and_seed_messages(const HeadlessGoa
                                                                const sessions::LockWait& wait = sessions::LockWait{});
 
 // The model settings file (created with defaults when missing), resolved.
+// A file that does not read fails with its message ("Failed to parse
+// global_llm_settings.json"); the reader's own text goes to standard error
+// as "[BACKEND] <message>: <text>".
 Result<llm::LlmChatConfig> load_chat_config();
 
 // The request's model (the part after its last ':') and reasoning effort,
@@ -80,9 +108,12 @@ Result<llm::LlmChatConfig> load_chat_config();
 llm::LlmChatConfig apply_chat_overrides(llm::LlmChatConfig config, const HeadlessGoalReq& request);
 
 // Stores "agent.model.selected", tried again as `wait` allows while the
-// store is locked; a failure is ignored.
-void record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
-                                 const std::string& model, const sessions::LockWait& wait = sessions::LockWait{});
+// store is locked. A failure of the event's own write is ignored; the
+// step's failure (a store that does not open, a lock that outlasted `wait`)
+// is returned: the run ignores the first and ends at the second.
+Result<void> record_model_selected_event(const HeadlessGoalReq& request, const std::string& run_id,
+                                         const std::string& model,
+                                         const sessions::LockWait& wait = sessions::LockWait{});
 
 // The goal handed to the workflow: the request's goal, or with a skill named,
 // the skill step's result ("CANCELED" when cancelled before it starts).
@@ -90,21 +121,31 @@ Result<std::string> resolve_execution_goal(const HeadlessGoalReq& request,
                                            const common::CancellationToken& cancel = common::CancellationToken{});
 
 // Ends the run after its workflow: completed with the answer of "task_main",
-// or through finalize_failure when the workflow returned an error. Both store
-// the assistant message, the final status and "agent.run.finished" in one
-// transaction, tried again as `wait` allows while another client holds the
-// store's lock; when that fails, the run stays "running" and the store's
-// text is returned.
+// or through finalize_failure (with `closing`) when the workflow returned an
+// error. Both store the assistant message, the final status and
+// "agent.run.finished" in one transaction (with `record`), tried again while
+// another client holds the store's lock: a completed run as `wait` allows,
+// and when the lock outlasts that, the run ends failed with the lock's text
+// instead, as `closing` allows. When that fails too, the run stays
+// "running" and the store's text is returned. The answer is read as `wait`
+// allows; a lock that outlasts that does not give the run the answer
+// "Automation completed.": the run ends failed with the lock's text, as
+// `closing` allows.
 Result<HeadlessGoalRes> finalize_run(const HeadlessGoalReq& request, const std::string& run_id,
                                      const std::string& model,
                                      const Result<uint64_t>& workflow_result,
-                                     const sessions::LockWait& wait = sessions::LockWait{});
+                                     const sessions::LockWait& wait = sessions::LockWait{},
+                                     const sessions::LockWait& closing = sessions::LockWait{},
+                                     const RunEndRecord& record = RunEndRecord{});
 
-// Ends the run as "cancelled" (error exactly "CANCELED") or "failed".
+// Ends the run as "cancelled" (error exactly "CANCELED") or "failed"; its
+// nodes still "running" end "failed" with the same error, in the same
+// transaction (with `record`).
 Result<HeadlessGoalRes> finalize_failure(const HeadlessGoalReq& request, const std::string& run_id,
                                          const std::string& error,
                                          const std::optional<std::string>& model,
-                                         const sessions::LockWait& wait = sessions::LockWait{});
+                                         const sessions::LockWait& wait = sessions::LockWait{},
+                                         const RunEndRecord& record = RunEndRecord{});
 
 // The current UTC time with whole seconds and "Z".
 std::string now_iso();

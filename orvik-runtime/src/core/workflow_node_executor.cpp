@@ -80,6 +80,18 @@ Result<json> execute_task_node_stub(std::string_view goal, const sessions::Workf
               {"usage", json{{"inputTokens", 0}, {"outputTokens", 0}, {"totalTokens", 0}}}};
 }
 
+Result<void> record_node_failure(sessions::Connection& db, std::string_view run_id, std::string_view node_id,
+                                 const std::string& error, const std::string& at) {
+  auto state = sessions::update_workflow_node_state(db, run_id, node_id, "failed", json{{"error", error}},
+                                                    std::nullopt, at);
+  if (!state) return fail(state.error());
+  // Checkpoint and event failures do not stop the record.
+  (void)sessions::insert_run_checkpoint(db, run_id, node_id, json{{"status", "failed"}, {"error", error}}, at);
+  (void)sessions::insert_agent_event(db, run_id, "workflow.node.failed", json{{"nodeId", node_id}, {"error", error}},
+                                     at);
+  return {};
+}
+
 Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
                              const std::filesystem::path& workspace_root, std::string_view run_id,
                              const sessions::WorkflowNode& node, std::string_view goal,
@@ -122,15 +134,7 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
                                          json{{"nodeId", node.node_id}, {"output", *result}}, ended_at);
       return {};
     }
-    const std::string& error = result.error();
-    auto state = sessions::update_workflow_node_state(db, run_id, node.node_id, "failed", json{{"error", error}},
-                                                      std::nullopt, ended_at);
-    if (!state) return fail(state.error());
-    (void)sessions::insert_run_checkpoint(db, run_id, node.node_id, json{{"status", "failed"}, {"error", error}},
-                                          ended_at);
-    (void)sessions::insert_agent_event(db, run_id, "workflow.node.failed",
-                                       json{{"nodeId", node.node_id}, {"error", error}}, ended_at);
-    return {};
+    return record_node_failure(db, run_id, node.node_id, result.error(), ended_at);
   });
   if (!ended) return fail(ended.error());
   return result;

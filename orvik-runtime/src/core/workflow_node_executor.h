@@ -42,6 +42,13 @@ Result<nlohmann::json> run_single_node(llm::UniversalRequestCorrelation correlat
                                        const common::CancellationToken& cancel = common::CancellationToken{},
                                        const sessions::LockWait& wait = sessions::LockWait{});
 
+// Records a node's failure on `db`: its state "failed" with {"error"} as
+// output and `at` as its end, a checkpoint {"error","status":"failed"} and
+// the event "workflow.node.failed" {"error","nodeId"}. Only the state's
+// write can fail.
+Result<void> record_node_failure(sessions::Connection& db, std::string_view run_id, std::string_view node_id,
+                                 const std::string& error, const std::string& at);
+
 // The prompt of a task node: its configuration's non-blank "prompt" string
 // as stored, else the goal.
 std::string task_prompt(const sessions::WorkflowNode& node, std::string_view goal);

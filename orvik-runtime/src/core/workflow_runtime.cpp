@@ -69,12 +69,18 @@ std::optional<json> restore_latest_checkpoint_snapshot(
 
 Result<std::optional<json>> load_restore_snapshot_for_node(
     const std::filesystem::path& workspace_root, std::string_view run_id,
-    std::string_view node_id) {
-  auto db = sessions::open_session_db(workspace_root);
-  if (!db) return fail(db.error());
-  auto checkpoints = sessions::load_run_checkpoints(*db, run_id);
-  if (!checkpoints) return fail(checkpoints.error());
-  return restore_latest_checkpoint_snapshot(*checkpoints, node_id);
+    std::string_view node_id, const sessions::LockWait& wait) {
+  std::optional<json> snapshot;
+  auto read = sessions::retry_while_locked(wait, [&](sessions::LockWaitEnd lock_wait_end) -> Result<void> {
+    auto db = sessions::open_session_db(workspace_root, lock_wait_end);
+    if (!db) return fail(db.error());
+    auto checkpoints = sessions::load_run_checkpoints(*db, run_id);
+    if (!checkpoints) return fail(checkpoints.error());
+    snapshot = restore_latest_checkpoint_snapshot(*checkpoints, node_id);
+    return {};
+  });
+  if (!read) return fail(read.error());
+  return snapshot;
 }
 
 Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::path& workspace_root,
@@ -87,8 +93,8 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
   llm::UniversalRequestCorrelation correlation;
   // Storing the default graph is a transaction of its own, rolled back when
   // it finds the store locked.
-  auto loaded = sessions::retry_while_locked(wait, [&]() -> Result<void> {
-    auto db = sessions::open_session_db(workspace_root);
+  auto loaded = sessions::retry_while_locked(wait, [&](sessions::LockWaitEnd lock_wait_end) -> Result<void> {
+    auto db = sessions::open_session_db(workspace_root, lock_wait_end);
     if (!db) return fail(db.error());
     auto stored = sessions::ensure_workflow_for_run(*db, run_id, goal);
     if (!stored) return fail(stored.error());
@@ -148,13 +154,14 @@ Result<uint64_t> execute_workflow_for_run_with_options(const std::filesystem::pa
       if (!evaluate_edge_condition(*edge, *output)) {
         const std::string at = now_iso();
         const json skipped{{"from", edge->from_node}, {"to", edge->to_node}, {"condition", condition_value(*edge)}};
+        // The event alone may be lost; the step's failure, a lock that
+        // outlasted the wait among them, fails the execution like any
+        // other step's.
         auto written = sessions::write_in_transaction(workspace_root, wait, [&](sessions::Connection& db) -> Result<void> {
           (void)sessions::insert_agent_event(db, run_id, "workflow.edge.skipped", skipped, at);
           return {};
         });
-        // Only the event is lost when the lock outlasts the wait, as when
-        // its write fails.
-        if (!written && !sessions::is_lock_error(written.error())) return fail(written.error());
+        if (!written) return fail(written.error());
         continue;
       }
       auto degree = in_degree.find(edge->to_node);

@@ -41,8 +41,10 @@ std::string now_iso();
 // of task nodes honour `cancel` ("CANCELED"). Every store step (the graph,
 // node states with their checkpoints and events, the workflow's events) is
 // one transaction, tried again as `wait` allows while another client holds
-// the store's lock; a skipped edge's event is given up when the lock
-// outlasts that, any other step fails the execution with the lock's text.
+// the store's lock; a lock that outlasts that fails the execution with the
+// lock's text at whichever step it is, so nothing of the run is done after
+// the step's time. (The failure of a skipped edge's event write itself is
+// ignored.)
 Result<uint64_t> execute_workflow_for_run_with_options(
     const std::filesystem::path& workspace_root, std::string_view run_id, std::string_view goal,
     const llm::LlmChatConfig& config, const common::CancellationToken& cancel = common::CancellationToken{},
@@ -65,9 +67,12 @@ Result<void> emit_parallel_snapshot(const std::filesystem::path& workspace_root,
                                     const sessions::LockWait& wait = sessions::LockWait{});
 
 // The snapshot of the node's latest checkpoint, or nothing when it has none.
+// Read again as `wait` allows while another client's lock keeps the read
+// out (when the open must set the store up again, or that client keeps
+// readers out).
 Result<std::optional<nlohmann::json>> load_restore_snapshot_for_node(
     const std::filesystem::path& workspace_root, std::string_view run_id,
-    std::string_view node_id);
+    std::string_view node_id, const sessions::LockWait& wait = sessions::LockWait{});
 
 // Scans from the last checkpoint backwards for the node's snapshot.
 std::optional<nlohmann::json> restore_latest_checkpoint_snapshot(

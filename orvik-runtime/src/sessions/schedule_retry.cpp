@@ -168,6 +168,29 @@ Result<std::string> add_seconds(std::string_view rfc3339, int64_t seconds) {
   return format_checked(t->seconds + std::chrono::seconds{seconds});
 }
 
+Result<UtcInstant> parse_written_time(std::string_view text) {
+  // The date and time up to the seconds have a fixed width; a fraction may
+  // follow, then the zone.
+  constexpr size_t kDateTime = std::string_view("YYYY-MM-DDTHH:MM:SS").size();
+  if (text.size() < kDateTime) return parse_utc_timestamp(text);
+  size_t zone = kDateTime;
+  if (zone < text.size() && text[zone] == '.') {
+    ++zone;
+    while (zone < text.size() && is_digit(text[zone])) ++zone;
+  }
+  const std::string_view rest = text.substr(zone);
+  std::string written(text.substr(0, zone));
+  if (rest.empty()) {
+    written += 'Z';
+  } else if (rest.size() == 5 && (rest[0] == '+' || rest[0] == '-') && is_digit(rest[1]) && is_digit(rest[2]) &&
+             is_digit(rest[3]) && is_digit(rest[4])) {
+    written += std::string(rest.substr(0, 3)) + ":" + std::string(rest.substr(3));
+  } else {
+    written += rest;
+  }
+  return parse_utc_timestamp(written);
+}
+
 Result<std::string> compute_next_run_at(std::string_view cron_expr, std::string_view timezone,
                                         std::string_view after) {
   auto after_t = parse_utc_timestamp(after);

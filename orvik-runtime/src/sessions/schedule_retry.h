@@ -53,6 +53,13 @@ struct UtcInstant {
 // invalid characters", "premature end of input", "trailing input".
 Result<UtcInstant> parse_utc_timestamp(std::string_view text);
 
+// Reads a time as another client of the store may write one: RFC 3339 as
+// parse_utc_timestamp reads it, and also without a zone (with "T" or a
+// blank, as SQLite's datetime() writes it: read as UTC), or with an offset
+// written without its colon ("+0900"). Fails with parse_utc_timestamp's
+// texts.
+Result<UtcInstant> parse_written_time(std::string_view text);
+
 // "YYYY-MM-DDTHH:MM:SSZ"; the fraction is dropped.
 std::string format_utc_instant(std::chrono::sys_seconds t);
 

@@ -179,6 +179,12 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
     }
   }
 
+  if (selected.empty()) return std::vector<DueSchedule>{};
+
+  // Every lease in one write transaction: a failure, a lock that outlasts
+  // the connection's wait among them, leaves every schedule as it was.
+  auto tx = sqlite::Transaction::begin(db, sqlite::TransactionKind::Immediate);
+  if (!tx) return std::unexpected(tx.error());
   auto lease = db.prepare(
       "UPDATE schedule_definitions SET lease_owner = ?1, lease_until = ?2, updated_at = ?3 "
       "WHERE id = ?4 "
@@ -222,6 +228,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
     out.push_back({std::move(row.definition), std::move(lease_owner), std::string(now), *lease_until,
                    std::move(leased_row), std::move(row.unreadable)});
   }
+  if (auto r = tx->commit(); !r) return std::unexpected(r.error());
   return out;
 }
 
@@ -258,22 +265,24 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 namespace {
 
 // Whether `now_value` is still the next run a schedule was leased with:
-// the same text, or another text of the same instant (another client may
-// write the time back in another form: with a fraction of zero, or with an
-// offset). A value that does not read as a time is another next run unless
-// it is the same text.
+// the same text, or another text of the same instant in any form another
+// client may write it (with a fraction of zero, an offset with or without
+// its colon, or no zone at all, as SQLite's datetime() writes UTC). A value
+// that does not read as a time is another next run unless it is the same
+// text.
 bool same_next_run(const std::optional<std::string>& leased, const std::optional<std::string>& now_value) {
   if (!leased || !now_value) return !leased && !now_value;
   if (*leased == *now_value) return true;
-  const auto leased_at = parse_utc_timestamp(*leased);
-  const auto now_at = parse_utc_timestamp(*now_value);
+  const auto leased_at = parse_written_time(*leased);
+  const auto now_at = parse_written_time(*now_value);
   return leased_at && now_at && *leased_at == *now_at;
 }
 
-// A one-time schedule's `run_at` as a next run when it lies after `now`.
+// A one-time schedule's `run_at` (in any form another client may write it)
+// as a next run when it lies after `now`.
 std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, std::string_view now) {
   if (!run_at) return std::nullopt;
-  const auto at = parse_utc_timestamp(*run_at);
+  const auto at = parse_written_time(*run_at);
   const auto current = parse_utc_timestamp(now);
   if (!at || !current || *at <= *current) return std::nullopt;
   return format_utc_instant(at->seconds);

@@ -7,10 +7,11 @@
 // as passed). A lease lasts 120 seconds and is never renewed.
 //
 // Several processes may lease from one store at once. Mutual exclusion rests
-// only on the conditional update in acquire_due_schedules: it re-checks every
-// due condition at the same "now" and compares the row's contents and
+// on the conditional update in acquire_due_schedules: it re-checks every due
+// condition at the same "now" and compares the row's contents and
 // `updated_at` with what was selected, so of two callers that selected the
-// same row only one changes it. No transaction spans selection and update.
+// same row only one changes it. The selection is a plain read; the leases
+// of one call are one write transaction.
 //
 // Every time given or written is RFC 3339 UTC with whole seconds and "Z".
 #pragma once
@@ -99,8 +100,11 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
 // A row that another caller leased or changed in between is skipped silently.
 // A row with a value of the wrong type is leased with `unreadable` set; one
 // whose id is not text at all is never due (nothing could name it).
-// Fails with SQLite's or the time parser's text; leases already taken in the
-// call then stay and expire on their own.
+// The leases are one write transaction (taken only when a row was
+// selected), so a failure leaves every schedule as it was: it fails with
+// SQLite's text ("database is locked" when another client's lock outlasts
+// the connection's wait) or the time parser's. Call it outside a
+// transaction.
 Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
                                                        std::string_view owner, int64_t limit);
 

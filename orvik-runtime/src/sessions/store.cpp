@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/file_identity.h"
 #include "common/sqlite.h"
 #include "sessions/db/migrations.h"
 #include "sessions/db/schema_sql.h"
@@ -144,17 +145,52 @@ Result<std::int64_t> schema_cookie(Connection& db) {
 // same moment, each may hold the read lock that the other needs, and SQLite
 // answers one of them "database is locked" at once rather than let both
 // wait. That one tries again, by then usually finding the file switched,
-// until the busy time-out has passed.
-Result<void> set_pragmas(Connection& db) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+// until its lock waits end.
+Result<void> set_pragmas(Connection& db, LockWaitEnd lock_wait_end) {
   while (true) {
     auto r = db.exec(db::sql::kPragmas);
-    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) {
+    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= lock_wait_end) {
       return r;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
+
+// Brings the file to the current schema and runs the every-open repairs.
+Result<void> set_up_store(Connection& db, const SchemaState& schema) {
+  if (CompleteSchemaTexts::instance().contains(schema.text)) return db::run_session_db_repairs(db);
+  if (schema.text.empty()) {
+    // A brand-new file: every CREATE and ALTER in one write transaction
+    // instead of a commit each, so no other client ever sees half a schema
+    // and a failed creation leaves the file empty for the next open.
+    // IMMEDIATE, so that a second process creating the same file waits for
+    // the lock and then finds everything there, instead of racing it with
+    // its own ALTERs. If another writer filled the file meanwhile, the plain
+    // sequence below handles it.
+    auto tx = common::sqlite::Transaction::begin(db, common::sqlite::TransactionKind::Immediate);
+    if (!tx) return fail(tx.error());
+    auto fresh = is_empty_store(db);
+    if (!fresh) return fail(fresh.error());
+    if (*fresh) {
+      if (auto r = create_and_migrate(db); !r) return r;
+      return tx->commit();
+    }
+    if (auto r = tx->commit(); !r) return r;
+  }
+  if (auto r = create_and_migrate(db); !r) return r;
+  // An unchanged cookie means that no schema change was committed while the
+  // sequence ran, by this connection or any other: every step found the
+  // schema read above complete.
+  if (auto cookie = schema_cookie(db); cookie && *cookie == schema.cookie && !schema.text.empty()) {
+    CompleteSchemaTexts::instance().remember(schema.text);
+  }
+  return {};
+}
+
+using common::file_identity;
+using common::FileIdentity;
+
+thread_local StoreSetUpScope* current_scope = nullptr;
 
 // "" when the root can name a folder; otherwise what is wrong with it.
 std::string root_problem(const std::filesystem::path& root) {
@@ -170,25 +206,30 @@ bool is_lock_error(std::string_view error) {
   return error.ends_with(std::string_view(sqlite3_errstr(SQLITE_BUSY)));
 }
 
-Result<void> retry_while_locked(const LockWait& wait, const std::function<Result<void>()>& attempt) {
-  // A failed attempt has normally waited the whole busy time-out already;
-  // the pause only keeps a lock error that came at once from spinning.
-  constexpr auto kPause = std::chrono::milliseconds(50);
+Result<void> retry_while_locked(const LockWait& wait, const std::function<Result<void>(LockWaitEnd)>& attempt) {
+  // A failed attempt has normally waited all its time already; the pause
+  // only keeps a lock error that came at once from spinning.
+  constexpr std::chrono::milliseconds kPause{50};
+  constexpr std::chrono::milliseconds kBusyTimeout{kBusyTimeoutMs};
   while (true) {
-    auto r = attempt();
+    // What is left of the step's time, by its clock: the attempt waits no
+    // longer than that (nothing once it has run out), measured in real time.
+    std::chrono::nanoseconds left = kBusyTimeout;
+    if (wait.deadline) left = std::clamp<std::chrono::nanoseconds>(*wait.deadline - wait.clock->now(), {}, kBusyTimeout);
+    auto r = attempt(std::chrono::steady_clock::now() + left);
     if (r || !is_lock_error(r.error())) return r;
-    if (!wait.until || common::now_utc_seconds(*wait.clock) > *wait.until) {
+    if (!wait.deadline || wait.clock->now() >= *wait.deadline) {
       if (wait.gave_up_on_lock != nullptr) *wait.gave_up_on_lock = true;
       return r;
     }
-    std::this_thread::sleep_for(kPause);
+    std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(kPause, *wait.deadline - wait.clock->now()));
   }
 }
 
 Result<void> write_in_transaction(const std::filesystem::path& workspace_root, const LockWait& wait,
                                   const std::function<Result<void>(Connection&)>& write) {
-  return retry_while_locked(wait, [&]() -> Result<void> {
-    auto db = open_session_db(workspace_root);
+  return retry_while_locked(wait, [&](LockWaitEnd lock_wait_end) -> Result<void> {
+    auto db = open_session_db(workspace_root, lock_wait_end);
     if (!db) return fail(db.error());
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
@@ -202,7 +243,51 @@ Result<void> check_workspace_root(const std::filesystem::path& workspace_root) {
   return {};
 }
 
-Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
+// What a StoreSetUpScope remembers, and how an open consults it.
+struct StoreSetUps {
+  static StoreSetUpScope::SetUpFile* find(StoreSetUpScope& scope, const std::filesystem::path& path) {
+    for (auto& file : scope.files_) {
+      if (file.path == path) return &file;
+    }
+    return nullptr;
+  }
+
+  // Whether the file at `path`, which `before` named before the connection
+  // was opened and names still, is the file the scope set up, with the
+  // schema text it had then.
+  static bool set_up_already(const std::filesystem::path& path, const std::optional<FileIdentity>& before,
+                             const std::string& schema_text) {
+    StoreSetUpScope* scope = current_scope;
+    if (scope == nullptr || !before) return false;
+    const StoreSetUpScope::SetUpFile* file = find(*scope, path);
+    if (file == nullptr || file->identity != *before || file->schema_text != schema_text) {
+      return false;
+    }
+    return file_identity(path) == before;
+  }
+
+  // Notes the file as set up, when the path named the same file from before
+  // the connection was opened until now.
+  static void remember(const std::filesystem::path& path, const std::optional<FileIdentity>& before,
+                       Connection& db) {
+    StoreSetUpScope* scope = current_scope;
+    if (scope == nullptr || !before) return;
+    auto schema = read_schema_state(db);
+    if (!schema || file_identity(path) != before) return;
+    StoreSetUpScope::SetUpFile* file = find(*scope, path);
+    if (file == nullptr) file = &scope->files_.emplace_back();
+    *file = {path, *before, std::move(schema->text)};
+  }
+};
+
+StoreSetUpScope::StoreSetUpScope() : outer_(current_scope) { current_scope = this; }
+StoreSetUpScope::~StoreSetUpScope() { current_scope = outer_; }
+
+namespace {
+
+// `lock_wait_end`: when every lock wait of the connection ends; none: each
+// statement waits up to the busy time-out.
+Result<Connection> open_store(const std::filesystem::path& workspace_root, std::optional<LockWaitEnd> lock_wait_end) {
   if (auto ok = check_workspace_root(workspace_root); !ok) return fail(ok.error());
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
@@ -211,49 +296,39 @@ Result<Connection> open_session_db(const std::filesystem::path& workspace_root) 
   std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) return fail(ec.message());
 
+  const std::optional<FileIdentity> before = file_identity(path);
   // Opened by path, never as a URI: a workspace whose path starts with
   // "file:" cannot pass options such as mode=memory or vfs to SQLite.
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
   if (!db) return fail(db.error());
-  db->set_busy_timeout_ms(kBusyTimeoutMs);
+  if (lock_wait_end) {
+    db->set_lock_wait_end(*lock_wait_end);
+  } else {
+    db->set_busy_timeout_ms(kBusyTimeoutMs);
+  }
 
   // The journal mode cannot change inside a transaction, and foreign_keys
   // is ignored there: both go first.
-  if (auto r = set_pragmas(*db); !r) return fail(r.error());
+  const LockWaitEnd pragmas_end =
+      lock_wait_end.value_or(std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs));
+  if (auto r = set_pragmas(*db, pragmas_end); !r) return fail(r.error());
 
   auto schema = read_schema_state(*db);
   if (!schema) return fail(schema.error());
-  if (CompleteSchemaTexts::instance().contains(schema->text)) {
-    if (auto r = db::run_session_db_repairs(*db); !r) return fail(r.error());
-    return std::move(*db);
-  }
-  if (schema->text.empty()) {
-    // A brand-new file: every CREATE and ALTER in one write transaction
-    // instead of a commit each, so no other client ever sees half a schema
-    // and a failed creation leaves the file empty for the next open.
-    // IMMEDIATE, so that a second process creating the same file waits for
-    // the lock and then finds everything there, instead of racing it with
-    // its own ALTERs. If another writer filled the file meanwhile, the plain
-    // sequence below handles it.
-    auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
-    if (!tx) return fail(tx.error());
-    auto fresh = is_empty_store(*db);
-    if (!fresh) return fail(fresh.error());
-    if (*fresh) {
-      if (auto r = create_and_migrate(*db); !r) return fail(r.error());
-      if (auto r = tx->commit(); !r) return fail(r.error());
-      return std::move(*db);
-    }
-    if (auto r = tx->commit(); !r) return fail(r.error());
-  }
-  if (auto r = create_and_migrate(*db); !r) return fail(r.error());
-  // An unchanged cookie means that no schema change was committed while the
-  // sequence ran, by this connection or any other: every step found the
-  // schema read above complete.
-  if (auto cookie = schema_cookie(*db); cookie && *cookie == schema->cookie && !schema->text.empty()) {
-    CompleteSchemaTexts::instance().remember(schema->text);
-  }
+  if (StoreSetUps::set_up_already(path, before, schema->text)) return std::move(*db);
+  if (auto r = set_up_store(*db, *schema); !r) return fail(r.error());
+  StoreSetUps::remember(path, before, *db);
   return std::move(*db);
+}
+
+}  // namespace
+
+Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
+  return open_store(workspace_root, std::nullopt);
+}
+
+Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end) {
+  return open_store(workspace_root, lock_wait_end);
 }
 
 Result<void> ensure_workspace_role_settings_schema(Connection& db) {

@@ -5,7 +5,9 @@
 // earlier shape comes back at the current schema. When the schema that the
 // new connection reads is, text for text, one on which this process already
 // ran the whole sequence without it changing anything, only the data repairs
-// run: the schema steps would find everything in place. The store keeps no
+// run: the schema steps would find everything in place. Within one dispatch
+// (StoreSetUpScope) even those run only at the first open of the file, so
+// that a run's store work does not grow with the file. The store keeps no
 // connection and no file open between calls, so another client may back up,
 // restore, replace or migrate the file whenever no step is running. Every
 // other operation of the store takes the connection it is given and never
@@ -13,12 +15,15 @@
 // on one thread and drop it when the step that needed it ends.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/file_identity.h"
 #include "common/result.h"
 #include "common/sqlite.h"
 #include "common/time.h"
@@ -39,9 +44,10 @@ bool is_lock_error(std::string_view error);
 // How long a store step goes on trying while another client holds the
 // store's lock.
 struct LockWait {
-  // The last second (RFC 3339 UTC, whole seconds, "Z") in which a new
-  // attempt may start; none: one attempt only.
-  std::optional<std::string> until;
+  // The end of the step's time (by `clock`): no attempt waits for the lock
+  // past it, and none starts after it, except a first one, which then does
+  // not wait at all. None: one attempt with the whole busy time-out.
+  std::optional<common::SysNanos> deadline;
   const common::Clock* clock = &common::system_clock();
   // When set, raised once a step gives up on a lock (its result is then the
   // lock error): the caller can tell a failure that another client's lock
@@ -49,13 +55,18 @@ struct LockWait {
   bool* gave_up_on_lock = nullptr;
 };
 
+// When the lock waits of one attempt end (steady clock), however many of
+// its statements wait.
+using LockWaitEnd = std::chrono::steady_clock::time_point;
+
 // Runs `attempt`, and runs it again each time it fails with a lock error
-// while the clock has not passed `wait.until` (an attempt may start in that
-// very second). Each attempt waits up to the busy time-out for the lock by
-// itself, so the step as a whole may end up to that long after `until`.
-// Returns the last attempt's result. An attempt must leave nothing behind
-// when it fails: one transaction, rolled back.
-common::Result<void> retry_while_locked(const LockWait& wait, const std::function<common::Result<void>()>& attempt);
+// while `wait.deadline` has not come. Each attempt is told when its lock
+// waits end: after the busy time-out, or at the deadline when that comes
+// first, so that the step never waits past it. Returns the last attempt's
+// result. An attempt must leave nothing behind when it fails: one
+// transaction, rolled back.
+common::Result<void> retry_while_locked(const LockWait& wait,
+                                        const std::function<common::Result<void>(LockWaitEnd)>& attempt);
 
 // One store step of a run: opens the workspace's store and runs `write` in
 // one write transaction (BEGIN IMMEDIATE), committed when `write` succeeds
@@ -64,6 +75,36 @@ common::Result<void> retry_while_locked(const LockWait& wait, const std::functio
 // rolled back with the rest when the step fails.
 common::Result<void> write_in_transaction(const std::filesystem::path& workspace_root, const LockWait& wait,
                                           const std::function<common::Result<void>(Connection&)>& write);
+
+// The store files set up on this thread while the scope lives: one
+// dispatch. Within it, open_session_db runs the creation sequence and its
+// every-open repairs at the first open of a store file, and again only when
+// the file at the path is another file (device and inode) or its schema
+// text has changed since; every other open sets the busy time-out and the
+// pragmas and uses the file as it is. A file whose bytes another client
+// replaced in place (a copy written into the same file, which keeps its
+// device and inode) with the same schema text is therefore used as it is
+// until the scope ends: its repairs run at the next dispatch's first open.
+// Only the path, the file's identity and its schema text are kept: no
+// connection, no open file. Scopes nest; the innermost one counts.
+class StoreSetUpScope {
+ public:
+  StoreSetUpScope();
+  ~StoreSetUpScope();
+  StoreSetUpScope(const StoreSetUpScope&) = delete;
+  StoreSetUpScope& operator=(const StoreSetUpScope&) = delete;
+
+ private:
+  friend struct StoreSetUps;
+  // A store file as it was when it was last set up.
+  struct SetUpFile {
+    std::filesystem::path path;
+    common::FileIdentity identity;
+    std::string schema_text;
+  };
+  std::vector<SetUpFile> files_;
+  StoreSetUpScope* outer_;
+};
 
 // `<workspace_root>/.orvik/sessions.sqlite`, with the root made absolute.
 std::filesystem::path session_db_path(const std::filesystem::path& workspace_root);
@@ -77,9 +118,15 @@ common::Result<void> check_workspace_root(const std::filesystem::path& workspace
 // missing parents) and the file when absent, opens it by absolute path
 // (never as a URI, so a root starting with "file:" is just a folder name),
 // sets the 5-second busy time-out, WAL journal and foreign keys, and brings
-// the schema up to date. Failure: the operating system's or SQLite's text,
-// or the text of the migration step that failed.
+// the schema up to date (within a StoreSetUpScope, see there). Failure: the
+// operating system's or SQLite's text, or the text of the migration step
+// that failed.
 common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root);
+
+// The same for one attempt of a store step: every statement of the open and
+// of the connection waits for another client's lock only until
+// `lock_wait_end`, all of them together.
+common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end);
 
 // Creates `workspace_session_settings` when absent.
 common::Result<void> ensure_workspace_role_settings_schema(Connection& db);

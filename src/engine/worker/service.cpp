@@ -1,5 +1,6 @@
 #include "engine/worker/service.h"
 
+#include <cstdio>
 #include <exception>
 #include <span>
 
@@ -67,17 +68,33 @@ std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased
   return std::nullopt;
 }
 
-// How long a store step of a leased schedule goes on trying while another
-// client holds the store's lock: for as long as the lease lasts. A lock
-// that ends within it costs neither the run nor its record, and no other
-// worker can lease the schedule meanwhile, so no due time runs twice.
-sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
-                              bool* gave_up_on_lock = nullptr) {
+// The end of a schedule's lease by `clock`'s reckoning: the lease still
+// counts in the very second of `lease_until`, so it ends a second after the
+// time written. The dispatch wrote that time itself; were it not to read as
+// one, the lease counts as ended.
+common::SysNanos lease_end(const sessions::DueSchedule& leased, const common::Clock& clock) {
+  auto until = sessions::parse_utc_timestamp(leased.lease_until);
+  if (!until) return clock.now();
+  return until->seconds + std::chrono::seconds(1);
+}
+
+sessions::LockWait wait_until(common::SysNanos deadline, const common::Clock& clock, bool* gave_up_on_lock) {
   sessions::LockWait wait;
-  wait.until = leased.lease_until;
+  wait.deadline = deadline;
   wait.clock = &clock;
   wait.gave_up_on_lock = gave_up_on_lock;
   return wait;
+}
+
+// How long a store step of a leased schedule goes on trying while another
+// client holds the store's lock: while the lease lasts, and never past its
+// end (the last attempt waits only for what is left of it). A lock that ends
+// within it costs neither the run nor its record, and no other worker can
+// lease the schedule meanwhile; a step that has not committed by then never
+// commits later, so no due time runs twice.
+sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
+                              bool* gave_up_on_lock = nullptr) {
+  return wait_until(lease_end(leased, clock), clock, gave_up_on_lock);
 }
 
 // The same for the steps before a run exists (the schedule's turn and the
@@ -86,12 +103,21 @@ sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common:
 // worker could then lease the same due time and run it again.
 sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  sessions::LockWait wait = lease_wait(leased, clock, gave_up_on_lock);
-  // The lease's end was written by this dispatch, so it always reads as a
-  // time; were it not to, a single attempt is made.
-  auto latest = sessions::add_seconds(leased.lease_until, -kRunStartMargin.count());
-  wait.until = latest ? std::optional(std::move(*latest)) : std::nullopt;
-  return wait;
+  return wait_until(lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
+}
+
+// The same for the end of a schedule's run that did not complete, written
+// with its record (its schedule run, the schedule's retry or the lease's
+// return), and for the record of an outcome without a run's end: for one
+// more lease length after the lease's end, so that a lock that outlasts the
+// lease leaves no run or schedule run "running". What they write of the
+// schedule applies only while the lease is still this dispatch's own. (A
+// completed run's end and record commit within the lease, or the run ends
+// failed.)
+sessions::LockWait closing_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
+                                bool* gave_up_on_lock = nullptr) {
+  return wait_until(lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds), clock,
+                    gave_up_on_lock);
 }
 
 // What every step of one dispatch shares.
@@ -194,13 +220,27 @@ Result<void> write_outcome(sessions::Connection& db, const sessions::DueSchedule
   return check_moved_on(db, leased, moved, listed);
 }
 
-// Records the outcome of one schedule's run. The schedule run, the
-// schedule's update and the release of its lease are one transaction, so
-// that a finished run is never half recorded; while another client holds
-// the store's lock it is tried again for as long as the lease lasts (a stop
-// does not cut that short: the stop's own record must land too). Only then
-// is a lock a store failure. `uncounted`: the run did not complete for a
-// reason that is not the schedule's failure (see record_uncounted).
+// Says on standard error what a store that stayed locked past the time for
+// a run's record leaves as it is.
+void say_left_as_it_is(const sessions::DueSchedule& leased, const std::string& schedule_run_id,
+                       const std::optional<std::string>& unrecorded_run_id, const std::string& error) {
+  std::string left;
+  if (unrecorded_run_id) left += "its run " + *unrecorded_run_id + " stays running, ";
+  left += "its schedule run " + schedule_run_id + " stays running and the schedule keeps its lease until it runs out";
+  std::fprintf(stderr, "[orvik-agentd] schedule %s: the store stayed locked past the time for the run's record (%s): %s\n",
+               leased.definition.id.c_str(), error.c_str(), left.c_str());
+}
+
+// Records the outcome of one schedule's run where it was not written with
+// the run's end: no run was created, or the run's end or that record could
+// not be written. The schedule run, the schedule's update and the release
+// of its lease are one transaction, so that a finished run is never half
+// recorded; while another client holds the store's lock it is tried again
+// until one lease length after the lease's end (closing_wait; a stop does
+// not cut that short: the stop's own record must land too). Only then is a
+// lock a store failure, said on standard error. `uncounted`: the run did not
+// complete for a reason that is not the schedule's failure (see
+// record_uncounted).
 Result<void> record_outcome(const Dispatch& dispatch, const sessions::DueSchedule& leased,
                             const std::string& schedule_run_id,
                             const Result<headless::HeadlessGoalRes>& outcome, bool uncounted,
@@ -208,13 +248,16 @@ Result<void> record_outcome(const Dispatch& dispatch, const sessions::DueSchedul
   // The run's end, however long the store stays locked after it.
   const std::string ended_at = common::now_utc_seconds(dispatch.clock);
   ipc::DispatchDueData listed;
-  auto stored = sessions::write_in_transaction(dispatch.root, lease_wait(leased, dispatch.clock),
+  auto stored = sessions::write_in_transaction(dispatch.root, closing_wait(leased, dispatch.clock),
                                                [&](sessions::Connection& db) -> Result<void> {
                                                  listed = {};
                                                  return write_outcome(db, leased, schedule_run_id, outcome, ended_at,
                                                                       uncounted, listed);
                                                });
-  if (!stored) return stored;
+  if (!stored) {
+    if (sessions::is_lock_error(stored.error())) say_left_as_it_is(leased, schedule_run_id, std::nullopt, stored.error());
+    return stored;
+  }
   data.errors.insert(data.errors.end(), listed.errors.begin(), listed.errors.end());
   data.run_ids.insert(data.run_ids.end(), listed.run_ids.begin(), listed.run_ids.end());
   progress.recorded = true;
@@ -235,9 +278,10 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   // schedule run are written, in one write transaction, so that the row
   // cannot change in between: a schedule that does not run leaves neither
   // behind. It runs the definition as it was leased; only a pause stops it.
-  auto turn = sessions::retry_while_locked(start_wait(leased, dispatch.clock), [&]() -> Result<void> {
+  auto turn = sessions::retry_while_locked(start_wait(leased, dispatch.clock),
+                                          [&](sessions::LockWaitEnd lock_wait_end) -> Result<void> {
     skipped.reset();
-    auto db = sessions::open_session_db(dispatch.root);
+    auto db = sessions::open_session_db(dispatch.root, lock_wait_end);
     if (!db) return fail(db.error());
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
@@ -289,22 +333,54 @@ Result<void> dispatch_one(const Dispatch& dispatch, const sessions::DueSchedule&
   Result<headless::HeadlessGoalRes> outcome = fail("automation failed");
   bool start_gave_up = false;
   bool steps_gave_up = false;
+  bool closing_gave_up = false;
+  std::string run_id;
+  // A lock that outlasted a wait is not the schedule's failure: before the
+  // run exists the lease goes back; afterwards the lock's text is the run's
+  // error only when the lock ended the run.
+  const auto is_uncounted = [&](const std::string& error) {
+    return dispatch.cancel.is_cancelled() || progress.given_back.has_value() ||
+           (steps_gave_up && sessions::is_lock_error(error));
+  };
   if (not_run) {
     outcome = fail(*not_run);
   } else {
     headless::RunLockWaits waits;
     waits.start = start_wait(leased, dispatch.clock, &start_gave_up);
     waits.steps = lease_wait(leased, dispatch.clock, &steps_gave_up);
-    outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel, waits);
+    waits.closing = closing_wait(leased, dispatch.clock, &closing_gave_up);
+    // The run's record goes into the transaction of its end, so that a run
+    // that completes within its lease has its record there too: another
+    // worker can never lease its due time while it stands completed
+    // without it.
+    ipc::DispatchDueData listed;
+    bool recorded = false;
+    headless::RunEndRecord record;
+    record.written = &recorded;
+    record.write = [&](sessions::Connection& db, const headless::HeadlessGoalRes& res) -> Result<void> {
+      listed = {};
+      return write_outcome(db, leased, *progress.schedule_run_id, res, common::now_utc_seconds(dispatch.clock),
+                           is_uncounted(res.error.value_or("")), listed);
+    };
+    outcome = headless::run_headless_goal(goal_request(dispatch.root, session_id, schedule), dispatch.cancel, waits,
+                                          &run_id, record);
+    if (outcome && recorded) {
+      data.errors.insert(data.errors.end(), listed.errors.begin(), listed.errors.end());
+      data.run_ids.insert(data.run_ids.end(), listed.run_ids.begin(), listed.run_ids.end());
+      progress.recorded = true;
+      return {};
+    }
   }
-  // A lock that outlasted a wait is not the schedule's failure: before the
-  // run exists the lease goes back; afterwards the lock's text is the run's
-  // error only when the lock ended the run.
   const std::string error = outcome ? outcome->error.value_or("") : outcome.error();
+  if (!outcome && closing_gave_up) {
+    // Not even the end of the run could be written in the time for its
+    // record: the store is failing, and the run and its schedule run stay as
+    // they are.
+    say_left_as_it_is(leased, *progress.schedule_run_id, run_id, error);
+    return fail(error);
+  }
   if (!outcome && start_gave_up) progress.given_back = error;
-  const bool uncounted = dispatch.cancel.is_cancelled() || progress.given_back ||
-                         (steps_gave_up && sessions::is_lock_error(error));
-  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, uncounted, data, progress);
+  return record_outcome(dispatch, leased, *progress.schedule_run_id, outcome, is_uncounted(error), data, progress);
 }
 
 // The last stop for an exception that escaped the handling of one schedule
@@ -333,8 +409,9 @@ Result<void> record_escaped(const Dispatch& dispatch, const sessions::DueSchedul
 void release_leases(const Dispatch& dispatch, std::span<const sessions::DueSchedule> schedules) {
   if (schedules.empty()) return;
   // One dispatch leased them all at once: their leases end together.
-  (void)sessions::retry_while_locked(lease_wait(schedules.front(), dispatch.clock), [&]() -> Result<void> {
-    auto db = sessions::open_session_db(dispatch.root);
+  (void)sessions::retry_while_locked(lease_wait(schedules.front(), dispatch.clock),
+                                     [&](sessions::LockWaitEnd lock_wait_end) -> Result<void> {
+    auto db = sessions::open_session_db(dispatch.root, lock_wait_end);
     if (!db) return fail(db.error());
     auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
     if (!tx) return fail(tx.error());
@@ -355,12 +432,19 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
                                                                  const common::CancellationToken& cancel,
                                                                  const common::Clock& clock) {
   if (auto root = sessions::check_workspace_root(root_path); !root) return fail(root.error());
+  // The store file is set up (its creation sequence and repairs) at this
+  // dispatch's first open; its other opens use it as it is.
+  sessions::StoreSetUpScope set_up_once;
   const Dispatch dispatch{root_path, cancel, clock};
   ipc::DispatchDueData data;
   const std::string now = common::now_utc_seconds(clock);
   std::vector<sessions::DueSchedule> leased;
   {
-    auto db = sessions::open_session_db(root_path);
+    // Leasing holds no lease yet: one attempt, whose statements wait for
+    // another client's lock SQLite's busy time-out in all; its leases are
+    // one transaction, so a failure leaves every schedule as it was.
+    auto db = sessions::open_session_db(
+        root_path, std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs));
     if (!db) return fail(db.error());
     auto due = sessions::acquire_due_schedules(*db, now, lease_owner, kDispatchLimit);
     if (!due) return fail(due.error());

@@ -47,22 +47,39 @@ inline constexpr std::chrono::seconds kRunStartMargin{45};
 // one-time schedule stays due). The schedules not yet started get their
 // leases back the same way without running.
 //
-// Every store step of a schedule's turn and run (its session and schedule
-// run, the agent run's creation and its messages, events, node states and
-// checkpoints, the run's end and its record, the release of leases) waits
-// for a lock that another client holds on the store, trying again for as
-// long as the schedule's lease lasts (a stop does not cut that short). A
-// lock is never counted as the schedule's failure:
+// Leasing makes one attempt, and its leases are one transaction: its waits
+// for another client's lock add up to SQLite's busy time-out at most, and a
+// longer lock (or any failure) fails the dispatch with nothing run and
+// every schedule as it was. Every later store step of a schedule's turn and
+// run (its session and schedule run, the agent run's creation and its
+// messages, events, node states and checkpoints, the reading of its answer,
+// the run's end with its record, the release of leases) waits for such a
+// lock, trying again for as long as the schedule's lease lasts and never
+// past its end: the last attempt waits only for what is left of the lease
+// (a stop does not cut that short). A run's end and its record (the
+// schedule run, the schedule's next run or retry, the lease's return) are
+// one transaction. A lock is never counted as the schedule's failure:
 //   - before the run exists, a lock that leaves less than `kRunStartMargin`
 //     of the lease gives the lease back, with the schedule exactly as it
 //     was, and so do the schedules after it; each is listed as
 //     "schedule:<id>:database is locked" and not counted in
 //     `schedulesDispatched`; a schedule run already written is "failed"
 //     with that text;
-//   - once the run exists, a lock that outlasts the lease ends the run with
-//     that text and gives the lease back uncounted, as a stop does, when
-//     the store lets the outcome be written; otherwise it is a store
-//     failure that ends the dispatch.
+//   - once the run exists, a step that a lock keeps past the lease's end
+//     (any step, the end of a completed run too) ends the run there,
+//     "failed" with that text: nothing of the run is done after it. That
+//     end, with the schedule run ("failed", linked to the run) and the
+//     lease's return (only while the lease is still this dispatch's), is
+//     tried until one more lease length has passed after the lease's end,
+//     and so is the record of an outcome without a run's end (a run not
+//     created); once written, the dispatch goes on, nothing counted;
+//   - a store still locked then leaves them as they are, says so on
+//     standard error ("[orvik-agentd] schedule <id>: the store stayed
+//     locked past the time for the run's record ...") and ends the dispatch
+//     with the lock's text.
+// The store file is set up (its creation sequence and repairs) at the
+// dispatch's first open, and again only when it has been replaced or its
+// schema changed (see sessions::StoreSetUpScope).
 // `clock` gives every time the dispatch takes: the lease, the schedule runs'
 // times and the end of those waits.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(

@@ -215,5 +215,33 @@ TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
   EXPECT_LT(*parse_utc_timestamp("2025-01-01T23:59:59.999+00:00"), *b);
 }
 
+// The forms another client of the store may write a time in: without a zone
+// (read as UTC) and with an offset without its colon, besides RFC 3339.
+// Anything else is refused with the RFC 3339 reader's text.
+TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
+  const auto utc = [](std::string_view text) -> std::string {
+    auto t = parse_written_time(text);
+    return t ? format_utc_instant(t->seconds) + "+" + std::to_string(t->nanos) + "ns" : t.error();
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"2025-01-02T09:00:00Z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00:00.250", "2025-01-02T09:00:00Z+250000000ns"},
+      {"2025-01-02T18:00:00+0900", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T03:30:00.5-0530", "2025-01-02T09:00:00Z+500000000ns"},
+      {"2025-01-02T18:00:00+09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T18:00:00+09", "premature end of input"},
+      {"2025-01-02T18:00:00+090", "input contains invalid characters"},
+      {"2025-01-02T18:00:00+09000", "input contains invalid characters"},
+      {"2025-01-02 09:00", "premature end of input"},
+      {"2025-01-02", "premature end of input"},
+      {"2025-01-02T09:00:00 ", "input contains invalid characters"},
+      {"2025-01-02T24:00:00", "input is out of range"},
+      {"tomorrow", "input contains invalid characters"},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(utc(text), want) << text;
+}
+
 }  // namespace
 }  // namespace orvik_runtime::sessions

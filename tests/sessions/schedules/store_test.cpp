@@ -103,7 +103,8 @@ TEST_F(ScheduleStore, LeasesTheFourEarliestOfFiveAndLeavesTheFifth) {
 }
 
 // Changes the schedule "edited" from a second connection at the moment the
-// first lease update starts, as a desktop edit racing a dispatch would.
+// lease transaction starts, after the selection, as a desktop edit racing a
+// dispatch would.
 struct EditRace {
   std::filesystem::path db_path;
   bool done = false;
@@ -113,7 +114,7 @@ int edit_on_first_update(unsigned type, void* ctx, void* stmt, void*) {
   auto* race = static_cast<EditRace*>(ctx);
   if (type != SQLITE_TRACE_STMT || race->done) return 0;
   const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
-  if (sql == nullptr || std::string_view(sql).find("UPDATE schedule_definitions") != 0) return 0;
+  if (sql == nullptr || std::string_view(sql) != "BEGIN IMMEDIATE") return 0;
   race->done = true;
   auto other = common::sqlite::Database::open(race->db_path);
   EXPECT_TRUE(other.has_value());
@@ -188,6 +189,33 @@ std::string cli(const std::filesystem::path& workspace, const std::string& sql) 
   auto out = orvik_test::run({"sqlite3", "-batch", "-cmd", ".mode quote", session_db_path(workspace).string()}, sql);
   EXPECT_EQ(out.exit_code, 0) << out.stderr_data << "\nSQL: " << sql;
   return out.stdout_data;
+}
+
+// The leases of one call are one transaction: when the store refuses one of
+// them (here another client's trigger), no schedule keeps a lease, and every
+// one is exactly as it was.
+TEST_F(ScheduleStore, ALeaseTheStoreRefusesLeavesEveryScheduleAsItWas) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const char* ids[] = {"first", "second", "third"};
+  for (int i = 0; i < 3; ++i) {
+    ScheduleRow r = row(ids[i]);
+    r.next_run_at = "2025-01-02T09:0" + std::to_string(i) + ":00Z";
+    insert(r);
+  }
+  cli(workspace(), "CREATE TRIGGER refuse_lease BEFORE UPDATE OF lease_owner ON schedule_definitions"
+                   " WHEN old.id = 'second' AND new.lease_owner IS NOT NULL"
+                   " BEGIN SELECT RAISE(ABORT, 'lease refused'); END;");
+  const std::string schedules = "SELECT * FROM schedule_definitions ORDER BY id;";
+  const std::string before = cli(workspace(), schedules);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_FALSE(due.has_value());
+  EXPECT_EQ(due.error(), "lease refused");
+  EXPECT_EQ(cli(workspace(), schedules), before);
+  // The connection is left outside a transaction, ready for the next call.
+  EXPECT_TRUE(db().exec("DROP TRIGGER refuse_lease"));
+  auto again = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(again.has_value()) << again.error();
+  EXPECT_EQ(ids_of(*again), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(ScheduleStore, AValueOfTheWrongTypeIsThatScheduleOnlyAndLeasedForItsRecord) {
@@ -466,8 +494,23 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
        "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
       {"one-time-same-next-run-lower-case", true, "next_run_at = '2025-01-02t09:00:00z'",
        "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL"},
+      // The same in the forms another client writes without a zone (as
+      // SQLite's datetime() writes it, or with "T"), read as UTC, or with an
+      // offset without its colon.
+      {"same-next-run-as-datetime-writes-it", false, "next_run_at = datetime(next_run_at)",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"same-next-run-without-a-zone", false, "next_run_at = '2025-01-02T09:00:00'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"same-next-run-with-an-offset-without-its-colon", false, "next_run_at = '2025-01-02T18:00:00+0900'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'"},
+      {"one-time-same-next-run-without-a-zone", true, "next_run_at = '2025-01-02 09:00:00.000'",
+       "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL"},
+      {"daily-to-one-time-without-a-zone", false, "cron_expr = NULL, run_at = '2027-05-05 09:00:00'",
+       "NULL,'2027-05-05 09:00:00','UTC',1,'2027-05-05T09:00:00Z'"},
       // Another instant, however close, and a text that is no time are the
       // other client's next run.
+      {"another-next-run-without-a-zone", false, "next_run_at = '2025-01-02 09:00:01'",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-02 09:00:01'"},
       {"next-run-half-a-second-later", false, "next_run_at = '2025-01-02T09:00:00.5Z'",
        "'0 0 9 * * *',NULL,'UTC',1,'2025-01-02T09:00:00.5Z'"},
       {"next-run-not-a-time", false, "next_run_at = 'tomorrow'", "'0 0 9 * * *',NULL,'UTC',1,'tomorrow'"},
@@ -516,42 +559,54 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
   // other client set in the past is due.
   auto again = acquire_due_schedules(db(), kEnd, "agentd", 100);
   ASSERT_TRUE(again.has_value()) << again.error();
-  EXPECT_EQ(ids_of(*again), std::vector<std::string>{"next-run-half-a-second-later"});
+  EXPECT_EQ(ids_of(*again), (std::vector<std::string>{"another-next-run-without-a-zone", "next-run-half-a-second-later"}));
 }
 
 // A store step that finds the store locked by another client is tried
-// again while its time lasts; an attempt may start in the last second.
-TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsTimeHasPassed) {
+// again while its time lasts, and no attempt waits for the lock past the
+// step's deadline: the last one waits only for what is left, none starts
+// once it has come, and one whose deadline has passed waits for nothing.
+TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
   struct Case {
     const char* name;
-    std::optional<std::string> until;
+    std::optional<seconds> deadline;  // after the start
     std::vector<std::string> errors;  // what the attempts answer, in turn ("" for success)
-    int attempts;
+    std::vector<int64_t> waits_ms;    // how long each attempt may wait for the lock
     std::string result;
   };
   const std::string locked = "database is locked";
   const std::string wrapped = "Failed to backfill role_id column: database is locked";
   const Case cases[] = {
-      {"each attempt takes 30 s", "2025-01-02T10:01:00Z", {locked, locked, locked, locked}, 3, locked},
-      {"until it succeeds", "2025-01-02T10:05:00Z", {locked, wrapped, ""}, 3, ""},
-      {"another failure ends it", "2025-01-02T10:05:00Z", {locked, "disk I/O error", ""}, 2, "disk I/O error"},
-      {"no time given", std::nullopt, {locked, ""}, 1, locked},
-      {"time already passed", "2025-01-02T09:59:59Z", {locked, ""}, 1, locked},
+      {"each attempt takes 30 s", seconds(60), {locked, locked, locked}, {5000, 5000}, locked},
+      {"the last attempt waits only for what is left", seconds(32), {locked, locked, ""}, {5000, 2000}, locked},
+      {"until it succeeds", seconds(300), {locked, wrapped, ""}, {5000, 5000, 5000}, ""},
+      {"another failure ends it", seconds(300), {locked, "disk I/O error", ""}, {5000, 5000}, "disk I/O error"},
+      {"no deadline", std::nullopt, {locked, ""}, {5000}, locked},
+      {"the deadline has passed", seconds(-1), {locked, ""}, {0}, locked},
   };
   for (const Case& c : cases) {
-    common::ManualClock clock(common::SysNanos{std::chrono::sys_days{std::chrono::year{2025} / 1 / 2} + std::chrono::hours{10}});
+    const common::SysNanos start{std::chrono::sys_days{std::chrono::year{2025} / 1 / 2} + std::chrono::hours{10}};
+    common::ManualClock clock(start);
+    bool gave_up = false;
     LockWait wait;
-    wait.until = c.until;
+    if (c.deadline) wait.deadline = start + *c.deadline;
     wait.clock = &clock;
-    int attempts = 0;
-    auto r = retry_while_locked(wait, [&]() -> Result<void> {
-      const std::string& answer = c.errors.at(static_cast<size_t>(attempts++));
-      clock.advance(std::chrono::seconds(30));
+    wait.gave_up_on_lock = &gave_up;
+    std::vector<int64_t> waits_ms;
+    auto r = retry_while_locked(wait, [&](LockWaitEnd lock_wait_end) -> Result<void> {
+      const auto left = lock_wait_end - std::chrono::steady_clock::now();
+      // To the nearest 100 ms: the real time the test itself takes is in it.
+      waits_ms.push_back((std::chrono::duration_cast<milliseconds>(left).count() + 50) / 100 * 100);
+      const std::string& answer = c.errors.at(waits_ms.size() - 1);
+      clock.advance(seconds(30));
       if (answer.empty()) return {};
       return fail(answer);
     });
-    EXPECT_EQ(attempts, c.attempts) << c.name;
+    EXPECT_EQ(waits_ms, c.waits_ms) << c.name;
     EXPECT_EQ(r ? std::string() : r.error(), c.result) << c.name;
+    EXPECT_EQ(gave_up, c.result == locked) << c.name;
   }
 }
 
@@ -570,10 +625,10 @@ TEST_F(ScheduleStore, AStepWaitsForAnotherClientsLock) {
   ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "locked") << holder.stderr_text();
 
   LockWait wait;
-  wait.until = "9999-12-31T23:59:59Z";
+  wait.deadline = common::system_clock().now() + std::chrono::hours(1);
   int attempts = 0;
   std::vector<std::string> errors;
-  auto r = retry_while_locked(wait, [&]() -> Result<void> {
+  auto r = retry_while_locked(wait, [&](LockWaitEnd) -> Result<void> {
     if (++attempts == 3) {
       // The other client lets go after the second failed attempt.
       EXPECT_TRUE(holder.write("COMMIT;\nSELECT 'released';\n"));

@@ -1,19 +1,8 @@
 // orvik-seed-workspace: prepares what a desktop installation would have left
-// behind, for the end-to-end tests and the demo:
-//   --root <folder>           a workspace whose store gets due schedules
-//   --schedules <n>           how many (default 1), next runs one minute apart,
-//                             all in the past, the oldest first
-//   --prompt <text>           their prompt (a counter is appended when n > 1)
-//   --cron <expr>             their cron expression (default hourly)
-//   --skill <name>            their skill
-//   --model <name>            their model
-//   --backend <url>           writes the model settings file pointing at it
-//   --sign-in <access> <refresh>  stores sign-in tokens in the secret store
-//   --service-credential <key id> <secret>
-//                             stores a service credential in the secret store
-//                             (the worker then uses service tokens)
-// The configuration folder and the machine secret come from ORVIK_CONFIG_DIR
-// and ORVIK_MACHINE_SECRET, exactly as the worker reads them.
+// behind, for the end-to-end tests and the demo. Its options are listed in
+// kUsage, which `--help` prints. The configuration folder and the machine
+// secret come from ORVIK_CONFIG_DIR and ORVIK_MACHINE_SECRET, exactly as the
+// worker reads them.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,11 +28,38 @@ namespace {
 namespace common = orvik_runtime::common;
 namespace sessions = orvik_runtime::sessions;
 
+constexpr const char* kUsage =
+    R"(Usage: orvik-seed-workspace [options]
+Prepares what the desktop application leaves behind, for the worker to use.
+
+  --root <folder>               a workspace whose store gets due schedules
+  --schedules <n>               how many schedules (default 1), next runs one
+                                minute apart, all in the past, the oldest first
+  --prompt <text>               their prompt (" #<i>" is appended when n > 1;
+                                default "Summarise what changed in the
+                                workspace today.")
+  --cron <expression>           their cron expression: six fields, seconds
+                                first, or seven with a year (default
+                                "0 0 * * * *", hourly)
+  --timezone <IANA name>        the time zone of the expression (default UTC)
+  --model <name>                their model (default: the settings file's)
+  --skill <name>                their skill
+  --backend <url>               writes the model settings file, pointing at it
+  --sign-in <access> <refresh>  stores sign-in tokens in secrets.sqlite
+  --service-credential <key id> <secret>
+                                stores a service credential in secrets.sqlite
+  --help                        prints this text
+
+The folder of secrets.sqlite and of the settings file is ORVIK_CONFIG_DIR;
+the secrets are sealed with ORVIK_MACHINE_SECRET, as the worker reads them.
+)";
+
 struct Options {
   std::optional<std::string> root;
   int schedules = 1;
   std::string prompt = "Summarise what changed in the workspace today.";
   std::string cron = "0 0 * * * *";
+  std::string timezone = "UTC";
   std::optional<std::string> skill;
   std::string model;
   std::optional<std::string> backend;
@@ -65,7 +81,7 @@ int seed_schedules(const Options& o) {
   auto insert = db->prepare(
       "INSERT INTO schedule_definitions (id, session_id, name, goal, model, prompt, skill_name, "
       "cron_expr, timezone, enabled, next_run_at, created_at, updated_at) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'UTC', 1, ?9, ?10, ?10)");
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?11, 1, ?9, ?10, ?10)");
   if (!insert) return usage(insert.error().c_str());
   for (int i = 0; i < o.schedules; ++i) {
     const std::string prompt = o.schedules > 1 ? o.prompt + " #" + std::to_string(i + 1) : o.prompt;
@@ -74,7 +90,7 @@ int seed_schedules(const Options& o) {
     auto bound = insert->bind_all(common::new_uuid_v4(), anchor->id,
                                   "Daily digest " + std::to_string(i + 1), prompt, o.model, prompt,
                                   o.skill, o.cron, common::format_utc_seconds(next),
-                                  common::format_utc_seconds(now - std::chrono::hours(1)));
+                                  common::format_utc_seconds(now - std::chrono::hours(1)), o.timezone);
     if (!bound) return usage(bound.error().c_str());
     if (auto r = insert->run(); !r) return usage(r.error().c_str());
   }
@@ -105,7 +121,10 @@ int main(int argc, char** argv) {
       (void)name;
       return a[++i];
     };
-    if (a[i] == "--root") {
+    if (a[i] == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a[i] == "--root") {
       o.root = value("--root");
     } else if (a[i] == "--schedules") {
       auto v = value("--schedules");
@@ -115,6 +134,8 @@ int main(int argc, char** argv) {
       if (auto v = value("--prompt")) o.prompt = *v;
     } else if (a[i] == "--cron") {
       if (auto v = value("--cron")) o.cron = *v;
+    } else if (a[i] == "--timezone") {
+      if (auto v = value("--timezone")) o.timezone = *v;
     } else if (a[i] == "--skill") {
       o.skill = value("--skill");
     } else if (a[i] == "--model") {
