@@ -435,11 +435,11 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
         }
         continue;
       }
+      if (visitor.on_folder_found) {
+        if (auto r = visitor.on_folder_found(*here, name); !r) return r;
+      }
       auto child = here->open_child(name);
       if (!child && here->kind_of(name) == EntryKind::None) continue;  // gone since it was looked at
-      if (child && visitor.on_folder_entered) {
-        if (auto r = visitor.on_folder_entered(*child); !r) return r;
-      }
       auto level = child ? level_of(*child) : Result<Level>(std::unexpected(child.error()));
       if (!level) {
         if (visitor.skip_unreadable) continue;

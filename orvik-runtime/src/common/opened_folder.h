@@ -109,9 +109,10 @@ class OpenedFolder {
   struct WalkVisitor {
     // Each entry that is not a real folder (a link, a file, anything else).
     std::function<Result<void>(const OpenedFolder& folder, const std::string& name, EntryKind kind)> on_entry;
-    // Each real folder as the walk enters it, before anything in it: the
-    // folder itself, opened.
-    std::function<Result<void>(const OpenedFolder& entered)> on_folder_entered;
+    // Each real folder before the walk opens it: the folder that holds it
+    // and its name there (the time to let its owner in, where its mode
+    // keeps everyone out).
+    std::function<Result<void>(const OpenedFolder& folder, const std::string& name)> on_folder_found;
     // Each real folder, once everything below it has been visited: the
     // folder that holds it, its name there, and the folder itself (the one
     // walked, whatever its name holds by now).

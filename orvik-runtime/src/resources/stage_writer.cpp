@@ -50,24 +50,6 @@ std::optional<std::array<timespec, 2>> times_of(struct archive_entry* entry) {
   return times;
 }
 
-// Makes room for a new entry at `name`: a file or link standing there is
-// removed, and so is an empty folder; nothing there is fine.
-Result<void> clear_place(const OpenedFolder& folder, const std::string& name, const std::string& raw_path) {
-  auto kind = folder.examine(name);
-  if (!kind) return unchecked(kind.error(), raw_path);
-  if (*kind == EntryKind::None) return {};
-  if (*kind == EntryKind::Folder) {
-    if (::unlinkat(folder.fd(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-      return entry_failure(os_text(errno), raw_path);
-    }
-    return {};
-  }
-  if (auto removed = folder.remove_entry(name); !removed && removed.error() != os_text(ENOENT)) {
-    return entry_failure(removed.error(), raw_path);
-  }
-  return {};
-}
-
 Result<void> write_at(int fd, const char* data, size_t size, int64_t offset) {
   while (size > 0) {
     const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
@@ -82,16 +64,11 @@ Result<void> write_at(int fd, const char* data, size_t size, int64_t offset) {
   return {};
 }
 
-std::string reader_error(struct archive* reader) {
-  const char* e = archive_error_string(reader);
-  return e ? e : "cannot read archive";
-}
-
-// Creates the regular file `name` (never through a link) and writes the
-// entry's data into it, then its permission bits and times.
+// Creates the regular file `name` (never through a link, its place
+// cleared) and writes the entry's data into it, then its permission bits
+// and times.
 Result<void> write_file(const OpenedFolder& folder, const std::string& name, struct archive* reader,
-                        struct archive_entry* entry, const std::string& raw_path) {
-  if (auto cleared = clear_place(folder, name, raw_path); !cleared) return cleared;
+                        struct archive_entry* entry, const std::string& raw_path, uint64_t position) {
   Fd file{::openat(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
   if (file.fd < 0) return entry_failure(os_text(errno), raw_path);
   if (archive_entry_size(entry) > 0) {
@@ -101,7 +78,7 @@ Result<void> write_file(const OpenedFolder& folder, const std::string& name, str
       la_int64_t offset = 0;
       const int r = archive_read_data_block(reader, &block, &size, &offset);
       if (r == ARCHIVE_EOF) break;
-      if (r < ARCHIVE_WARN) return fail(reader_error(reader));
+      if (r != ARCHIVE_OK && r != ARCHIVE_WARN) return fail(damaged_at(reader, position));
       if (auto w = write_at(file.fd, static_cast<const char*>(block), size, offset); !w) {
         return entry_failure(w.error(), raw_path);
       }
@@ -122,6 +99,30 @@ Result<void> write_file(const OpenedFolder& folder, const std::string& name, str
 }
 
 }  // namespace
+
+std::string damaged_at(struct archive* reader, uint64_t position) {
+  const char* e = archive_error_string(reader);
+  return "Archive is damaged at entry " + std::to_string(position) + ": " + (e ? e : "cannot read archive");
+}
+
+Result<void> StageWriter::clear_place(const OpenedFolder& folder, const std::string& name, const std::string& raw_path) {
+  struct stat st {};
+  if (::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return {};
+    return unchecked(os_text(errno), raw_path);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    if (::unlinkat(folder.fd(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+      return entry_failure(os_text(errno), raw_path);
+    }
+    folders_.erase({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+    return {};
+  }
+  if (auto removed = folder.remove_entry(name); !removed && removed.error() != os_text(ENOENT)) {
+    return entry_failure(removed.error(), raw_path);
+  }
+  return {};
+}
 
 Result<StageWriter> StageWriter::open(const fs::path& stage) {
   auto folder = OpenedFolder::open(stage);
@@ -186,7 +187,7 @@ Result<OpenedFolder> StageWriter::entry_folder(const std::vector<std::string>& n
 
 Result<void> StageWriter::write(struct archive* reader, struct archive_entry* entry,
                                 const std::vector<std::string>& names, const std::vector<std::string>* hardlink,
-                                const std::string& raw_path) {
+                                const std::string& raw_path, uint64_t position) {
   const std::vector<std::string> parent_names(names.begin(), names.end() - 1);
   const std::string& name = names.back();
 
@@ -200,6 +201,9 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
     auto target_kind = target_folder->examine(hardlink->back());
     if (!target_kind) return unchecked(target_kind.error(), raw_path);
     if (*target_kind != EntryKind::File) return std::unexpected(kLinkOutside + raw_path);
+    // Its own name: the file is there already, and clearing the place
+    // would take it away.
+    if (*hardlink == names) return {};
     auto folder = entry_folder(parent_names, raw_path);
     if (!folder) return fail(folder.error());
     if (auto cleared = clear_place(*folder, name, raw_path); !cleared) return cleared;
@@ -215,7 +219,8 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
   const OpenedFolder& here = *folder;
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
-      return write_file(here, name, reader, entry, raw_path);
+      if (auto cleared = clear_place(here, name, raw_path); !cleared) return cleared;
+      return write_file(here, name, reader, entry, raw_path, position);
     case AE_IFLNK: {
       if (auto cleared = clear_place(here, name, raw_path); !cleared) return cleared;
       const char* target = archive_entry_symlink(entry);
