@@ -82,11 +82,14 @@ class Package {
     this.overrides = new Map();
     // The part names of the overrides as written, without their leading '/'.
     this.overrideNames = [];
+    // The second and later entries of one name, read only for damage.
+    this.copies = [];
     const twice = new Set();
     for (const entry of zip.entries) {
       if (this.entries.has(entry.name)) {
         if (!twice.has(entry.name)) report.error(`${entry.name} is in the ZIP package twice; readers may take either copy`);
         twice.add(entry.name);
+        this.copies.push(entry);
         continue;
       }
       this.entries.set(entry.name, entry);
@@ -197,23 +200,25 @@ class Package {
 
   // Reads every entry not read yet: XML parts that readers parse are parsed
   // (and reported when not well-formed), the others checked against their
-  // CRC-32.
+  // CRC-32, and so is each further copy of a name (which readers may take
+  // instead of the first).
   async readRest() {
     for (const [name, entry] of this.entries) {
       if (this.read.has(name)) continue;
       if (!entry.folder && this.isParsedXml(name)) await this.readXml(name);
       else await this.readEntry(name, null);
     }
+    for (const copy of this.copies) await this.readEntry(copy.name, null, copy);
   }
 
-  // Reads one entry, its bytes given to `xml` (an XmlPartReader) when there
-  // is one, to its end even after an XML fault. Gives the XML fault's
-  // message, or null.
-  async readEntry(name, xml) {
+  // Reads one entry (the first of its name, or `entry`), its bytes given to
+  // `xml` (an XmlPartReader) when there is one, to its end even after an
+  // XML fault. Gives the XML fault's message, or null.
+  async readEntry(name, xml, entry = this.entries.get(name)) {
     this.read.add(name);
     let thrown;
     try {
-      thrown = await readEntryThrough(this.zip, this.entries.get(name), xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() });
+      thrown = await readEntryThrough(this.zip, entry, xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() });
     } catch (e) {
       if (e instanceof ZipDamaged) throw new UnreadablePackage(e.message);
       throw e;

@@ -352,6 +352,8 @@ async function checkEntries(zip, report, stats) {
     return;
   }
   const byName = new Map();
+  // The second and later entries of one name, read only for damage.
+  const copies = [];
   const twice = new Set();
   let total = 0;
   for (const e of zip.entries) {
@@ -361,6 +363,7 @@ async function checkEntries(zip, report, stats) {
     if (byName.has(e.name)) {
       if (!twice.has(e.name)) report.error(`${e.name} is in the ZIP package twice; readers may take either copy`);
       twice.add(e.name);
+      copies.push(e);
       continue;
     }
     if (!e.folder && !isPartName(e.name)) {
@@ -487,12 +490,15 @@ async function checkEntries(zip, report, stats) {
     stats.fields += counts.fields;
   }
 
-  // Every other entry: XML parts parsed, the rest checked against their CRC-32.
+  // Every other entry: XML parts parsed, the rest checked against their
+  // CRC-32, and so is each further copy of a name (which readers may take
+  // instead of the first).
   for (const name of byName.keys()) {
     if (read.has(name)) continue;
     if (/\.(xml|hpf)$/i.test(name) && !byName.get(name).folder) await parse(name);
     else await readEntry(name, null);
   }
+  for (const copy of copies) await readEntryThrough(zip, copy, null);
 }
 
 // ---------------------------------------------------------------- builder
