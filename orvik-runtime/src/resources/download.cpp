@@ -441,11 +441,11 @@ std::optional<std::vector<std::string>> names_below_stage(std::string_view raw) 
 }
 
 // Whether the entry path's last name is one a file can have: not empty
-// (a trailing separator), "." or "..".
+// (a trailing separator) or "." (".." never gets this far).
 bool ends_in_a_name(std::string_view raw) {
   const size_t slash = raw.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? raw : raw.substr(slash + 1);
-  return !last.empty() && last != "." && last != "..";
+  return !last.empty() && last != ".";
 }
 
 Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_t total,
@@ -502,7 +502,7 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     const char* hardlink = archive_entry_hardlink(entry);
     // Only a folder may be named by "." or a trailing separator: anything
     // else would land on the folder that holds it, or on nothing.
-    if ((hardlink || type != AE_IFDIR) && !ends_in_a_name(raw_path)) {
+    if (type != AE_IFDIR && !ends_in_a_name(raw_path)) {
       return fail("Archive entry names a folder, not a file: " + raw_path);
     }
     if (names->empty()) continue;  // the archive's own "./"

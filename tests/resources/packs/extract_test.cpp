@@ -344,6 +344,8 @@ std::vector<TreeRow> tree_rows() {
       {"a regular file named .", {{"ok", 'f', "x"}, {".", 'f', "dot"}}, {}, "Archive entry names a folder, not a file: ."},
       {"a regular file named sub/.", {{"sub/.", 'f', "dot"}}, {}, "Archive entry names a folder, not a file: sub/."},
       {"a symbolic link named .", {{".", 'l', "elsewhere"}}, {}, "Archive entry names a folder, not a file: ."},
+      {"a symbolic link named with a separator at its end", {{"lnk/", 'l', "elsewhere"}}, {},
+       "Archive entry names a folder, not a file: lnk/"},
       {"a hard link named .", {{"t", 'f', "t"}, {".", 'h', "t"}}, {}, "Archive entry names a folder, not a file: ."},
       {"a regular file named ..", {{"..", 'f', "dot dot"}}, {}, "Archive entry escapes the pack folder: .."},
       {"the second entry's header damaged", {{"a", 'f', "a"}, {"b", 'f', "b"}, {"c", 'f', "c"}}, {},
