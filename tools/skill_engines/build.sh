@@ -18,7 +18,9 @@
 # The two halves can run apart, the second without the network:
 #   tools/skill_engines/build.sh prepare FOLDER
 #       installs the pinned packages and the licence notices into FOLDER;
-#       nothing is done when FOLDER was prepared for the same pins already
+#       nothing is done when FOLDER was prepared for the same pins already.
+#       A failure says on standard error which step failed and leaves
+#       FOLDER unprepared (bundle refuses it).
 #   tools/skill_engines/build.sh bundle FOLDER OUT
 #       bundles the sources as they are now with FOLDER's packages, writing
 #       OUT/docx/scripts/docx-engine.mjs, OUT/pptx/scripts/pptx-engine.mjs
@@ -35,26 +37,49 @@ pins() {
   (cd "$here" && sha256sum package.json package-lock.json inlined-packages.txt)
 }
 
+# Says on standard error which step of preparing a folder failed.
+prepare_failed() {
+  echo "build.sh prepare: $*" >&2
+}
+
+# Every command is checked here by hand: prepare runs as the left side of
+# `||`, where bash does not stop at a failure by itself.
 prepare() {
   local folder="$1"
-  mkdir -p "$folder"
-  folder="$(cd "$folder" && pwd)"
+  mkdir -p "$folder" && folder="$(cd "$folder" && pwd)" || { prepare_failed "cannot make the folder $1"; return 1; }
   if [ -f "$folder/pins" ] && [ "$(cat "$folder/pins")" = "$(pins)" ]; then
     return 0
   fi
-  rm -rf "$folder/node_modules" "$folder/licences" "$folder/pins"
-  cp "$here"/package.json "$here"/package-lock.json "$folder"/
-  (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund)
-  # Notices of the packages that a published build inlines.
-  mkdir -p "$folder/licences"
-  grep -v '^#' "$here/inlined-packages.txt" | while read -r spec; do
-    [ -n "$spec" ] || continue
-    name="${spec%@*}"
-    mkdir -p "$folder/licences/$name"
-    tarball="$(cd "$folder/licences" && npm pack --silent "$spec")"
-    tar -xzf "$folder/licences/$tarball" -C "$folder/licences/$name"
+  rm -rf "$folder/node_modules" "$folder/licences" "$folder/pins" &&
+    cp "$here"/package.json "$here"/package-lock.json "$folder"/ ||
+    { prepare_failed "cannot clear $folder or copy the pins into it"; return 1; }
+  # An npm that runs this script hands on its settings through npm_config_*
+  # and NODE_ENV: an install that leaves development packages out (--omit=dev,
+  # --production, NODE_ENV=production) must not leave out esbuild.
+  (cd "$folder" && npm ci --include=dev --ignore-scripts --no-audit --no-fund) ||
+    { prepare_failed "npm ci of the pinned packages failed in $folder"; return 1; }
+  # What bundle needs: each pinned package, and an esbuild whose program for
+  # this machine runs.
+  local name
+  for name in $(cd "$here" && node -e 'const p = require("./package.json");
+      console.log(Object.keys({ ...p.dependencies, ...p.devDependencies }).join("\n"))'); do
+    [ -f "$folder/node_modules/$name/package.json" ] ||
+      { prepare_failed "npm ci left out the package $name in $folder/node_modules"; return 1; }
   done
-  pins > "$folder/pins"
+  (cd "$folder" && node -e 'require("esbuild").transformSync("")') ||
+    { prepare_failed "esbuild does not run from $folder/node_modules"; return 1; }
+  # Notices of the packages that a published build inlines.
+  local spec tarball
+  mkdir -p "$folder/licences" || { prepare_failed "cannot make $folder/licences"; return 1; }
+  for spec in $(grep -v '^#' "$here/inlined-packages.txt"); do
+    name="${spec%@*}"
+    mkdir -p "$folder/licences/$name" &&
+      tarball="$(cd "$folder/licences" && npm pack --silent "$spec")" &&
+      tar -xzf "$folder/licences/$tarball" -C "$folder/licences/$name" &&
+      [ -f "$folder/licences/$name/package/package.json" ] ||
+      { prepare_failed "npm pack $spec gave no package in $folder/licences/$name"; return 1; }
+  done
+  pins > "$folder/pins" || { prepare_failed "cannot write $folder/pins"; return 1; }
 }
 
 # In a subshell of its own: its working folder and its clean-up stay in it.
@@ -87,7 +112,10 @@ bundle() (
 case "${1:-}" in
   prepare)
     [ $# -eq 2 ] || { echo "usage: build.sh prepare FOLDER" >&2; exit 2; }
-    prepare "$2"
+    prepare "$2" || {
+      echo "build.sh prepare: $(realpath -m "$2") is not prepared; the engines cannot be built with it until this succeeds" >&2
+      exit 1
+    }
     ;;
   bundle)
     [ $# -eq 3 ] || { echo "usage: build.sh bundle FOLDER OUT" >&2; exit 2; }
@@ -96,7 +124,7 @@ case "${1:-}" in
   "")
     prepared="$(mktemp -d)"
     trap 'rm -rf "$prepared"' EXIT
-    prepare "$prepared"
+    prepare "$prepared" || exit 1
     bundle "$prepared" "$root/orvik-runtime/src/skills/builtin/skills"
     ;;
   *)

@@ -34,7 +34,8 @@ TEST(EngineBundles, AreTheirSourcesBuiltWithThePinnedPackages) {
   const fs::path source = ORVIK_SOURCE_DIR;
   const fs::path prepared = source / "tests/node/skill-engines";
   const std::string how = "run `npm install` in tests/node, as scripts/test.sh does: it prepares " + prepared.string() +
-                          " with the packages that tools/skill_engines/package-lock.json pins";
+                          " with the packages that tools/skill_engines/package-lock.json pins (from the npm registry), " +
+                          "and says on standard error what failed where it cannot";
   ASSERT_TRUE(fs::exists(prepared / "pins")) << "the engines' packages are not prepared; " << how;
   orvik_test::TempDir out;
   auto built = orvik_test::run({"bash", (source / "tools/skill_engines/build.sh").string(), "bundle", prepared.string(),
