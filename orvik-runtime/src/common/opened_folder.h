@@ -39,6 +39,21 @@ namespace orvik_runtime::common {
 
 enum class EntryKind { None, File, Folder, Link, Other };
 
+// Which file an entry is: its device and inode number, the same for every
+// name of one file. A number is given again once its file is gone.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+// What stands at a name: its kind and, unless nothing is there, which file
+// it is.
+struct Examined {
+  EntryKind kind = EntryKind::None;
+  FileIdentity identity;
+};
+
 class OpenedFolder {
  public:
   // Opens the folder at `path`, following links anywhere in it: the caller
@@ -63,9 +78,12 @@ class OpenedFolder {
   // What stands at `name`, without following a link; None when nothing is
   // there or it cannot be examined.
   EntryKind kind_of(const std::string& name) const;
-  // The same where a failure must not pass for "nothing there": None only
-  // when nothing is there, the system's error when it cannot be examined.
-  Result<EntryKind> examine(const std::string& name) const;
+  // The same, with which file it is, where a failure must not pass for
+  // "nothing there": None only when nothing is there, the system's error
+  // when it cannot be examined.
+  Result<Examined> examine(const std::string& name) const;
+  // Which file this folder is.
+  Result<FileIdentity> identity() const;
   // The text stored in the link `name`.
   Result<std::string> read_link(const std::string& name) const;
   // The names of the entries ("." and ".." left out), in listing order.

@@ -106,16 +106,14 @@ std::string damaged_at(struct archive* reader, uint64_t position) {
 }
 
 Result<void> StageWriter::clear_place(const OpenedFolder& folder, const std::string& name, const std::string& raw_path) {
-  struct stat st {};
-  if (::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return {};
-    return unchecked(os_text(errno), raw_path);
-  }
-  if (S_ISDIR(st.st_mode)) {
+  auto there = folder.examine(name);
+  if (!there) return unchecked(there.error(), raw_path);
+  if (there->kind == EntryKind::None) return {};
+  if (there->kind == EntryKind::Folder) {
     if (::unlinkat(folder.fd(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
       return entry_failure(os_text(errno), raw_path);
     }
-    folders_.erase({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+    folders_.erase(there->identity);
     return {};
   }
   if (auto removed = folder.remove_entry(name); !removed && removed.error() != os_text(ENOENT)) {
@@ -143,9 +141,9 @@ Result<OpenedFolder> StageWriter::folder_of(const std::vector<std::string>& name
   OpenedFolder here = std::move(*start);
   for (; walked < names.size(); ++walked) {
     const std::string& name = names[walked];
-    auto kind = here.examine(name);
-    if (!kind) return unchecked(kind.error(), raw_path);
-    switch (*kind) {
+    auto there = here.examine(name);
+    if (!there) return unchecked(there.error(), raw_path);
+    switch (there->kind) {
       case EntryKind::Link:
         return std::unexpected(through_link + raw_path);
       case EntryKind::Folder:
@@ -167,7 +165,7 @@ Result<OpenedFolder> StageWriter::folder_of(const std::vector<std::string>& name
     auto next = here.open_below(name);
     if (!next) {
       auto now = here.examine(name);
-      if (now && *now == EntryKind::Link) return std::unexpected(through_link + raw_path);
+      if (now && now->kind == EntryKind::Link) return std::unexpected(through_link + raw_path);
       return entry_failure(next.error(), raw_path);
     }
     here = std::move(*next);
@@ -198,9 +196,9 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
     const std::vector<std::string> target_folder_names(hardlink->begin(), hardlink->end() - 1);
     auto target_folder = folder_of(target_folder_names, false, kLinkOutside, raw_path);
     if (!target_folder) return fail(target_folder.error());
-    auto target_kind = target_folder->examine(hardlink->back());
-    if (!target_kind) return unchecked(target_kind.error(), raw_path);
-    if (*target_kind != EntryKind::File) return std::unexpected(kLinkOutside + raw_path);
+    auto target = target_folder->examine(hardlink->back());
+    if (!target) return unchecked(target.error(), raw_path);
+    if (target->kind != EntryKind::File) return std::unexpected(kLinkOutside + raw_path);
     // Its own name: the file is there already, and clearing the place
     // would take it away.
     if (*hardlink == names) return {};
@@ -232,10 +230,10 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
       return {};
     }
     case AE_IFDIR: {
-      auto kind = here.examine(name);
-      if (!kind) return unchecked(kind.error(), raw_path);
-      if (*kind != EntryKind::Folder) {
-        if (*kind != EntryKind::None) {
+      auto there = here.examine(name);
+      if (!there) return unchecked(there.error(), raw_path);
+      if (there->kind != EntryKind::Folder) {
+        if (there->kind != EntryKind::None) {
           if (auto removed = here.remove_entry(name); !removed) return entry_failure(removed.error(), raw_path);
         }
         if (auto made = here.make_folder(name); !made) return entry_failure(made.error(), raw_path);
@@ -243,17 +241,17 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
       auto made = here.open_below(name);
       if (!made) {
         auto now = here.examine(name);
-        if (now && *now == EntryKind::Link) return std::unexpected(kThroughLink + raw_path);
+        if (now && now->kind == EntryKind::Link) return std::unexpected(kThroughLink + raw_path);
         return entry_failure(made.error(), raw_path);
       }
-      struct stat st {};
-      if (::fstat(made->fd(), &st) != 0) return entry_failure(os_text(errno), raw_path);
+      auto identity = made->identity();
+      if (!identity) return entry_failure(identity.error(), raw_path);
       FolderAttributes attributes;
       attributes.mode = archive_entry_perm(entry) & 0777;
       attributes.has_mtime = archive_entry_mtime_is_set(entry);
       attributes.mtime = archive_entry_mtime(entry);
       attributes.mtime_nsec = archive_entry_mtime_nsec(entry);
-      folders_[{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}] = attributes;
+      folders_[*identity] = attributes;
       return {};
     }
     default:
@@ -268,9 +266,9 @@ Result<void> StageWriter::finish() {
   // write permission nor a new entry gets in the way, and the time stays.
   OpenedFolder::WalkVisitor visitor;
   visitor.on_folder_done = [&](const OpenedFolder&, const std::string&, const OpenedFolder& done) -> Result<void> {
-    struct stat st {};
-    if (::fstat(done.fd(), &st) != 0) return fail(os_text(errno));
-    const auto it = folders_.find({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+    auto identity = done.identity();
+    if (!identity) return fail(identity.error());
+    const auto it = folders_.find(*identity);
     if (it == folders_.end()) return {};
     const FolderAttributes& a = it->second;
     if (a.has_mtime) {

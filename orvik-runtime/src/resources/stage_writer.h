@@ -91,10 +91,10 @@ class StageWriter {
   // next entry in the same folder, or below it, starts from there.
   std::vector<std::string> last_names_;
   std::optional<common::OpenedFolder> last_folder_;
-  // The folders that archive entries named, by device and inode, for as
+  // The folders that archive entries named, by which file each is, for as
   // long as they stand: a folder removed is taken out at once, so that a
   // folder made later with its number gets nothing of it.
-  std::map<std::pair<uint64_t, uint64_t>, FolderAttributes> folders_;
+  std::map<common::FileIdentity, FolderAttributes> folders_;
 };
 
 }  // namespace orvik_runtime::resources::stage_writer
