@@ -93,8 +93,8 @@
  * CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
  */
 import { createRequire as __engineRequire } from "node:module"; const require = __engineRequire(import.meta.url);
-var Ae=Object.create;var Lt=Object.defineProperty;var Fe=Object.getOwnPropertyDescriptor;var Te=Object.getOwnPropertyNames;var De=Object.getPrototypeOf,Se=Object.prototype.hasOwnProperty;var Q=(s,t)=>()=>{try{return t||s((t={exports:{}}).exports,t),t.exports}catch(e){throw t=0,e}};var we=(s,t,e,i)=>{if(t&&typeof t=="object"||typeof t=="function")for(let n of Te(t))!Se.call(s,n)&&n!==e&&Lt(s,n,{get:()=>t[n],enumerable:!(i=Fe(t,n))||i.enumerable});
-return s};var Ne=(s,t,e)=>(e=s!=null?Ae(De(s)):{},we(t||!s||!s.__esModule?Lt(e,"default",{value:s,enumerable:!0}):e,s));var Mt=Q(m=>{"use strict";Object.defineProperty(m,"__esModule",{value:!0});m.CHAR=`	
+var Ae=Object.create;var Lt=Object.defineProperty;var Fe=Object.getOwnPropertyDescriptor;var Te=Object.getOwnPropertyNames;var Se=Object.getPrototypeOf,we=Object.prototype.hasOwnProperty;var Q=(s,t)=>()=>{try{return t||s((t={exports:{}}).exports,t),t.exports}catch(e){throw t=0,e}};var De=(s,t,e,i)=>{if(t&&typeof t=="object"||typeof t=="function")for(let n of Te(t))!we.call(s,n)&&n!==e&&Lt(s,n,{get:()=>t[n],enumerable:!(i=Fe(t,n))||i.enumerable});
+return s};var Ne=(s,t,e)=>(e=s!=null?Ae(Se(s)):{},De(t||!s||!s.__esModule?Lt(e,"default",{value:s,enumerable:!0}):e,s));var Mt=Q(m=>{"use strict";Object.defineProperty(m,"__esModule",{value:!0});m.CHAR=`	
 \r -\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFFF}`;m.S=` 	\r
 `;m.NAME_START_CHAR=":A-Z_a-z\xC0-\xD6\xD8-\xF6\xF8-\u02FF\u0370-\u037D\u037F-\u1FFF\u200C\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF\uF900-\uFDCF\uFDF0-\uFFFD\u{10000}-\u{EFFFF}";
 m.NAME_CHAR="-"+m.NAME_START_CHAR+".0-9\xB7\u0300-\u036F\u203F-\u2040";m.CHAR_RE=new RegExp("^["+m.CHAR+"]$","u");m.S_RE=new RegExp("^["+m.S+"]+$","u");m.NAME_START_CHAR_RE=
@@ -264,7 +264,7 @@ name:e}=this;if(this.state=A,this.name="",e===""){this.fail("weird empty close t
 let a=this.tag=t.pop();if(this.topNS=a.ns,i?.(a),a.name===e)break;this.fail("unexpected close tag.")}n===0?this.closedRoot=!0:n<0&&(this.fail(`unmatched closing\
  tag: ${e}.`),this.text+=`</${e}>`)}parseEntity(t){if(t[0]!=="#"){let i=this.ENTITIES[t];return i!==void 0?i:(this.fail(this.isName(t)?"undefined entity.":"disa\
 llowed character in entity name."),`&${t};`)}let e=NaN;return t[1]==="x"&&/^#x[0-9a-f]+$/i.test(t)?e=parseInt(t.slice(2),16):/^#[0-9]+$/.test(t)&&(e=parseInt(t.
-slice(1),10)),this.isChar(e)?String.fromCodePoint(e):(this.fail("malformed character entity."),`&${t};`)}};B.SaxesParser=Ct});var fe=Ne(re(),1),Ds=257,U=5e4,M=1e7,Ss="Excessive depth in document: 256 use XML_PARSE_HUGE option",he=1e5,I=class extends Error{},_t=class extends Error{},ws=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,
+slice(1),10)),this.isChar(e)?String.fromCodePoint(e):(this.fail("malformed character entity."),`&${t};`)}};B.SaxesParser=Ct});var fe=Ne(re(),1),Ss=257,U=5e4,M=1e7,ws="Excessive depth in document: 256 use XML_PARSE_HUGE option",he=1e5,I=class extends Error{},_t=class extends Error{},Ds=/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/,
 ue=/[^\x00-\x7f]/,le=Object.freeze(Object.create(null)),Ns=s=>`U+${s.toString(16).toUpperCase().padStart(4,"0")}`,bs=s=>s===9||s===10||s===13||s>=32&&s<=55295||
 s>=57344&&s<=65533||s>=65536&&s<=1114111,de=s=>Buffer.byteLength(s,"utf8"),k=(s,t)=>s.length>t||s.length*3>t&&de(s)>t,Rs=2,Is=12,ce=13,Ls=14,vs=[17,18,19],Ms=[20,
 21,22],ks=[25,26],Ps=[40,42],At=class{constructor(){this.state="prefix",this.prefix="",this.name="",this.quote="",this.value="",this.label=void 0}get done(){return this.
@@ -286,14 +286,14 @@ e 1: the text is UTF-16 without a byte order mark, which a UTF-16 part must star
 return this.decoder=new TextDecoder(this.encoding,{fatal:!0,ignoreBOM:!0}),t.subarray(e)}decode(t,e){let i;try{i=this.decoder.decode(t,{stream:e})}catch{throw new I(
 `the text is not ${this.encoding==="utf-8"?"UTF-8":"UTF-16"}`)}if(!this.declaration.done&&this.declaration.feed(i)&&this.check(this.declaration.label),this.ascii&&
 ue.test(i))throw new I(`line 1: the declaration names the encoding ${this.declaration.label}, but holds other characters`);return i}check(t){if(!t)return;let e=Os(
-t,this.encoding);if(e)throw new I(`line 1: the declaration names the encoding ${t}, ${e}`);this.ascii=/^(us-)?ascii$/i.test(t)}};function ni(s){let t=new G;return t.
+t,this.encoding);if(e)throw new I(`line 1: the declaration names the encoding ${t}, ${e}`);this.ascii=/^(us-)?ascii$/i.test(t)}};function ai(s){let t=new G;return t.
 push(s)+t.end()}var Ft=class{constructor({onStart:t=()=>{},onEnd:e=()=>{},onText:i=null}={},{source:n=null}={}){this.decoder=null,this.started=!1,this.closing=!1,
 this.openCounts=[],this.openAt=[],this.openAttributes=0,this.run={start:0,chars:0,bytes:0,nonAscii:!1};let a=new fe.SaxesParser({xmlns:!0,position:!0,defaultXMLVersion:"\
 1.0",forceXMLVersion:!0});this.parser=a;let o=h=>this.stop(h),r=()=>{this.run.start=a.position},c=null;a.on("doctype",()=>o("document type declarations are not \
-allowed in a package part"));let x=h=>{let l=h.indexOf(":");return a.resolve(l>0?h.slice(0,l):"")||void 0};a.on("opentagstart",h=>{this.openCounts.length>=Ds&&o(
-Ss),k(h.name,U)&&o("Name too long"),n!==null&&(c={start:n.lastIndexOf("<",a.position-1)})}),a.on("opentag",h=>{let l=le,p=0;for(let z in h.attributes){let W=h.attributes[z].
-value;k(z,U)&&o("Name too long"),k(W,M)&&o("AttValue length too long"),p++===0&&(l=Object.create(null)),l[z]=W}p&&(this.holdAttributes(p),h.attributes=le);let D=null;
-n!==null&&(D=c,D.innerStart=D.innerEnd=D.end=a.position,this.openAt.push(D)),t(h.name,l,this.openCounts.length,x,D),this.openCounts.push(p),this.run.start=a.position}),
+allowed in a package part"));let x=h=>{let l=h.indexOf(":");return a.resolve(l>0?h.slice(0,l):"")||void 0};a.on("opentagstart",h=>{this.openCounts.length>=Ss&&o(
+ws),k(h.name,U)&&o("Name too long"),n!==null&&(c={start:n.lastIndexOf("<",a.position-1)})}),a.on("opentag",h=>{let l=le,p=0;for(let z in h.attributes){let W=h.attributes[z].
+value;k(z,U)&&o("Name too long"),k(W,M)&&o("AttValue length too long"),p++===0&&(l=Object.create(null)),l[z]=W}p&&(this.holdAttributes(p),h.attributes=le);let S=null;
+n!==null&&(S=c,S.innerStart=S.innerEnd=S.end=a.position,this.openAt.push(S)),t(h.name,l,this.openCounts.length,x,S),this.openCounts.push(p),this.run.start=a.position}),
 a.on("closetag",h=>{this.openAttributes-=this.openCounts.pop();let l=null;n!==null&&(l=this.openAt.pop(),l.end=a.position,h.isSelfClosing||(l.innerEnd=n.lastIndexOf(
 "<",a.position-1))),e(h.name,l),this.run.start=a.position}),a.on("text",h=>{this.textPiece(h,i),this.endRun()}),a.on("cdata",h=>{k(h,M)&&o("CData section too bi\
 g found"),i?.(h),r()}),a.on("comment",h=>{k(h,M)&&o("Comment too big found"),r()}),a.on("processinginstruction",({target:h,body:l})=>{k(h,U)&&o("Name too long"),
@@ -308,61 +308,64 @@ prefix===n?null:r.find(x=>x.startsWith(`${n}:`));this.stop(`the prefix ${n} of $
 null){let r=/^#(x[0-9a-fA-F]+|[0-9]+)$/.exec(o);r&&!bs(r[1][0]==="x"?parseInt(r[1].slice(1),16):parseInt(r[1],10))&&this.stop(`&${o}; refers to a character that\
  XML does not allow`),/[\s<>&"']/.test(o)&&this.stop("a '&' that starts no entity")}e.entity&&this.stop("a '&' that starts no entity"),this.stop(i.replace(/\.$/,
 ""))}writeBytes(t){this.decoder??=new G,this.writeText(this.decoder.push(t))}endBytes(){this.decoder??=new G,this.writeText(this.decoder.end()),this.close()}writeText(t){
-if(!t)return;if(!this.started&&(this.started=!0,t.charCodeAt(0)===65279))throw new I("line 1: text data outside of root node");let e=ws.exec(t);e&&(this.parser.
+if(!t)return;if(!this.started&&(this.started=!0,t.charCodeAt(0)===65279))throw new I("line 1: text data outside of root node");let e=Ds.exec(t);e&&(this.parser.
 write(t.slice(0,e.index)),this.stop(`a character that XML does not allow (${Ns(e[0].charCodeAt(0))})`)),this.parser.write(t),this.checkOpenConstruct()}close(){this.
 closing=!0,this.parser.close()}checkOpenConstruct(){let t=this.parser,e=t.state;if(e>=Rs&&e<=Is&&this.stop("document type declarations are not allowed in a pack\
 age part"),(e===ce||e===Ls&&t.entityReturnState===ce)&&t.text.length>65536){let n=t.text;t.text="",this.textPiece(n,this.onText)}t.text.length>M&&(vs.includes(e)&&
 this.stop("Comment too big found"),Ms.includes(e)&&this.stop("CData section too big found"),ks.includes(e)&&this.stop(`PI ${t.piTarget} too big found`),Ps.includes(
 e)&&this.stop("AttValue length too long")),(t.name.length>U||t.piTarget.length>U)&&this.stop("Name too long"),t.entity.length>U&&this.stop(/^[^\s<&;]*$/.test(t.
-entity)?"Name too long":"a '&' that starts no entity");let i=t.attribList?.length??0;i&&(this.holdAttributes(i),this.openAttributes-=i)}};function ai(s,t={}){let e=new Ft(
-t,{source:s});e.writeText(s),e.close()}import{closeSync as xe,fstatSync as ys,openSync as Bs,readSync as Hs}from"node:fs";import*as X from"node:zlib";var pe=1024,Tt=1024*1024,Dt=class extends Error{},
+entity)?"Name too long":"a '&' that starts no entity");let i=t.attribList?.length??0;i&&(this.holdAttributes(i),this.openAttributes-=i)}};function oi(s,t={}){let e=new Ft(
+t,{source:s});e.writeText(s),e.close()}import{closeSync as xe,fstatSync as ys,openSync as Bs,readSync as Hs}from"node:fs";import*as X from"node:zlib";var pe=1024,Tt=1024*1024,St=class extends Error{},
 d=class extends Error{},Us=(()=>{let s=new Int32Array(256);for(let t=0;t<256;t++){let e=t;for(let i=0;i<8;i++)e=e&1?3988292384^e>>>1:e>>>1;s[t]=e}return s})(),Xs=X.crc32??
 ((s,t=0)=>{let e=~t;for(let i=0;i<s.length;i++)e=Us[(e^s[i])&255]^e>>>8;return~e>>>0}),zs="\xC7\xFC\xE9\xE2\xE4\xE0\xE5\xE7\xEA\xEB\xE8\xEF\xEE\xEC\xC4\xC5\xC9\xE6\xC6\xF4\xF6\xF2\xFB\xF9\xFF\xD6\xDC\xA2\xA3\xA5\u20A7\u0192\xE1\xED\xF3\xFA\xF1\xD1\xAA\xBA\xBF\u2310\xAC\xBD\xBC\xA1\xAB\xBB\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510\u2514\u2534\u252C\u251C\u2500\
 \u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C\u2567\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C\u2588\u2584\u258C\u2590\u2580\u03B1\xDF\u0393\u03C0\u03A3\u03C3\xB5\u03C4\u03A6\u0398\u03A9\u03B4\u221E\u03C6\u03B5\u2229\u2261\xB1\u2265\u2264\u2320\u2321\xF7\u2248\xB0\u2219\xB7\u221A\u207F\xB2\u25A0\xA0";
 function ge(s,t){if(t&2048)try{return new TextDecoder("utf-8",{fatal:!0}).decode(s)}catch{throw new d("an entry name marked UTF-8 is not UTF-8")}let e="";for(let i of s)
-e+=i<128?String.fromCharCode(i):zs[i-128];return e}function hi(s,{maxEntries:t}){let e=Bs(s,"r");try{let i=ys(e).size,n=(r,c)=>{let x=Buffer.alloc(c);if((r<0||r+
+e+=i<128?String.fromCharCode(i):zs[i-128];return e}function li(s,{maxEntries:t}){let e=Bs(s,"r");try{let i=ys(e).size,n=(r,c)=>{let x=Buffer.alloc(c);if((r<0||r+
 c>i?-1:Hs(e,x,0,c,r))!==c)throw new d("the ZIP directory points past the end of the file");return x},{entries:a,zip64:o}=Zs(n,i,t);return{entries:a,zip64:o,read:(r,c)=>js(
-n,i,r,c),close:()=>xe(e)}}catch(i){throw xe(e),i}}var me=101010256,Ws=101075792,qs=117853008,Vs=33639248,St=67324752;function Zs(s,t,e){let i=Math.min(t,65557),
+n,i,r,c),close:()=>xe(e)}}catch(i){throw xe(e),i}}var me=101010256,Ws=101075792,qs=117853008,Vs=33639248,wt=67324752;function Zs(s,t,e){let i=Math.min(t,65557),
 n=i>=22?s(t-i,i):Buffer.alloc(0),a=-1;if(n.length>=22&&n.readUInt32LE(n.length-22)===me&&n.readUInt16LE(n.length-2)===0)a=n.length-22;else for(let u=n.length-22;u>=
-0;u--)if(n.readUInt32LE(u)===me){a=u;break}if(a<0){let u=t>=4?s(0,4):Buffer.alloc(0);throw u.length===4&&u.readUInt32LE(0)===St?new d("the ZIP package is cut sh\
-ort: it has no end record"):new Dt("no end of central directory")}let o=t-n.length+a;if(a+22+n.readUInt16LE(a+20)>n.length)throw new d("the ZIP end record's com\
+0;u--)if(n.readUInt32LE(u)===me){a=u;break}if(a<0){let u=t>=4?s(0,4):Buffer.alloc(0);throw u.length===4&&u.readUInt32LE(0)===wt?new d("the ZIP package is cut sh\
+ort: it has no end record"):new St("no end of central directory")}let o=t-n.length+a;if(a+22+n.readUInt16LE(a+20)>n.length)throw new d("the ZIP end record's com\
 ment runs past the end of the file");let r=n.readUInt32LE(a+12),c=n.readUInt32LE(a+16),x=o,g=!1;if(o>=20&&s(o-20,4).readUInt32LE(0)===qs){let u=s(o-20-56,56);if(u.
 readUInt32LE(0)!==Ws)throw new d("the ZIP64 end record is damaged");r=Number(u.readBigUInt64LE(40)),c=Number(u.readBigUInt64LE(48)),x=o-20-56,g=!0}let h=x-r-c;if(h<
-0||!Number.isSafeInteger(h))throw new d("the ZIP directory points past the end of the file");if(h>0&&t>=4&&s(0,4).readUInt32LE(0)===St)throw new d("the ZIP pack\
-age is cut short: the only end record left is that of a package stored inside it");let l=[],p=c+h,D=p+r;for(;p<D;){if(l.length>=e)throw new d(`the ZIP package h\
-as more than ${e} entries`);if(p+46>D)throw new d("the ZIP central directory is damaged");let u=s(p,46);if(u.readUInt32LE(0)!==Vs)throw new d("the ZIP central d\
-irectory is damaged");let S=u.readUInt16LE(28),Nt=u.readUInt16LE(30),_e=u.readUInt16LE(32);if(S>pe)throw new d(`an entry name is longer than ${pe} bytes`);let bt=u.
-readUInt16LE(8),Rt=s(p+46,S+Nt),w={name:ge(Rt.subarray(0,S),bt),flags:bt,method:u.readUInt16LE(10),crc:u.readUInt32LE(16),compressedSize:u.readUInt32LE(20),size:u.
-readUInt32LE(24),localOffset:u.readUInt32LE(42),zip64:!1,shift:h};if(w.name.includes("\0"))throw new d(`the entry name ${JSON.stringify(w.name)} holds a NUL byt\
-e, where readers cut it short`);let It=Rt.subarray(S);Gs(w,It),(w.size===4294967295||w.compressedSize===4294967295||w.localOffset===4294967295)&&Qs(w,It),w.folder=
-w.name.endsWith("/"),g||=w.zip64,l.push(w),p+=46+S+Nt+_e}if(p!==D)throw new d("the ZIP central directory is damaged");let z=l.map((u,S)=>[u.localOffset,S]).sort(
-(u,S)=>S[0]-u[0]||u[1]-S[1]),W=c+h;for(let[u,S]of z)l[S].end=W,W=u+h;return{entries:l,zip64:g}}function Gs(s,t){for(let e=0;e+4<=t.length;){let i=t.readUInt16LE(
+0||!Number.isSafeInteger(h))throw new d("the ZIP directory points past the end of the file");if(h>0&&t>=4&&s(0,4).readUInt32LE(0)===wt)throw new d("the ZIP pack\
+age is cut short: the only end record left is that of a package stored inside it");let l=[],p=c+h,S=p+r;for(;p<S;){if(l.length>=e)throw new d(`the ZIP package h\
+as more than ${e} entries`);if(p+46>S)throw new d("the ZIP central directory is damaged");let u=s(p,46);if(u.readUInt32LE(0)!==Vs)throw new d("the ZIP central d\
+irectory is damaged");let w=u.readUInt16LE(28),Nt=u.readUInt16LE(30),_e=u.readUInt16LE(32);if(w>pe)throw new d(`an entry name is longer than ${pe} bytes`);let bt=u.
+readUInt16LE(8),Rt=s(p+46,w+Nt),D={name:ge(Rt.subarray(0,w),bt),flags:bt,method:u.readUInt16LE(10),crc:u.readUInt32LE(16),compressedSize:u.readUInt32LE(20),size:u.
+readUInt32LE(24),localOffset:u.readUInt32LE(42),zip64:!1,shift:h};if(D.name.includes("\0"))throw new d(`the entry name ${JSON.stringify(D.name)} holds a NUL byt\
+e, where readers cut it short`);let It=Rt.subarray(w);Gs(D,It),(D.size===4294967295||D.compressedSize===4294967295||D.localOffset===4294967295)&&Qs(D,It),D.folder=
+D.name.endsWith("/"),g||=D.zip64,l.push(D),p+=46+w+Nt+_e}if(p!==S)throw new d("the ZIP central directory is damaged");let z=l.map((u,w)=>[u.localOffset,w]).sort(
+(u,w)=>w[0]-u[0]||u[1]-w[1]),W=c+h;for(let[u,w]of z)l[w].end=W,W=u+h;return{entries:l,zip64:g}}function Gs(s,t){for(let e=0;e+4<=t.length;){let i=t.readUInt16LE(
 e),n=t.readUInt16LE(e+2);if(e+4+n>t.length){let a=i.toString(16).padStart(4,"0");throw new d(`${s.name}: its extra field ${a} claims ${n} bytes, more than its e\
 xtra field block holds`)}e+=4+n}}function Qs(s,t){for(let e=0;e+4<=t.length;){let i=t.readUInt16LE(e),n=t.readUInt16LE(e+2);if(i===1){let a=e+4,o=()=>{if(a+8>e+
 4+n)throw new d(`${s.name}: its ZIP64 extra field is damaged`);let r=Number(t.readBigUInt64LE(a));return a+=8,r};s.size===4294967295&&(s.size=o()),s.compressedSize===
 4294967295&&(s.compressedSize=o()),s.localOffset===4294967295&&(s.localOffset=o()),s.zip64=!0;return}e+=4+n}throw new d(`${s.name}: its ZIP64 extra field is mis\
-sing`)}async function li(s,t,e,i=null){let n=null,a=o=>{if(!(!e||n))try{o()}catch(r){n=r}};return await s.read(t,o=>{i?.(o),a(()=>e.write(o))}),a(()=>e.end()),n}
+sing`)}async function ci(s,t,e,i=null){let n=null,a=o=>{if(!(!e||n))try{o()}catch(r){n=r}};return await s.read(t,o=>{i?.(o),a(()=>e.write(o))}),a(()=>e.end()),n}
 async function js(s,t,e,i){let n=e.name;if(e.flags&1)throw new d(`${n} is encrypted`);if(e.flags&96)throw new d(`${n} uses a ZIP feature that is not supported (\
 flags ${e.flags})`);if(e.method!==0&&e.method!==8)throw new d(`${n}: compression method ${e.method} is not supported`);let a=e.localOffset+e.shift,o=s(a,30);if(o.
-readUInt32LE(0)!==St)throw new d(`${n}: its local header is damaged`);let r=ge(s(a+30,o.readUInt16LE(26)),o.readUInt16LE(6));if(r!==n)throw new d(`${n}: its loc\
+readUInt32LE(0)!==wt)throw new d(`${n}: its local header is damaged`);let r=ge(s(a+30,o.readUInt16LE(26)),o.readUInt16LE(6));if(r!==n)throw new d(`${n}: its loc\
 al header names it ${JSON.stringify(r)}`);let c=a+30+o.readUInt16LE(26)+o.readUInt16LE(28);if(c+e.compressedSize>t)throw new d(`${n}: its data runs past the end\
  of the file`);if(c+e.compressedSize>e.end)throw new d(`${n}: its data overlaps the next entry or the ZIP directory (entries that overlap, as in a zip bomb)`);if(e.
 method===0&&e.compressedSize!==e.size)throw new d(`${n} is stored uncompressed, yet its ZIP directory gives it ${e.compressedSize} bytes of data and a size of ${e.
 size} bytes`);let x=0,g=0,h=l=>{if(x+l.length>e.size)throw new d(`${n} expands past the ${e.size} bytes its ZIP directory gives`);x+=l.length,g=Xs(l,g),i(l)};if(e.
 method===0)for(let l=0;l<e.size;l+=Tt)h(s(c+l,Math.min(Tt,e.size-l)));else await Ys(s,c,e.compressedSize,n,h);if(g>>>0!==e.crc)throw new d(`${n} fails its CRC-3\
 2 check: the data is damaged`)}function Ys(s,t,e,i,n){return new Promise((a,o)=>{let r=X.createInflateRaw({chunkSize:65536,finishFlush:X.constants.Z_SYNC_FLUSH}),
-c=!1,x=!1,g=p=>{c||(c=!0,r.destroy(),o(p))};r.on("data",p=>{if(!c)try{n(p)}catch(D){g(D)}}),r.on("error",p=>g(new d(`${i}: damaged compressed data (${p.message}\
+c=!1,x=!1,g=p=>{c||(c=!0,r.destroy(),o(p))};r.on("data",p=>{if(!c)try{n(p)}catch(S){g(S)}}),r.on("error",p=>g(new d(`${i}: damaged compressed data (${p.message}\
 )`))),r.on("end",()=>{x=!0,c||a()});let h=0,l=()=>{try{for(;!c&&!x&&h<e;){let p=s(t+h,Math.min(Tt,e-h));if(h+=p.length,!r.write(p))return r.once("drain",l)}!c&&
 !x&&r.end()}catch(p){g(p)}};l()})}import{statSync as Ks}from"node:fs";var Ce=1e3,Ee=class{constructor(){this.errors=[],this.warnings=[],this.errorCount=0,this.warningCount=0}error(t){this.errorCount++<
 Ce&&this.errors.push(t)}warning(t){this.warningCount++<Ce&&this.warnings.push(t)}toJSON(){let t={errors:this.errors,warnings:this.warnings};return this.errorCount>
 this.errors.length&&(t.errors_not_shown=this.errorCount-this.errors.length),this.warningCount>this.warnings.length&&(t.warnings_not_shown=this.warningCount-this.
 warnings.length),t}lines(){let t=[...this.errors.map(e=>`error: ${e}`)];return this.errorCount>this.errors.length&&t.push(`(${this.errorCount-this.errors.length}\
  more errors not shown)`),t.push(...this.warnings.map(e=>`warning: ${e}`)),this.warningCount>this.warnings.length&&t.push(`(${this.warningCount-this.warnings.length}\
- more warnings not shown)`),t}},wt=class extends Error{constructor(t,{whole:e=!1}={}){super(t),this.whole=e}};async function ui(s,{usage:t,maxBytes:e,validate:i,
-summary:n}){let a=s.find(l=>!l.startsWith("--")),o=s.includes("--json");if(!a)return console.error(`usage: ${t}`),2;let r=(l,p=!1)=>(console.error(p?l:`cannot r\
-ead ${a}: ${l}`),o&&console.log(JSON.stringify({file:a,ok:!1,unreadable:l},null,2)),2),c;try{let l=Ks(a);if(!l.isFile())return r("not a regular file");if(l.size>
-e)return r(`larger than ${e/1024/1024} MB`);c=await i(a)}catch(l){return l instanceof wt?r(l.message,l.whole):r(l?.code==="ENOENT"?"no such file":`${l?.message??
-l}`)}let{report:x,stats:g}=c,h=x.errorCount===0;if(o)console.log(JSON.stringify({file:a,ok:h,...x.toJSON(),stats:g},null,2));else{for(let l of x.lines())console.
-log(l);console.log(h?`OK: ${a}: ${n(g,x)}`:`FAILED: ${a}: ${x.errorCount} error(s), ${x.warningCount} warning(s)`)}return h?0:1}export{Ds as MAX_DEPTH,pe as MAX_ENTRY_NAME_BYTES,U as MAX_NAME_BYTES,he as MAX_OPEN_ATTRIBUTES,Ce as MAX_SHOWN,M as MAX_VALUE_BYTES,Dt as NotAZip,Ee as Report,
-wt as Unreadable,I as XmlError,_t as XmlLimit,Ft as XmlPartReader,d as ZipDamaged,Xs as crc32,ni as decodeXml,hi as openZip,li as readEntryThrough,ai as readXml,
-ui as runValidator};
+ more warnings not shown)`),t}},Js=s=>!s.split("/").some(t=>t===""||t==="."||t==="..")&&!s.includes("\\");function di(s,t){let e=new Map,i=[],n=new Set;for(let a of s){
+if(e.has(a.name)){n.has(a.name)||t.error(`${a.name} is in the ZIP package twice; readers may take either copy`),n.add(a.name),i.push(a);continue}e.set(a.name,a),
+!a.folder&&!Js(a.name)&&t.error(`the entry name ${JSON.stringify(a.name)} is not a part name (it has an empty, "." or ".." segment, or a backslash)`)}return{byName:e,
+copies:i}}var Dt=class extends Error{constructor(t,{whole:e=!1}={}){super(t),this.whole=e}};async function xi(s,{usage:t,maxBytes:e,validate:i,summary:n}){let a=s.
+find(l=>!l.startsWith("--")),o=s.includes("--json");if(!a)return console.error(`usage: ${t}`),2;let r=(l,p=!1)=>(console.error(p?l:`cannot read ${a}: ${l}`),o&&
+console.log(JSON.stringify({file:a,ok:!1,unreadable:l},null,2)),2),c;try{let l=Ks(a);if(!l.isFile())return r("not a regular file");if(l.size>e)return r(`larger \
+than ${e/1024/1024} MB`);c=await i(a)}catch(l){return l instanceof Dt?r(l.message,l.whole):r(l?.code==="ENOENT"?"no such file":`${l?.message??l}`)}let{report:x,
+stats:g}=c,h=x.errorCount===0;if(o)console.log(JSON.stringify({file:a,ok:h,...x.toJSON(),stats:g},null,2));else{for(let l of x.lines())console.log(l);console.log(
+h?`OK: ${a}: ${n(g,x)}`:`FAILED: ${a}: ${x.errorCount} error(s), ${x.warningCount} warning(s)`)}return h?0:1}export{Ss as MAX_DEPTH,pe as MAX_ENTRY_NAME_BYTES,U as MAX_NAME_BYTES,he as MAX_OPEN_ATTRIBUTES,Ce as MAX_SHOWN,M as MAX_VALUE_BYTES,St as NotAZip,Ee as Report,
+Dt as Unreadable,I as XmlError,_t as XmlLimit,Ft as XmlPartReader,d as ZipDamaged,Xs as crc32,ai as decodeXml,di as entriesByName,li as openZip,ci as readEntryThrough,
+oi as readXml,xi as runValidator};
