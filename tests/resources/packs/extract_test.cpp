@@ -414,9 +414,13 @@ TEST_F(Extract, TreesAreWhatTheArchiveLists) {
 }
 
 // An old pack that its owner cannot remove even with every folder's bits
-// back (it holds a folder of another user's) is no successful
-// replacement: the extraction fails with the removal's failure, the new
-// pack in place and what is left of the old one under the backup name.
+// back (it holds a file of another user's, in a folder of that user's) is
+// no successful replacement: the extraction fails with the removal's
+// failure, the new pack in place and what is left of the old one under the
+// backup name. The next extraction tries to remove that leftover first and
+// fails while it cannot, the new pack kept; once what held it is gone (the
+// folder, writable by all, moved away, as an administrator would clear
+// it), the next one removes the leftover and succeeds.
 TEST_F(Extract, AnOldPackThatCannotBeRemovedFailsTheExtraction) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to put a folder of root's into an ordinary user's pack";
   orvik_test::TempDir base;
@@ -427,17 +431,36 @@ TEST_F(Extract, AnOldPackThatCannotBeRemovedFailsTheExtraction) {
   orvik_test::write_file(dest / "keep.txt", "old");
   orvik_test::write_file(dest / "held" / "inside.txt", "root's");
   orvik_test::hand_to_ordinary_user(base / "packs");
+  // Root's, writable by all with the sticky bit: the user may move the
+  // folder but not remove root's file from it ("Operation not permitted").
   ASSERT_EQ(::lchown((dest / "held").c_str(), 0, 0), 0) << std::strerror(errno);
+  ASSERT_EQ(::lchown((dest / "held" / "inside.txt").c_str(), 0, 0), 0) << std::strerror(errno);
+  fs::permissions(dest / "held", fs::perms(01777));
   EXPECT_EQ(orvik_test::run_as_ordinary_user([&](const fs::path&) -> std::string {
               const fs::path backup = extract_fs::extraction_backup_path(dest);
+              const auto new_pack_in_place = [&] {
+                return orvik_test::read_file(dest / "fresh.txt") == "new" && fs::exists(dest / ".extraction_done") &&
+                       !fs::exists(dest / "keep.txt");
+              };
+              std::string out;
               auto r = download::extract_pack(archive, dest, {});
               if (r) return "reported as extracted";
-              std::string out;
-              if (r.error() != "Permission denied: " + backup.string()) out += "failed with: " + r.error() + "\n";
-              if (orvik_test::read_file(dest / "fresh.txt") != "new" || !fs::exists(dest / ".extraction_done")) {
-                out += "the new pack is not in place\n";
-              }
+              if (r.error() != "Operation not permitted: " + backup.string()) out += "failed with: " + r.error() + "\n";
+              if (!new_pack_in_place()) out += "the new pack is not in place\n";
               if (orvik_test::read_file(backup / "held" / "inside.txt") != "root's") out += "the old pack's rest is gone\n";
+
+              r = download::extract_pack(archive, dest, {});
+              if (r) return out + "reported as extracted with the leftover still there";
+              if (r.error() != "Operation not permitted") out += "the next extraction failed with: " + r.error() + "\n";
+              if (!new_pack_in_place()) out += "the next extraction changed the new pack\n";
+
+              std::error_code ec;
+              fs::rename(backup / "held", dest.parent_path().parent_path() / "held", ec);
+              if (ec) return out + "moving the held folder away: " + ec.message();
+              r = download::extract_pack(archive, dest, {});
+              if (!r) out += "once removable, the extraction failed with: " + r.error() + "\n";
+              if (fs::exists(fs::symlink_status(backup))) out += "the leftover is still there\n";
+              if (!new_pack_in_place()) out += "the new pack is not in place at the end\n";
               return out;
             }),
             "");
