@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #endif
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,7 +178,7 @@ TEST(OpenedFolder, ExamineGivesTheFailureOfALookThatCannotBeMade) {
         {"file", EntryKind::File}, {"link", EntryKind::Link}, {"missing", EntryKind::None}};
     for (const auto& [name, kind] : readable) {
       auto seen = folder->examine(name);
-      if (!seen || *seen != kind) out += name + ": " + (seen ? "another kind" : seen.error()) + "; ";
+      if (!seen || seen->kind != kind) out += name + ": " + (seen ? "another kind" : seen.error()) + "; ";
     }
     fs::permissions(work / "locked", fs::perms::owner_read);
     for (const std::string name : {"file", "link", "missing"}) {
@@ -189,6 +191,40 @@ TEST(OpenedFolder, ExamineGivesTheFailureOfALookThatCannotBeMade) {
     return out;
   });
   EXPECT_EQ(failure, "");
+}
+
+// examine says which file an entry is: one for two names of one file, and
+// for a folder the same as the folder opened says of itself; another for
+// another file, and for a link the link, not its target.
+TEST(OpenedFolder, ExamineAndIdentitySayWhichFileAnEntryIs) {
+  orvik_test::TempDir tmp;
+  orvik_test::write_file(tmp.path() / "file", "x");
+  orvik_test::write_file(tmp.path() / "other", "x");
+  fs::create_hard_link(tmp.path() / "file", tmp.path() / "second name");
+  fs::create_symlink("file", tmp.path() / "link");
+  fs::create_directory(tmp.path() / "folder");
+  auto folder = OpenedFolder::open(tmp.path());
+  ASSERT_TRUE(folder) << folder.error();
+  std::map<std::string, orvik_runtime::common::Examined> seen;
+  for (const std::string name : {"file", "second name", "other", "link", "folder", "missing"}) {
+    auto e = folder->examine(name);
+    ASSERT_TRUE(e) << name << ": " << e.error();
+    seen[name] = *e;
+  }
+  EXPECT_EQ(seen["file"].identity, seen["second name"].identity);
+  EXPECT_NE(seen["file"].identity, seen["other"].identity);
+  EXPECT_NE(seen["file"].identity, seen["link"].identity);
+  EXPECT_EQ(seen["link"].kind, EntryKind::Link);
+  EXPECT_EQ(seen["missing"].kind, EntryKind::None);
+  auto opened = folder->open_below("folder");
+  ASSERT_TRUE(opened) << opened.error();
+  auto own = opened->identity();
+  ASSERT_TRUE(own) << own.error();
+  EXPECT_EQ(*own, seen["folder"].identity);
+  EXPECT_NE(*own, folder->identity().value());
+  struct stat st {};
+  ASSERT_EQ(::stat((tmp.path() / "file").c_str(), &st), 0);
+  EXPECT_EQ(seen["file"].identity, (orvik_runtime::common::FileIdentity{st.st_dev, st.st_ino}));
 }
 
 // A mode change never goes through a link: the link is refused and its

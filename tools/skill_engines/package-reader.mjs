@@ -10,7 +10,7 @@
 // input.
 import { XmlError, XmlLimit, XmlPartReader, readXml } from "./xml-reader.mjs";
 import { NotAZip, ZipDamaged, openZip, readEntryThrough } from "./zip-reader.mjs";
-import { Report, Unreadable, runValidator } from "./report.mjs";
+import { Report, Unreadable, entriesByName, runValidator } from "./report.mjs";
 
 export { Report, runValidator };
 
@@ -42,10 +42,6 @@ export const localName = (name) => name.slice(name.indexOf(":") + 1);
 // Whether the element `name` is `local` in namespace `uri`.
 const isElement = (name, uriOf, uri, local) => localName(name) === local && uriOf(name) === uri;
 
-// A name that readers can look up as a part: no leading '/', no empty, "."
-// or ".." segment, no backslash.
-const isPartName = (name) => !name.split("/").some((s) => s === "" || s === "." || s === "..") && !name.includes("\\");
-
 // Opens the package at `path` and reads its content types. Gives a Package;
 // what is wrong with its structure goes to `report`. Throws NotAZip for a
 // file that is no ZIP package at all, UnreadablePackage for one that cannot
@@ -74,7 +70,6 @@ class Package {
   constructor(zip, report) {
     this.zip = zip;
     this.report = report;
-    this.entries = new Map();
     this.read = new Set();
     this.relationships = 0;
     this.defaults = new Map();
@@ -82,18 +77,9 @@ class Package {
     this.overrides = new Map();
     // The part names of the overrides as written, without their leading '/'.
     this.overrideNames = [];
-    const twice = new Set();
-    for (const entry of zip.entries) {
-      if (this.entries.has(entry.name)) {
-        if (!twice.has(entry.name)) report.error(`${entry.name} is in the ZIP package twice; readers may take either copy`);
-        twice.add(entry.name);
-        continue;
-      }
-      this.entries.set(entry.name, entry);
-      if (!entry.folder && !isPartName(entry.name)) {
-        report.error(`the entry name ${JSON.stringify(entry.name)} is not a part name (it has an empty, "." or ".." segment, or a backslash)`);
-      }
-    }
+    // The first entry of each name, and the further ones, read only for
+    // damage.
+    ({ byName: this.entries, copies: this.copies } = entriesByName(zip.entries, report));
     // The part names, folders left out.
     this.names = [...this.entries.keys()].filter((n) => !this.entries.get(n).folder);
     this.has = new Set(this.names);
@@ -197,23 +183,25 @@ class Package {
 
   // Reads every entry not read yet: XML parts that readers parse are parsed
   // (and reported when not well-formed), the others checked against their
-  // CRC-32.
+  // CRC-32, and so is each further copy of a name (which readers may take
+  // instead of the first).
   async readRest() {
     for (const [name, entry] of this.entries) {
       if (this.read.has(name)) continue;
       if (!entry.folder && this.isParsedXml(name)) await this.readXml(name);
       else await this.readEntry(name, null);
     }
+    for (const copy of this.copies) await this.readEntry(copy.name, null, copy);
   }
 
-  // Reads one entry, its bytes given to `xml` (an XmlPartReader) when there
-  // is one, to its end even after an XML fault. Gives the XML fault's
-  // message, or null.
-  async readEntry(name, xml) {
+  // Reads one entry (the first of its name, or `entry`), its bytes given to
+  // `xml` (an XmlPartReader) when there is one, to its end even after an
+  // XML fault. Gives the XML fault's message, or null.
+  async readEntry(name, xml, entry = this.entries.get(name)) {
     this.read.add(name);
     let thrown;
     try {
-      thrown = await readEntryThrough(this.zip, this.entries.get(name), xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() });
+      thrown = await readEntryThrough(this.zip, entry, xml && { write: (b) => xml.writeBytes(b), end: () => xml.endBytes() });
     } catch (e) {
       if (e instanceof ZipDamaged) throw new UnreadablePackage(e.message);
       throw e;

@@ -40,6 +40,34 @@ export class Report {
   }
 }
 
+// A name that readers can look up as a part: no leading '/', no empty, "."
+// or ".." segment, no backslash.
+const isPartName = (name) => !name.split("/").some((s) => s === "" || s === "." || s === "..") && !name.includes("\\");
+
+// The entries of a ZIP package by name, as a validator takes them: `byName`
+// holds the first entry of each name, `copies` every further entry of a
+// name, which readers may take instead of the first (so each is read for
+// damage too). A name listed more than once, and an entry name that is no
+// part name (folders aside), are errors in `report`, in the entries' order.
+export function entriesByName(entries, report) {
+  const byName = new Map();
+  const copies = [];
+  const twice = new Set();
+  for (const entry of entries) {
+    if (byName.has(entry.name)) {
+      if (!twice.has(entry.name)) report.error(`${entry.name} is in the ZIP package twice; readers may take either copy`);
+      twice.add(entry.name);
+      copies.push(entry);
+      continue;
+    }
+    byName.set(entry.name, entry);
+    if (!entry.folder && !isPartName(entry.name)) {
+      report.error(`the entry name ${JSON.stringify(entry.name)} is not a part name (it has an empty, "." or ".." segment, or a backslash)`);
+    }
+  }
+  return { byName, copies };
+}
+
 // A file that cannot be read: missing, not a regular file, past a limit, or
 // damaged. `whole`: the message is the whole line, not a reason.
 export class Unreadable extends Error {

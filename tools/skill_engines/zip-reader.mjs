@@ -4,18 +4,21 @@
 // record at a time, and an entry's data is read, inflated and checked
 // against its CRC-32 in chunks that are handed on and dropped. What zipfile
 // accepts is accepted (data before the package, bytes after its end record,
-// an entry shorter than its directory says when its CRC-32 holds); what it
-// refuses is damage: among it an entry whose data reaches into the next
-// entry's local header or the directory (entries that overlap, as in a zip
-// bomb whose entries share one deflate stream), and an extra field whose
-// length runs past the entry's extra field block. So are these, where the
-// data cannot be trusted: an entry name holding a NUL byte (zipfile and
-// unzip cut the name there, so that such an entry takes the place of the
-// part it names), an end record whose comment runs past the end of the
-// file, a file that starts with an entry but whose only end record lies
-// inside another entry (a package cut short around a package stored in
-// it), an entry name longer than MAX_ENTRY_NAME_BYTES, and more entries
-// than the caller allows.
+// an entry shorter than its directory says when its CRC-32 holds, deflated
+// data that ends with the entry's bytes before the deflate stream does, no
+// bytes at all for an empty entry included); what it refuses is damage:
+// among it an entry whose data reaches into the next entry's local header
+// or the directory (entries that overlap, as in a zip bomb whose entries
+// share one deflate stream, or two entries listed at one local header), and
+// an extra field whose length runs past the entry's extra field block. So
+// are these, where the data cannot be trusted: an entry name holding a NUL
+// byte (zipfile and unzip cut the name there, so that such an entry takes
+// the place of the part it names), a stored entry whose two sizes disagree
+// (zipfile reads the fewer bytes), an end record whose comment runs past
+// the end of the file, a file that starts with an entry but whose only end
+// record lies inside another entry (a package cut short around a package
+// stored in it), an entry name longer than MAX_ENTRY_NAME_BYTES, and more
+// entries than the caller allows.
 //
 // A file that is no ZIP at all (no end record, and no local header at its
 // start) throws NotAZip; damaged or unreadable data throws ZipDamaged.
@@ -252,9 +255,10 @@ export async function readEntryThrough(zip, entry, sink, onBytes = null) {
 
 // Reads one entry: its local header (which must name it as the directory
 // does), then its data, inflated when deflated, in chunks given to
-// onChunk(bytes), which may throw to stop. The data may be shorter than the
-// directory's size (as zipfile reads it) but not longer; its CRC-32 must
-// match. Throws ZipDamaged.
+// onChunk(bytes), which may throw to stop. Deflated data may be shorter
+// than the directory's size (as zipfile reads it) but not longer; stored
+// data must be as long as both sizes say; its CRC-32 must match. Throws
+// ZipDamaged.
 async function readEntry(at, size, entry, onChunk) {
   const name = entry.name;
   if (entry.flags & 0x1) throw new ZipDamaged(`${name} is encrypted`);
@@ -270,6 +274,9 @@ async function readEntry(at, size, entry, onChunk) {
   if (start + entry.compressedSize > entry.end) {
     throw new ZipDamaged(`${name}: its data overlaps the next entry or the ZIP directory (entries that overlap, as in a zip bomb)`);
   }
+  if (entry.method === 0 && entry.compressedSize !== entry.size) {
+    throw new ZipDamaged(`${name} is stored uncompressed, yet its ZIP directory gives it ${entry.compressedSize} bytes of data and a size of ${entry.size} bytes`);
+  }
 
   let length = 0;
   let crc = 0;
@@ -280,21 +287,20 @@ async function readEntry(at, size, entry, onChunk) {
     onChunk(chunk);
   };
   if (entry.method === 0) {
-    // Stored: as zipfile, no more than the directory's size is read.
-    const total = Math.min(entry.compressedSize, entry.size);
-    for (let off = 0; off < total; off += CHUNK) take(at(start + off, Math.min(CHUNK, total - off)));
-    if (entry.compressedSize > entry.size) throw new ZipDamaged(`${name} expands past the ${entry.size} bytes its ZIP directory gives`);
+    for (let off = 0; off < entry.size; off += CHUNK) take(at(start + off, Math.min(CHUNK, entry.size - off)));
   } else {
     await inflate(at, start, entry.compressedSize, name, take);
   }
   if ((crc >>> 0) !== entry.crc) throw new ZipDamaged(`${name} fails its CRC-32 check: the data is damaged`);
 }
 
-// Inflates `length` bytes at `start` chunk by chunk; bytes after the end of
-// the deflate stream are ignored, as zipfile ignores them.
+// Inflates `length` bytes at `start` chunk by chunk. As zipfile, bytes
+// after the end of the deflate stream are ignored, and the end of the
+// `length` bytes ends the data even where the stream has not ended (an
+// empty entry may have no bytes at all): the CRC-32 then decides.
 function inflate(at, start, length, name, take) {
   return new Promise((resolve, reject) => {
-    const stream = zlib.createInflateRaw({ chunkSize: 64 * 1024 });
+    const stream = zlib.createInflateRaw({ chunkSize: 64 * 1024, finishFlush: zlib.constants.Z_SYNC_FLUSH });
     let failed = false;
     let ended = false;
     const fail = (e) => {

@@ -187,6 +187,10 @@ EntryKind kind_of_mode(mode_t mode) {
   return EntryKind::Other;
 }
 
+FileIdentity identity_of(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 }  // namespace
 
 EntryKind OpenedFolder::kind_of(const std::string& name) const {
@@ -195,14 +199,20 @@ EntryKind OpenedFolder::kind_of(const std::string& name) const {
   return kind_of_mode(st.st_mode);
 }
 
-Result<EntryKind> OpenedFolder::examine(const std::string& name) const {
+Result<Examined> OpenedFolder::examine(const std::string& name) const {
   if (!is_plain_name(name)) return os_failure(EINVAL);
   struct stat st {};
   if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return EntryKind::None;
+    if (errno == ENOENT) return Examined{};
     return os_failure(errno);
   }
-  return kind_of_mode(st.st_mode);
+  return Examined{kind_of_mode(st.st_mode), identity_of(st)};
+}
+
+Result<FileIdentity> OpenedFolder::identity() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return os_failure(errno);
+  return identity_of(st);
 }
 
 Result<std::string> OpenedFolder::read_link(const std::string& name) const {
@@ -406,15 +416,14 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
   struct Level {
     std::vector<std::string> names;
     size_t next = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity identity;
   };
   auto level_of = [](const OpenedFolder& folder) -> Result<Level> {
-    struct stat st {};
-    if (::fstat(folder.fd_, &st) != 0) return os_failure(errno);
+    auto identity = folder.identity();
+    if (!identity) return fail(identity.error());
     auto names = folder.list();
     if (!names) return fail(names.error());
-    return Level{std::move(*names), 0, st.st_dev, st.st_ino};
+    return Level{std::move(*names), 0, *identity};
   };
 
   auto here = reopen();
@@ -435,11 +444,11 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
         }
         continue;
       }
+      if (visitor.on_folder_found) {
+        if (auto r = visitor.on_folder_found(*here, name); !r) return r;
+      }
       auto child = here->open_child(name);
       if (!child && here->kind_of(name) == EntryKind::None) continue;  // gone since it was looked at
-      if (child && visitor.on_folder_entered) {
-        if (auto r = visitor.on_folder_entered(*child); !r) return r;
-      }
       auto level = child ? level_of(*child) : Result<Level>(std::unexpected(child.error()));
       if (!level) {
         if (visitor.skip_unreadable) continue;
@@ -456,10 +465,10 @@ Result<void> OpenedFolder::walk_below(const WalkVisitor& visitor) const {
     const int up_fd = ::openat(here->fd_, "..", kFolderFlags | O_NOFOLLOW);
     if (up_fd < 0) return os_failure(errno);
     OpenedFolder parent(up_fd, here->place_->above);
-    struct stat st {};
-    if (::fstat(parent.fd_, &st) != 0) return os_failure(errno);
+    auto identity = parent.identity();
+    if (!identity) return fail(identity.error());
     const Level& up = levels.back();
-    if (st.st_dev != up.device || st.st_ino != up.inode) return fail(std::string(kMovedDuringWalk));
+    if (*identity != up.identity) return fail(std::string(kMovedDuringWalk));
     const OpenedFolder done = std::move(*here);
     *here = std::move(parent);
     if (visitor.on_folder_done) {

@@ -39,6 +39,21 @@ namespace orvik_runtime::common {
 
 enum class EntryKind { None, File, Folder, Link, Other };
 
+// Which file an entry is: its device and inode number, the same for every
+// name of one file. A number is given again once its file is gone.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+// What stands at a name: its kind and, unless nothing is there, which file
+// it is.
+struct Examined {
+  EntryKind kind = EntryKind::None;
+  FileIdentity identity;
+};
+
 class OpenedFolder {
  public:
   // Opens the folder at `path`, following links anywhere in it: the caller
@@ -63,9 +78,12 @@ class OpenedFolder {
   // What stands at `name`, without following a link; None when nothing is
   // there or it cannot be examined.
   EntryKind kind_of(const std::string& name) const;
-  // The same where a failure must not pass for "nothing there": None only
-  // when nothing is there, the system's error when it cannot be examined.
-  Result<EntryKind> examine(const std::string& name) const;
+  // The same, with which file it is, where a failure must not pass for
+  // "nothing there": None only when nothing is there, the system's error
+  // when it cannot be examined.
+  Result<Examined> examine(const std::string& name) const;
+  // Which file this folder is.
+  Result<FileIdentity> identity() const;
   // The text stored in the link `name`.
   Result<std::string> read_link(const std::string& name) const;
   // The names of the entries ("." and ".." left out), in listing order.
@@ -109,9 +127,10 @@ class OpenedFolder {
   struct WalkVisitor {
     // Each entry that is not a real folder (a link, a file, anything else).
     std::function<Result<void>(const OpenedFolder& folder, const std::string& name, EntryKind kind)> on_entry;
-    // Each real folder as the walk enters it, before anything in it: the
-    // folder itself, opened.
-    std::function<Result<void>(const OpenedFolder& entered)> on_folder_entered;
+    // Each real folder before the walk opens it: the folder that holds it
+    // and its name there (the time to let its owner in, where its mode
+    // keeps everyone out).
+    std::function<Result<void>(const OpenedFolder& folder, const std::string& name)> on_folder_found;
     // Each real folder, once everything below it has been visited: the
     // folder that holds it, its name there, and the folder itself (the one
     // walked, whatever its name holds by now).

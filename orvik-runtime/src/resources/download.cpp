@@ -365,7 +365,10 @@ Result<void> swap_stage_into_destination(const fs::path& stage, const fs::path& 
   if (auto r = extract_fs::rename_dir_with_retry(dest, backup); !r) return r;
   auto r = extract_fs::rename_dir_with_retry(stage, dest);
   if (r) {
-    (void)extract_fs::remove_dir_all_if_exists(backup);
+    // An old folder that stays behind is no successful replacement.
+    if (auto removed = extract_fs::remove_dir_all_if_exists(backup); !removed) {
+      return fail(removed.error() + ": " + backup.string());
+    }
     return {};
   }
   (void)extract_fs::rename_dir_with_retry(backup, dest);
@@ -437,6 +440,14 @@ std::optional<std::vector<std::string>> names_below_stage(std::string_view raw) 
   return names;
 }
 
+// Whether the entry path's last name is one a file can have: not empty
+// (a trailing separator) or "." (".." never gets this far).
+bool ends_in_a_name(std::string_view raw) {
+  const size_t slash = raw.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? raw : raw.substr(slash + 1);
+  return !last.empty() && last != ".";
+}
+
 Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_t total,
                     const ExtractProgress& progress) {
   FILE* f = std::fopen(archive_path.c_str(), "rb");
@@ -460,8 +471,9 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     return fail("Unsupported archive format for resource pack: " + archive_path.string());
   }
   archive_read_support_format_tar(ar.get());
+  // Opening reads the first header, to tell the format.
   if (archive_read_open(ar.get(), &reader, nullptr, progress_read, nullptr) != ARCHIVE_OK) {
-    return fail(archive_error_string(ar.get()) ? archive_error_string(ar.get()) : "cannot read archive");
+    return fail(stage_writer::damaged_at(ar.get(), 1));
   }
 
   // Every entry is written by the stage writer, relative to the opened
@@ -474,17 +486,25 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
   uint64_t bytes = 0;
   for (;;) {
     struct archive_entry* entry = nullptr;
+    // The entry's place in the archive, counted from 1.
+    const uint64_t position = entries + 1;
     int rc = archive_read_next_header(ar.get(), &entry);
     if (rc == ARCHIVE_EOF) break;
-    if (rc < ARCHIVE_WARN) {
-      const char* e = archive_error_string(ar.get());
-      return fail(e ? e : "cannot read archive");
-    }
+    // A warning leaves the entry whole; anything worse (a header that fails
+    // its checksum asks to be retried) is damage, never an entry to write.
+    if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) return fail(stage_writer::damaged_at(ar.get(), position));
     if (++entries > kMaxEntries) return fail("Archive has too many entries");
     const char* raw = archive_entry_pathname(entry);
     std::string raw_path = raw ? raw : "";
     auto names = names_below_stage(raw_path);
     if (!names) return fail("Archive entry escapes the pack folder: " + raw_path);
+    const mode_t type = archive_entry_filetype(entry);
+    const char* hardlink = archive_entry_hardlink(entry);
+    // Only a folder may be named by "." or a trailing separator: anything
+    // else would land on the folder that holds it, or on nothing.
+    if (type != AE_IFDIR && !ends_in_a_name(raw_path)) {
+      return fail("Archive entry names a folder, not a file: " + raw_path);
+    }
     if (names->empty()) continue;  // the archive's own "./"
     // A name the file system cannot hold is refused for what it is, before
     // any step on the way fails for it with a text of its own.
@@ -496,8 +516,6 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
     // included: a virtual environment's interpreter link names the machine
     // it was made on, and the readiness repairs handle that. No entry is
     // ever written through a link, so a link's target cannot steer a write.
-    const mode_t type = archive_entry_filetype(entry);
-    const char* hardlink = archive_entry_hardlink(entry);
     std::optional<std::vector<std::string>> hardlink_names;
     if (hardlink) {
       hardlink_names = names_below_stage(hardlink);
@@ -510,7 +528,8 @@ Result<void> unpack(const fs::path& archive_path, const fs::path& stage, uint64_
       bytes += size > 0 ? static_cast<uint64_t>(size) : 0;
       if (bytes > kMaxExtractedBytes) return fail("Archive unpacks to more than the allowed size");
     }
-    if (auto r = writer->write(ar.get(), entry, *names, hardlink_names ? &*hardlink_names : nullptr, raw_path); !r) {
+    if (auto r = writer->write(ar.get(), entry, *names, hardlink_names ? &*hardlink_names : nullptr, raw_path, position);
+        !r) {
       return r;
     }
   }

@@ -86,13 +86,18 @@ using ExtractProgress = std::function<void(uint64_t, uint64_t)>;
 // holds exactly the archive's contents plus ".extraction_done" (an archive
 // entry of that name, a link included, is replaced by the marker, never
 // written through; a folder of that name fails the extraction); on failure
-// `dest` is as before and no stage is left.
+// `dest` is as before and no stage is left. The old folder is removed
+// whatever modes its archive gave its folders; where it cannot be removed
+// at all, the extraction fails with the removal's failure, the new folder
+// in place and what is left of the old one under the backup name.
 Result<void> extract_pack(const std::filesystem::path& archive, const std::filesystem::path& dest,
                           const ExtractProgress& progress);
 
 // Last path component, ASCII lower-cased; "" when none or not UTF-8.
 std::string archive_name_lower(const std::filesystem::path& path);
 
+// Puts the stage in the place of `dest`, the old folder moved to `backup`
+// and removed; a failure to remove it is the result ("{error}: {backup}").
 Result<void> swap_stage_into_destination(const std::filesystem::path& stage,
                                          const std::filesystem::path& dest,
                                          const std::filesystem::path& backup);

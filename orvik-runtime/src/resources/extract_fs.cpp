@@ -84,9 +84,11 @@ Result<Place> place_of(fs::path path) {
 
 bool is_os_error(const std::string& text, int err) { return text == common::OpenedFolder::os_error_text(err); }
 
-// Adds the owner's write bit to `name` in `parent` and, for a real folder,
-// to everything below it, a folder before its children. Links are left
-// alone; failures are passed over.
+// Unseals `name` in `parent` and, for a real folder, everything below it:
+// a folder gets its owner's read, write and search bits (0700) before the
+// walk opens it, whatever mode an archive gave it, so that its owner can
+// list it and remove what it holds; a file gets the owner's write bit.
+// Links are left alone; failures are passed over.
 void restore_owner_write_at(const common::OpenedFolder& parent, const std::string& name) {
   const common::EntryKind kind = parent.kind_of(name);
   if (kind == common::EntryKind::None || kind == common::EntryKind::Link) return;
@@ -94,13 +96,13 @@ void restore_owner_write_at(const common::OpenedFolder& parent, const std::strin
     (void)parent.change_mode(name, 0200, 0);
     return;
   }
+  (void)parent.change_mode(name, 0700, 0);
   auto top = parent.open_below(name);
   if (!top) return;
-  (void)top->change_own_mode(0200, 0);
   common::OpenedFolder::WalkVisitor visitor;
   visitor.skip_unreadable = true;
-  visitor.on_folder_entered = [](const common::OpenedFolder& entered) -> Result<void> {
-    (void)entered.change_own_mode(0200, 0);
+  visitor.on_folder_found = [](const common::OpenedFolder& folder, const std::string& entry) -> Result<void> {
+    (void)folder.change_mode(entry, 0700, 0);
     return {};
   };
   visitor.on_entry = [](const common::OpenedFolder& folder, const std::string& entry,
@@ -124,8 +126,9 @@ Result<void> remove_dir_all_if_exists(const fs::path& path) {
   auto removed = place->parent.remove_tree(place->name);
   if (removed || !is_os_error(removed.error(), EACCES)) return removed;
   if (place->parent.kind_of(place->name) != common::EntryKind::Folder) return removed;
-  // A sealed pack (write bits stripped) cannot lose its children until the
-  // owner may write its folders again.
+  // A sealed pack (write bits stripped), or one whose archive gave a folder
+  // a mode that keeps its owner out, cannot lose its children until the
+  // owner may list, enter and write its folders again.
   restore_owner_write_at(place->parent, place->name);
   return place->parent.remove_tree(place->name);
 }

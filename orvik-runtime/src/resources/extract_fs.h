@@ -30,14 +30,17 @@ Result<void> create_dir_all_with_retry(const std::filesystem::path& path);
 // ever followed, so a folder swapped for a link while they run cannot lead
 // them outside the tree. They go to any depth with a few descriptors.
 //
-// Ok when nothing is there; a link or a file is removed itself; a sealed
-// folder is unsealed and removed.
+// Ok when nothing is there; a link or a file is removed itself; a folder
+// its owner may not change (sealed, or with an archive's mode that keeps
+// the owner out) is unsealed and removed. What cannot be removed even so
+// is the failure.
 Result<void> remove_dir_all_if_exists(const std::filesystem::path& path);
 // Clears the write bits (0222) of every file and folder, a folder after
 // everything in it; links left alone. Stops at the first failure.
 Result<void> strip_write_bits_recursive(const std::filesystem::path& path);
-// Adds the owner's write bit (0200) everywhere it can, a folder before its
-// children; links left alone, failures ignored.
+// Gives every folder its owner's read, write and search bits (0700) before
+// going into it, and every file the owner's write bit (0200), as far as it
+// can; links left alone, failures ignored.
 void restore_owner_write_recursive(const std::filesystem::path& path);
 // Seals the folder when `pack_name` is "python-core"; a failure only logs.
 void seal_pack_payload(const std::string& pack_name, const std::filesystem::path& folder);

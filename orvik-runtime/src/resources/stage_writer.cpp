@@ -50,24 +50,6 @@ std::optional<std::array<timespec, 2>> times_of(struct archive_entry* entry) {
   return times;
 }
 
-// Makes room for a new entry at `name`: a file or link standing there is
-// removed, and so is an empty folder; nothing there is fine.
-Result<void> clear_place(const OpenedFolder& folder, const std::string& name, const std::string& raw_path) {
-  auto kind = folder.examine(name);
-  if (!kind) return unchecked(kind.error(), raw_path);
-  if (*kind == EntryKind::None) return {};
-  if (*kind == EntryKind::Folder) {
-    if (::unlinkat(folder.fd(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-      return entry_failure(os_text(errno), raw_path);
-    }
-    return {};
-  }
-  if (auto removed = folder.remove_entry(name); !removed && removed.error() != os_text(ENOENT)) {
-    return entry_failure(removed.error(), raw_path);
-  }
-  return {};
-}
-
 Result<void> write_at(int fd, const char* data, size_t size, int64_t offset) {
   while (size > 0) {
     const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
@@ -82,16 +64,11 @@ Result<void> write_at(int fd, const char* data, size_t size, int64_t offset) {
   return {};
 }
 
-std::string reader_error(struct archive* reader) {
-  const char* e = archive_error_string(reader);
-  return e ? e : "cannot read archive";
-}
-
-// Creates the regular file `name` (never through a link) and writes the
-// entry's data into it, then its permission bits and times.
+// Creates the regular file `name` (never through a link, its place
+// cleared) and writes the entry's data into it, then its permission bits
+// and times.
 Result<void> write_file(const OpenedFolder& folder, const std::string& name, struct archive* reader,
-                        struct archive_entry* entry, const std::string& raw_path) {
-  if (auto cleared = clear_place(folder, name, raw_path); !cleared) return cleared;
+                        struct archive_entry* entry, const std::string& raw_path, uint64_t position) {
   Fd file{::openat(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
   if (file.fd < 0) return entry_failure(os_text(errno), raw_path);
   if (archive_entry_size(entry) > 0) {
@@ -101,7 +78,7 @@ Result<void> write_file(const OpenedFolder& folder, const std::string& name, str
       la_int64_t offset = 0;
       const int r = archive_read_data_block(reader, &block, &size, &offset);
       if (r == ARCHIVE_EOF) break;
-      if (r < ARCHIVE_WARN) return fail(reader_error(reader));
+      if (r != ARCHIVE_OK && r != ARCHIVE_WARN) return fail(damaged_at(reader, position));
       if (auto w = write_at(file.fd, static_cast<const char*>(block), size, offset); !w) {
         return entry_failure(w.error(), raw_path);
       }
@@ -123,6 +100,28 @@ Result<void> write_file(const OpenedFolder& folder, const std::string& name, str
 
 }  // namespace
 
+std::string damaged_at(struct archive* reader, uint64_t position) {
+  const char* e = archive_error_string(reader);
+  return "Archive is damaged at entry " + std::to_string(position) + ": " + (e ? e : "cannot read archive");
+}
+
+Result<void> StageWriter::clear_place(const OpenedFolder& folder, const std::string& name, const std::string& raw_path) {
+  auto there = folder.examine(name);
+  if (!there) return unchecked(there.error(), raw_path);
+  if (there->kind == EntryKind::None) return {};
+  if (there->kind == EntryKind::Folder) {
+    if (::unlinkat(folder.fd(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+      return entry_failure(os_text(errno), raw_path);
+    }
+    folders_.erase(there->identity);
+    return {};
+  }
+  if (auto removed = folder.remove_entry(name); !removed && removed.error() != os_text(ENOENT)) {
+    return entry_failure(removed.error(), raw_path);
+  }
+  return {};
+}
+
 Result<StageWriter> StageWriter::open(const fs::path& stage) {
   auto folder = OpenedFolder::open(stage);
   if (!folder) return fail(folder.error());
@@ -142,9 +141,9 @@ Result<OpenedFolder> StageWriter::folder_of(const std::vector<std::string>& name
   OpenedFolder here = std::move(*start);
   for (; walked < names.size(); ++walked) {
     const std::string& name = names[walked];
-    auto kind = here.examine(name);
-    if (!kind) return unchecked(kind.error(), raw_path);
-    switch (*kind) {
+    auto there = here.examine(name);
+    if (!there) return unchecked(there.error(), raw_path);
+    switch (there->kind) {
       case EntryKind::Link:
         return std::unexpected(through_link + raw_path);
       case EntryKind::Folder:
@@ -166,7 +165,7 @@ Result<OpenedFolder> StageWriter::folder_of(const std::vector<std::string>& name
     auto next = here.open_below(name);
     if (!next) {
       auto now = here.examine(name);
-      if (now && *now == EntryKind::Link) return std::unexpected(through_link + raw_path);
+      if (now && now->kind == EntryKind::Link) return std::unexpected(through_link + raw_path);
       return entry_failure(next.error(), raw_path);
     }
     here = std::move(*next);
@@ -186,7 +185,7 @@ Result<OpenedFolder> StageWriter::entry_folder(const std::vector<std::string>& n
 
 Result<void> StageWriter::write(struct archive* reader, struct archive_entry* entry,
                                 const std::vector<std::string>& names, const std::vector<std::string>* hardlink,
-                                const std::string& raw_path) {
+                                const std::string& raw_path, uint64_t position) {
   const std::vector<std::string> parent_names(names.begin(), names.end() - 1);
   const std::string& name = names.back();
 
@@ -197,9 +196,12 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
     const std::vector<std::string> target_folder_names(hardlink->begin(), hardlink->end() - 1);
     auto target_folder = folder_of(target_folder_names, false, kLinkOutside, raw_path);
     if (!target_folder) return fail(target_folder.error());
-    auto target_kind = target_folder->examine(hardlink->back());
-    if (!target_kind) return unchecked(target_kind.error(), raw_path);
-    if (*target_kind != EntryKind::File) return std::unexpected(kLinkOutside + raw_path);
+    auto target = target_folder->examine(hardlink->back());
+    if (!target) return unchecked(target.error(), raw_path);
+    if (target->kind != EntryKind::File) return std::unexpected(kLinkOutside + raw_path);
+    // Its own name: the file is there already, and clearing the place
+    // would take it away.
+    if (*hardlink == names) return {};
     auto folder = entry_folder(parent_names, raw_path);
     if (!folder) return fail(folder.error());
     if (auto cleared = clear_place(*folder, name, raw_path); !cleared) return cleared;
@@ -215,7 +217,8 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
   const OpenedFolder& here = *folder;
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
-      return write_file(here, name, reader, entry, raw_path);
+      if (auto cleared = clear_place(here, name, raw_path); !cleared) return cleared;
+      return write_file(here, name, reader, entry, raw_path, position);
     case AE_IFLNK: {
       if (auto cleared = clear_place(here, name, raw_path); !cleared) return cleared;
       const char* target = archive_entry_symlink(entry);
@@ -227,10 +230,10 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
       return {};
     }
     case AE_IFDIR: {
-      auto kind = here.examine(name);
-      if (!kind) return unchecked(kind.error(), raw_path);
-      if (*kind != EntryKind::Folder) {
-        if (*kind != EntryKind::None) {
+      auto there = here.examine(name);
+      if (!there) return unchecked(there.error(), raw_path);
+      if (there->kind != EntryKind::Folder) {
+        if (there->kind != EntryKind::None) {
           if (auto removed = here.remove_entry(name); !removed) return entry_failure(removed.error(), raw_path);
         }
         if (auto made = here.make_folder(name); !made) return entry_failure(made.error(), raw_path);
@@ -238,17 +241,17 @@ Result<void> StageWriter::write(struct archive* reader, struct archive_entry* en
       auto made = here.open_below(name);
       if (!made) {
         auto now = here.examine(name);
-        if (now && *now == EntryKind::Link) return std::unexpected(kThroughLink + raw_path);
+        if (now && now->kind == EntryKind::Link) return std::unexpected(kThroughLink + raw_path);
         return entry_failure(made.error(), raw_path);
       }
-      struct stat st {};
-      if (::fstat(made->fd(), &st) != 0) return entry_failure(os_text(errno), raw_path);
+      auto identity = made->identity();
+      if (!identity) return entry_failure(identity.error(), raw_path);
       FolderAttributes attributes;
       attributes.mode = archive_entry_perm(entry) & 0777;
       attributes.has_mtime = archive_entry_mtime_is_set(entry);
       attributes.mtime = archive_entry_mtime(entry);
       attributes.mtime_nsec = archive_entry_mtime_nsec(entry);
-      folders_[{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}] = attributes;
+      folders_[*identity] = attributes;
       return {};
     }
     default:
@@ -263,9 +266,9 @@ Result<void> StageWriter::finish() {
   // write permission nor a new entry gets in the way, and the time stays.
   OpenedFolder::WalkVisitor visitor;
   visitor.on_folder_done = [&](const OpenedFolder&, const std::string&, const OpenedFolder& done) -> Result<void> {
-    struct stat st {};
-    if (::fstat(done.fd(), &st) != 0) return fail(os_text(errno));
-    const auto it = folders_.find({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+    auto identity = done.identity();
+    if (!identity) return fail(identity.error());
+    const auto it = folders_.find(*identity);
     if (it == folders_.end()) return {};
     const FolderAttributes& a = it->second;
     if (a.has_mtime) {

@@ -12,10 +12,16 @@
 //   stands there is replaced (an empty folder too, except by a folder,
 //   which is kept).
 // - A hard link's target must be a regular file of the stage reached
-//   without any link ("Archive link points outside the pack: {entry}").
+//   without any link ("Archive link points outside the pack: {entry}"). A
+//   hard link to its own name leaves the file as it is.
 // - Files keep their permission bits (read, write, execute; set-id and
-//   sticky bits dropped) and modification times; folders get theirs in
-//   finish(), once nothing more is written into them.
+//   sticky bits dropped) and modification times. The folders the archive
+//   lists get theirs in finish(), once nothing more is written into them;
+//   a listed folder that a later entry replaces gives them to no other
+//   folder, and every folder the archive does not list keeps the mode the
+//   system gives a new folder.
+// - Data the archive reader cannot read is damage ("Archive is damaged at
+//   entry {position}: {reader's text}").
 // - Other failures are the system's text followed by ": {entry}".
 #pragma once
 
@@ -35,6 +41,10 @@
 
 namespace orvik_runtime::resources::stage_writer {
 
+// "Archive is damaged at entry {position}: {text}", with the reader's text
+// of its last failure.
+std::string damaged_at(struct archive* reader, uint64_t position);
+
 class StageWriter {
  public:
   // Opens the stage, the folder every entry goes below.
@@ -44,9 +54,10 @@ class StageWriter {
   // none empty, ".", ".." or over the system's limit on a name), reading a
   // regular file's data from `reader`. `hardlink` is the hard link's target
   // below the stage, when the entry is one (nothing for any other entry).
-  // `raw_path` is the entry's path as the archive gives it, for messages.
+  // `raw_path` is the entry's path as the archive gives it and `position`
+  // its place in the archive counted from 1, for messages.
   Result<void> write(struct archive* reader, struct archive_entry* entry, const std::vector<std::string>& names,
-                     const std::vector<std::string>* hardlink, const std::string& raw_path);
+                     const std::vector<std::string>* hardlink, const std::string& raw_path, uint64_t position);
 
   // Gives every folder the archive listed its permission bits and times.
   Result<void> finish();
@@ -62,6 +73,10 @@ class StageWriter {
   // The folder an entry goes into, made where missing; remembered as the
   // place the next entry's walk may start from.
   Result<common::OpenedFolder> entry_folder(const std::vector<std::string>& names, const std::string& raw_path);
+  // Makes room for a new entry at `name`: a file or link standing there is
+  // removed, and so is an empty folder, which takes what the archive listed
+  // for it along; nothing there is fine.
+  Result<void> clear_place(const common::OpenedFolder& folder, const std::string& name, const std::string& raw_path);
 
   // What a folder gets in finish(): its permission bits and times.
   struct FolderAttributes {
@@ -76,8 +91,10 @@ class StageWriter {
   // next entry in the same folder, or below it, starts from there.
   std::vector<std::string> last_names_;
   std::optional<common::OpenedFolder> last_folder_;
-  // The folders that archive entries named, by device and inode.
-  std::map<std::pair<uint64_t, uint64_t>, FolderAttributes> folders_;
+  // The folders that archive entries named, by which file each is, for as
+  // long as they stand: a folder removed is taken out at once, so that a
+  // folder made later with its number gets nothing of it.
+  std::map<common::FileIdentity, FolderAttributes> folders_;
 };
 
 }  // namespace orvik_runtime::resources::stage_writer

@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "packs_fixture.h"
 #include "resources/download.h"
@@ -178,6 +181,289 @@ TEST_F(Extract, RefusesEntriesThatLeaveThePackAndKeepsTheOldFolder) {
     EXPECT_FALSE(fs::exists("/tmp/orvik-escaped.txt")) << c.name;
     EXPECT_EQ(outside.changes(), "") << c.name;
   }
+}
+
+// Archives written by Python's tarfile, an independent writer, for the
+// extraction tables: each archive's entries (a file, a folder, a symbolic
+// link or a hard link, with its permission bits and time) and, when not 0,
+// the entry whose header checksum is spoilt.
+struct TarArchive {
+  fs::path out;
+  std::vector<Entry> entries;
+  int break_checksum = 0;
+  int cut_in_data = 0;  // the entry whose data the archive ends in, when not 0
+};
+
+// Writes every archive in one run of fixtures/make_tars.py; gives what went
+// wrong, or nothing.
+std::string write_tar_archives(const std::vector<TarArchive>& archives) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const TarArchive& a : archives) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Entry& e : a.entries) {
+      nlohmann::json entry = {{"path", e.path}, {"type", std::string(1, e.type)}, {"data", e.data}, {"mtime", e.mtime}};
+      if (e.mode >= 0) entry["mode"] = e.mode;
+      entries.push_back(entry);
+    }
+    nlohmann::json archive = {{"out", a.out.string()}, {"entries", entries}};
+    if (a.break_checksum > 0) archive["break_checksum"] = a.break_checksum;
+    if (a.cut_in_data > 0) archive["cut_in_data"] = a.cut_in_data;
+    list.push_back(archive);
+  }
+  const std::string script = std::string(ORVIK_SOURCE_DIR) + "/tests/resources/packs/fixtures/make_tars.py";
+  auto r = orvik_test::run({"/usr/bin/python3", script}, list.dump());
+  if (r.exit_code != 0) return "make_tars.py: " + r.stderr_data;
+  return "";
+}
+
+// The mode the system gives a folder made with 0777: what a folder the
+// archive does not list must have.
+unsigned new_folder_mode() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0777u & ~static_cast<unsigned>(mask);
+}
+
+// Everything below `top`, the extraction marker left out, as sorted lines
+// that an expectation can give: "name/ MODE @TIME" for a folder, or
+// "name/ new" for one with the mode of a new folder made since `since`;
+// "name MODE @TIME 'DATA'" for a file, with "[N links]" when hard links
+// share it; "name -> TARGET" for a symbolic link. Folders and files that
+// their owner cannot read are read with the owner's read and search bits
+// added for a moment, their mode and time kept.
+std::string extracted_tree(const fs::path& top, time_t since) {
+  std::vector<std::string> lines;
+  const unsigned fresh = new_folder_mode();
+  std::function<void(const fs::path&, const std::string&)> walk = [&](const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const std::string& name : names) {
+      const fs::path path = dir / name;
+      const std::string rel = prefix + name;
+      if (rel == ".extraction_done") continue;
+      struct stat st {};
+      if (::lstat(path.c_str(), &st) != 0) {
+        lines.push_back(rel + " cannot be examined: " + std::strerror(errno));
+        continue;
+      }
+      const unsigned mode = st.st_mode & 07777;
+      char bits[48];
+      std::snprintf(bits, sizeof bits, "%04o @%lld", mode, static_cast<long long>(st.st_mtime));
+      if (S_ISLNK(st.st_mode)) {
+        lines.push_back(rel + " -> " + fs::read_symlink(path).string());
+      } else if (S_ISDIR(st.st_mode)) {
+        lines.push_back(rel + "/ " + (mode == fresh && st.st_mtime >= since ? std::string("new") : std::string(bits)));
+        if ((mode & 0500) != 0500) ::chmod(path.c_str(), mode | 0500);
+        walk(path, rel + "/");
+        if ((mode & 0500) != 0500) ::chmod(path.c_str(), mode);
+      } else {
+        if ((mode & 0400) == 0) ::chmod(path.c_str(), mode | 0400);
+        std::string line = rel + " " + bits + " '" + orvik_test::read_file(path) + "'";
+        if ((mode & 0400) == 0) ::chmod(path.c_str(), mode);
+        if (st.st_nlink > 1) line += " [" + std::to_string(st.st_nlink) + " links]";
+        lines.push_back(line);
+      }
+    }
+  };
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(top, ec))) return "(no folder)";
+  walk(top, "");
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+std::string lines_of(std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+// One row of the extraction table: an archive and the tree it must give
+// (in extracted_tree's lines), or the refusal it must get, in which case
+// the previous row's tree stays.
+struct TreeRow {
+  std::string name;
+  std::vector<Entry> entries;
+  std::vector<std::string> tree;
+  std::string error = "";
+  int break_checksum = 0;
+  int cut_in_data = 0;
+};
+
+std::vector<TreeRow> tree_rows() {
+  const auto ten_new_folders = [](std::vector<Entry> entries) {
+    for (int i = 0; i < 10; ++i) entries.push_back({"e" + std::to_string(i) + "/f", 'f', "e"});
+    return entries;
+  };
+  const auto with_ten_new_folders = [](std::vector<std::string> lines) {
+    for (int i = 0; i < 10; ++i) {
+      lines.push_back("e" + std::to_string(i) + "/ new");
+      lines.push_back("e" + std::to_string(i) + "/f 0644 @1700000000 'e'");
+    }
+    return lines;
+  };
+  const std::vector<std::string> unlistable = {"p/ 0000 @1000", "p/f 0644 @1700000000 'secret'"};
+  return {
+      {"folders the archive lists get their modes and times, the others a new folder's mode",
+       {{"d", 'd', "", 0750, 1600000000}, {"d/f", 'f', "f"}, {"u/v/w", 'f', "w", 0600, 1500000000},
+        {"ro", 'd', "", 0555, 1000}, {"ro/in", 'f', "in", 0400, 2000}},
+       {"d/ 0750 @1600000000", "d/f 0644 @1700000000 'f'", "u/ new", "u/v/ new", "u/v/w 0600 @1500000000 'w'",
+        "ro/ 0555 @1000", "ro/in 0400 @2000 'in'"}},
+      {"a listed folder replaced by a hard link gives nothing to another folder",
+       ten_new_folders({{"t", 'f', "t"}, {"a", 'd', "", 0, 1000}, {"a", 'h', "t"}}),
+       with_ten_new_folders({"t 0644 @1700000000 't' [2 links]", "a 0644 @1700000000 't' [2 links]"})},
+      {"a listed folder replaced by a file gives nothing to another folder",
+       ten_new_folders({{"a", 'd', "", 0, 1000}, {"a", 'f', "file", 0600, 3000}}),
+       with_ten_new_folders({"a 0600 @3000 'file'"})},
+      {"a listed folder replaced by a symbolic link gives nothing to another folder",
+       ten_new_folders({{"a", 'd', "", 0, 1000}, {"a", 'l', "e0"}}), with_ten_new_folders({"a -> e0"})},
+      {"a listed folder replaced by a file and then by a folder for an entry below it",
+       {{"a", 'd', "", 0500, 1000}, {"a", 'f', "file"}, {"a/b", 'f', "b"}}, {"a/ new", "a/b 0644 @1700000000 'b'"}},
+      {"a folder for an entry below a file of the same name", {{"x", 'f', "x"}, {"x/y", 'f', "y"}},
+       {"x/ new", "x/y 0644 @1700000000 'y'"}},
+      {"a folder entry over a file of the same name", {{"x", 'f', "x"}, {"x", 'd', "", 0700, 1000}, {"x/y", 'f', "y"}},
+       {"x/ 0700 @1000", "x/y 0644 @1700000000 'y'"}},
+      // The owner can neither list nor enter the folder: the next
+      // extraction must still remove it, with the rest of the old pack.
+      {"a folder its owner cannot list, holding a file", {{"p", 'd', "", 0, 1000}, {"p/f", 'f', "secret"}}, unlistable},
+      {"the same pack again", {{"p", 'd', "", 0, 1000}, {"p/f", 'f', "secret"}}, unlistable},
+      {"the same pack a third time", {{"p", 'd', "", 0, 1000}, {"p/f", 'f', "secret"}}, unlistable},
+      // The stage fails after its folders got their modes: it is removed
+      // whole, and the previous pack stays.
+      {"a stage holding a folder its owner cannot list fails at the marker",
+       {{"q", 'd', "", 0, 1000}, {"q/f", 'f', "f"}, {".extraction_done", 'd', "", 0, 1000}, {".extraction_done/x", 'f', "x"}},
+       {}, "Is a directory"},
+      {"a hard link to its own name keeps the file", {{"s", 'f', "kept", 0640, 4000}, {"s", 'h', "s"}},
+       {"s 0640 @4000 'kept'"}},
+      {"a hard link to its own name written another way", {{"d/s", 'f', "kept"}, {"./d//s", 'h', "d/./s"}},
+       {"d/ new", "d/s 0644 @1700000000 'kept'"}},
+      {"a hard link to its own name with nothing there", {{"s", 'h', "s"}}, {}, "Archive link points outside the pack: s"},
+      {"a regular file named .", {{"ok", 'f', "x"}, {".", 'f', "dot"}}, {}, "Archive entry names a folder, not a file: ."},
+      {"a regular file named sub/.", {{"sub/.", 'f', "dot"}}, {}, "Archive entry names a folder, not a file: sub/."},
+      {"a symbolic link named .", {{".", 'l', "elsewhere"}}, {}, "Archive entry names a folder, not a file: ."},
+      {"a symbolic link named with a separator at its end", {{"lnk/", 'l', "elsewhere"}}, {},
+       "Archive entry names a folder, not a file: lnk/"},
+      {"a hard link named .", {{"t", 'f', "t"}, {".", 'h', "t"}}, {}, "Archive entry names a folder, not a file: ."},
+      {"a regular file named ..", {{"..", 'f', "dot dot"}}, {}, "Archive entry escapes the pack folder: .."},
+      {"the second entry's header damaged", {{"a", 'f', "a"}, {"b", 'f', "b"}, {"c", 'f', "c"}}, {},
+       "Archive is damaged at entry 2: Damaged tar archive", 2},
+      {"the first entry's header damaged", {{"a", 'f', "a"}, {"b", 'f', "b"}}, {},
+       "Archive is damaged at entry 1: Unrecognized archive format", 1},
+      {"an archive cut short in the second entry's data", {{"a", 'f', "a"}, {"b", 'f', "bbbb"}, {"c", 'f', "c"}}, {},
+       "Archive is damaged at entry 2: Truncated tar archive", 0, 2},
+      {"a last pack that replaces all", {{"end", 'f', "end"}}, {"end 0644 @1700000000 'end'"}},
+  };
+}
+
+// Extracts every row's archive from `archives` in turn over one pack
+// folder below `work`; what did not hold, or nothing.
+std::string tree_table_failures(const fs::path& archives, const fs::path& work) {
+  const fs::path dest = work / "packs" / "demo" / "1.0";
+  const std::vector<TreeRow> rows = tree_rows();
+  std::string failures;
+  std::string previous = "(no folder)";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TreeRow& row = rows[i];
+    const time_t since = ::time(nullptr);
+    auto r = download::extract_pack(archives / ("row" + std::to_string(i) + ".tar.gz"), dest, {});
+    const std::string tree = extracted_tree(dest, since);
+    const std::string expected = row.error.empty() ? lines_of(row.tree) : previous;
+    if (row.error.empty() && !r) failures += row.name + ": refused: " + r.error() + "\n";
+    if (!row.error.empty() && r) failures += row.name + ": extracted\n";
+    if (!row.error.empty() && !r && r.error() != row.error) failures += row.name + ": " + r.error() + "\n";
+    if (tree != expected) failures += row.name + ": the tree is\n" + tree + "instead of\n" + expected;
+    std::error_code ec;
+    if (fs::symlink_status(dest / ".extraction_done", ec).type() != fs::file_type::regular) {
+      failures += row.name + ": no marker\n";
+    }
+    for (const auto& e : fs::directory_iterator(dest.parent_path(), ec)) {
+      if (e.path().filename().string().starts_with(".")) failures += row.name + ": left " + e.path().string() + "\n";
+    }
+    previous = tree;
+  }
+  if (auto r = extract_fs::remove_dir_all_if_exists(work / "packs"); !r) failures += "cleaning up: " + r.error() + "\n";
+  return failures;
+}
+
+// Each row's archive is extracted over the last row's pack, and the tree is
+// compared with what the archive lists: the folders it lists have their
+// modes and times, even when another folder took the place of one that a
+// later entry replaced; the others the mode of a new folder. A pack with a
+// folder that its owner cannot list is replaced, and a failed stage holding
+// one removed. Odd entries and damaged headers are refused with their names
+// or their place in the archive. Run by the test process (root, where the
+// tests run so) and by an ordinary user, for whom the modes hold.
+TEST_F(Extract, TreesAreWhatTheArchiveLists) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("/usr/bin/python3", "Debian package python3"));
+  orvik_test::TempDir archives;
+  std::vector<TarArchive> list;
+  const std::vector<TreeRow> rows = tree_rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    list.push_back({archives / ("row" + std::to_string(i) + ".tar.gz"), rows[i].entries, rows[i].break_checksum,
+                    rows[i].cut_in_data});
+  }
+  ASSERT_EQ(write_tar_archives(list), "");
+  // The ordinary user reads them too.
+  fs::permissions(archives.path(), fs::perms(0755));
+  EXPECT_EQ(tree_table_failures(archives.path(), dir_.path() / "as-test-user"), "");
+  EXPECT_EQ(orvik_test::run_as_ordinary_user([&](const fs::path& work) { return tree_table_failures(archives.path(), work); }),
+            "");
+}
+
+// An old pack that its owner cannot remove even with every folder's bits
+// back (it holds a file of another user's, in a folder of that user's) is
+// no successful replacement: the extraction fails with the removal's
+// failure, the new pack in place and what is left of the old one under the
+// backup name. The next extraction tries to remove that leftover first and
+// fails while it cannot, the new pack kept; once what held it is gone (the
+// folder, writable by all, moved away, as an administrator would clear
+// it), the next one removes the leftover and succeeds.
+TEST_F(Extract, AnOldPackThatCannotBeRemovedFailsTheExtraction) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to put a folder of root's into an ordinary user's pack";
+  orvik_test::TempDir base;
+  fs::permissions(base.path(), fs::perms(0755));
+  const fs::path archive = base / "new.tar.zst";
+  packs_test::make_archive(archive, {{"fresh.txt", 'f', "new"}}, "zst");
+  const fs::path dest = base / "packs" / "demo" / "1.0";
+  orvik_test::write_file(dest / "keep.txt", "old");
+  orvik_test::write_file(dest / "held" / "inside.txt", "root's");
+  orvik_test::hand_to_ordinary_user(base / "packs");
+  // Root's, writable by all with the sticky bit: the user may move the
+  // folder but not remove root's file from it ("Operation not permitted").
+  ASSERT_EQ(::lchown((dest / "held").c_str(), 0, 0), 0) << std::strerror(errno);
+  ASSERT_EQ(::lchown((dest / "held" / "inside.txt").c_str(), 0, 0), 0) << std::strerror(errno);
+  fs::permissions(dest / "held", fs::perms(01777));
+  EXPECT_EQ(orvik_test::run_as_ordinary_user([&](const fs::path&) -> std::string {
+              const fs::path backup = extract_fs::extraction_backup_path(dest);
+              const auto new_pack_in_place = [&] {
+                return orvik_test::read_file(dest / "fresh.txt") == "new" && fs::exists(dest / ".extraction_done") &&
+                       !fs::exists(dest / "keep.txt");
+              };
+              std::string out;
+              auto r = download::extract_pack(archive, dest, {});
+              if (r) return "reported as extracted";
+              if (r.error() != "Operation not permitted: " + backup.string()) out += "failed with: " + r.error() + "\n";
+              if (!new_pack_in_place()) out += "the new pack is not in place\n";
+              if (orvik_test::read_file(backup / "held" / "inside.txt") != "root's") out += "the old pack's rest is gone\n";
+
+              r = download::extract_pack(archive, dest, {});
+              if (r) return out + "reported as extracted with the leftover still there";
+              if (r.error() != "Operation not permitted") out += "the next extraction failed with: " + r.error() + "\n";
+              if (!new_pack_in_place()) out += "the next extraction changed the new pack\n";
+
+              std::error_code ec;
+              fs::rename(backup / "held", dest.parent_path().parent_path() / "held", ec);
+              if (ec) return out + "moving the held folder away: " + ec.message();
+              r = download::extract_pack(archive, dest, {});
+              if (!r) out += "once removable, the extraction failed with: " + r.error() + "\n";
+              if (fs::exists(fs::symlink_status(backup))) out += "the leftover is still there\n";
+              if (!new_pack_in_place()) out += "the new pack is not in place at the end\n";
+              return out;
+            }),
+            "");
 }
 
 // Names as long as a folder can hold (255 bytes), of a file, a folder and a
@@ -495,10 +781,10 @@ TEST_F(Extract, DeepTreesAreRepairedAndRemovedWholeWithFewDescriptors) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(top)));
 }
 
-// As an ordinary user (for whom the permission bits hold) a sealed pack is
-// removed through the permission restore, and a sealed tree thousands of
-// folders deep is sealed and removed whole with a few descriptors, the
-// restore included.
+// As an ordinary user (for whom the permission bits hold) a sealed pack and
+// folders that keep their owner out are removed through the permission
+// restore, and a sealed tree thousands of folders deep is sealed and
+// removed whole with a few descriptors, the restore included.
 TEST_F(Extract, SealedTreesAreRemovedByAnOrdinaryUserAtAnyDepth) {
   const std::string failure = orvik_test::run_as_ordinary_user([](const fs::path& work) -> std::string {
     orvik_test::write_file(work / "sealed" / "a" / "f.txt", "x");
@@ -507,6 +793,13 @@ TEST_F(Extract, SealedTreesAreRemovedByAnOrdinaryUserAtAnyDepth) {
     if (::stat((work / "sealed" / "a").c_str(), &st) != 0 || (st.st_mode & 0222) != 0) return "a folder kept a write bit";
     if (auto r = extract_fs::remove_dir_all_if_exists(work / "sealed"); !r) return "removing the sealed pack: " + r.error();
     if (fs::exists(work / "sealed")) return "the sealed pack is still there";
+
+    // Folders whose mode keeps their owner out altogether, the top one too.
+    orvik_test::write_file(work / "locked" / "in" / "f.txt", "x");
+    fs::permissions(work / "locked" / "in", fs::perms::none);
+    fs::permissions(work / "locked", fs::perms::none);
+    if (auto r = extract_fs::remove_dir_all_if_exists(work / "locked"); !r) return "removing locked folders: " + r.error();
+    if (fs::exists(fs::symlink_status(work / "locked"))) return "the locked folders are still there";
 
     constexpr int kDepth = 3000;
     const fs::path top = work / "deep";

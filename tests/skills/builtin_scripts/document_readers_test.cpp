@@ -224,28 +224,32 @@ TEST_F(DocumentReadersTest, HwpxValidatorAgreesWithLxml) {
 
 // Parts that expand far past what can be read: a real one of 201 MB from a
 // small file (the kind of file), one whose ZIP directory claims
-// 600 MB, and one that expands past the 100 bytes its directory claims. Each
-// validator refuses to read them, with status 2 and a "cannot read" line,
-// instead of running out of memory.
+// 600 MB, and one that holds more than the 100 bytes its directory claims
+// (expanding past them when deflated). Each validator refuses to read them,
+// with status 2 and a "cannot read" line, instead of running out of memory.
 TEST_F(DocumentReadersTest, ValidatorsRefuseToReadZipBombs) {
   struct Row {
     std::string row;
     std::string make;
     std::string file;
     std::string part;
+    bool stored;  // whether the row's writer stores `part` uncompressed
   };
   const Row rows[] = {
-      {"docx", "make_docx.mjs", "report.docx", "word/document.xml"},
-      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml"},
-      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml"},
+      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", false},
+      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", true},
+      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", false},
   };
   for (const Row& r : rows) {
     const fs::path skill = provision(r.row);
     node_ok({fixture(r.make).string(), skill.string(), r.file});
     std::vector<Case> cases = {
         {r.row + ": claims 600 MB", "resize\t" + r.part + "\t629145600", 2, r.part + " expands to more than 200 MB", false},
+        // Nothing expands in a stored part: its data is longer than its size.
         {r.row + ": more than its directory claims", "resize\t" + r.part + "\t100", 2,
-         r.part + " expands past the 100 bytes its ZIP directory gives", false},
+         r.stored ? r.part + " is stored uncompressed, yet its ZIP directory gives it "
+                  : r.part + " expands past the 100 bytes its ZIP directory gives",
+         false},
     };
     if (r.row == "docx") {
       cases.push_back({"docx: 201 MB", "bomb\t" + r.part + "\t201", 2, r.part + " expands to more than 200 MB", false});
@@ -335,6 +339,7 @@ struct Part {
   std::string tag;         // a start tag without attributes in it, e.g. "w:body"
   std::string root_close;  // its root's end tag
   int tag_level;           // the elements from the root down to `tag`, both counted
+  bool stored;             // whether the row's writer stores `part` uncompressed
 };
 
 // One case for each way a part can be read wrongly: XML that readers refuse
@@ -392,9 +397,13 @@ std::vector<Case> reader_cases(const Part& p) {
       {"20,000 attributes on one tag", with_attributes(many.substr(1)), 0, "OK: "},
       {"a stored part with a wrong CRC-32", "crc\t" + p.part + "\tstored", 2, p.part + " fails its CRC-32 check"},
       {"a deflated part with a wrong CRC-32", "crc\t" + p.part + "\tdeflated", 2, p.part + " fails its CRC-32 check"},
-      {"deflated data marked stored", "stored-flag\t" + p.part, 2, p.part + " fails its CRC-32 check"},
-      // Readers go by the data and its CRC-32, not by the size the directory claims.
-      {"a part shorter than its directory's size", "resize\t" + p.part + "\t10000000", 0, "OK: "},
+      {"deflated data marked stored", "stored-flag\t" + p.part, 2,
+       p.part + " is stored uncompressed, yet its ZIP directory gives it "},
+      // Readers go by the data and its CRC-32, not by the size the directory
+      // claims; a stored part is its data, whose two sizes must agree.
+      p.stored ? Case{"a part shorter than its directory's size", "resize\t" + p.part + "\t10000000", 2,
+                      p.part + " is stored uncompressed, yet its ZIP directory gives it ", false, true, "zipfile ok"}
+               : Case{"a part shorter than its directory's size", "resize\t" + p.part + "\t10000000", 0, "OK: "},
   };
 }
 
@@ -405,9 +414,9 @@ std::vector<Case> reader_cases(const Part& p) {
 // every verdict is a report or one "cannot read" line, never a crash.
 TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
   const Part parts[] = {
-      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", "w:body", "</w:document>", 2},
-      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "p:spTree", "</p:sld>", 3},
-      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "hp:linesegarray", "</hs:sec>", 3},
+      {"docx", "make_docx.mjs", "report.docx", "word/document.xml", "w:body", "</w:document>", 2, false},
+      {"pptx", "make_pptx.mjs", "deck.pptx", "ppt/slides/slide1.xml", "p:spTree", "</p:sld>", 3, true},
+      {"hwpx", "make_hwpx_form.mjs", "form.hwpx", "Contents/section0.xml", "hp:linesegarray", "</hs:sec>", 3, false},
   };
   for (const Part& p : parts) {
     SCOPED_TRACE(p.row);
@@ -438,7 +447,8 @@ TEST_F(DocumentReadersTest, ValidatorsReadEveryPartAsReadersDo) {
     const auto report = nlohmann::json::parse(r.stdout_data, nullptr, false);
     ASSERT_TRUE(report.is_object()) << r.stdout_data;
     EXPECT_EQ(report["ok"], false);
-    EXPECT_NE(report["unreadable"].get<std::string>().find("fails its CRC-32 check"), std::string::npos) << report.dump();
+    EXPECT_NE(report["unreadable"].get<std::string>().find(p.part + " is stored uncompressed, yet"), std::string::npos)
+        << report.dump();
   }
 }
 
@@ -513,6 +523,27 @@ std::vector<Case> package_cases(const Package& p) {
       {"a text file", "not-a-zip", 1, "error: not a ZIP package (no end of central directory)"},
       // Which copy of a doubled entry a reader takes is undefined; readers take the last.
       {"an entry twice", "duplicate\t" + p.part, 1, p.part + " is in the ZIP package twice", false},
+      // Listed twice at one local header, the second copy's data overlaps the
+      // first's header, as entries that overlap do.
+      {"a part listed twice at one local header", "same-header\t" + p.part, 2,
+       p.part + ": its data overlaps the next entry or the ZIP directory", true, true, "Overlapped entries"},
+      // Data before the package (a launcher, as a self-extracting file has)
+      // moves every offset; zipfile reads the package after it.
+      {"the package after 1,000 bytes of something else", "prepend\t1000", 0, "OK: "},
+      // The end of an entry's bytes ends its data, as zipfile reads it: an
+      // empty part deflated into no bytes at all, and a deflate stream that
+      // stops before its last block; the CRC-32 decides.
+      {"an empty deflated picture of no compressed bytes", "empty-deflate\t" + folder + "nothing.png", 0, "OK: "},
+      {"a picture whose deflate stream stops before its last block", "unfinished-deflate\t" + folder + "unfinished.png",
+       0, "OK: "},
+      // A stored entry is its data: sizes that disagree are damage, whatever
+      // part of it zipfile reads.
+      {"a stored picture with more bytes than its size", "stored-sizes\t" + folder + "sizes.png\t120\t100", 2,
+       folder + "sizes.png is stored uncompressed, yet its ZIP directory gives it 120 bytes of data and a size of 100 bytes",
+       false, true, "zipfile ok"},
+      {"a stored picture with fewer bytes than its size", "stored-sizes\t" + folder + "sizes.png\t100\t120", 2,
+       folder + "sizes.png is stored uncompressed, yet its ZIP directory gives it 100 bytes of data and a size of 120 bytes",
+       false, true, "zipfile ok"},
       // Entries that overlap, which zipfile refuses when it reads them: data
       // that reaches into the next local header or the directory, and
       // entries that share one deflate stream, each quoting the next one's

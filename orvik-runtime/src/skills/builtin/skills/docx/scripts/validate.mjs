@@ -8,12 +8,13 @@
 // parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
 // relationships, or damaged: cut short, an encrypted entry, a compression
 // other than deflate, an entry whose data does not inflate, fails its CRC-32
-// check, overlaps another entry (as in a zip bomb) or whose local header
-// names another entry, an extra field that runs past its block, or an entry
-// name holding a NUL byte. The package is read as
-// it streams, every entry once, as python-docx and lxml read it: the content
-// types and relationships by their namespace, each entry under one name that
-// has no ".", ".." or empty segment, one main document. Every XML part must
+// check, overlaps another entry (as in a zip bomb, or listed twice at one
+// local header) or whose local header names another entry, a stored entry
+// whose two sizes disagree, an extra field that runs past its block, or an
+// entry name holding a NUL byte. The package is read as it streams, every
+// entry once, as python-docx and lxml read it: the content types and
+// relationships by their namespace, each entry under one name that has no
+// ".", ".." or empty segment, one main document. Every XML part must
 // be well-formed as readers require: only characters XML allows, every
 // namespace prefix declared, within lxml's limits. Each problem names the
 // part and what is wrong with it, e.g.

@@ -11,7 +11,8 @@ import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import {
-  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, openZip, readEntryThrough, readXml,
+  MAX_SHOWN, NotAZip, Report, Unreadable, XmlError, XmlLimit, XmlPartReader, ZipDamaged, crc32, decodeXml, entriesByName, openZip,
+  readEntryThrough, readXml,
 } from "./package-reader.mjs";
 
 export { Unreadable, crc32, runValidator } from "./package-reader.mjs";
@@ -309,9 +310,6 @@ export const normalizeLabel = (s) => s.replace(/[\s\u3000:：]+/g, "");
 // items of the manifest and the shapes, styles and borders of the header.
 const MAX_DEFINITIONS = 1000000;
 const isSectionName = (n) => /(^|\/)section\d+\.xml$/i.test(n);
-// A name that a reader can look up: no leading '/', no empty, "." or ".."
-// segment, no backslash.
-const isPartName = (name) => !name.split("/").some((s) => s === "" || s === "." || s === "..") && !name.includes("\\");
 
 // The report on the package at `path`, read as it streams: every entry is
 // read once and checked against its CRC-32, every XML part parsed, and only
@@ -351,23 +349,15 @@ async function checkEntries(zip, report, stats) {
     report.error("ZIP64 packages are not supported");
     return;
   }
-  const byName = new Map();
-  const twice = new Set();
   let total = 0;
   for (const e of zip.entries) {
     if (e.size > MAX_PART) throw new Unreadable(`${e.name} expands to more than ${MAX_PART / 1048576} MB`);
     total += e.size;
     if (total > MAX_TOTAL) throw new Unreadable(`the entries expand to more than ${MAX_TOTAL / 1048576} MB together`);
-    if (byName.has(e.name)) {
-      if (!twice.has(e.name)) report.error(`${e.name} is in the ZIP package twice; readers may take either copy`);
-      twice.add(e.name);
-      continue;
-    }
-    if (!e.folder && !isPartName(e.name)) {
-      report.error(`the entry name ${JSON.stringify(e.name)} is not a part name (it has an empty, "." or ".." segment, or a backslash)`);
-    }
-    byName.set(e.name, e);
   }
+  // The first entry of each name, and the further ones, read only for
+  // damage.
+  const { byName, copies } = entriesByName(zip.entries, report);
   const read = new Set();
   let definitions = 0;
   const define = (set, value) => {
@@ -487,12 +477,15 @@ async function checkEntries(zip, report, stats) {
     stats.fields += counts.fields;
   }
 
-  // Every other entry: XML parts parsed, the rest checked against their CRC-32.
+  // Every other entry: XML parts parsed, the rest checked against their
+  // CRC-32, and so is each further copy of a name (which readers may take
+  // instead of the first).
   for (const name of byName.keys()) {
     if (read.has(name)) continue;
     if (/\.(xml|hpf)$/i.test(name) && !byName.get(name).folder) await parse(name);
     else await readEntry(name, null);
   }
+  for (const copy of copies) await readEntryThrough(zip, copy, null);
 }
 
 // ---------------------------------------------------------------- builder

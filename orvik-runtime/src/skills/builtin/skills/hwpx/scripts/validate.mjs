@@ -14,9 +14,10 @@
 // 20,000 entries or 1,000,000 items, shapes, styles and borders, or damaged:
 // cut short, an encrypted entry, a compression other than deflate, an entry
 // whose data does not inflate, fails its CRC-32 check, overlaps another
-// entry (as in a zip bomb) or whose local header names another entry, an
-// extra field that runs past its block, or an entry name holding a NUL
-// byte); with --json, a report that says so. The first 1,000 errors and
+// entry (as in a zip bomb, or listed twice at one local header) or whose
+// local header names another entry, a stored entry whose two sizes
+// disagree, an extra field that runs past its block, or an entry name
+// holding a NUL byte); with --json, a report that says so. The first 1,000 errors and
 // warnings are shown, and all are counted.
 import { realpathSync } from "node:fs";
 import { fileURLToPath } from "node:url";

@@ -8,11 +8,12 @@
 // parts past 1024 MB, more than 50,000 entries, or more than 1,000,000
 // relationships, or damaged: cut short, an encrypted entry, a compression
 // other than deflate, an entry whose data does not inflate, fails its CRC-32
-// check, overlaps another entry (as in a zip bomb) or whose local header
-// names another entry, an extra field that runs past its block, or an entry
-// name holding a NUL byte. The package is read as
-// it streams, every entry once, its content types and relationships by their
-// namespace; the first 1,000 errors and warnings are shown, and all counted.
+// check, overlaps another entry (as in a zip bomb, or listed twice at one
+// local header) or whose local header names another entry, a stored entry
+// whose two sizes disagree, an extra field that runs past its block, or an
+// entry name holding a NUL byte. The package is read as it streams, every
+// entry once, its content types and relationships by their namespace; the
+// first 1,000 errors and warnings are shown, and all counted.
 // Errors are broken packages (missing parts, relationships to nothing,
 // XML that readers refuse: malformed, holding characters XML does not allow,
 // or using undeclared namespace prefixes; slides the presentation does not
