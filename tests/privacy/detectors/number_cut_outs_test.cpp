@@ -126,6 +126,16 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
   return out;
 }
 
+// A row around `candidate` in `text`, where exactly the windows in
+// `passing` pass the detector's checks, and the values it holds.
+struct RowCase {
+  std::string text;
+  std::string candidate;
+  std::set<std::string> passing;
+  std::vector<std::string> values;
+  const char* why;
+};
+
 TEST(NumberCutOuts, ReadsARowAsAWhole) {
   const std::string a = "4532 0151 1283 0366", b = "5500 0000 0000 0004";
   auto eights = [](int n) {
@@ -135,13 +145,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
   };
   // Cards whose later windows begin as a card may.
   const std::string c = "4532 0151 5283 0366", d = "4532 5151 1283 0366", e = "4532-0151 5283-0366";
-  const struct {
-    std::string text;
-    std::string candidate;
-    std::set<std::string> passing;
-    std::vector<std::string> values;
-    const char* why;
-  } cases[] = {
+  const RowCase cases[] = {
       {"2024 " + a, a, {a}, {a}, "a year before a card stands apart"},
       {a + " 0427", a, {a}, {a}, "so does an expiry after it"},
       {"8888 " + a, a, {a}, {}, "another figure makes a row"},
@@ -175,13 +179,7 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
     EXPECT_EQ(values_of_row(c.text, c.candidate, c.passing, kCard), c.values) << c.why << ": [" << c.text << "]";
   // Telephone numbers side by side ("1601 1612 1630 1645") or beside a year
   // account for no row; beside a value written otherwise they do.
-  const struct {
-    std::string text;
-    std::string candidate;
-    std::set<std::string> passing;
-    std::vector<std::string> values;
-    const char* why;
-  } phones[] = {
+  const RowCase phones[] = {
       {"1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "service numbers side by side"},
       {"2024 1588 1234", "1588 1234", {"1588 1234"}, {}, "a year beside one"},
       {"020 1588 1234 1644 5678", "1588 1234", {"1588 1234", "1644 5678"}, {}, "units beyond that make no value"},
