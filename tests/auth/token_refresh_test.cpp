@@ -619,7 +619,9 @@ TEST_F(RefreshTest, ARefusedRefreshTakesThePairAnotherProcessStores) {
       }
     };
     backend.before_answer([&] {
-      if (c.stored_after_waits == -1) EXPECT_TRUE(ss::save_secret(auth::kAuthTokensKey, c.pair));
+      if (c.stored_after_waits == -1) {
+        EXPECT_TRUE(ss::save_secret(auth::kAuthTokensKey, c.pair));
+      }
     });
     backend.script({{c.status, R"({"error":"refresh token already used"})"}});
     auto r = fresh();

@@ -286,7 +286,9 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   // The demo prints the same queries.
   const std::set<std::string> demo = demo_commands();
   for (const std::string& command : logical_lines(blocks[*inspect].lines)) {
-    if (command.starts_with("sqlite3 ")) EXPECT_TRUE(demo.contains(command)) << "the demo does not print: " << command;
+    if (command.starts_with("sqlite3 ")) {
+      EXPECT_TRUE(demo.contains(command)) << "the demo does not print: " << command;
+    }
   }
   // The settings file is for its owner only.
   struct stat st {};

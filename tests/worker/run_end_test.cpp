@@ -867,8 +867,12 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   EXPECT_EQ(rows("SELECT r.schedule_id, r.status, r.error_message FROM schedule_runs r"
                  " JOIN schedule_definitions d ON d.id = r.schedule_id ORDER BY d.next_run_at"),
             schedule_runs);
-  if (moment.ran == 0) EXPECT_EQ(schedule(ids[0]), first_before);
-  if (moment.ran < 2) EXPECT_EQ(schedule(ids[1]), second_before);
+  if (moment.ran == 0) {
+    EXPECT_EQ(schedule(ids[0]), first_before);
+  }
+  if (moment.ran < 2) {
+    EXPECT_EQ(schedule(ids[1]), second_before);
+  }
 
   // The next dispatch runs what was given back, once.
   const json again = dispatch();
