@@ -111,6 +111,71 @@ bool window_contains_any(std::string_view lowered, WordList words) {
   return false;
 }
 
+namespace {
+
+// Words that say what figures count: after a word of a kind they make the
+// figures that follow counts, not values of the kind ("카드 승인 건수",
+// "계좌 수", "card usage count").
+constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
+
+// A byte of a word: an ASCII letter, or any byte of a character beyond
+// ASCII (Hangul).
+bool word_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || is_ascii_letter(b);
+}
+
+// The word of `window` starting at `*pos` after any marks and blanks, or an
+// empty one when a digit or the window's end comes first; `*pos` moves past
+// it.
+std::string_view next_word(std::string_view window, std::size_t* pos) {
+  std::size_t p = *pos;
+  while (p < window.size() && !word_byte(window[p]) && !is_ascii_digit(static_cast<unsigned char>(window[p]))) ++p;
+  const std::size_t start = p;
+  while (p < window.size() && word_byte(window[p])) ++p;
+  *pos = p;
+  return window.substr(start, p - start);
+}
+
+bool counting_noun(std::string_view word) {
+  return std::find(kCountingNouns.begin(), kCountingNouns.end(), word) != kCountingNouns.end();
+}
+
+// The occurrence of a word ending at `end` is followed, within its next two
+// words, by one that says what figures count.
+bool followed_by_counting_noun(std::string_view window, std::size_t end) {
+  std::size_t p = end;
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view word = next_word(window, &p);
+    if (word.empty()) return false;
+    if (counting_noun(word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool window_labels_any(std::string_view lowered, WordList words) {
+  thread_local std::string lowered_word;
+  for (std::string_view w : words) {
+    std::string_view word = w;
+    if (needs_lowering(w)) {
+      lowered_word = unicode_lower(w);
+      word = lowered_word;
+    }
+    if (!contains(lowered, word)) continue;
+    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1))
+      if (!followed_by_counting_noun(lowered, at + word.size())) return true;
+  }
+  return false;
+}
+
+bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
+  thread_local std::string lowered;
+  to_lower_unicode_into(near_window(text, pos), lowered);
+  return window_labels_any(lowered, words);
+}
+
 std::string near_window_lower(std::string_view text, std::size_t pos) {
   return unicode_lower(near_window(text, pos));
 }

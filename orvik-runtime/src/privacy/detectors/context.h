@@ -34,6 +34,14 @@ std::string following_window_lower(std::string_view text, std::size_t pos);
 // Some word (lower-cased) occurs in an already lower-cased window.
 bool window_contains_any(std::string_view lowered_window, WordList words);
 
+// Some word occurs in an already lower-cased window and labels what
+// follows it: neither of the next two words says what figures count ("수",
+// "건수", "실적", "count", ...), as in "카드 승인 건수" or "계좌 수", after
+// which figures are counts and the word is no context for them.
+bool window_labels_any(std::string_view lowered_window, WordList words);
+// The same in the 48 bytes before `pos`.
+bool has_near_label(std::string_view text, std::size_t pos, WordList words);
+
 // `pos` moved left over at most ten Hangul syllables directly before it.
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);
 

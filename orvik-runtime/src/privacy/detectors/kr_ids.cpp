@@ -185,7 +185,7 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
   const auto n = static_cast<std::size_t>(
       std::count_if(matched.begin(), matched.end(), [](char c) { return c >= '0' && c <= '9'; }));
   if (n < 11 || n > 14) return false;
-  if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
+  if (!has_near_label(text, s.start, kBankWords) && !after(text, s, kBankWords)) return false;
   return !inside_canonical_uuid(text, s.start, s.end);
 }
 
@@ -292,7 +292,7 @@ void judge_bare_bank_account(std::string_view text, Span s, std::vector<Detector
   if (matched.size() < 11 || matched.size() > 14) return;
   if (matched.starts_with("01")) return;  // a mobile telephone number
   if (starts_with_date(matched)) return;
-  if (!near_before(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+  if (!has_near_label(text, s.start, kAccountWords) && !after(text, s, kAccountWords)) return;
   if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
   if (inside_canonical_uuid(text, s.start, s.end)) return;
   report(results, kBankAccount, s);

@@ -220,6 +220,7 @@ struct WrittenForm {
   bool marked = false;             // begins with "+" or a bracketed area code
   std::size_t groups = 0, units = 0;
   Span first_unit, last_unit;
+  std::string_view unit_join = " ";  // between its units: a blank, or " - "
 };
 
 // How `candidate` (its trailing blanks and hyphens left out) reads in its
@@ -248,10 +249,21 @@ struct Row {
 };
 Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
 
-// A word of the kind within kKindWordReach bytes before `pos` on its line,
-// figures allowed between.
-bool kind_word_within_reach(std::string_view text, std::size_t pos,
-                            std::span<const std::string_view> words);
+// A word of the kind labels the row starting at `pos`: it ends within
+// kKindWordReach bytes before it, and only blanks, ":", "#", ".", "번호",
+// "no" and a count ("2장:", "12") stand between, on the row's line; a
+// particle may be glued to the word ("카드는"). A word followed by other
+// words ("카드 승인 건수") labels nothing.
+bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
+
+// A hyphen or slash set off by blanks stands inside `span`: a mark between
+// items, which no value's digits reach across, except a value written with
+// it between every two of its groups ("010 - 1234 - 5678").
+bool holds_a_mark(std::string_view text, Span span);
+
+// The digits at `span` go on in a time: digits joined by ":" are one unit
+// ("01:03:02", "15:57:00.113"), whose parts begin and end no value.
+bool touches_a_time(std::string_view text, Span span);
 
 // The windows of a row that some account of the whole row (rule 3a) holds:
 // `own[i]` tells whether the window of the units from i is one of the
@@ -333,7 +345,7 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
       if (taken[next]) last = next;
     const std::size_t end_unit = last + row.window;
     const Span chain{row.units[first].start, row.units[end_unit - 1].end};
-    if (last == first || checks(chain)) values.push_back(chain);
+    if (last == first || form.rows.windows_alone_make_values || checks(chain)) values.push_back(chain);
     first = last + 1;
   }
   return values;
@@ -378,7 +390,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   auto kind_word_before = [&](std::size_t row_start) {
     if (row_start != kind_word_checked_at) {
       kind_word_checked_at = row_start;
-      kind_word = kind_word_within_reach(text, row_start, form.kind_words);
+      kind_word = labelled_by_kind_word(text, row_start, form.kind_words);
     }
     return kind_word;
   };
@@ -450,7 +462,10 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // nothing to find.
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits))
     return;
-  std::size_t pos = after(rejected);
+  // The match itself first, as a look judges it: an ordinary scan may have
+  // passed over it for a reason of its own (a mark inside it).
+  std::size_t pos = take(rejected);
+  if (pos == kNotAValue) pos = after(rejected);
   Span m;
   AlikeRun run;
   run.look_end = stop;

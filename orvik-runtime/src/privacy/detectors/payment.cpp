@@ -34,10 +34,7 @@ bool card_word_before(std::string_view text, std::size_t start) {
   std::size_t from = start < kCardWindow ? 0 : start - kCardWindow;
   while (!common::is_char_boundary(text, from)) ++from;
   const std::string window = unicode_lower(text.substr(from, start - from));
-  for (std::string_view word : kCardWords) {
-    if (window.find(word) != std::string::npos) return true;
-  }
-  return false;
+  return window_labels_any(window, kCardWords);
 }
 
 bool is_separator(char c) { return c == ' ' || c == '-'; }
@@ -237,7 +234,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
                          std::vector<DetectorResult>* recovered) {
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
-    const bool accepted = is_card(text, m.span(), CardEvidence::Any);
+    // A match that begins or ends inside a time is looked into: its
+    // seconds begin no card.
+    const bool accepted = is_card(text, m.span(), CardEvidence::Any) &&
+                          !cut_outs::touches_a_time(text, trimmed(text, m.span()));
     if (accepted) report_card(trimmed(text, m.span()), results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
