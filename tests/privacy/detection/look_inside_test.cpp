@@ -311,6 +311,77 @@ TEST(LookInside, ConditionsOfOneWrittenValue) {
   expect_detections({"02 1234 5678 5323 6405 6224 1549", {{"02 1234 5678", kPhone}, {"5323 6405 6224 1549", kCard}}});
 }
 
+// What stands between items, before a value and after it: a mark set off by
+// blanks or a tilde beside a telephone number in any of its forms, a word of
+// its kind glued to it, a figure that carries a unit beside a card, a word of
+// a kind right before a card's row, and a time before figures.
+TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
+  // A dash set off by blanks or a tilde stands between items: the value on
+  // either side is found whole, whatever figure or word stands on the other.
+  const std::string phones[] = {"010-1234-5678", "010 1234 5678", "010.1234.5678", "02-123-4567",
+                                "031 437 7271",  "(02) 123-4567", "1588-1234",     "010 - 1234 - 5678"};
+  const std::string around[][2] = {
+      {"", " - 24시간 상담"},        {"상담문의 ", " - 24시간 친절상담"}, {"김민수 ", " - 3층"},
+      {"1) ", " - 3층"},             {"3 - ", ""},                        {"2022 - ", " - 2026"},
+      {"44,748,387원 - ", " - 36건"}, {"", " \u2013 48장"},                {"13 \u2014 ", ""},
+      {"1. ", "~8"},                  {"1) ", "~5"},                       {"2) ", " ~ 2023년"},
+      {"3 = ", ""},                   {"", " \u2192 3층"},                 {"3 : ", " : 12"},
+  };
+  for (const std::string& phone : phones)
+    for (const auto& [before, after] : around) expect_detections({before + phone + after, {{phone, kPhone}}});
+  // A figure that carries a unit stands apart from a card: glued to it, a
+  // currency or counter word after it, a currency sign before it.
+  for (const char* card : {"5432 6948 4690 3075", "6011 9260 4621 1603"})
+    for (const char* figure : {"3500원", "1000명", "3500 won", "1200건", "7000개", "3000회", "2400시간", "1200%"}) {
+      expect_detections({std::string(card) + " " + figure, {{card, kCard}}});
+      expect_detections({std::string(card) + " " + figure + " 2024", {{card, kCard}}});
+    }
+  expect_detections({"$1200 5432 6948 4690 3075", {{"5432 6948 4690 3075", kCard}}});
+  // Under its own word, a card and a figure beside it whose windows both
+  // pass are covered together; where only the card's passes, the card.
+  for (const char* word : {"카드 ", "카드번호 ", "카드번호: ", "신용카드 "}) {
+    expect_detections({std::string(word) + "3570 9101 1314 0887 5104", {{"3570 9101 1314 0887 5104", kCard}}});
+    expect_detections({std::string(word) + "3570 9101 1314 0887 5104 8306", {{"3570 9101 1314 0887 5104", kCard}}});
+    expect_detections({std::string(word) + "5432 6948 4690 3075 8306", {{"5432 6948 4690 3075", kCard}}});
+  }
+  // A word followed by what its figures count labels nothing: the row gives
+  // what the same characters give without the word.
+  for (const std::string& row : {"1394 6642 1841 5079 1252 6544 7742", "1543 4051 4074 3222 2802 2610",
+                                 "2004 2326 2006 2007 2008", "1997 1998 1999 2000", "2019 2020 2021"})
+    for (const char* words : {"카드 승인 건수 ", "전화 통화 건수 ", "계좌 개설 수 ", "카드 수 ", "card usage count ",
+                              "결제 이용 실적(건): "}) {
+      const auto with = detect_text(words + row, kDefault), without = detect_text(row, kDefault);
+      ASSERT_TRUE(with && without);
+      std::multiset<std::string> found_with, found_without;
+      for (const auto& d : *with) found_with.insert(d.rule.id + ":" + (words + row).substr(d.start, d.end - d.start));
+      for (const auto& d : *without) found_without.insert(d.rule.id + ":" + row.substr(d.start, d.end - d.start));
+      EXPECT_EQ(found_with, found_without) << words << row;
+    }
+  // Digits joined by a colon are a time: neither its seconds nor its hours
+  // begin a value.
+  for (const char* text : {"체결 01:03:02 5190 9721 1489 7905", "01:03:02 5190 9721", "12:30:02 123 4567",
+                           "15:57:00.113 1412 4208 9473 911", "07:40:59 1359 3245 0070 303"}) {
+    const auto detections = detect_text(text, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(detections->empty()) << describe(text, *detections);
+  }
+  // A word of its kind glued before a telephone number ends before it;
+  // other letters glued to digits make a code.
+  for (const char* glued : {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"})
+    for (const char* phone : {"010-1234-5678", "010 1234 5678", "01012345678", "1588-1234", "02)123-4567"})
+      expect_detections({std::string(glued) + phone + " 3층", {{phone, kPhone}}});
+  for (const char* code : {"KR010-2024-0012", "SM-G9910", "AB010-1234-5678", "KOR010-1234-5678", "X1588-1234"}) {
+    const auto detections = detect_text(code, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(detections->empty()) << describe(code, *detections);
+  }
+  // A value written across a row's end ends at its last digit, before a
+  // mark: two cards in a sentence, or in brackets.
+  for (const char* text : {"5190 3863 1668 8581 3453 451129 08127.", "(5190 3863 1668 8581 3453 451129 08127)",
+                           "카드: 5190 3863 1668 8581 3453 451129 08127, 감사합니다"})
+    expect_detections({text, {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}});
+}
+
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
 // apart from the card beside it; any other figure makes a row with it. A
 // card cut out of a run begins as an issuer's numbers do.

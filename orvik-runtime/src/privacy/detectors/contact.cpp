@@ -443,11 +443,9 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
     const std::string_view run_text = text.substr(0, run.end);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
-      // A match that begins or ends inside a time, or that reaches across
-      // a mark between items, is looked into: a time's seconds begin no
-      // number, and no number's digits reach across a mark.
-      if (is_phone(text, m, PhoneEvidence::Ordinary) && !cut_outs::touches_a_time(text, m) &&
-          !cut_outs::holds_a_mark(text, m))
+      // A match that reaches into an item beside it (a time, a figure with
+      // a unit, across a mark) is looked into.
+      if (is_phone(text, m, PhoneEvidence::Ordinary) && !cut_outs::reaches_into_another_item(text, m))
         push_phone(m, out);
       else if (recovered != nullptr)
         recover_inside(text, run_text, m, *recovered);

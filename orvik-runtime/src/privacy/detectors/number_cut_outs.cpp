@@ -110,16 +110,36 @@ bool whole_word_at(std::string_view text, std::size_t pos, std::string_view word
   return end >= text.size() || static_cast<unsigned char>(text[end]) < 0x80;
 }
 
-bool carries_unit(std::string_view text, Span figure) {
+// The figure has a currency sign right before it or a unit glued to it.
+bool carries_glued_unit(std::string_view text, Span figure) {
   for (std::string_view sign : kCurrencySigns)
     if (figure.start >= sign.size() && text.substr(figure.start - sign.size(), sign.size()) == sign) return true;
   for (std::string_view unit : kGluedUnits)
     if (word_at(text, figure.end, unit) && (!ascii_letter(unit.front()) || ascii_word_ends(text, figure.end + unit.size())))
       return true;
+  return false;
+}
+
+// ... or a currency or counter word one blank after it. Said of a figure
+// beside a value; after a value's own last group such a word is about the
+// value ("카드 4532 0151 1283 0366 개").
+bool carries_unit(std::string_view text, Span figure) {
+  if (carries_glued_unit(text, figure)) return true;
   if (figure.end < text.size() && text[figure.end] == ' ')
     for (std::string_view word : kUnitWords)
       if (whole_word_at(text, figure.end + 1, word)) return true;
   return false;
+}
+
+// The first or last group of digits of `span` carries a unit glued to it
+// or a currency sign.
+bool edge_group_carries_unit(std::string_view text, Span span) {
+  std::size_t first = span.start, last = span.end;
+  while (first < last && !is_ascii_digit(text[first])) ++first;
+  while (last > first && !is_ascii_digit(text[last - 1])) --last;
+  if (first == last) return false;
+  return carries_glued_unit(text, Span{first, first + digits_from(text, first)}) ||
+         carries_glued_unit(text, Span{last - digits_before(text, last), last});
 }
 
 // Separators: a range of hours across a mark is one item.
@@ -368,20 +388,18 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t 
 
 }  // namespace
 
-bool touches_a_time(std::string_view text, Span span) {
-  // Before: the minutes or seconds of a time, or the fraction of its
+bool reaches_into_another_item(std::string_view text, Span span) {
+  // A mark between items inside it: a hyphen or slash set off by blanks.
+  for (std::size_t p = span.start; p + 2 < span.end; ++p)
+    if (text[p] == ' ' && (text[p + 1] == '-' || text[p + 1] == '/') && text[p + 2] == ' ') return true;
+  // A time before it: its minutes or seconds, or the fraction of its
   // seconds ("00.113" of "15:57:00.113").
   std::size_t start = span.start;
   if (start >= 2 && text[start - 1] == '.' && is_ascii_digit(text[start - 2])) start -= 1 + digits_before(text, start - 1);
   if (start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2])) return true;
-  // After: the hours or minutes of one.
-  return span.end + 1 < text.size() && text[span.end] == ':' && is_ascii_digit(text[span.end + 1]);
-}
-
-bool holds_a_mark(std::string_view text, Span span) {
-  for (std::size_t p = span.start; p + 2 < span.end; ++p)
-    if (text[p] == ' ' && (text[p + 1] == '-' || text[p + 1] == '/') && text[p + 2] == ' ') return true;
-  return false;
+  // A time after it: its hours or minutes.
+  if (span.end + 1 < text.size() && text[span.end] == ':' && is_ascii_digit(text[span.end + 1])) return true;
+  return edge_group_carries_unit(text, span);
 }
 
 bool within(std::string_view s, const CutOutBounds& bounds) {
@@ -501,6 +519,8 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
   if (tied_before(text, form.start) || tied_after(text, form.end)) return reading;
+  // A figure that carries a unit is no group of a value ("3" of "3층").
+  if (edge_group_carries_unit(text, Span{form.start, form.end})) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
   const bool alike = form.units >= 2 && units_written_alike(text, form);
   // A unit of four digits at either end that makes a range of hours with a

@@ -256,14 +256,13 @@ Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t fl
 // words ("카드 승인 건수") labels nothing.
 bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
 
-// A hyphen or slash set off by blanks stands inside `span`: a mark between
-// items, which no value's digits reach across, except a value written with
-// it between every two of its groups ("010 - 1234 - 5678").
-bool holds_a_mark(std::string_view text, Span span);
-
-// The digits at `span` go on in a time: digits joined by ":" are one unit
-// ("01:03:02", "15:57:00.113"), whose parts begin and end no value.
-bool touches_a_time(std::string_view text, Span span);
+// The digits at `span` reach into an item beside a value: a mark between
+// items stands inside it (a hyphen or slash set off by blanks), a time
+// goes on at either end (digits joined by ":" are one unit, "01:03:02",
+// "15:57:00.113", whose parts begin and end no value), or its first or
+// last group carries a unit ("3" of "3층", "$1200"). An ordinary scan
+// leaves such a match to the look inside.
+bool reaches_into_another_item(std::string_view text, Span span);
 
 // The windows of a row that some account of the whole row (rule 3a) holds:
 // `own[i]` tells whether the window of the units from i is one of the

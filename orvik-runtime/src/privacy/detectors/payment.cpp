@@ -234,10 +234,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
                          std::vector<DetectorResult>* recovered) {
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
-    // A match that begins or ends inside a time is looked into: its
-    // seconds begin no card.
+    // A match that reaches into an item beside it (a time, a figure with a
+    // unit) is looked into.
     const bool accepted = is_card(text, m.span(), CardEvidence::Any) &&
-                          !cut_outs::touches_a_time(text, trimmed(text, m.span()));
+                          !cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
     if (accepted) report_card(trimmed(text, m.span()), results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
