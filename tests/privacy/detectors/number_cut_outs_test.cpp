@@ -275,19 +275,27 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
   EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
   // A look that keeps what it read of a long row answers every start as a
-  // look that reads afresh, wherever a unit written otherwise stands.
-  for (int alike = 2; alike <= 24; ++alike) {
-    std::string text = "2024";
-    for (int i = 0; i < alike; ++i) text += " 1234";
-    text += " 230123 83603 1234 1234";
-    AlikeRun run;
-    run.look_end = text.size() - 10;
-    for (std::size_t start = 5; start < text.size(); start = text.find(' ', start) + 1) {
-      EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
-          << "[" << text << "] at " << start;
-      if (text.find(' ', start) == std::string::npos) break;
+  // look that reads afresh, wherever a unit written otherwise stands, in
+  // rows joined by blanks and by hyphens set off by blanks.
+  for (const std::string join : {" ", " - "})
+    for (int alike = 2; alike <= 24; ++alike) {
+      std::string text = "2024";
+      for (int i = 0; i < alike; ++i) text += join + "1234";
+      text += join + "230123" + join + "83603" + join + "1234" + join + "1234";
+      AlikeRun run;
+      run.look_end = text.size() - 10;
+      for (std::size_t start = 0; (start = text.find_first_of("0123456789", start)) != std::string::npos;
+           start = text.find_first_not_of("0123456789", start)) {
+        EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
+            << "[" << text << "] at " << start;
+        if (start + 4 >= text.size()) break;
+      }
     }
-  }
+  // A row joined by hyphens set off by blanks is read as one joined by
+  // blanks: a start inside it may not begin a value, one before a unit
+  // written otherwise may.
+  EXPECT_FALSE(may_begin_value("2024 - 1234 - 5678 - 9012", 7, kCard));
+  EXPECT_TRUE(may_begin_value("2024 - 3456 - 230123 - 83603", 7, kCard));
 }
 
 }  // namespace

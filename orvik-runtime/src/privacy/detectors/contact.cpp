@@ -290,15 +290,24 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   // Both windows are lower-cased once per match (into buffers kept by the
   // thread) and searched for every word list that applies.
   thread_local std::string near, following_lowered;
-  to_lower_unicode_into(near_window(text, s), near);
+  // A window of figures and marks is searched as it stands: it holds no
+  // word, and lowering it is the costliest step of all.
+  if (const std::string_view window = near_window(text, s); holds_a_letter(window))
+    to_lower_unicode_into(window, near);
+  else
+    near.clear();
   if (window_contains_any(near, kNonPhoneWords)) return false;
   if (plus) return n >= 10;
   const bool candidate = korean_phone_candidate(d, n);
   std::optional<bool> following;
   auto has_following = [&] {
     if (!following) {
-      to_lower_unicode_into(following_window(text, e), following_lowered);
-      following = window_contains_any(following_lowered, kFollowingWords);
+      const std::string_view window = following_window(text, e);
+      following = false;
+      if (holds_a_letter(window)) {
+        to_lower_unicode_into(window, following_lowered);
+        following = window_contains_any(following_lowered, kFollowingWords);
+      }
     }
     return *following;
   };

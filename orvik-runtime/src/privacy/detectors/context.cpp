@@ -63,9 +63,30 @@ bool contains(std::string_view window, std::string_view word) {
   return false;
 }
 
+}  // namespace
+
+bool holds_a_letter(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80 || is_ascii_letter(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+namespace {
+
+// A window of figures, blanks and marks holds none of the words when each
+// has a letter: asked first, as numbers among numbers are searched often.
+bool holds_none_of(std::string_view window, WordList words) {
+  if (holds_a_letter(window)) return false;
+  // Words begin with a letter, which answers for each at its first byte.
+  return std::all_of(words.begin(), words.end(), [](std::string_view word) {
+    return !word.empty() && (holds_a_letter(word.substr(0, 1)) || holds_a_letter(word));
+  });
+}
+
 // Lowered windows are built in one buffer per thread instead of a new
 // string per question.
 bool lowered_contains_any(std::string_view window, WordList words) {
+  if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
   return window_contains_any(lowered, words);
@@ -101,6 +122,7 @@ std::string_view following_window(std::string_view text, std::size_t pos) {
 std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
 
 bool window_contains_any(std::string_view lowered, WordList words) {
+  if (lowered.empty()) return false;
   for (std::string_view w : words) {
     if (needs_lowering(w)) {
       if (contains(lowered, unicode_lower(w))) return true;
@@ -156,6 +178,7 @@ bool followed_by_counting_noun(std::string_view window, std::size_t end) {
 }  // namespace
 
 bool window_labels_any(std::string_view lowered, WordList words) {
+  if (lowered.empty()) return false;
   thread_local std::string lowered_word;
   for (std::string_view w : words) {
     std::string_view word = w;
@@ -171,8 +194,10 @@ bool window_labels_any(std::string_view lowered, WordList words) {
 }
 
 bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
+  const std::string_view window = near_window(text, pos);
+  if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
-  to_lower_unicode_into(near_window(text, pos), lowered);
+  to_lower_unicode_into(window, lowered);
   return window_labels_any(lowered, words);
 }
 
@@ -190,6 +215,13 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
 
 bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
   return lowered_contains_any(following_window(text, pos), words);
+}
+
+bool has_context_between(std::string_view text, std::size_t from, std::size_t to, WordList words) {
+  to = std::min(to, text.size());
+  while (to > from && !common::is_char_boundary(text, to)) --to;
+  while (from < to && !common::is_char_boundary(text, from)) ++from;
+  return lowered_contains_any(text.substr(from, to - from), words);
 }
 
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {

@@ -260,6 +260,11 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
     return;
   }
   if (recovered == nullptr) return;
+  // Every account cut out of the match has a bank word within the word
+  // windows around it: without one in their reach, none is looked for.
+  const std::size_t from = s.start > kContextWindow ? s.start - kContextWindow : 0;
+  const std::size_t to = std::min(text.size(), s.end + cut_outs::kLookInsideReach + kContextWindow);
+  if (!has_context_between(text, from, to, kBankWords)) return;
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.

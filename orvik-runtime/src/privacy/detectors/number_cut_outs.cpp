@@ -110,8 +110,16 @@ bool whole_word_at(std::string_view text, std::size_t pos, std::string_view word
   return end >= text.size() || static_cast<unsigned char>(text[end]) < 0x80;
 }
 
+// A byte that may begin a unit or end a currency sign: "%", a letter, or a
+// byte of a character beyond ASCII. Figures among figures and blanks have
+// none beside them, and are answered at once.
+bool may_be_unit_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || b == '%' || b == '$' || ascii_letter(c);
+}
+
 // The figure has a currency sign right before it or a unit glued to it.
-bool carries_glued_unit(std::string_view text, Span figure) {
+bool carries_glued_unit_here(std::string_view text, Span figure) {
   for (std::string_view sign : kCurrencySigns)
     if (figure.start >= sign.size() && text.substr(figure.start - sign.size(), sign.size()) == sign) return true;
   for (std::string_view unit : kGluedUnits)
@@ -120,15 +128,27 @@ bool carries_glued_unit(std::string_view text, Span figure) {
   return false;
 }
 
+bool unit_word_after(std::string_view text, Span figure) {
+  for (std::string_view word : kUnitWords)
+    if (whole_word_at(text, figure.end + 1, word)) return true;
+  return false;
+}
+
+// The same, asked first of the bytes beside the figure: figures among
+// figures and blanks have no unit, and are answered at once.
+inline bool carries_glued_unit(std::string_view text, Span figure) {
+  return ((figure.start > 0 && may_be_unit_byte(text[figure.start - 1])) ||
+          (figure.end < text.size() && may_be_unit_byte(text[figure.end]))) &&
+         carries_glued_unit_here(text, figure);
+}
+
 // ... or a currency or counter word one blank after it. Said of a figure
 // beside a value; after a value's own last group such a word is about the
 // value ("카드 4532 0151 1283 0366 개").
-bool carries_unit(std::string_view text, Span figure) {
-  if (carries_glued_unit(text, figure)) return true;
-  if (figure.end < text.size() && text[figure.end] == ' ')
-    for (std::string_view word : kUnitWords)
-      if (whole_word_at(text, figure.end + 1, word)) return true;
-  return false;
+inline bool carries_unit(std::string_view text, Span figure) {
+  return carries_glued_unit(text, figure) ||
+         (figure.end + 1 < text.size() && text[figure.end] == ' ' && may_be_unit_byte(text[figure.end + 1]) &&
+          unit_word_after(text, figure));
 }
 
 // The first or last group of digits of `span` carries a unit glued to it
@@ -181,7 +201,13 @@ bool range_of_hours(std::string_view text, Span from, Span to) {
 // The figure `figure` and one across a mark beside it are a range of hours
 // ("1640" of "0600 - 1640").
 bool in_a_range_of_hours(std::string_view text, Span figure) {
-  if (figure.size() != 4) return false;
+  // Asked of every unit of a row: most have a blank and a digit beside them.
+  const std::size_t a = figure.start, b = figure.end;
+  const bool mark_before = a >= 1 && (text[a - 1] == '~' || (a >= 3 && text[a - 1] == ' ' && text[a - 2] != ' ' &&
+                                                             !is_ascii_digit(text[a - 2])));
+  const bool mark_after = b < text.size() && (text[b] == '~' || (b + 2 < text.size() && text[b] == ' ' &&
+                                                                 text[b + 1] != ' ' && !is_ascii_digit(text[b + 1])));
+  if (figure.size() != 4 || !(mark_before || mark_after)) return false;
   const Span before = figure_across_mark_before(text, figure.start);
   if (before.size() == 4 && range_of_hours(text, before, figure)) return true;
   const Span after = figure_across_mark_after(text, figure.end);
@@ -265,19 +291,27 @@ bool written_alike(std::string_view text, Span unit, std::size_t other) {
   return true;
 }
 
+// A unit join at `pos`: a blank, or a hyphen set off by blanks (` - `).
+// Compared by hand: rows are read often.
+bool join_at(std::string_view text, std::size_t pos, std::string_view join) {
+  if (pos + join.size() > text.size() || text[pos] != ' ') return false;
+  return join.size() == 1 || (text[pos + 1] == '-' && text[pos + 2] == ' ');
+}
+
 // A unit of a row beside others is a figure standing alone between its
 // joins: nothing ties it to more digits ("1550~1630" is a range, "6812" of
 // "(062)6812" an area code's number), and it carries no unit.
 bool lone_figure(std::string_view text, Span unit) {
   return !tied_before(text, unit.start) && !(unit.start > 0 && text[unit.start - 1] == ')') &&
-         !tied_after(text, unit.end) && !carries_unit(text, unit) && !in_a_range_of_hours(text, unit);
+         !tied_after(text, unit.end) && !carries_unit(text, unit) &&
+         !(unit.size() == 4 && in_a_range_of_hours(text, unit));
 }
 
 // A lone unit before `unit` (whose first character is a digit): a unit
 // written alike right before it, joined to it by `join`, that is a figure
 // standing alone. Its span, or an empty one.
 Span lone_unit_before(std::string_view text, Span unit, std::string_view join, std::size_t floor) {
-  if (unit.start < unit.size() + join.size() + floor || text.substr(unit.start - join.size(), join.size()) != join)
+  if (unit.start < unit.size() + join.size() + floor || !join_at(text, unit.start - join.size(), join))
     return {};
   const Span before{unit.start - join.size() - unit.size(), unit.start - join.size()};
   if (!written_alike(text, unit, before.start) || !lone_figure(text, before)) return {};
@@ -287,7 +321,7 @@ Span lone_unit_before(std::string_view text, Span unit, std::string_view join, s
 // The same after `unit`.
 Span lone_unit_after(std::string_view text, Span unit, std::string_view join) {
   const Span after{unit.end + join.size(), unit.end + join.size() + unit.size()};
-  if (after.end > text.size() || text.substr(unit.end, join.size()) != join || !written_alike(text, unit, after.start) ||
+  if (after.end > text.size() || !join_at(text, unit.end, join) || !written_alike(text, unit, after.start) ||
       !lone_figure(text, after))
     return {};
   return after;
@@ -353,23 +387,25 @@ std::size_t unit_end_after(std::string_view text, std::size_t end) {
   return e;
 }
 
-// Among the blank-joined units after `unit` (a group of digits alone), as
-// many as a value has groups, one is written otherwise. `run` remembers the
-// stretch of units written alike that an earlier call saw, so that the
+// Among the units after `unit` (a group of digits alone) joined by `join`,
+// as many as a value has groups, one is written otherwise. `run` remembers
+// the stretch of units written alike that an earlier call saw, so that the
 // starts inside one long row are answered without reading it again.
-bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t max_groups, AlikeRun* run) {
-  const std::size_t in_reach = unit.end + (max_groups - 1) * (unit.size() + 1);
-  if (run != nullptr && run->unit_size == unit.size() && run->from < unit.start && in_reach <= run->until)
+bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_view join, std::size_t max_groups,
+                                  AlikeRun* run) {
+  const std::size_t step = unit.size() + join.size();
+  const std::size_t in_reach = unit.end + (max_groups - 1) * step;
+  if (run != nullptr && run->unit_size == unit.size() && run->join_size == join.size() && run->from < unit.start &&
+      in_reach <= run->until)
     return false;
   // Read on past the reach, to the reach of the look's last start, while
   // the units are written alike: the starts that follow are then answered
   // from `run`.
-  const std::size_t read_to =
-      run != nullptr ? std::max(in_reach, run->look_end + max_groups * (unit.size() + 1)) : in_reach;
+  const std::size_t read_to = run != nullptr ? std::max(in_reach, run->look_end + max_groups * step) : in_reach;
   std::size_t p = unit.end;
-  while (p < read_to && p < text.size() && text[p] == ' ' && digit_at(text, p + 1)) {
+  while (p < read_to && join_at(text, p, join) && digit_at(text, p + join.size())) {
     // Written alike: as many digits, standing alone.
-    const std::size_t start = p + 1;
+    const std::size_t start = p + join.size();
     std::size_t end = start;
     while (end < text.size() && is_ascii_digit(text[end]) && end - start <= unit.size()) ++end;
     if (end - start != unit.size() || !lone_figure(text, Span{start, end})) {
@@ -382,6 +418,7 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t 
     run->from = unit.start;
     run->until = p;
     run->unit_size = unit.size();
+    run->join_size = join.size();
   }
   return false;
 }
@@ -630,6 +667,8 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
       moved = true;
     }
   }
+  // Words are made of letters: none ends at a figure or a mark.
+  if (p == 0 || !(static_cast<unsigned char>(text[p - 1]) >= 0x80 || ascii_letter(text[p - 1]))) return false;
   // The word, or the word and a particle glued to it ("카드는").
   static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
   auto word_ends_at = [&](std::size_t at) {
@@ -659,7 +698,45 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     if (reading.figure_of_its_own != nullptr && reading.figure_of_its_own(text.substr(unit.start, unit.size())))
       other[i] |= 1u << 1;
   }
-  // Values written across an end.
+  // The windows that an account of the row holds, with the pieces known.
+  auto accounts = [&] {
+    // from_start[i][b]: the units before i are accounted for, with (b = 1)
+    // or without a piece other than the kind's windows; to_end[i][b]: the
+    // units from i on.
+    std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
+    from_start[0][0] = true;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t b = 0; b < 2; ++b) {
+        if (!from_start[i][b]) continue;
+        for (std::size_t k = 1; i + k <= n; ++k) {
+          if (pieces[i] & (1u << k)) from_start[i + k][b] = true;
+          if (other[i] & (1u << k)) from_start[i + k][1] = true;
+        }
+      }
+    to_end[n][0] = true;
+    for (std::size_t i = n; i-- > 0;)
+      for (std::size_t k = 1; i + k <= n; ++k)
+        for (std::size_t b = 0; b < 2; ++b) {
+          if (!to_end[i + k][b]) continue;
+          if (pieces[i] & (1u << k)) to_end[i][b] = true;
+          if (other[i] & (1u << k)) to_end[i][1] = true;
+        }
+    std::array<bool, kLongestRow> accounted{};
+    bool all = true;
+    for (std::size_t i = 0; i + w <= n; ++i) {
+      if (!own[i]) continue;
+      for (std::size_t before = 0; before < 2 && !accounted[i]; ++before)
+        for (std::size_t after = 0; after < 2 && !accounted[i]; ++after)
+          accounted[i] = from_start[i][before] && to_end[i + w][after] &&
+                         (reading.windows_alone_make_values || before == 1 || after == 1);
+      all = all && accounted[i];
+    }
+    return std::pair{accounted, all};
+  };
+  // More pieces only add accounts: the values written across an end, whose
+  // checks cost most, are asked for only when some window is not yet
+  // accounted for.
+  if (auto [accounted, all] = accounts(); all) return accounted;
   auto any_judge = [&](Span span) {
     for (ValueJudge judge : reading.values_across_ends)
       if (judge(text, span)) return true;
@@ -677,35 +754,7 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
         break;
       }
   }
-  // from_start[i][b]: the units before i are accounted for, with (b = 1)
-  // or without a piece other than the kind's windows; to_end[i][b]: the
-  // units from i on.
-  std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
-  from_start[0][0] = true;
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t b = 0; b < 2; ++b) {
-      if (!from_start[i][b]) continue;
-      for (std::size_t k = 1; i + k <= n; ++k) {
-        if (pieces[i] & (1u << k)) from_start[i + k][b] = true;
-        if (other[i] & (1u << k)) from_start[i + k][1] = true;
-      }
-    }
-  to_end[n][0] = true;
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t k = 1; i + k <= n; ++k)
-      for (std::size_t b = 0; b < 2; ++b) {
-        if (!to_end[i + k][b]) continue;
-        if (pieces[i] & (1u << k)) to_end[i][b] = true;
-        if (other[i] & (1u << k)) to_end[i][1] = true;
-      }
-  std::array<bool, kLongestRow> accounted{};
-  for (std::size_t i = 0; i + w <= n; ++i) {
-    if (!own[i]) continue;
-    for (std::size_t before = 0; before < 2 && !accounted[i]; ++before)
-      for (std::size_t after = 0; after < 2 && !accounted[i]; ++after)
-        accounted[i] = from_start[i][before] && to_end[i + w][after] &&
-                       (reading.windows_alone_make_values || before == 1 || after == 1);
-  }
+  const auto accounted = accounts().first;
   return accounted;
 }
 
@@ -716,20 +765,20 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   if (first >= value.bounds.min_digits) return true;  // may be a value of one group
   // A value of several groups: its first join, or an area code's closing
   // bracket, follows this group.
-  const std::size_t join_at = start + first;
-  if (join_at >= text.size()) return false;
-  if (text[join_at] == ')') return shaped_as_area_code(text.substr(start, first));
-  // Joined by a hyphen set off by blanks: a row of such units is rare
-  // enough to be read at each start.
-  if (text.substr(join_at, 3) == " - " && digit_at(text, join_at + 3)) return true;
-  if (!is_join(text[join_at]) || !digit_at(text, join_at + 1)) return false;
-  if (text[join_at] != ' ') return true;
-  // A blank-joined group with a lone unit before it: a value of units
-  // written alike that begins here is a window of the row read from its
-  // start; only one of units written otherwise may begin here.
+  const std::size_t after_group = start + first;
+  if (after_group >= text.size()) return false;
+  if (text[after_group] == ')') return shaped_as_area_code(text.substr(start, first));
+  // A group joined by a blank, or a hyphen set off by blanks, with a lone
+  // unit before it: a value of units written alike that begins here is a
+  // window of the row read from its start; only one of units written
+  // otherwise may begin here.
+  const std::string_view join = join_at(text, after_group, " - ") ? std::string_view(" - ") : std::string_view(" ");
+  if (!digit_at(text, after_group + join.size())) return false;
+  if (!is_join(text[after_group])) return false;
+  if (text[after_group] != ' ') return true;
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, " ", floor)) ||
-         unit_written_otherwise_after(text, unit, value.bounds.max_groups, run);
+  return !found(lone_unit_before(text, unit, join, floor)) ||
+         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, run);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs
