@@ -397,9 +397,12 @@ bool phone_word_glued_before(std::string_view text, std::size_t pos) {
   while (start > 0 && end - start < 6 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
   if (start == end || (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')))
     return false;
-  std::string word(text.substr(start, end - start));
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return std::find(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), word) != std::end(kGluedPhoneWords);
+  const std::string_view letters = text.substr(start, end - start);
+  return std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), [&](std::string_view word) {
+    return word.size() == letters.size() &&
+           std::equal(word.begin(), word.end(), letters.begin(),
+                      [](char w, char c) { return w == std::tolower(static_cast<unsigned char>(c)); });
+  });
 }
 
 // The number glued to a Hangul syllable or to a word of its kind at the
