@@ -346,7 +346,7 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
   }
   // A word followed by what its figures count labels nothing: the row gives
   // what the same characters give without the word.
-  for (const std::string& row : {"1394 6642 1841 5079 1252 6544 7742", "1543 4051 4074 3222 2802 2610",
+  for (const std::string row : {"1394 6642 1841 5079 1252 6544 7742", "1543 4051 4074 3222 2802 2610",
                                  "2004 2326 2006 2007 2008", "1997 1998 1999 2000", "2019 2020 2021"})
     for (const char* words : {"카드 승인 건수 ", "전화 통화 건수 ", "계좌 개설 수 ", "카드 수 ", "card usage count ",
                               "결제 이용 실적(건): "}) {
@@ -370,11 +370,22 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
   for (const char* glued : {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"})
     for (const char* phone : {"010-1234-5678", "010 1234 5678", "01012345678", "1588-1234", "02)123-4567"})
       expect_detections({std::string(glued) + phone + " 3층", {{phone, kPhone}}});
-  for (const char* code : {"KR010-2024-0012", "SM-G9910", "AB010-1234-5678", "KOR010-1234-5678", "X1588-1234"}) {
+  for (const char* code : {"KR010-2024-0012", "SM-G9910", "AB010-1234-5678", "KOR010-1234-5678", "X1588-1234",
+                           "2M010-1234-5678"}) {
     const auto detections = detect_text(code, kDefault);
     ASSERT_TRUE(detections);
     EXPECT_TRUE(detections->empty()) << describe(code, *detections);
   }
+  // An ordinary match that reaches across a mark or into a time is looked
+  // into: the number alone is covered.
+  for (const char* text : {"연락처 010-1234-5678 / 12", "연락처 010-1234-5678 12:30", "연락처 010-1234-5678 - 3",
+                           "연락처 010-1234-5678 12%"})
+    expect_detections({text, {{"010-1234-5678", kPhone}}});
+  // A time's part or a figure with a unit is no part of a value written
+  // across a row's end: the card beside it is among figures.
+  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549",
+                           "5190 3863 1668 8581 3453 451129 08127:30", "5190 3863 1668 8581 3453 451129 08127원"})
+    expect_nothing_recovered(text);
   // A value written across a row's end ends at its last digit, before a
   // mark: two cards in a sentence, or in brackets.
   for (const char* text : {"5190 3863 1668 8581 3453 451129 08127.", "(5190 3863 1668 8581 3453 451129 08127)",

@@ -68,6 +68,12 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"4532 0151 1283 0366 3500 won", "4532 0151 1283 0366", Reads::OneValue, "... a currency word"},
       {"4532 0151 1283 0366 3500 wonder", "4532 0151 1283 0366", Reads::WindowOfRow, "... a whole word"},
       {"4532 0151 1283 0366 3500을", "4532 0151 1283 0366", Reads::WindowOfRow, "a particle is no unit"},
+      {"4532 0151 1283 0366 3500kmart", "4532 0151 1283 0366", Reads::WindowOfRow, "nor part of a word"},
+      {"$4532 0151 1283 0366", "4532 0151 1283 0366", Reads::NotOneValue, "a figure with a unit is no first group"},
+      {"4532 0151 1283 0366,123", "4532 0151 1283 0366", Reads::OneValue, "four digits before a comma are no thousands"},
+      {"110 123 456,7890", "110 123 456", Reads::OneValue, "... nor four after it"},
+      {"110 123 456,789", "110 123 456", Reads::NotOneValue, "a comma between thousands ties"},
+      {"1,234 5678 9012", "234 5678 9012", Reads::NotOneValue, "... also before the value"},
       {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
       {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
       {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
@@ -79,6 +85,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"v1.2016 2017", "2016 2017", Reads::NotOneValue, "a dot ties"},
       {"1330~1630 1400", "1630 1400", Reads::NotOneValue, "a range of hours across a tilde is one item"},
       {"0600 - 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced hyphen"},
+      {"0600 ~ 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced tilde"},
       {"1640 1140 - 2200", "1640 1140", Reads::NotOneValue, "... after the value"},
       {"1640 1140 - 1000", "1640 1140", Reads::OneValue, "hours that run back are no range"},
       {"010 1640 1140 - 2200", "010 1640 1140", Reads::OneValue, "a value written otherwise keeps its unit"},
@@ -87,6 +94,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"02-123-4567~8", "02-123-4567", Reads::OneValue, "... and so does a tilde"},
       {"010 - 1234 - 5678 - 3층", "010 - 1234 - 5678", Reads::OneValue, "a spaced hyphen between every group"},
       {"010 - 1234-5678", "010 - 1234-5678", Reads::NotOneValue, "... or none"},
+      {"010-1234 - 5678", "010-1234 - 5678", Reads::NotOneValue, "... either way"},
       {"01:03:02 5190 9721", "02 5190 9721", Reads::NotOneValue, "a time's seconds"},
       {"5190 9721 12:30", "5190 9721 12", Reads::NotOneValue, "a time's hours"},
       {"5190 9721 10/28", "5190 9721 10", Reads::NotOneValue, "a slash ties"},
@@ -265,6 +273,7 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"2) 031)437-7271", 3, true},   // an area code closed by a bracket
       {"2) 031)437-7271", 0, false},  // ... not a list marker
       {"12 4532015112830366", 3, true},  // a value of one group
+      {"2024 3456 7230 1234 5678원", 5, true},  // the row ends before a figure with a unit
   };
   for (const auto& c : cases)
     EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
@@ -277,11 +286,15 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   // A look that keeps what it read of a long row answers every start as a
   // look that reads afresh, wherever a unit written otherwise stands, in
   // rows joined by blanks and by hyphens set off by blanks.
-  for (const std::string join : {" ", " - "})
+  for (const std::string join : {" ", " - ", "mixed"})
     for (int alike = 2; alike <= 24; ++alike) {
+      // Mixed joins change every third unit, at places that move with the
+      // row's length.
+      int unit = 0;
+      auto next = [&] { return join != "mixed" ? join : (++unit + alike) % 3 == 0 ? std::string(" - ") : " "; };
       std::string text = "2024";
-      for (int i = 0; i < alike; ++i) text += join + "1234";
-      text += join + "230123" + join + "83603" + join + "1234" + join + "1234";
+      for (int i = 0; i < alike; ++i) text += next() + "1234";
+      text += next() + "230123" + next() + "83603" + next() + "1234" + next() + "1234";
       AlikeRun run;
       run.look_end = text.size() - 10;
       for (std::size_t start = 0; (start = text.find_first_of("0123456789", start)) != std::string::npos;

@@ -612,8 +612,6 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
     }
     row.units[row.count++] = unit;
   }
-  // Values written across an end go on in blank-joined units.
-  if (form.unit_join != " ") return row;
   if (!form.marked)
     for (std::size_t at = row.units[0].start; row.beyond_before_count < kMostUnitsBeyondAnEnd;) {
       at = unit_start_before(text, at, floor);
