@@ -395,8 +395,8 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_
                                   AlikeRun* run) {
   const std::size_t step = unit.size() + join.size();
   const std::size_t in_reach = unit.end + (max_groups - 1) * step;
-  if (run != nullptr && run->unit_size == unit.size() && run->join_size == join.size() && run->from < unit.start &&
-      in_reach <= run->until)
+  // A start inside the stretch read is a unit of it, joined as it is.
+  if (run != nullptr && run->unit_size == unit.size() && run->from < unit.start && in_reach <= run->until)
     return false;
   // Read on past the reach, to the reach of the look's last start, while
   // the units are written alike: the starts that follow are then answered
@@ -418,7 +418,6 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_
     run->from = unit.start;
     run->until = p;
     run->unit_size = unit.size();
-    run->join_size = join.size();
   }
   return false;
 }

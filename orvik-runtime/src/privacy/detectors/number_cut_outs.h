@@ -369,11 +369,11 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   return values;
 }
 
-// Units written alike (of `unit_size` digits, joined by joins of
-// `join_size` bytes) that a look has seen from the unit starting at `from`
-// up to `until`; the look's starts end at `look_end`.
+// Units written alike (of `unit_size` digits, each joined to the next
+// alike) that a look has seen from the unit starting at `from` up to
+// `until`; the look's starts end at `look_end`.
 struct AlikeRun {
-  std::size_t from = 0, until = 0, unit_size = 0, join_size = 0;
+  std::size_t from = 0, until = 0, unit_size = 0;
   std::size_t look_end = 0;
 };
 
