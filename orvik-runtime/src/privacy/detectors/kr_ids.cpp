@@ -250,11 +250,29 @@ constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_o
 // only with a value written otherwise beside them.
 constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
 
+// A stretch of the text known to hold no letter, grown as the matches go
+// on, so that the check before looking inside a match reads each byte of a
+// run of figures once.
+struct LetterFreeStretch {
+  std::size_t from = 0, to = 0;
+};
+
+// text[from, to) holds no letter (and so no bank word).
+bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LetterFreeStretch& known) {
+  if (from < known.from || from > known.to) known = {from, from};
+  for (; known.to < to; ++known.to)
+    if (holds_a_letter(text.substr(known.to, 1))) {
+      known = {known.to + 1, known.to + 1};
+      return false;
+    }
+  return true;
+}
+
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
-                                std::vector<DetectorResult>* recovered) {
+                                std::vector<DetectorResult>* recovered, LetterFreeStretch& letter_free) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
@@ -264,7 +282,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   // windows around it: without one in their reach, none is looked for.
   const std::size_t from = s.start > kContextWindow ? s.start - kContextWindow : 0;
   const std::size_t to = std::min(text.size(), s.end + cut_outs::kLookInsideReach + kContextWindow);
-  if (!has_context_between(text, from, to, kBankWords)) return;
+  if (holds_no_letter(text, from, to, letter_free) || !has_context_between(text, from, to, kBankWords)) return;
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
@@ -283,12 +301,16 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
+  LetterFreeStretch letter_free;
   if (may_match)
-    re.for_each(text, [&](const BoundaryMatch& m) { judge_grouped_bank_account(text, m.span(), results, recovered); });
+    re.for_each(text, [&](const BoundaryMatch& m) {
+      judge_grouped_bank_account(text, m.span(), results, recovered, letter_free);
+    });
   // An account glued to the bank's name or a particle ("국민은행710-...").
+  letter_free = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letter_free);
     });
 }
 
