@@ -296,6 +296,8 @@ TEST(LookInside, ConditionsOfOneWrittenValue) {
        {{"(042) 8975-5890", kPhone}, {"1957 729 125892 23 941", kAccount}}},
       // "번호" of "카드번호" is no word of a telephone number's kind.
       {"카드번호 3500 0918 1502 9051 1932 1586", {{"3500 0918 1502 9051", kCard}}},
+      // A bank word after the account, past the rejected match, is read.
+      {"순번 12 1234 110-123-456789 신한은행", {{"110-123-456789", kAccount}}},
   };
   for (const Case& c : cases) expect_detections(c);
   for (const auto& d : second_look("카드번호 3500 0918 1502 9051 1932 1586")) EXPECT_NE(d.rule.id, kPhone);

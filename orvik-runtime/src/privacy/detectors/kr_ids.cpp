@@ -259,7 +259,7 @@ struct LetterFreeStretch {
 
 // text[from, to) holds no letter (and so no bank word).
 bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LetterFreeStretch& known) {
-  if (from < known.from || from > known.to) known = {from, from};
+  if (from < known.from) known = {from, from};
   for (; known.to < to; ++known.to)
     if (holds_a_letter(text.substr(known.to, 1))) {
       known = {known.to + 1, known.to + 1};
