@@ -200,18 +200,22 @@ bool range_of_hours(std::string_view text, Span from, Span to) {
 
 // The figure `figure` and one across a mark beside it are a range of hours
 // ("1640" of "0600 - 1640").
-bool in_a_range_of_hours(std::string_view text, Span figure) {
-  // Asked of every unit of a row: most have a blank and a digit beside them.
+bool in_a_range_across_a_mark(std::string_view text, Span figure) {
+  const Span before = figure_across_mark_before(text, figure.start);
+  if (before.size() == 4 && range_of_hours(text, before, figure)) return true;
+  const Span after = figure_across_mark_after(text, figure.end);
+  return after.size() == 4 && range_of_hours(text, figure, after);
+}
+
+// The same, asked first of the bytes beside the figure: a unit of a row has
+// a blank and a digit on each side.
+inline bool in_a_range_of_hours(std::string_view text, Span figure) {
   const std::size_t a = figure.start, b = figure.end;
   const bool mark_before = a >= 1 && (text[a - 1] == '~' || (a >= 3 && text[a - 1] == ' ' && text[a - 2] != ' ' &&
                                                              !is_ascii_digit(text[a - 2])));
   const bool mark_after = b < text.size() && (text[b] == '~' || (b + 2 < text.size() && text[b] == ' ' &&
                                                                  text[b + 1] != ' ' && !is_ascii_digit(text[b + 1])));
-  if (figure.size() != 4 || !(mark_before || mark_after)) return false;
-  const Span before = figure_across_mark_before(text, figure.start);
-  if (before.size() == 4 && range_of_hours(text, before, figure)) return true;
-  const Span after = figure_across_mark_after(text, figure.end);
-  return after.size() == 4 && range_of_hours(text, figure, after);
+  return figure.size() == 4 && (mark_before || mark_after) && in_a_range_across_a_mark(text, figure);
 }
 
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
