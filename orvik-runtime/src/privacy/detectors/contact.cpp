@@ -364,7 +364,7 @@ constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, fal
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
-                    std::vector<DetectorResult>& recovered) {
+                    std::vector<DetectorResult>& recovered, bool whole_first = false) {
   const UnicodeRegex& re = phone_pattern();
   // The searches read no further than a match starting inside `rejected`
   // can reach, whatever the length of the run.
@@ -380,7 +380,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
         return true;
       },
       [&](Span m) { return is_phone(text, m, PhoneEvidence::GroupingAndOrdinary); },
-      [&](Span m) { push_phone(m, recovered); });
+      [&](Span m) { push_phone(m, recovered); }, whole_first);
 }
 
 // Words of a telephone number's kind that people glue to it ("TEL010-...",
@@ -456,11 +456,13 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
       // A match that reaches into an item beside it (a time, a figure with
-      // a unit, across a mark) is looked into.
-      if (is_phone(text, m, PhoneEvidence::Ordinary) && !cut_outs::reaches_into_another_item(text, m))
+      // a unit, across a mark) is looked into, itself first.
+      const bool phone = is_phone(text, m, PhoneEvidence::Ordinary);
+      const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
+      if (phone && !reaches)
         push_phone(m, out);
       else if (recovered != nullptr)
-        recover_inside(text, run_text, m, *recovered);
+        recover_inside(text, run_text, m, *recovered, reaches);
     }
     if (recovered != nullptr) recover_glued(text, run, *recovered);
   }

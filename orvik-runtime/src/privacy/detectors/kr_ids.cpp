@@ -257,7 +257,7 @@ struct LetterFreeStretch {
   std::size_t from = 0, to = 0;
 };
 
-// text[from, to) holds no letter (and so no bank word).
+// text[from, to) holds no letter, and so no bank word.
 bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LetterFreeStretch& known) {
   if (from < known.from) known = {from, from};
   for (; known.to < to; ++known.to)
@@ -282,7 +282,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   // windows around it: without one in their reach, none is looked for.
   const std::size_t from = s.start > kContextWindow ? s.start - kContextWindow : 0;
   const std::size_t to = std::min(text.size(), s.end + cut_outs::kLookInsideReach + kContextWindow);
-  if (holds_no_letter(text, from, to, letter_free) || !has_context_between(text, from, to, kBankWords)) return;
+  if (holds_no_letter(text, from, to, letter_free)) return;
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.

@@ -5,10 +5,9 @@
 // beside a card, an amount after an account. The numeric patterns then take
 // the neighbour into their match, which has too many digits or no usual
 // shape, and the detector rejects it. Only for such a rejected match, the
-// detectors look again inside it: at the match itself as a look judges a
-// candidate, then at its prefixes that end before one of its separators,
-// longest first, and otherwise at the matches that start at its next digit
-// groups.
+// detectors look again inside it: at the match's prefixes that end before
+// one of its separators, longest first, and otherwise at the matches that
+// start at its next digit groups.
 //
 // A candidate found so (a cut-out) must be a value that people wrote as one
 // unit, judged in its place. What one written value is follows from what
@@ -394,10 +393,15 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
 //                        it is a value. Reports nothing.
 //   report(Span m):      reports a value found.
 // A value found ends the look there; the look goes on after it, and the
-// units it holds are no units of a row read later.
+// units it holds are no units of a row read later. With `whole_first`, the
+// match itself is judged first: one that the ordinary checks took but that
+// reaches into another item (see reaches_into_another_item) may be one
+// written value, "010 - 1234 - 5678"; a match the ordinary checks rejected
+// never is, their checks being the looser.
 template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
-                          const ValueForm& form, Find&& find, Judge&& judge, Report&& report) {
+                          const ValueForm& form, Find&& find, Judge&& judge, Report&& report,
+                          bool whole_first = false) {
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   // The end of the last value found: no row reaches back past it.
   std::size_t floor = 0;
@@ -480,9 +484,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // nothing to find.
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits))
     return;
-  // The match itself first, as a look judges it: an ordinary scan may have
-  // passed over it for a reason of its own (a mark inside it).
-  std::size_t pos = take(rejected);
+  std::size_t pos = whole_first ? take(rejected) : kNotAValue;
   if (pos == kNotAValue) pos = after(rejected);
   Span m;
   AlikeRun run;

@@ -235,9 +235,10 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
     // A match that reaches into an item beside it (a time, a figure with a
-    // unit) is looked into.
-    const bool accepted = is_card(text, m.span(), CardEvidence::Any) &&
-                          !cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
+    // unit) is looked into, itself first.
+    const bool card = is_card(text, m.span(), CardEvidence::Any);
+    const bool reaches = card && cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
+    const bool accepted = card && !reaches;
     if (accepted) report_card(trimmed(text, m.span()), results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
@@ -260,7 +261,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
           return true;
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
-        [&](Span card) { report_card(trimmed(text, card), *recovered); });
+        [&](Span found) { report_card(trimmed(text, found), *recovered); }, reaches);
   });
 }
 
