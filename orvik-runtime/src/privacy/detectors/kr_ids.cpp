@@ -250,22 +250,19 @@ constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_o
 // only with a value written otherwise beside them.
 constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
 
-// A stretch of the text known to hold no letter, grown as the matches go
-// on, so that the check before looking inside a match reads each byte of a
-// run of figures once.
+// Where the text read so far holds its last letter, so that the check
+// before looking inside a match reads each byte of a run of figures once:
+// text[letter_free_from, read_to) holds no letter.
 struct LetterFreeStretch {
-  std::size_t from = 0, to = 0;
+  std::size_t letter_free_from = 0, read_to = 0;
 };
 
-// text[from, to) holds no letter, and so no bank word.
+// text[from, to) holds no letter, and so no bank word. Asked with `from`
+// never moving back (the matches in text order).
 bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LetterFreeStretch& known) {
-  if (from < known.from) known = {from, from};
-  for (; known.to < to; ++known.to)
-    if (holds_a_letter(text.substr(known.to, 1))) {
-      known = {known.to + 1, known.to + 1};
-      return false;
-    }
-  return true;
+  for (; known.read_to < to; ++known.read_to)
+    if (holds_a_letter(text.substr(known.read_to, 1))) known.letter_free_from = known.read_to + 1;
+  return from >= known.letter_free_from;
 }
 
 // Judges a grouped account match; reports it, or with `recovered` the

@@ -235,7 +235,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
     // A match that reaches into an item beside it (a time, a figure with a
-    // unit) is looked into, itself first.
+    // unit) is looked into.
     const bool card = is_card(text, m.span(), CardEvidence::Any);
     const bool reaches = card && cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
     const bool accepted = card && !reaches;
@@ -261,7 +261,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
           return true;
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
-        [&](Span found) { report_card(trimmed(text, found), *recovered); }, reaches);
+        [&](Span found) { report_card(trimmed(text, found), *recovered); });
   });
 }
 
