@@ -250,26 +250,39 @@ constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_o
 // only with a value written otherwise beside them.
 constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
 
-// Where the text read so far holds its last letter, so that the check
-// before looking inside a match reads each byte of a run of figures once:
-// text[letter_free_from, read_to) holds no letter.
-struct LetterFreeStretch {
-  std::size_t letter_free_from = 0, read_to = 0;
+// What the checks before looking inside the matches have read: the text up
+// to `read_to`, whose last letter stands at `last_letter` (npos: none). A
+// check reads back from its end to the first letter, never twice over the
+// same bytes, so a run of figures costs one pass and a text of words almost
+// nothing.
+struct LettersRead {
+  std::size_t read_to = 0;
+  std::size_t last_letter = std::string_view::npos;
 };
 
+bool letter_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
 // text[from, to) holds no letter, and so no bank word. Asked with `from`
-// never moving back (the matches in text order).
-bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LetterFreeStretch& known) {
-  for (; known.read_to < to; ++known.read_to)
-    if (holds_a_letter(text.substr(known.read_to, 1))) known.letter_free_from = known.read_to + 1;
-  return from >= known.letter_free_from;
+// and `to` never moving back (the matches in text order).
+bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LettersRead& read) {
+  const std::size_t stop = std::max(from, read.read_to);
+  read.read_to = std::max(read.read_to, to);
+  for (std::size_t p = to; p > stop; --p)
+    if (letter_byte(text[p - 1])) {
+      read.last_letter = p - 1;
+      return false;
+    }
+  return read.last_letter == std::string_view::npos || read.last_letter < from;
 }
 
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
-                                std::vector<DetectorResult>* recovered, LetterFreeStretch& letter_free) {
+                                std::vector<DetectorResult>* recovered, LettersRead& letters) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
@@ -279,7 +292,7 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
   // windows around it: without one in their reach, none is looked for.
   const std::size_t from = s.start > kContextWindow ? s.start - kContextWindow : 0;
   const std::size_t to = std::min(text.size(), s.end + cut_outs::kLookInsideReach + kContextWindow);
-  if (holds_no_letter(text, from, to, letter_free)) return;
+  if (holds_no_letter(text, from, to, letters)) return;
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
@@ -298,16 +311,16 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
-  LetterFreeStretch letter_free;
+  LettersRead letters;
   if (may_match)
     re.for_each(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), results, recovered, letter_free);
+      judge_grouped_bank_account(text, m.span(), results, recovered, letters);
     });
   // An account glued to the bank's name or a particle ("국민은행710-...").
-  letter_free = {};
+  letters = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letter_free);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters);
     });
 }
 
