@@ -284,6 +284,18 @@ inline const std::vector<HostileText>& hostile_texts() {
       {"card_figure_rows", [](std::size_t n) { return repeat_to("5323 6405 6224 1549 2015 ", n); }},
       {"range_rows", [](std::size_t n) { return repeat_to("0740-1730 1640-2120 ", n); }},
       {"bracket_phones", [](std::size_t n) { return repeat_to("2) 031)437-7271 3 02)551-6038 1. 010-3022 0728 ", n); }},
+      // A telephone number, a year and card digits on one line; rows of
+      // cards with expiries and years.
+      {"phone_year_cards", [](std::size_t n) { return repeat_to("010-1234-5678 2024 5323 6405 6224 1549 ", n); }},
+      {"card_expiry_rows",
+       [](std::size_t n) { return repeat_to("5323 6405 6224 1549 0427 2015\n5458 0730 2157 3681 1226 2019 2020\n", n); }},
+      // What stands between items: marks set off by blanks, words glued to
+      // numbers, times before figures, figures with units, words of a kind.
+      {"dash_rows", [](std::size_t n) { return repeat_to("1234 - 5678 - ", n); }},
+      {"glued_words", [](std::size_t n) { return repeat_to("TEL010-1234-5678 M1588-1234 mobile_02)123-4567 ", n); }},
+      {"time_logs", [](std::size_t n) { return repeat_to("01:03:02 5190 9721 1489 7905 ", n); }},
+      {"unit_rows", [](std::size_t n) { return repeat_to("5432 6948 4690 3075 3500원 ", n); }},
+      {"label_rows", [](std::size_t n) { return repeat_to("카드 3570 9101 1314 0887 5104 ", n); }},
       {"record_dates",
        [](std::size_t n) { return repeat_to("홍길동 | 1990.01.01 | 010-1234-5678 | a@b.co ", n); }},
       {"hangul_run",

@@ -21,9 +21,11 @@ namespace {
 using namespace orvik_runtime::privacy;
 
 // The hostile texts of corpus.h that the look inside works on, and chat.
-constexpr std::string_view kShapes[] = {"ones",         "fours",           "figure_rows",   "year_rows",
-                                        "digit_dash",   "digit_groups",    "numbered_phones", "glued_numbers",
-                                        "card_rows",    "card_figure_rows", "range_rows",    "bracket_phones"};
+constexpr std::string_view kShapes[] = {
+    "ones",          "fours",          "figure_rows",      "year_rows",        "digit_dash",
+    "digit_groups",  "numbered_phones", "glued_numbers",   "card_rows",        "card_figure_rows",
+    "range_rows",    "bracket_phones", "phone_year_cards", "card_expiry_rows", "dash_rows",
+    "glued_words",   "time_logs",      "unit_rows",        "label_rows"};
 
 void numeric_detectors(std::string_view text, std::vector<DetectorResult>& out,
                        std::vector<DetectorResult>* recovered) {

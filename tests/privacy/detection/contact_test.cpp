@@ -105,6 +105,27 @@ TEST(ContextRules, NearAndFollowingWindowsAre48Bytes) {
   EXPECT_FALSE(context::has_near_context(k + "   ", 52, kw));  // 4 moves on to 6
 }
 
+// A word of a kind labels what follows it unless one of its next two words
+// says what figures count; a figure right after it is what it labels.
+TEST(ContextRules, AWordFollowedByWhatItCountsLabelsNothing) {
+  using namespace std::string_view_literals;
+  constexpr std::array words{"전화"sv, "card"sv};
+  const struct {
+    const char* window;
+    bool labels;
+  } cases[] = {
+      {"전화 ", true},
+      {"전화 통화 건수 ", false},
+      {"전화수 ", false},
+      {"전화 상담 안내 ", true},
+      {"card usage count ", false},
+      {"card number ", true},
+      {"전화 02-123-4567 수신 건수 ", true},
+      {"전화 통화 건수 12, 전화 ", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(context::window_labels_any(c.window, words), c.labels) << c.window;
+}
+
 TEST(ContextRules, TokenWithJosaBoundaries) {
   struct Case {
     const char* text;

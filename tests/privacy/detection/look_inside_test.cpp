@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -203,9 +204,10 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       {"2) 031)437-7271", {{"031)437-7271", kPhone}}},
       {"2024 02) 639-6452", {{"02) 639-6452", kPhone}}},
       {"3 02)551-6038", {{"02)551-6038", kPhone}}},
-      // Two readings of one run that both pass are covered together.
+      // Two readings of one run that both pass are covered together; a
+      // tilde stands between items, so "010-6152 5560" is one before it.
       {"052 010-6152 5560", {{"052 010-6152 5560", kPhone}}},
-      {"052 010-6152 5560~1234", {{"052 010-6152", kPhone}}},
+      {"052 010-6152 5560~1234", {{"052 010-6152 5560", kPhone}}},
       // After a telephone word a service number stands among figures.
       {"연락처 1588 1234 5678 9012 3456", {{"1588 1234", kPhone}}},
       {"010 1234 5678 2024", {{"010 1234 5678", kPhone}}},
@@ -224,9 +226,9 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       {"30 4222222222222", {{"4222222222222", kCard}}},
   };
   for (const Case& c : cases) expect_detections(c);
-  // After a card word, where both windows of a card and a figure pass the
-  // checks, neither is taken: what is covered is never longer than a card.
-  expect_nothing_recovered("card no. " + card + " 6859");
+  // After its word, where both windows of a card and a figure pass the
+  // checks, both are covered: the card is never left in clear.
+  expect_detections({"card no. " + card + " 6859", {{card + " 6859", kCard}}});
 }
 
 // Values in the contexts that people write them in, beyond those listed
@@ -259,20 +261,18 @@ TEST(LookInside, ValuesInBracketsInEveryGroupingAndBesideAnyNumberOfFigures) {
       {"010 0144-1810 2024", {{"010 0144-1810", kPhone}}},
   };
   for (const Case& c : cases) expect_detections(c);
-  // A word of a kind before a row of figures: no value, as the ordinary
-  // rules give none for these characters. A range of hours ending at
-  // midnight stays one.
+  // A word of a kind followed by what it counts before a row of figures:
+  // no value, as the same characters give none without the word, also
+  // where the row is short enough for the account pattern itself. A range
+  // of hours ending at midnight stays one.
   for (const char* text : {"계좌 수 2019 2020 2021 2022 2023 2024", "계좌 개설 실적(건): 1520 1610 1733 1802 1950 2011",
-                                 "영업 1800-2400 0310-1130 2024"}) {
+                           "계좌 수 2019 2020 2021", "영업 1800-2400 0310-1130 2024"}) {
     const auto detections = detect_text(text, kDefault);
     ASSERT_TRUE(detections);
     EXPECT_TRUE(detections->empty()) << describe(text, *detections);
   }
   expect_nothing_recovered("카드 승인 건수 1520 1610 1733 1802 1950");
   expect_nothing_recovered("전화 문의 1530 1611 1702 1820");
-  // Short enough for the account pattern itself, a row after a bank word
-  // stays what the ordinary rules make it.
-  expect_detections({"계좌 수 2019 2020 2021", {{"2019 2020 2021", kAccount}}});
 }
 
 // Rows that guard single conditions of the rules, each on a text the
@@ -296,6 +296,8 @@ TEST(LookInside, ConditionsOfOneWrittenValue) {
        {{"(042) 8975-5890", kPhone}, {"1957 729 125892 23 941", kAccount}}},
       // "번호" of "카드번호" is no word of a telephone number's kind.
       {"카드번호 3500 0918 1502 9051 1932 1586", {{"3500 0918 1502 9051", kCard}}},
+      // A bank word after the account, past the rejected match, is read.
+      {"순번 12 1234 110-123-456789 신한은행", {{"110-123-456789", kAccount}}},
   };
   for (const Case& c : cases) expect_detections(c);
   for (const auto& d : second_look("카드번호 3500 0918 1502 9051 1932 1586")) EXPECT_NE(d.rule.id, kPhone);
@@ -309,6 +311,88 @@ TEST(LookInside, ConditionsOfOneWrittenValue) {
   // inside a word ("Q02"), and then both are found.
   expect_nothing_recovered("Q02 1234 5678 5323 6405 6224 1549");
   expect_detections({"02 1234 5678 5323 6405 6224 1549", {{"02 1234 5678", kPhone}, {"5323 6405 6224 1549", kCard}}});
+}
+
+// What stands between items, before a value and after it: a mark set off by
+// blanks or a tilde beside a telephone number in any of its forms, a word of
+// its kind glued to it, a figure that carries a unit beside a card, a word of
+// a kind right before a card's row, and a time before figures.
+TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
+  // A dash set off by blanks or a tilde stands between items: the value on
+  // either side is found whole, whatever figure or word stands on the other.
+  const std::string phones[] = {"010-1234-5678", "010 1234 5678", "010.1234.5678", "02-123-4567",
+                                "031 437 7271",  "(02) 123-4567", "1588-1234",     "010 - 1234 - 5678"};
+  const std::string around[][2] = {
+      {"", " - 24시간 상담"},        {"상담문의 ", " - 24시간 친절상담"}, {"김민수 ", " - 3층"},
+      {"1) ", " - 3층"},             {"3 - ", ""},                        {"2022 - ", " - 2026"},
+      {"44,748,387원 - ", " - 36건"}, {"", " \u2013 48장"},                {"13 \u2014 ", ""},
+      {"1. ", "~8"},                  {"1) ", "~5"},                       {"2) ", " ~ 2023년"},
+      {"3 = ", ""},                   {"", " \u2192 3층"},                 {"3 : ", " : 12"},
+  };
+  for (const std::string& phone : phones)
+    for (const auto& [before, after] : around) expect_detections({before + phone + after, {{phone, kPhone}}});
+  // A figure that carries a unit stands apart from a card: glued to it, a
+  // currency or counter word after it, a currency sign before it.
+  for (const char* card : {"5432 6948 4690 3075", "6011 9260 4621 1603"})
+    for (const char* figure : {"3500원", "1000명", "3500 won", "1200건", "7000개", "3000회", "2400시간", "1200%"}) {
+      expect_detections({std::string(card) + " " + figure, {{card, kCard}}});
+      expect_detections({std::string(card) + " " + figure + " 2024", {{card, kCard}}});
+    }
+  expect_detections({"$1200 5432 6948 4690 3075", {{"5432 6948 4690 3075", kCard}}});
+  // Under its own word, a card and a figure beside it whose windows both
+  // pass are covered together; where only the card's passes, the card.
+  for (const char* word : {"카드 ", "카드번호 ", "카드번호: ", "신용카드 "}) {
+    expect_detections({std::string(word) + "3570 9101 1314 0887 5104", {{"3570 9101 1314 0887 5104", kCard}}});
+    expect_detections({std::string(word) + "3570 9101 1314 0887 5104 8306", {{"3570 9101 1314 0887 5104", kCard}}});
+    expect_detections({std::string(word) + "5432 6948 4690 3075 8306", {{"5432 6948 4690 3075", kCard}}});
+  }
+  // A word followed by what its figures count labels nothing: the row gives
+  // what the same characters give without the word.
+  for (const std::string row : {"1394 6642 1841 5079 1252 6544 7742", "1543 4051 4074 3222 2802 2610",
+                                 "2004 2326 2006 2007 2008", "1997 1998 1999 2000", "2019 2020 2021"})
+    for (const char* words : {"카드 승인 건수 ", "전화 통화 건수 ", "계좌 개설 수 ", "카드 수 ", "card usage count ",
+                              "결제 이용 실적(건): "}) {
+      const auto with = detect_text(words + row, kDefault), without = detect_text(row, kDefault);
+      ASSERT_TRUE(with && without);
+      std::multiset<std::string> found_with, found_without;
+      for (const auto& d : *with) found_with.insert(d.rule.id + ":" + (words + row).substr(d.start, d.end - d.start));
+      for (const auto& d : *without) found_without.insert(d.rule.id + ":" + row.substr(d.start, d.end - d.start));
+      EXPECT_EQ(found_with, found_without) << words << row;
+    }
+  // Digits joined by a colon are a time: neither its seconds nor its hours
+  // begin a value.
+  for (const char* text : {"체결 01:03:02 5190 9721 1489 7905", "01:03:02 5190 9721", "12:30:02 123 4567",
+                           "15:57:00.113 1412 4208 9473 911", "07:40:59 1359 3245 0070 303"}) {
+    const auto detections = detect_text(text, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(detections->empty()) << describe(text, *detections);
+  }
+  // A word of its kind glued before a telephone number ends before it;
+  // other letters glued to digits make a code.
+  for (const char* glued : {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"})
+    for (const char* phone : {"010-1234-5678", "010 1234 5678", "01012345678", "1588-1234", "02)123-4567"})
+      expect_detections({std::string(glued) + phone + " 3층", {{phone, kPhone}}});
+  for (const char* code : {"KR010-2024-0012", "SM-G9910", "AB010-1234-5678", "KOR010-1234-5678", "X1588-1234",
+                           "2M010-1234-5678"}) {
+    const auto detections = detect_text(code, kDefault);
+    ASSERT_TRUE(detections);
+    EXPECT_TRUE(detections->empty()) << describe(code, *detections);
+  }
+  // An ordinary match that reaches across a mark or into a time is looked
+  // into: the number alone is covered.
+  for (const char* text : {"연락처 010-1234-5678 / 12", "연락처 010-1234-5678 12:30", "연락처 010-1234-5678 - 3",
+                           "연락처 010-1234-5678 12%"})
+    expect_detections({text, {{"010-1234-5678", kPhone}}});
+  // A time's part or a figure with a unit is no part of a value written
+  // across a row's end: the card beside it is among figures.
+  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549",
+                           "5190 3863 1668 8581 3453 451129 08127:30", "5190 3863 1668 8581 3453 451129 08127원"})
+    expect_nothing_recovered(text);
+  // A value written across a row's end ends at its last digit, before a
+  // mark: two cards in a sentence, or in brackets.
+  for (const char* text : {"5190 3863 1668 8581 3453 451129 08127.", "(5190 3863 1668 8581 3453 451129 08127)",
+                           "카드: 5190 3863 1668 8581 3453 451129 08127, 감사합니다"})
+    expect_detections({text, {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}});
 }
 
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
@@ -543,15 +627,41 @@ TEST(LookInside, PlaceholdersCutByALaterPassRestore) {
 // number ("pp. 1588-1600"). Such values are counted, and shown when the
 // test runs; the kinds of figures whose characters can make no value alone
 // gain none. A word of a kind before a row of figures makes no row one
-// value.
+// value. A word of a kind followed by what it counts, and a time before
+// figures, add no detection at all to what the rest of the line gives
+// alone.
 TEST(LookInside, PropertyCleanFiguresGainNothing) {
   CleanFigures figures(20261214);
   constexpr auto kKinds = static_cast<std::size_t>(Figures::Count);
-  std::array<std::size_t, kKinds> lines{}, gains{};
-  for (int i = 0; i < 3000; ++i) {
+  std::array<std::size_t, kKinds> lines{}, gains{}, added{};
+  // The detections of a text as (rule, characters).
+  auto found = [](const std::string& text) {
+    std::multiset<std::pair<std::string, std::string>> out;
+    const auto detections = detect_text(text, kDefault);
+    if (detections)
+      for (const auto& d : *detections) out.emplace(d.rule.id, text.substr(d.start, d.end - d.start));
+    return out;
+  };
+  for (int i = 0; i < 6000; ++i) {
     const CleanText clean = figures.text();
-    for (const auto& line : clean.lines) ++lines[static_cast<std::size_t>(line.second)];
     const std::string text = NormalizedText::from(clean.text).text;
+    for (const CleanLine& line : clean.lines) {
+      const auto k = static_cast<std::size_t>(line.kind);
+      ++lines[k];
+      if (line.lead == 0) continue;
+      const std::string whole = clean.text.substr(line.start, line.end - line.start);
+      auto rest = found(whole.substr(line.lead));
+      for (const auto& detection : found(whole)) {
+        const auto same = rest.find(detection);
+        if (same != rest.end()) {
+          rest.erase(same);
+          continue;
+        }
+        ++added[k];
+        ADD_FAILURE() << name(line.kind) << ": " << detection.first << "(" << detection.second << ") in [" << whole
+                      << "], not in [" << whole.substr(line.lead) << "]";
+      }
+    }
     for (const auto& d : second_look(text)) {
       const std::string value = text.substr(d.start, d.end - d.start);
       EXPECT_TRUE(alone_gives(value, d.rule.id)) << d.rule.id << "(" << value << ") in " << describe(text, {d});
@@ -560,45 +670,123 @@ TEST(LookInside, PropertyCleanFiguresGainNothing) {
   }
   for (Figures kind : {Figures::Years, Figures::Measurements, Figures::Timetables, Figures::TimeRanges,
                        Figures::Changelogs, Figures::Serials, Figures::Timestamps, Figures::LotteryDraws,
-                       Figures::OrderNumbers})
+                       Figures::OrderNumbers, Figures::Codes})
     EXPECT_EQ(gains[static_cast<std::size_t>(kind)], 0u) << name(kind);
   for (std::size_t k = 0; k < kKinds; ++k)
-    std::printf("%-17s %5zu lines, %3zu values gained\n", name(static_cast<Figures>(k)), lines[k], gains[k]);
+    std::printf("%-17s %5zu lines, %3zu values gained, %3zu added by a word or a time\n",
+                name(static_cast<Figures>(k)), lines[k], gains[k], added[k]);
 }
 
+namespace {
+
+// Shares found whole, by the planted value's form and one more dimension.
+class ShareTable {
+ public:
+  void add(std::size_t form, int column, bool whole) {
+    auto& cell = cells_[{form, column}];
+    cell.first += whole ? 1 : 0;
+    ++cell.second;
+  }
+  void print(const char* title, const std::vector<std::string>& columns, int first_column = 0) {
+    std::printf("%-24s", title);
+    for (const std::string& c : columns) std::printf(" %6.6s", c.c_str());
+    std::printf("\n");
+    for (std::size_t f = 0; f < kFormCount; ++f) {
+      std::printf("%-24.24s", kForms[f].name);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto& cell = cells_[{f, first_column + static_cast<int>(c)}];
+        if (cell.second == 0)
+          std::printf("      -");
+        else
+          std::printf(" %5.1f%%", 100.0 * static_cast<double>(cell.first) / static_cast<double>(cell.second));
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::pair<std::size_t, int>, std::pair<std::size_t, std::size_t>> cells_;
+};
+
+}  // namespace
+
 // A value of every written form that its detector accepts standing alone,
-// in every wrapper, with up to two neighbours of every kind on each side:
-// the contexts are generated, not listed. Every value is covered whole by
-// one detection (its digits, from the first to the last). Where the rules
-// read the value as figures (written in four-digit groups only, in one row
-// with four-digit figures that do not stand apart from it; a service number
-// written as hours beside a range of hours) it may be left out, but is never
-// covered in part. A detection that covers part of a value is only ever an
-// ordinary one, which the detectors' own rules make of the characters
-// (such as "+" with any ten digits after it): those are counted apart. The
-// share found whole is printed per form and neighbour, and per form and
-// wrapper.
+// in every wrapper, with up to two neighbours of every kind on each side,
+// joined to them by a blank, a mark, a tab, a comma or a slash, a word of
+// its kind before its line or its row (or that word followed by what it
+// counts), or a word of its kind glued to it: the contexts are generated,
+// not listed. Every value is covered whole by one detection (its digits,
+// from the first to the last). Where the rules read the value as figures
+// (written in four-digit groups only, in one row with four-digit figures
+// that do not stand apart from it and no word of its kind labelling the
+// row; a range of hours across a mark; a service number written as hours
+// beside a range of hours) it may be left out, but is never covered in
+// part. A detection that covers part of a value or of a neighbour is only
+// ever an ordinary one, which the detectors' own rules make of the
+// characters (such as "+" with any ten digits after it): those are counted
+// apart. The share found whole is printed per form and neighbour, wrapper,
+// join and word of its kind.
 TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
   ContextGenerator contexts(4848);
-  std::map<std::pair<std::size_t, int>, std::pair<std::size_t, std::size_t>> by_neighbour, by_wrapper;
-  std::size_t written_as_figures = 0, found_among_figures = 0, cut_by_ordinary_rules = 0;
-  for (int i = 0; i < 30000; ++i) {
+  ShareTable by_neighbour, by_wrapper, by_join, by_word;
+  std::size_t written_as_figures = 0, found_among_figures = 0, cut_by_ordinary_rules = 0,
+              neighbours_cut_by_ordinary_rules = 0;
+  auto digits_of = [](const std::string& text, Token t) {
+    while (t.start < t.end && !std::isdigit(static_cast<unsigned char>(text[t.start]))) ++t.start;
+    while (t.end > t.start && !std::isdigit(static_cast<unsigned char>(text[t.end - 1]))) --t.end;
+    return t;
+  };
+  for (int i = 0; i < 60000; ++i) {
     const Context c = contexts.context();
-    const auto detections = detect_text(c.text, kDefault);
+    const std::string text = NormalizedText::from(c.text).text;
+    const auto detections = detect_text(text, kDefault);
     ASSERT_TRUE(detections);
-    std::size_t first = c.planted.start, last = c.planted.end;
-    while (!std::isdigit(static_cast<unsigned char>(c.text[first]))) ++first;
-    while (!std::isdigit(static_cast<unsigned char>(c.text[last - 1]))) --last;
+    const Detections ordinary = ordinary_numbers(text);
+    // [s, e) is covered in part by an ordinary detection too: the cut is
+    // the ordinary rules' own (a detection that covers it with others
+    // cuts it where the ordinary one does).
+    auto cut_by_ordinary = [&](std::size_t s, std::size_t e) {
+      for (const auto& o : ordinary)
+        if (o.start < e && s < o.end && !(o.start <= s && e <= o.end)) return true;
+      return false;
+    };
+    // The text is searched as detect_text searches it, normalised; offsets
+    // of the generated text are moved there (a look-alike dash is three
+    // bytes, a hyphen one).
+    auto moved = [&](std::size_t pos) {
+      std::size_t shrink = 0;
+      for (std::size_t p = 0; p + 2 < pos; ++p)
+        if (static_cast<unsigned char>(c.text[p]) == 0xE2 && static_cast<unsigned char>(c.text[p + 1]) == 0x80 &&
+            (static_cast<unsigned char>(c.text[p + 2]) == 0x93 || static_cast<unsigned char>(c.text[p + 2]) == 0x94))
+          shrink += 2;
+      return pos - shrink;
+    };
+    const Token value = digits_of(c.text, c.planted);
+    const std::size_t first = moved(value.start), last = moved(value.end);
     bool whole = false, cut = false;
     for (const auto& d : *detections) {
       const bool overlaps = d.start < last && first < d.end, all = d.start <= first && last <= d.end;
       whole = whole || all;
       if (!overlaps || all) continue;
-      bool ordinary = false;
-      for (const auto& o : ordinary_numbers(c.text))
-        ordinary = ordinary || (o.start == d.start && o.end == d.end && o.rule.id == d.rule.id);
-      EXPECT_TRUE(ordinary) << kForms[c.form].name << ": in part: " << describe(c.text, *detections);
+      EXPECT_TRUE(cut_by_ordinary(first, last)) << kForms[c.form].name << ": in part: " << describe(text, *detections);
       cut = true;
+    }
+    // Neighbours are covered whole or not at all, but by an ordinary rule.
+    // An account is a value only beside its bank word, which a neighbour
+    // lacks.
+    for (const Token& t : c.tokens) {
+      if (t.start == c.planted.start || (t.value && kForms[t.form].kind == Kind::BankAccount)) continue;
+      const Token digits = digits_of(c.text, t);
+      if (digits.start == digits.end) continue;
+      const std::size_t s = moved(digits.start), e = moved(digits.end);
+      for (const auto& d : *detections) {
+        if (!(d.start < e && s < d.end) || (d.start <= s && e <= d.end)) continue;
+        if (cut_by_ordinary(s, e)) {
+          ++neighbours_cut_by_ordinary_rules;
+          continue;
+        }
+        ADD_FAILURE() << name(t.neighbour) << " in part: " << describe(text, *detections);
+      }
     }
     if (cut) {
       ++cut_by_ordinary_rules;
@@ -606,46 +794,34 @@ TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
       ++written_as_figures;
       found_among_figures += whole ? 1 : 0;
     } else {
-      EXPECT_TRUE(whole) << kForms[c.form].name << ": " << describe(c.text, *detections);
+      EXPECT_TRUE(whole) << kForms[c.form].name << ": " << describe(text, *detections);
     }
     std::vector<int> neighbours;
     for (const Token& t : c.tokens)
       if (t.start != c.planted.start) neighbours.push_back(static_cast<int>(t.neighbour));
     if (neighbours.empty()) neighbours.push_back(-1);
-    for (int n : neighbours) {
-      auto& cell = by_neighbour[{c.form, n}];
-      cell.first += whole ? 1 : 0;
-      ++cell.second;
-    }
-    auto& cell = by_wrapper[{c.form, static_cast<int>(c.wrapper)}];
-    cell.first += whole ? 1 : 0;
-    ++cell.second;
+    for (int n : neighbours) by_neighbour.add(c.form, n, whole);
+    by_wrapper.add(c.form, static_cast<int>(c.wrapper), whole);
+    for (std::size_t j : {c.join_before, c.join_after})
+      if (j < kJoins.size()) by_join.add(c.form, static_cast<int>(j), whole);
+    by_word.add(c.form, static_cast<int>(c.kind_word), whole);
   }
-  auto share = [](const std::pair<std::size_t, std::size_t>& cell) {
-    return cell.second == 0 ? std::string("      -") : [&] {
-      char b[16];
-      std::snprintf(b, sizeof b, " %5.1f%%", 100.0 * static_cast<double>(cell.first) / static_cast<double>(cell.second));
-      return std::string(b);
-    }();
-  };
-  std::printf("%-24s   alone", "found whole");
-  for (int n = 0; n < static_cast<int>(Neighbour::Kinds); ++n) std::printf(" %6.6s", name(static_cast<Neighbour>(n)));
-  std::printf("\n");
-  for (std::size_t f = 0; f < kFormCount; ++f) {
-    std::printf("%-24.24s", kForms[f].name);
-    for (int n = -1; n < static_cast<int>(Neighbour::Kinds); ++n) std::printf("%s", share(by_neighbour[{f, n}]).c_str());
-    std::printf("\n");
-  }
-  std::printf("%-24s", "found whole");
-  for (int w = 0; w < static_cast<int>(Wrapper::Count); ++w) std::printf(" %6.6s", name(static_cast<Wrapper>(w)));
-  std::printf("\n");
-  for (std::size_t f = 0; f < kFormCount; ++f) {
-    std::printf("%-24.24s", kForms[f].name);
-    for (int w = 0; w < static_cast<int>(Wrapper::Count); ++w) std::printf("%s", share(by_wrapper[{f, w}]).c_str());
-    std::printf("\n");
-  }
-  std::printf("written as figures: %zu, of them found whole: %zu; cut by an ordinary detection: %zu\n",
-              written_as_figures, found_among_figures, cut_by_ordinary_rules);
+  std::vector<std::string> columns{"alone"};
+  for (int n = 0; n < static_cast<int>(Neighbour::Kinds); ++n) columns.push_back(name(static_cast<Neighbour>(n)));
+  by_neighbour.print("found whole", columns, -1);
+  columns.clear();
+  for (int w = 0; w < static_cast<int>(Wrapper::Count); ++w) columns.push_back(name(static_cast<Wrapper>(w)));
+  by_wrapper.print("found whole", columns);
+  columns.clear();
+  for (std::size_t j = 0; j < kJoins.size(); ++j) columns.push_back(join_name(j));
+  by_join.print("found whole, by join", columns);
+  columns.clear();
+  for (int k = 0; k < static_cast<int>(KindWord::Count); ++k) columns.push_back(name(static_cast<KindWord>(k)));
+  by_word.print("found whole, by word", columns);
+  std::printf(
+      "written as figures: %zu, of them found whole: %zu; cut by an ordinary detection: %zu; neighbours cut by "
+      "an ordinary detection: %zu\n",
+      written_as_figures, found_among_figures, cut_by_ordinary_rules, neighbours_cut_by_ordinary_rules);
 }
 
 TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {

@@ -37,7 +37,7 @@ inline const char* rule_of(Kind kind) {
   return "";
 }
 
-// A word of each kind, written before the line.
+// A word of each kind that labels the row right after it.
 inline const char* kind_word(Kind kind) {
   switch (kind) {
     case Kind::Phone: return "연락처 ";
@@ -49,8 +49,20 @@ inline const char* kind_word(Kind kind) {
   return "";
 }
 
-// One written form: its name, kind, and the group lengths with the join
-// between them (' ', '-', '.', or 0 for none) and a fixed start.
+// A word of each kind followed by words that say what figures count: it
+// labels nothing.
+inline const char* counting_words(Kind kind) {
+  switch (kind) {
+    case Kind::Phone: return "전화 통화 건수 ";
+    case Kind::Card: return "카드 승인 건수 ";
+    case Kind::ResidentNumber: return "주민번호 조회 건수 ";
+    case Kind::BusinessNumber: return "사업자 등록 수 ";
+    case Kind::BankAccount: return "계좌 개설 수 ";
+  }
+  return "";
+}
+
+// One written form: its name and kind.
 struct Form {
   const char* name;
   Kind kind;
@@ -63,6 +75,7 @@ inline constexpr std::array kForms{
     Form{"mobile 010 dddd dddd", Kind::Phone},
     Form{"mobile 010.dddd.dddd", Kind::Phone},
     Form{"mobile mixed joins", Kind::Phone},
+    Form{"mobile 010 - dddd - dddd", Kind::Phone},
     Form{"mobile unbroken", Kind::Phone},
     Form{"area code, hyphens", Kind::Phone},
     Form{"area code, blanks", Kind::Phone},
@@ -103,12 +116,37 @@ inline const char* name(Wrapper w) {
 }
 
 enum class Neighbour {
-  Year, Mmyy, MmSlashYy, Amount, Count, HoursDigits, HoursColon, PlainFigure, Value, Kinds
+  Year, Mmyy, MmSlashYy, Amount, Count, HoursDigits, HoursColon, PlainFigure, Value, UnitFigure, CurrencyWord,
+  CurrencySign, Time, Kinds
 };
 inline const char* name(Neighbour n) {
   static const char* names[] = {"year", "MMYY", "MM/YY", "amount", "count", "0900-1800", "09:00-18:00",
-                                "figure", "value"};
+                                "figure", "value", "3층", "N won", "$N", "hh:mm:ss"};
   return names[static_cast<int>(n)];
+}
+
+// What stands between two tokens of a line: a blank, a mark set off by
+// blanks or not (look-alike dashes are read as hyphens), a tab, a comma or
+// a slash.
+inline constexpr std::array<std::string_view, 12> kJoins{" ", " - ", " \u2013 ", " \u2014 ", "~", " ~ ",
+                                                        " = ", " \u2192 ", " : ", "\t", ", ", " / "};
+inline const char* join_name(std::size_t join) {
+  static const char* names[] = {"blank", " - ", " en ", " em ", "~", " ~ ", " = ", " -> ", " : ", "tab", ", ", " / "};
+  return names[join];
+}
+// A mark that may stand inside a range of figures: "0600 - 1640", "1520~1630".
+inline bool range_mark(std::size_t join) {
+  const std::string_view j = kJoins[join];
+  return j == " - " || j == " \u2013 " || j == " \u2014 " || j == "~" || j == " ~ ";
+}
+
+// Where a word of the value's kind stands: nowhere, at the line's start,
+// right before the row that holds the value; or followed by words that say
+// what figures count, at the same places.
+enum class KindWord { None, LineStart, BeforeRow, CountingLineStart, CountingBeforeRow, GluedToValue, Count };
+inline const char* name(KindWord k) {
+  static const char* names[] = {"none", "line", "row", "count line", "count row", "glued"};
+  return names[static_cast<int>(k)];
 }
 
 // A planted token of the text: a value of a form, or a neighbour.
@@ -117,6 +155,7 @@ struct Token {
   bool value = false;  // a value that must be found whole
   std::size_t form = 0;
   Neighbour neighbour = Neighbour::Year;
+  std::size_t join = 0;  // the join between it and the next token towards the planted value
 };
 
 struct Context {
@@ -124,25 +163,44 @@ struct Context {
   std::size_t form = 0;        // the planted value's form
   Token planted;               // the planted value
   Wrapper wrapper = Wrapper::None;
-  bool kind_word = false;      // a word of the value's kind begins the line
+  KindWord kind_word = KindWord::None;
   std::vector<Token> tokens;   // the planted value and every neighbour
+  // The joins right before and after the value, where a neighbour stands
+  // there; kJoins.size() otherwise.
+  std::size_t join_before = kJoins.size(), join_after = kJoins.size();
   // Four-digit figures joined by single blanks to a value written in
   // four-digit groups only, that do not stand apart from it: the value and
   // they are written as one row of figures.
   std::size_t figures_in_its_row = 0;
+  // A word of the card's kind labels the row that holds it: a card beside
+  // figures under its word is a card.
+  bool labelled_card = false;
   // A service number written as hours ("1833-2311") beside a range of
   // hours: written as a list of opening hours.
   bool hours_among_hours = false;
+  // A value in four-digit groups only whose first or last group and a
+  // four-digit figure across a range mark read as a range of hours
+  // ("... 1200 - 1800"): written as a timetable's entry.
+  bool hours_across_a_mark = false;
   // Where the value is written exactly as figures are, by the rules of the
   // look inside (a row of figures, a list of hours).
-  bool written_as_figures() const { return figures_in_its_row > 0 || hours_among_hours; }
+  bool written_as_figures() const {
+    return (figures_in_its_row > 0 && !labelled_card) || hours_among_hours || hours_across_a_mark;
+  }
 };
 
 // Four digits that read as a time of day, hhmm, in minutes; -1 otherwise.
 inline int minutes_of(std::string_view hhmm) {
   if (hhmm.size() != 4) return -1;
+  for (char ch : hhmm)
+    if (ch < '0' || ch > '9') return -1;
   const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0'), m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
   return h <= 24 && m <= 59 ? h * 60 + m : -1;
+}
+
+inline bool time_range(std::string_view from, std::string_view to) {
+  const int a = minutes_of(from), b = minutes_of(to);
+  return a >= 0 && b > a;
 }
 
 class ContextGenerator {
@@ -173,6 +231,7 @@ class ContextGenerator {
     if (f == "mobile 010 dddd dddd") return "010 " + digits(4) + " " + digits(4);
     if (f == "mobile 010.dddd.dddd") return "010." + digits(4) + "." + digits(4);
     if (f == "mobile mixed joins") return between(0, 1) ? "010-" + digits(4) + " " + digits(4) : "010 " + digits(4) + "-" + digits(4);
+    if (f == "mobile 010 - dddd - dddd") return "010 - " + digits(4) + " - " + digits(4);
     if (f == "mobile unbroken") return "010" + digits(8);
     if (f == "area code, hyphens") return area_number('-');
     if (f == "area code, blanks") return area_number(' ');
@@ -223,28 +282,65 @@ class ContextGenerator {
     const Kind kind = kForms[c.form].kind;
     c.wrapper = static_cast<Wrapper>(between(0, static_cast<int>(Wrapper::Count) - 1));
     // An account needs a bank word near it: it stands right before the
-    // account. Other kinds sometimes have a word of their kind before the
-    // line.
+    // account. Other kinds have a word of their kind before the line or the
+    // row in some texts, or glued to the value (a telephone number or a
+    // card), or a word of their kind followed by a counting noun.
     const bool bank_word = kind == Kind::BankAccount;
-    c.kind_word = bank_word || between(0, 3) == 0;
+    switch (between(0, 11)) {
+      case 0: c.kind_word = KindWord::LineStart; break;
+      case 1: c.kind_word = KindWord::BeforeRow; break;
+      case 2: c.kind_word = KindWord::CountingLineStart; break;
+      case 3: c.kind_word = KindWord::CountingBeforeRow; break;
+      case 4:
+        if (kind == Kind::Phone || kind == Kind::Card) c.kind_word = KindWord::GluedToValue;
+        break;
+      default: break;
+    }
+    if (bank_word && c.kind_word != KindWord::CountingLineStart) c.kind_word = KindWord::None;
     const std::string planted = value(c.form);
     const auto [open, close] = wrap(c.wrapper);
     std::vector<Token> left, right;
     std::vector<std::string> left_text, right_text;
-    for (int i = 0, n = between(0, 2); i < n; ++i) left_text.push_back(neighbour(left));
-    for (int i = 0, n = between(0, 2); i < n; ++i) right_text.push_back(neighbour(right));
-    if (c.kind_word && !bank_word) c.text += kind_word(kind);
+    for (int i = 0, n = between(0, 2); i < n; ++i) left_text.push_back(neighbour(left, true));
+    for (int i = 0, n = between(0, 2); i < n; ++i) right_text.push_back(neighbour(right, false));
+    for (Token& t : left) t.join = pick_join();
+    for (Token& t : right) t.join = pick_join();
+    if (!left.empty()) c.join_before = left.back().join;
+    if (!right.empty()) c.join_after = right.front().join;
+    // A list marker closes the value's left side, a particle its right side;
+    // brackets, quotes and bars close both. A word glued to the value closes
+    // its left side too.
+    const bool left_open = (c.wrapper == Wrapper::None || c.wrapper == Wrapper::Particle) &&
+                           c.kind_word != KindWord::GluedToValue;
+    const bool right_open =
+        c.wrapper == Wrapper::None || c.wrapper == Wrapper::ListMarker || c.wrapper == Wrapper::CircledMarker;
+    // The left neighbours in one row with the value: from `row_first` on.
+    std::size_t row_first = left.size();
+    while (left_open && row_first > 0 && in_row(left[row_first - 1])) --row_first;
+    const bool before_row = c.kind_word == KindWord::BeforeRow || c.kind_word == KindWord::CountingBeforeRow;
+    const char* word = c.kind_word == KindWord::CountingLineStart || c.kind_word == KindWord::CountingBeforeRow
+                           ? counting_words(kind)
+                           : kind_word(kind);
+    if (c.kind_word == KindWord::LineStart || c.kind_word == KindWord::CountingLineStart ||
+        (before_row && row_first == 0 && !left.empty() && left_open))
+      c.text += word;
     for (std::size_t i = 0; i < left_text.size(); ++i) {
+      if (before_row && left_open && i == row_first && i > 0) c.text += word;
       left[i].start += c.text.size();
       left[i].end += c.text.size();
-      c.text += left_text[i] + separator();
+      c.text += left_text[i] + std::string(kJoins[left[i].join]);
     }
     c.text += open;
+    if (before_row && (!left_open || row_first == left.size())) c.text += word;
     if (bank_word) c.text += kind_word(kind);
+    if (c.kind_word == KindWord::GluedToValue) {
+      static const char* phone_words[] = {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"};
+      c.text += kind == Kind::Phone ? phone_words[between(0, std::size(phone_words) - 1)] : "카드";
+    }
     c.planted = Token{c.text.size(), c.text.size() + planted.size(), true, c.form, Neighbour::Value};
     c.text += planted + close;
     for (std::size_t i = 0; i < right_text.size(); ++i) {
-      c.text += separator();
+      c.text += kJoins[right[i].join];
       right[i].start += c.text.size();
       right[i].end += c.text.size();
       c.text += right_text[i];
@@ -252,30 +348,49 @@ class ContextGenerator {
     c.tokens = left;
     c.tokens.push_back(c.planted);
     c.tokens.insert(c.tokens.end(), right.begin(), right.end());
+    // A word of its kind labels the card's row when nothing but the row's
+    // figures stands between them.
+    c.labelled_card = kind == Kind::Card &&
+                      (c.kind_word == KindWord::BeforeRow ||
+                       (c.kind_word == KindWord::LineStart && left_open && row_first == 0));
     // Four-digit figures written in one row with a value of four-digit
     // groups only that do not stand apart from it: plain figures, values of
     // four-digit groups of another kind, and beside anything but a card,
-    // years and expiries too. A list marker closes the value's left side, a
-    // particle its right side; brackets, quotes and bars close both.
+    // years and expiries too.
     if (all_four_digit_groups(c.form)) {
-      if (c.wrapper == Wrapper::None || c.wrapper == Wrapper::Particle)
-        for (std::size_t i = left.size(); i > 0 && in_row(c, left[i - 1], true); --i)
+      if (left_open)
+        for (std::size_t i = left.size(); i > 0 && in_row(left[i - 1]); --i)
           c.figures_in_its_row += makes_a_row(c.form, left[i - 1]) ? 1 : 0;
-      if (c.wrapper == Wrapper::None || c.wrapper == Wrapper::ListMarker || c.wrapper == Wrapper::CircledMarker)
-        for (std::size_t i = 0; i < right.size() && in_row(c, right[i], false); ++i)
+      if (right_open)
+        for (std::size_t i = 0; i < right.size() && in_row(right[i]); ++i)
           c.figures_in_its_row += makes_a_row(c.form, right[i]) ? 1 : 0;
+      // The value's first or last group and a four-digit figure across a
+      // range mark that read as a range of hours.
+      auto group_of = [&](const Token& t, bool last) {
+        const std::string_view s = std::string_view(c.text).substr(t.start, t.end - t.start);
+        return last ? s.substr(s.size() - std::min<std::size_t>(4, s.size())) : s.substr(0, 4);
+      };
+      auto bare_four = [&](const Token& t) {
+        return t.value ? all_four_digit_groups(t.form)
+                       : t.neighbour == Neighbour::Year || t.neighbour == Neighbour::Mmyy ||
+                             t.neighbour == Neighbour::PlainFigure;
+      };
+      const std::string_view value_text = std::string_view(c.text).substr(c.planted.start, planted.size());
+      if (left_open && !left.empty() && range_mark(left.back().join) && bare_four(left.back()) &&
+          time_range(group_of(left.back(), true), value_text.substr(0, 4)))
+        c.hours_across_a_mark = true;
+      if (right_open && !right.empty() && range_mark(right.front().join) && bare_four(right.front()) &&
+          time_range(value_text.substr(value_text.size() - 4), group_of(right.front(), false)))
+        c.hours_across_a_mark = true;
     }
     if (std::string_view(kForms[c.form].name) == "service dddd-dddd") {
       const int from = minutes_of(planted.substr(0, 4)), to = minutes_of(planted.substr(5, 4));
       const bool hours = from >= 0 && to > from;
-      const bool left_joins = c.wrapper == Wrapper::None || c.wrapper == Wrapper::Particle;
-      const bool right_joins = c.wrapper == Wrapper::None || c.wrapper == Wrapper::ListMarker ||
-                               c.wrapper == Wrapper::CircledMarker;
-      auto hours_beside = [&](const Token& t, bool before) {
-        return t.neighbour == Neighbour::HoursDigits && !t.value && in_row_join(c, t, before);
+      auto hours_beside = [&](const Token& t) {
+        return t.neighbour == Neighbour::HoursDigits && !t.value && kJoins[t.join] == " ";
       };
-      c.hours_among_hours = hours && ((left_joins && !left.empty() && hours_beside(left.back(), true)) ||
-                                      (right_joins && !right.empty() && hours_beside(right.front(), false)));
+      c.hours_among_hours = hours && ((left_open && !left.empty() && hours_beside(left.back())) ||
+                                      (right_open && !right.empty() && hours_beside(right.front())));
     }
     return c;
   }
@@ -330,21 +445,21 @@ class ContextGenerator {
     }
   }
 
-  std::string separator() {
-    switch (between(0, 5)) {
-      case 0: return ", ";
-      case 1: return " / ";
-      default: return " ";
-    }
+  // A blank in a quarter of the joins, any other join in the rest.
+  std::size_t pick_join() {
+    const int j = between(-3, static_cast<int>(kJoins.size()) - 1);
+    return j <= 0 ? 0 : static_cast<std::size_t>(j);
   }
 
   // A neighbour's text, with its token (offsets within the text) appended
-  // to `tokens`.
-  std::string neighbour(std::vector<Token>& tokens) {
-    const auto kind = static_cast<Neighbour>(between(0, static_cast<int>(Neighbour::Kinds) - 1));
+  // to `tokens`. A time stands only before the value.
+  std::string neighbour(std::vector<Token>& tokens, bool left) {
+    auto kind = static_cast<Neighbour>(between(0, static_cast<int>(Neighbour::Kinds) - 1));
+    while (kind == Neighbour::Time && !left) kind = static_cast<Neighbour>(between(0, static_cast<int>(Neighbour::Kinds) - 1));
     std::string text;
     Token token;
     token.neighbour = kind;
+    auto figure = [&] { return std::to_string(between(1, 9999)); };
     switch (kind) {
       case Neighbour::Year: text = std::to_string(between(1900, 2099)); break;
       case Neighbour::Mmyy: text = two(between(1, 12)) + two(between(20, 39)); break;
@@ -371,6 +486,14 @@ class ContextGenerator {
         break;
       }
       case Neighbour::PlainFigure: text = digits(4); break;
+      case Neighbour::UnitFigure: {
+        static const char* units[] = {"층", "시간", "원", "명", "건", "개", "회", "%"};
+        text = figure() + units[between(0, std::size(units) - 1)];
+        break;
+      }
+      case Neighbour::CurrencyWord: text = figure() + " won"; break;
+      case Neighbour::CurrencySign: text = "$" + figure(); break;
+      case Neighbour::Time: text = two(between(0, 23)) + ":" + two(between(0, 59)) + ":" + two(between(0, 59)); break;
       default: {
         token.value = true;
         token.form = static_cast<std::size_t>(between(0, kFormCount - 1));
@@ -386,20 +509,13 @@ class ContextGenerator {
 
   // `token` is written in four-digit groups only (a year, an expiry, a
   // plain figure, or such a value) and joined by a single blank to the next
-  // unit towards the value.
-  static bool in_row(const Context& c, const Token& token, bool before) {
+  // token towards the value.
+  static bool in_row(const Token& token) {
     const bool four_digit_groups = token.value ? all_four_digit_groups(token.form)
                                                : token.neighbour == Neighbour::Year ||
                                                      token.neighbour == Neighbour::Mmyy ||
                                                      token.neighbour == Neighbour::PlainFigure;
-    return four_digit_groups && in_row_join(c, token, before);
-  }
-
-  // `token` is joined by a single blank to the next unit towards the value.
-  static bool in_row_join(const Context& c, const Token& token, bool before) {
-    const std::size_t join = before ? token.end : token.start - 1;
-    return c.text[join] == ' ' && (before ? c.text[join + 1] != ' ' && c.text[join + 1] != '/'
-                                          : c.text[join - 1] != ' ' && c.text[join - 1] != '/' && c.text[join - 1] != ',');
+    return four_digit_groups && kJoins[token.join] == " ";
   }
 
   // `token`, in one row with a value of `form`, makes it a row of figures
@@ -419,24 +535,34 @@ class ContextGenerator {
 // draws, order numbers and spreadsheet rows. None of it is a personal value.
 enum class Figures {
   Years, Prices, Measurements, Timetables, TimeRanges, Changelogs, Serials, Timestamps, TableRows,
-  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, KindWordRows, Count
+  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, KindWordRows, CountedRows, TimeLogs, Codes, Count
 };
 
 inline const char* name(Figures kind) {
   static const char* names[] = {"years", "prices", "measurements", "timetables", "time ranges", "changelogs",
                                 "serials", "timestamps", "table rows", "page ranges", "lottery draws",
-                                "order numbers", "spreadsheet rows", "kind word rows"};
+                                "order numbers", "spreadsheet rows", "kind word rows", "counted rows",
+                                "time logs", "codes"};
   return names[static_cast<int>(kind)];
 }
 
+// One line of clean text. Its first `lead` bytes are a word followed by
+// what it counts, or a time: the line gains nothing from them over the rest
+// of it alone.
+struct CleanLine {
+  std::size_t start = 0, end = 0;
+  Figures kind = Figures::Years;
+  std::size_t lead = 0;
+};
+
 struct CleanText {
   std::string text;
-  std::vector<std::pair<std::size_t, Figures>> lines;  // each line's start and kind
+  std::vector<CleanLine> lines;
 
   Figures kind_at(std::size_t pos) const {
-    Figures kind = lines.front().second;
-    for (const auto& [start, k] : lines)
-      if (start <= pos) kind = k;
+    Figures kind = lines.front().kind;
+    for (const CleanLine& line : lines)
+      if (line.start <= pos) kind = line.kind;
     return kind;
   }
 };
@@ -451,8 +577,12 @@ class CleanFigures {
     for (int i = 0; i < lines; ++i) {
       if (i) out.text += "\n";
       const auto kind = static_cast<Figures>(pick(static_cast<int>(Figures::Count)));
-      out.lines.emplace_back(out.text.size(), kind);
+      lead_ = 0;
+      CleanLine clean{out.text.size(), 0, kind, 0};
       out.text += line(kind);
+      clean.end = out.text.size();
+      clean.lead = lead_;
+      out.lines.push_back(clean);
     }
     return out;
   }
@@ -613,6 +743,44 @@ class CleanFigures {
         }
         return out;
       }
+      case Figures::CountedRows: {  // a word of a kind and what it counts, then figures or years
+        static const char* words[] = {"카드 이용 건수 ", "카드 승인 건수 ", "전화 상담 건수 ", "전화 통화 건수 ",
+                                      "계좌 개설 수 ", "계좌 이용 실적 ", "card usage count ", "카드 수 ",
+                                      "연락처 등록 수: ", "결제 이용 실적(건) "};
+        std::string out = words[pick(std::size(words))];
+        lead_ = out.size();
+        const int mode = pick(3);
+        int figure = mode == 0 ? between(1990, 2020) : between(1000, 2600);
+        for (int k = 0, n = between(4, 7); k < n; ++k) {
+          out += (k ? " " : "") + (mode == 2 ? four(between(1000, 9999)) : std::to_string(figure));
+          figure += mode == 0 ? 1 : between(10, 200);
+        }
+        return out;
+      }
+      case Figures::TimeLogs: {  // a time, then figures: trades, events, meters
+        std::string out;
+        if (pick(2)) out += std::to_string(between(2015, 2030)) + "-" + two(between(1, 12)) + "-" + two(between(1, 28)) + " ";
+        out += two(between(0, 23)) + ":" + two(between(0, 59)) + ":" + two(between(0, 59));
+        if (pick(3) == 0) out += "." + std::to_string(between(100, 999));
+        out += " ";
+        lead_ = out.size();
+        const std::string j = pick(3) == 0 ? " | " : " ";
+        for (int k = 0, n = between(2, 6); k < n; ++k)
+          out += (k ? j : "") + (pick(4) == 0 ? std::to_string(between(1, 999)) : four(between(0, 9999)));
+        return out;
+      }
+      case Figures::Codes: {  // order and model codes: letters glued to digits
+        static const char* letters[] = {"KR", "SM-G", "AB", "PO", "INV", "ORD", "SN", "LOT", "X", "Q", "KOR", "DE", "B"};
+        std::string out = letters[pick(std::size(letters))];
+        switch (pick(6)) {
+          case 0: return out + "010-" + four(between(2015, 2030)) + "-" + four(between(0, 9999));
+          case 1: return out + "010" + four(between(0, 9999)) + four(between(0, 9999));
+          case 2: return out + "02-" + std::to_string(between(100, 999)) + "-" + four(between(0, 9999));
+          case 3: return out + "1588-" + four(between(0, 9999));
+          case 4: return out + std::to_string(between(1000, 9999)) + "-" + two(between(1, 12)) + "-" + four(between(0, 9999));
+          default: return out + four(between(0, 9999)) + " " + four(between(0, 9999));
+        }
+      }
       default: {  // spreadsheet rows: figures of three to five digits, mixed
         static const char* joins[] = {" ", " ", "\t", " | "};
         const std::string j = joins[pick(std::size(joins))];
@@ -624,6 +792,7 @@ class CleanFigures {
   }
 
   std::mt19937 rng_;
+  std::size_t lead_ = 0;  // the lead of the line being written
 };
 
 // Every digit of `value` lies in a part of it, from the start of one of its

@@ -61,8 +61,19 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"4532-0151 1283-0366 5500-0004", "4532-0151 1283-0366", Reads::WindowOfRow, "a unit written alike after it"},
       {"4532-0151 1283-0366 55-000004", "4532-0151 1283-0366", Reads::OneValue, "a unit written otherwise"},
       {"4532.0151 1283.0366 5500.0004", "4532.0151 1283.0366", Reads::WindowOfRow, "... with dots"},
-      {"4532 0151 1283 0366 1550~1630", "4532 0151 1283 0366", Reads::OneValue, "a unit tied by a tilde"},
+      {"4532 0151 1283 0366 1550~1630", "4532 0151 1283 0366", Reads::OneValue, "a unit in a range of hours"},
       {"1550~1630 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "... before it"},
+      {"4532 0151 1283 0366 3500원", "4532 0151 1283 0366", Reads::OneValue, "a figure that carries a unit"},
+      {"$3500 4532 0151 1283 0366", "4532 0151 1283 0366", Reads::OneValue, "... a currency sign"},
+      {"4532 0151 1283 0366 3500 won", "4532 0151 1283 0366", Reads::OneValue, "... a currency word"},
+      {"4532 0151 1283 0366 3500 wonder", "4532 0151 1283 0366", Reads::WindowOfRow, "... a whole word"},
+      {"4532 0151 1283 0366 3500을", "4532 0151 1283 0366", Reads::WindowOfRow, "a particle is no unit"},
+      {"4532 0151 1283 0366 3500kmart", "4532 0151 1283 0366", Reads::WindowOfRow, "nor part of a word"},
+      {"$4532 0151 1283 0366", "4532 0151 1283 0366", Reads::NotOneValue, "a figure with a unit is no first group"},
+      {"4532 0151 1283 0366,123", "4532 0151 1283 0366", Reads::OneValue, "four digits before a comma are no thousands"},
+      {"110 123 456,7890", "110 123 456", Reads::OneValue, "... nor four after it"},
+      {"110 123 456,789", "110 123 456", Reads::NotOneValue, "a comma between thousands ties"},
+      {"1,234 5678 9012", "234 5678 9012", Reads::NotOneValue, "... also before the value"},
       {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
       {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
       {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
@@ -72,10 +83,21 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"1830 1588-1234", "1830 1588", Reads::NotOneValue, "a hyphen after ties it to 1234"},
       {"1830 1588-1234", "1588-1234", Reads::OneValue, "a blank does not tie"},
       {"v1.2016 2017", "2016 2017", Reads::NotOneValue, "a dot ties"},
-      {"1330~1630 1400", "1630 1400", Reads::NotOneValue, "a tilde ties"},
-      {"0600 - 1640 1140", "1640 1140", Reads::NotOneValue, "a spaced hyphen ties a figure"},
-      {"5678 - 02-123-4567", "02-123-4567", Reads::NotOneValue, "the spaced hyphen ties the figure 5678"},
-      {"010-1234-5678 - 02-123-4567", "02-123-4567", Reads::OneValue, "but not a value's last group"},
+      {"1330~1630 1400", "1630 1400", Reads::NotOneValue, "a range of hours across a tilde is one item"},
+      {"0600 - 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced hyphen"},
+      {"0600 ~ 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced tilde"},
+      {"1640 1140 - 2200", "1640 1140", Reads::NotOneValue, "... after the value"},
+      {"1640 1140 - 1000", "1640 1140", Reads::OneValue, "hours that run back are no range"},
+      {"010 1640 1140 - 2200", "010 1640 1140", Reads::OneValue, "a value written otherwise keeps its unit"},
+      {"5678 - 02-123-4567", "02-123-4567", Reads::OneValue, "a spaced hyphen stands between items"},
+      {"010-1234-5678 - 02-123-4567", "02-123-4567", Reads::OneValue, "... also after a value"},
+      {"02-123-4567~8", "02-123-4567", Reads::OneValue, "... and so does a tilde"},
+      {"010 - 1234 - 5678 - 3층", "010 - 1234 - 5678", Reads::OneValue, "a spaced hyphen between every group"},
+      {"010 - 1234-5678", "010 - 1234-5678", Reads::NotOneValue, "... or none"},
+      {"010-1234 - 5678", "010-1234 - 5678", Reads::NotOneValue, "... either way"},
+      {"01:03:02 5190 9721", "02 5190 9721", Reads::NotOneValue, "a time's seconds"},
+      {"5190 9721 12:30", "5190 9721 12", Reads::NotOneValue, "a time's hours"},
+      {"5190 9721 10/28", "5190 9721 10", Reads::NotOneValue, "a slash ties"},
       {"1828 (2015", "1828 (2015", Reads::NotOneValue, "a bracket inside"},
       {"30 (02) 1234-5678", "(02) 1234-5678", Reads::OneValue, "an area code in brackets"},
       {"30 02) 1234-5678", "02) 1234-5678", Reads::OneValue, "an area code closed by a bracket"},
@@ -83,7 +105,8 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"2)437-7271 1", "2)437-7271", Reads::NotOneValue, "a list marker is no area code"},
       {"2024 02) 6396452", "2024 02) 6396452", Reads::NotOneValue, "a closing bracket after the second group"},
       {"30 +82 10 1234 5678", "+82 10 1234 5678", Reads::OneValue, "a plus sets it off"},
-      {"1119 - 1571 - 1589", "1571 - 1589", Reads::NotOneValue, "blank and hyphen as one join"},
+      {"1119 - 1571 - 1589", "1571 - 1589", Reads::WindowOfRow, "a spaced hyphen joins a row as a blank does"},
+      {"1119 - 1571 1589", "1571 1589", Reads::OneValue, "... only a row of its own joins"},
       {"12345", "2345", Reads::NotOneValue, "a digit touches it"},
       {"김민수(010-6195-3478) 3명", "(010-6195-3478", Reads::OneValue, "enclosed by brackets"},
       {"(010 6195 3478) / 12", "(010 6195 3478", Reads::OneValue, "... with blanks"},
@@ -119,7 +142,7 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
   EXPECT_NE(at, std::string::npos) << text;
   const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form);
   std::vector<std::string> out;
-  auto kind_word = [&] { return kind_word_within_reach(text, row.units[0].start, form.kind_words); };
+  auto kind_word = [&] { return labelled_by_kind_word(text, row.units[0].start, form.kind_words); };
   for (Span v : row_values(text, row, form, kind_word,
                            [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
     out.push_back(text.substr(v.start, v.size()));
@@ -163,7 +186,9 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"020 1234 5678 " + a, a, {a}, {}, "the units beyond make no value"},
       {"카드 8888 " + a, a, {a}, {a}, "a kind word before the row: a window that passes"},
       {"카드 2장: " + a + " 8888 " + b, a, {a, b}, {a, b}, "... with a figure between the word and the row"},
-      {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {}, "two windows that overlap are no value"},
+      {"카드 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {d + " 8888"},
+       "under its word, windows that pass and overlap are covered together"},
+      {"카드 승인 건수 " + d + " 8888", d, {d, "5151 1283 0366 8888"}, {}, "a word and what it counts label nothing"},
       {"카드 " + a + eights(12), a, {a}, {a}, "the longest row that is read"},
       {"카드 " + a + eights(13), a, {a}, {}, "a longer row is read no further"},
       {"카드" + eights(12) + " " + a, a, {a}, {a}, "the longest row, read back from the card"},
@@ -199,18 +224,27 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
                   .empty());
 }
 
-TEST(NumberCutOuts, AKindWordIsLookedForWithinReachBeforeTheRow) {
+TEST(NumberCutOuts, AWordOfAKindLabelsTheRowRightAfterIt) {
   const std::string row = "4532 0151 1283 0366";
-  for (const std::string& text : {"카드 2장: " + row, "CARD " + row})
-    EXPECT_TRUE(kind_word_within_reach(text, text.find(row), kCardWords)) << text;
+  const struct {
+    std::string before;
+    bool labels;
+  } cases[] = {
+      {"카드 ", true},         {"카드 2장: ", true},    {"카드 12 ", true},        {"CARD ", true},
+      {"카드번호: ", true},     {"card no. ", true},     {"card number ", true},    {"신용카드 ", true},
+      {"카드는 ", true},        {"카드#", true},          {"카드 승인 건수 ", false}, {"카드 수 ", false},
+      {"card usage count ", false}, {"discard ", false}, {"카드 1234 ", false},    {"카드\n", false},
+      {"카드 (2장) ", false},  {"카드 abc ", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.before + row;
+    EXPECT_EQ(labelled_by_kind_word(text, c.before.size(), kCardWords), c.labels) << "[" << text << "]";
+  }
   // "카드" is six bytes: it lies wholly within reach, or is not found.
   const std::string far = "카드" + std::string(kKindWordReach - 6, ' ') + row;
-  EXPECT_TRUE(kind_word_within_reach(far, far.find(row), kCardWords));
+  EXPECT_TRUE(labelled_by_kind_word(far, far.find(row), kCardWords));
   const std::string too_far = "카드" + std::string(kKindWordReach - 5, ' ') + row;
-  EXPECT_FALSE(kind_word_within_reach(too_far, too_far.find(row), kCardWords));
-  // A word on the line before is about that line.
-  const std::string line_before = "카드\n" + row;
-  EXPECT_FALSE(kind_word_within_reach(line_before, line_before.find(row), kCardWords));
+  EXPECT_FALSE(labelled_by_kind_word(too_far, too_far.find(row), kCardWords));
 }
 
 TEST(NumberCutOuts, PrefixesComeLongestFirst) {
@@ -239,6 +273,7 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"2) 031)437-7271", 3, true},   // an area code closed by a bracket
       {"2) 031)437-7271", 0, false},  // ... not a list marker
       {"12 4532015112830366", 3, true},  // a value of one group
+      {"2024 3456 7230 1234 5678원", 5, true},  // the row ends before a figure with a unit
   };
   for (const auto& c : cases)
     EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
@@ -249,19 +284,31 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
   EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
   // A look that keeps what it read of a long row answers every start as a
-  // look that reads afresh, wherever a unit written otherwise stands.
-  for (int alike = 2; alike <= 24; ++alike) {
-    std::string text = "2024";
-    for (int i = 0; i < alike; ++i) text += " 1234";
-    text += " 230123 83603 1234 1234";
-    AlikeRun run;
-    run.look_end = text.size() - 10;
-    for (std::size_t start = 5; start < text.size(); start = text.find(' ', start) + 1) {
-      EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
-          << "[" << text << "] at " << start;
-      if (text.find(' ', start) == std::string::npos) break;
+  // look that reads afresh, wherever a unit written otherwise stands, in
+  // rows joined by blanks and by hyphens set off by blanks.
+  for (const std::string join : {" ", " - ", "mixed"})
+    for (int alike = 2; alike <= 24; ++alike) {
+      // Mixed joins change every third unit, at places that move with the
+      // row's length.
+      int unit = 0;
+      auto next = [&] { return join != "mixed" ? join : (++unit + alike) % 3 == 0 ? std::string(" - ") : " "; };
+      std::string text = "2024";
+      for (int i = 0; i < alike; ++i) text += next() + "1234";
+      text += next() + "230123" + next() + "83603" + next() + "1234" + next() + "1234";
+      AlikeRun run;
+      run.look_end = text.size() - 10;
+      for (std::size_t start = 0; (start = text.find_first_of("0123456789", start)) != std::string::npos;
+           start = text.find_first_not_of("0123456789", start)) {
+        EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
+            << "[" << text << "] at " << start;
+        if (start + 4 >= text.size()) break;
+      }
     }
-  }
+  // A row joined by hyphens set off by blanks is read as one joined by
+  // blanks: a start inside it may not begin a value, one before a unit
+  // written otherwise may.
+  EXPECT_FALSE(may_begin_value("2024 - 1234 - 5678 - 9012", 7, kCard));
+  EXPECT_TRUE(may_begin_value("2024 - 3456 - 230123 - 83603", 7, kCard));
 }
 
 }  // namespace

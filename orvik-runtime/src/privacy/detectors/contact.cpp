@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -256,7 +257,9 @@ bool range_among_ranges(std::string_view text, Span span) {
   const std::string_view m = text.substr(span.start, span.size());
   const std::vector<std::string_view> g = digit_groups(m);
   if (g.size() != 2 || !is_time_range(g[0], g[1])) return false;
-  return (span.start >= 1 && text[span.start - 1] == ' ' && range_ending_at(text, span.start - 1)) ||
+  // A bracket before the number sets it apart from what stands before.
+  return (span.start >= 1 && text[span.start - 1] == ' ' && is_ascii_digit(text[span.start]) &&
+          range_ending_at(text, span.start - 1)) ||
          (span.end < text.size() && text[span.end] == ' ' && range_starting_at(text, span.end + 1));
 }
 
@@ -287,24 +290,33 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   // Both windows are lower-cased once per match (into buffers kept by the
   // thread) and searched for every word list that applies.
   thread_local std::string near, following_lowered;
-  to_lower_unicode_into(near_window(text, s), near);
+  // A window of figures and marks is searched as it stands: it holds no
+  // word, and lowering it is the costliest step of all.
+  if (const std::string_view window = near_window(text, s); holds_a_letter(window))
+    to_lower_unicode_into(window, near);
+  else
+    near.clear();
   if (window_contains_any(near, kNonPhoneWords)) return false;
   if (plus) return n >= 10;
   const bool candidate = korean_phone_candidate(d, n);
   std::optional<bool> following;
   auto has_following = [&] {
     if (!following) {
-      to_lower_unicode_into(following_window(text, e), following_lowered);
-      following = window_contains_any(following_lowered, kFollowingWords);
+      const std::string_view window = following_window(text, e);
+      following = false;
+      if (holds_a_letter(window)) {
+        to_lower_unicode_into(window, following_lowered);
+        following = window_contains_any(following_lowered, kFollowingWords);
+      }
     }
     return *following;
   };
   return (n == 11 && d.starts_with("010")) ||
          (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
           contains_any(m, " -")) ||
-         window_contains_any(near, kPhoneWords) ||
+         window_labels_any(near, kPhoneWords) ||
          (contains_any(m, " -.") && (has_following() || candidate)) ||
-         (n == 8 && window_contains_any(near, kMainNumberWords)) || (candidate && has_following());
+         (n == 8 && window_labels_any(near, kMainNumberWords)) || (candidate && has_following());
 }
 
 void push_phone(Span span, std::vector<DetectorResult>& out) {
@@ -352,7 +364,7 @@ constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, fal
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
-                    std::vector<DetectorResult>& recovered) {
+                    std::vector<DetectorResult>& recovered, bool whole_first = false) {
   const UnicodeRegex& re = phone_pattern();
   // The searches read no further than a match starting inside `rejected`
   // can reach, whatever the length of the run.
@@ -368,19 +380,46 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
         return true;
       },
       [&](Span m) { return is_phone(text, m, PhoneEvidence::GroupingAndOrdinary); },
-      [&](Span m) { push_phone(m, recovered); });
+      [&](Span m) { push_phone(m, recovered); }, whole_first);
 }
 
-// The number glued to a Hangul syllable at the start of `run`, judged as an
-// ordinary match, and the numbers inside it when it is rejected.
+// Words of a telephone number's kind that people glue to it ("TEL010-...",
+// "mobile_010..."), in lower case.
+constexpr std::string_view kGluedPhoneWords[] = {"tel", "t", "m", "hp", "fax", "mobile", "mob", "phone", "cell"};
+
+// A word of the kind glued before `pos`, with or without "_", that is a word
+// of its own (no letter or digit before it). Other letters glued to digits
+// make a code ("KR010-2024-0012").
+bool phone_word_glued_before(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  if (end > 0 && text[end - 1] == '_') --end;
+  std::size_t start = end;
+  while (start > 0 && end - start < 6 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+  if (start == end || (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')))
+    return false;
+  const std::string_view letters = text.substr(start, end - start);
+  return std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), [&](std::string_view word) {
+    return word.size() == letters.size() &&
+           std::equal(word.begin(), word.end(), letters.begin(),
+                      [](char w, char c) { return w == std::tolower(static_cast<unsigned char>(c)); });
+  });
+}
+
+// The number glued to a Hangul syllable or to a word of its kind at the
+// start of `run`, judged as an ordinary match, and the numbers inside it
+// when it is rejected.
 void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered) {
-  if (!hangul_syllable_before(text, run.start) || !is_ascii_digit(text[run.start])) return;
+  if (!is_ascii_digit(text[run.start]) ||
+      !(hangul_syllable_before(text, run.start) || phone_word_glued_before(text, run.start)))
+    return;
   const std::string_view run_text = text.substr(0, run.end);
   RegexMatch match;
   if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
   const Span m = match.span();
   if (m.start != run.start) return;
-  if (is_phone(text, m, PhoneEvidence::Ordinary))
+  // Judged as an ordinary match that stands as one value in its place: it
+  // takes no digits of a time, an amount or an item across a mark.
+  if (is_phone(text, m, PhoneEvidence::Ordinary) && cut_outs::read_in_place(text, m).one_value)
     push_phone(m, recovered);
   else
     recover_inside(text, run_text, m, recovered);
@@ -416,10 +455,14 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
     const std::string_view run_text = text.substr(0, run.end);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
-      if (is_phone(text, m, PhoneEvidence::Ordinary))
+      // A match that reaches into an item beside it (a time, a figure with
+      // a unit, across a mark) is looked into, itself first.
+      const bool phone = is_phone(text, m, PhoneEvidence::Ordinary);
+      const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
+      if (phone && !reaches)
         push_phone(m, out);
       else if (recovered != nullptr)
-        recover_inside(text, run_text, m, *recovered);
+        recover_inside(text, run_text, m, *recovered, reaches);
     }
     if (recovered != nullptr) recover_glued(text, run, *recovered);
   }

@@ -63,9 +63,30 @@ bool contains(std::string_view window, std::string_view word) {
   return false;
 }
 
+}  // namespace
+
+bool holds_a_letter(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80 || is_ascii_letter(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+namespace {
+
+// A window of figures, blanks and marks holds none of the words when each
+// has a letter: asked first, as numbers among numbers are searched often.
+bool holds_none_of(std::string_view window, WordList words) {
+  if (holds_a_letter(window)) return false;
+  // Words begin with a letter, which answers for each at its first byte.
+  return std::all_of(words.begin(), words.end(), [](std::string_view word) {
+    return !word.empty() && (holds_a_letter(word.substr(0, 1)) || holds_a_letter(word));
+  });
+}
+
 // Lowered windows are built in one buffer per thread instead of a new
 // string per question.
 bool lowered_contains_any(std::string_view window, WordList words) {
+  if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
   return window_contains_any(lowered, words);
@@ -101,6 +122,7 @@ std::string_view following_window(std::string_view text, std::size_t pos) {
 std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
 
 bool window_contains_any(std::string_view lowered, WordList words) {
+  if (lowered.empty()) return false;
   for (std::string_view w : words) {
     if (needs_lowering(w)) {
       if (contains(lowered, unicode_lower(w))) return true;
@@ -109,6 +131,74 @@ bool window_contains_any(std::string_view lowered, WordList words) {
     }
   }
   return false;
+}
+
+namespace {
+
+// Words that say what figures count: after a word of a kind they make the
+// figures that follow counts, not values of the kind ("카드 승인 건수",
+// "계좌 수", "card usage count").
+constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
+
+// A byte of a word: an ASCII letter, or any byte of a character beyond
+// ASCII (Hangul).
+bool word_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || is_ascii_letter(b);
+}
+
+// The word of `window` starting at `*pos` after any marks and blanks, or an
+// empty one when a digit or the window's end comes first; `*pos` moves past
+// it.
+std::string_view next_word(std::string_view window, std::size_t* pos) {
+  std::size_t p = *pos;
+  while (p < window.size() && !word_byte(window[p]) && !is_ascii_digit(static_cast<unsigned char>(window[p]))) ++p;
+  const std::size_t start = p;
+  while (p < window.size() && word_byte(window[p])) ++p;
+  *pos = p;
+  return window.substr(start, p - start);
+}
+
+bool counting_noun(std::string_view word) {
+  return std::find(kCountingNouns.begin(), kCountingNouns.end(), word) != kCountingNouns.end();
+}
+
+// The occurrence of a word ending at `end` is followed, within its next two
+// words, by one that says what figures count.
+bool followed_by_counting_noun(std::string_view window, std::size_t end) {
+  std::size_t p = end;
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view word = next_word(window, &p);
+    if (word.empty()) return false;
+    if (counting_noun(word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool window_labels_any(std::string_view lowered, WordList words) {
+  if (lowered.empty()) return false;
+  thread_local std::string lowered_word;
+  for (std::string_view w : words) {
+    std::string_view word = w;
+    if (needs_lowering(w)) {
+      lowered_word = unicode_lower(w);
+      word = lowered_word;
+    }
+    if (!contains(lowered, word)) continue;
+    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1))
+      if (!followed_by_counting_noun(lowered, at + word.size())) return true;
+  }
+  return false;
+}
+
+bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
+  const std::string_view window = near_window(text, pos);
+  if (holds_none_of(window, words)) return false;
+  thread_local std::string lowered;
+  to_lower_unicode_into(window, lowered);
+  return window_labels_any(lowered, words);
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {
@@ -125,6 +215,13 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
 
 bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
   return lowered_contains_any(following_window(text, pos), words);
+}
+
+bool has_context_between(std::string_view text, std::size_t from, std::size_t to, WordList words) {
+  to = std::min(to, text.size());
+  while (to > from && !common::is_char_boundary(text, to)) --to;
+  while (from < to && !common::is_char_boundary(text, from)) ++from;
+  return lowered_contains_any(text.substr(from, to - from), words);
 }
 
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {

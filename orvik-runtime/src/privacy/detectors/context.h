@@ -23,6 +23,9 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words);
 // The same in the 48 bytes after `pos` (window end moved back to a boundary).
 bool has_following_context(std::string_view text, std::size_t pos, WordList words);
 
+// The same in text[from, to), its ends moved to character boundaries.
+bool has_context_between(std::string_view text, std::size_t from, std::size_t to, WordList words);
+
 // The windows themselves (not lower-cased).
 std::string_view near_window(std::string_view text, std::size_t pos);
 std::string_view following_window(std::string_view text, std::size_t pos);
@@ -31,8 +34,20 @@ std::string_view following_window(std::string_view text, std::size_t pos);
 // that test several word lists at one position.
 std::string near_window_lower(std::string_view text, std::size_t pos);
 std::string following_window_lower(std::string_view text, std::size_t pos);
+// Some character of `s` is a letter: an ASCII letter or any character
+// beyond ASCII. A window without one holds no word of the lists.
+bool holds_a_letter(std::string_view s);
+
 // Some word (lower-cased) occurs in an already lower-cased window.
 bool window_contains_any(std::string_view lowered_window, WordList words);
+
+// Some word occurs in an already lower-cased window and labels what
+// follows it: neither of the next two words says what figures count ("수",
+// "건수", "실적", "count", ...), as in "카드 승인 건수" or "계좌 수", after
+// which figures are counts and the word is no context for them.
+bool window_labels_any(std::string_view lowered_window, WordList words);
+// The same in the 48 bytes before `pos`.
+bool has_near_label(std::string_view text, std::size_t pos, WordList words);
 
 // `pos` moved left over at most ten Hangul syllables directly before it.
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);

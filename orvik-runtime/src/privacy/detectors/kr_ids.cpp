@@ -185,7 +185,7 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
   const auto n = static_cast<std::size_t>(
       std::count_if(matched.begin(), matched.end(), [](char c) { return c >= '0' && c <= '9'; }));
   if (n < 11 || n > 14) return false;
-  if (!near_before(text, s, kBankWords) && !after(text, s, kBankWords)) return false;
+  if (!has_near_label(text, s.start, kBankWords) && !after(text, s, kBankWords)) return false;
   return !inside_canonical_uuid(text, s.start, s.end);
 }
 
@@ -250,16 +250,49 @@ constexpr cut_outs::ValueJudge kAcrossAccountRowEnds[] = {payment::is_card_cut_o
 // only with a value written otherwise beside them.
 constexpr cut_outs::RowReading kAccountRows{.may_begin = any_first_unit, .values_across_ends = kAcrossAccountRowEnds};
 
+// What the checks before looking inside the matches have read: the text up
+// to `read_to`, whose last letter stands at `last_letter` (npos: none). A
+// check reads back from its end to the first letter, never twice over the
+// same bytes, so a run of figures costs one pass and a text of words almost
+// nothing.
+struct LettersRead {
+  std::size_t read_to = 0;
+  std::size_t last_letter = std::string_view::npos;
+};
+
+bool letter_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+// text[from, to) holds no letter, and so no bank word. Asked with `from`
+// and `to` never moving back (the matches in text order).
+bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LettersRead& read) {
+  const std::size_t stop = std::max(from, read.read_to);
+  read.read_to = std::max(read.read_to, to);
+  for (std::size_t p = to; p > stop; --p)
+    if (letter_byte(text[p - 1])) {
+      read.last_letter = p - 1;
+      return false;
+    }
+  return read.last_letter == std::string_view::npos || read.last_letter < from;
+}
+
 // Judges a grouped account match; reports it, or with `recovered` the
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
-                                std::vector<DetectorResult>* recovered) {
+                                std::vector<DetectorResult>* recovered, LettersRead& letters) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
   }
   if (recovered == nullptr) return;
+  // Every account cut out of the match has a bank word within the word
+  // windows around it: without one in their reach, none is looked for.
+  const std::size_t from = s.start > kContextWindow ? s.start - kContextWindow : 0;
+  const std::size_t to = std::min(text.size(), s.end + cut_outs::kLookInsideReach + kContextWindow);
+  if (holds_no_letter(text, from, to, letters)) return;
   const auto& re = patterns::kr_bank_account_re();
   BoundaryMatch inner;
   // Eleven to fourteen digits in the pattern's three to five groups.
@@ -278,12 +311,16 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
+  LettersRead letters;
   if (may_match)
-    re.for_each(text, [&](const BoundaryMatch& m) { judge_grouped_bank_account(text, m.span(), results, recovered); });
+    re.for_each(text, [&](const BoundaryMatch& m) {
+      judge_grouped_bank_account(text, m.span(), results, recovered, letters);
+    });
   // An account glued to the bank's name or a particle ("국민은행710-...").
+  letters = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters);
     });
 }
 
@@ -292,7 +329,7 @@ void judge_bare_bank_account(std::string_view text, Span s, std::vector<Detector
   if (matched.size() < 11 || matched.size() > 14) return;
   if (matched.starts_with("01")) return;  // a mobile telephone number
   if (starts_with_date(matched)) return;
-  if (!near_before(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+  if (!has_near_label(text, s.start, kAccountWords) && !after(text, s, kAccountWords)) return;
   if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
   if (inside_canonical_uuid(text, s.start, s.end)) return;
   report(results, kBankAccount, s);

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "common/utf8.h"
-#include "privacy/detectors/context.h"
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
 namespace {
@@ -17,9 +15,36 @@ bool digit_at(std::string_view text, std::size_t i) { return i < text.size() && 
 // The separators that join the groups of one written value.
 bool is_join(char c) { return c == ' ' || c == '-' || c == '.'; }
 
-// The separators that tie a value to the digits next to it into one unit: a
-// hyphen or dash, a dot, a tilde (a range, "1330~1630").
-bool is_tying_join(char c) { return c == '-' || c == '.' || c == '~'; }
+// The marks that tie the digits on either side of them into one unit when
+// nothing else stands between: a hyphen, a dot, a slash ("10/28") and a
+// colon (a time, "01:03:02").
+bool is_tying_join(char c) { return c == '-' || c == '.' || c == '/' || c == ':'; }
+
+std::size_t digits_from(std::string_view text, std::size_t pos);
+std::size_t digits_before(std::string_view text, std::size_t pos);
+
+// A comma at `comma` separates thousands: one to three digits before it,
+// exactly three after it ("453,682").
+bool thousands_comma(std::string_view text, std::size_t comma) {
+  if (comma >= text.size() || text[comma] != ',') return false;
+  const std::size_t before = digits_before(text, comma);
+  return before >= 1 && before <= 3 && digits_from(text, comma + 1) == 3;
+}
+
+// The digits starting at `pos` continue a unit begun before them: a digit
+// touches them, or a tying join after a digit, or a comma that separates
+// thousands.
+bool tied_before(std::string_view text, std::size_t pos) {
+  return pos > 0 && (is_ascii_digit(text[pos - 1]) ||
+                     (pos >= 2 && is_tying_join(text[pos - 1]) && is_ascii_digit(text[pos - 2])) ||
+                     thousands_comma(text, pos - 1));
+}
+
+// The digits ending at `pos` go on in a unit after them.
+bool tied_after(std::string_view text, std::size_t pos) {
+  return pos < text.size() && (is_ascii_digit(text[pos]) || (is_tying_join(text[pos]) && digit_at(text, pos + 1)) ||
+                               thousands_comma(text, pos));
+}
 
 bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
   return groups >= bounds.min_groups &&
@@ -48,9 +73,155 @@ bool shaped_as_area_code(std::string_view digits) {
   return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0';
 }
 
+// Units: a figure that carries a unit stands apart from any value.
+//
+// Written in lower case; a unit glued to a figure ("3층", "24시간", "3500원",
+// "12%") or, as a word of its own, one blank after it ("3500 won"), and a
+// currency sign right before it ("$1200").
+constexpr std::string_view kGluedUnits[] = {"층", "시", "원", "명", "건", "개", "회", "장", "년", "월",
+                                            "분", "초", "세", "살", "권", "매", "병", "잔", "곳", "인",
+                                            "억", "만원", "천원", "%", "won", "krw", "usd", "kg", "km", "cm",
+                                            "mm"};
+constexpr std::string_view kUnitWords[] = {"won", "krw", "usd", "eur", "jpy", "dollars", "dollar", "yen", "원",
+                                           "달러", "엔", "명", "건", "개", "회"};
+constexpr std::string_view kCurrencySigns[] = {"$", "\u20A9", "\uFFE6", "\u20AC", "\u00A3", "\u00A5"};
+
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// `word` (lower case) stands at `pos`, ASCII letters in either case.
+bool word_at(std::string_view text, std::size_t pos, std::string_view word) {
+  if (pos > text.size() || text.size() - pos < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = text[pos + i];
+    if ((ascii_letter(c) ? static_cast<char>(c | 0x20) : c) != word[i]) return false;
+  }
+  return true;
+}
+
+// An ASCII word ends at `end` when no ASCII letter follows it.
+bool ascii_word_ends(std::string_view text, std::size_t end) { return end >= text.size() || !ascii_letter(text[end]); }
+
+// The word at `pos` is `word` and ends there: a Korean word before a blank,
+// a mark or the end; an ASCII word before anything but a letter.
+bool whole_word_at(std::string_view text, std::size_t pos, std::string_view word) {
+  if (!word_at(text, pos, word)) return false;
+  const std::size_t end = pos + word.size();
+  if (ascii_letter(word.front())) return ascii_word_ends(text, end);
+  return end >= text.size() || static_cast<unsigned char>(text[end]) < 0x80;
+}
+
+// A byte that may begin a unit or end a currency sign: "%", a letter, or a
+// byte of a character beyond ASCII. Figures among figures and blanks have
+// none beside them, and are answered at once.
+bool may_be_unit_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || b == '%' || b == '$' || ascii_letter(c);
+}
+
+// The figure has a currency sign right before it or a unit glued to it.
+bool carries_glued_unit_here(std::string_view text, Span figure) {
+  for (std::string_view sign : kCurrencySigns)
+    if (figure.start >= sign.size() && text.substr(figure.start - sign.size(), sign.size()) == sign) return true;
+  for (std::string_view unit : kGluedUnits)
+    if (word_at(text, figure.end, unit) && (!ascii_letter(unit.front()) || ascii_word_ends(text, figure.end + unit.size())))
+      return true;
+  return false;
+}
+
+bool unit_word_after(std::string_view text, Span figure) {
+  for (std::string_view word : kUnitWords)
+    if (whole_word_at(text, figure.end + 1, word)) return true;
+  return false;
+}
+
+// The same, asked first of the bytes beside the figure: figures among
+// figures and blanks have no unit, and are answered at once.
+inline bool carries_glued_unit(std::string_view text, Span figure) {
+  return ((figure.start > 0 && may_be_unit_byte(text[figure.start - 1])) ||
+          (figure.end < text.size() && may_be_unit_byte(text[figure.end]))) &&
+         carries_glued_unit_here(text, figure);
+}
+
+// ... or a currency or counter word one blank after it. Said of a figure
+// beside a value; after a value's own last group such a word is about the
+// value ("카드 4532 0151 1283 0366 개").
+inline bool carries_unit(std::string_view text, Span figure) {
+  return carries_glued_unit(text, figure) ||
+         (figure.end + 1 < text.size() && text[figure.end] == ' ' && may_be_unit_byte(text[figure.end + 1]) &&
+          unit_word_after(text, figure));
+}
+
+// The first or last group of digits of `span` carries a unit glued to it
+// or a currency sign.
+bool edge_group_carries_unit(std::string_view text, Span span) {
+  std::size_t first = span.start, last = span.end;
+  while (first < last && !is_ascii_digit(text[first])) ++first;
+  while (last > first && !is_ascii_digit(text[last - 1])) --last;
+  if (first == last) return false;
+  return carries_glued_unit(text, Span{first, first + digits_from(text, first)}) ||
+         carries_glued_unit(text, Span{last - digits_before(text, last), last});
+}
+
+// Separators: a range of hours across a mark is one item.
+//
+// The figure across a range mark before `pos` ("0600" of "0600 - 1640" or
+// "0600~1640"): a hyphen or tilde set off by blanks, or a tilde; empty when
+// there is none.
+Span figure_across_mark_before(std::string_view text, std::size_t pos) {
+  std::size_t end = 0;
+  if (pos >= 1 && text[pos - 1] == '~')
+    end = pos - 1;
+  else if (pos >= 3 && text[pos - 1] == ' ' && (text[pos - 2] == '-' || text[pos - 2] == '~') && text[pos - 3] == ' ')
+    end = pos - 3;
+  else
+    return {};
+  return Span{end - digits_before(text, end), end};
+}
+
+Span figure_across_mark_after(std::string_view text, std::size_t pos) {
+  std::size_t start = 0;
+  if (pos < text.size() && text[pos] == '~')
+    start = pos + 1;
+  else if (pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '~') &&
+           text[pos + 2] == ' ')
+    start = pos + 3;
+  else
+    return {};
+  return Span{start, start + digits_from(text, start)};
+}
+
+// Two figures of four digits, each bare on its far side, the second a later
+// time of day than the first.
+bool range_of_hours(std::string_view text, Span from, Span to) {
+  return from.size() == 4 && to.size() == 4 && !tied_before(text, from.start) && !tied_after(text, to.end) &&
+         is_time_range(text.substr(from.start, 4), text.substr(to.start, 4)) && !carries_unit(text, from) &&
+         !carries_unit(text, to);
+}
+
+// The figure `figure` and one across a mark beside it are a range of hours
+// ("1640" of "0600 - 1640").
+bool in_a_range_across_a_mark(std::string_view text, Span figure) {
+  const Span before = figure_across_mark_before(text, figure.start);
+  if (before.size() == 4 && range_of_hours(text, before, figure)) return true;
+  const Span after = figure_across_mark_after(text, figure.end);
+  return after.size() == 4 && range_of_hours(text, figure, after);
+}
+
+// The same, asked first of the bytes beside the figure: a unit of a row has
+// a blank and a digit on each side.
+inline bool in_a_range_of_hours(std::string_view text, Span figure) {
+  const std::size_t a = figure.start, b = figure.end;
+  const bool mark_before = a >= 1 && (text[a - 1] == '~' || (a >= 3 && text[a - 1] == ' ' && text[a - 2] != ' ' &&
+                                                             !is_ascii_digit(text[a - 2])));
+  const bool mark_after = b < text.size() && (text[b] == '~' || (b + 2 < text.size() && text[b] == ' ' &&
+                                                                 text[b + 1] != ' ' && !is_ascii_digit(text[b + 1])));
+  return figure.size() == 4 && (mark_before || mark_after) && in_a_range_across_a_mark(text, figure);
+}
+
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
-// (join digits)*, each join a blank, a hyphen or a dot; false when it is
-// written otherwise.
+// (join digits)*, each join a blank, a hyphen or a dot, or a hyphen set off
+// by blanks between every two groups ("010 - 1234 - 5678"); false when it
+// is written otherwise.
 bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
   form = WrittenForm{};
   std::size_t e = candidate.end;
@@ -69,6 +240,11 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
     ++p;
   }
   std::size_t unit_start = form.start;
+  auto end_unit = [&](std::size_t at, std::size_t join) {
+    if (form.units++ == 0) form.first_unit = Span{unit_start, at};
+    unit_start = at + join;
+  };
+  bool spaced = false;
   while (p < e) {
     const std::size_t length = std::min(digits_from(text, p), e - p);
     if (length == 0) return false;
@@ -84,17 +260,23 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
       continue;
     }
     const char c = text[p];
-    if (!is_join(c)) return false;
-    if (c == ' ') {
-      if (form.units++ == 0) form.first_unit = Span{unit_start, p};
-      unit_start = p + 1;
+    if (c == ' ' && p + 3 < e && text[p + 1] == '-' && text[p + 2] == ' ') {
+      // A hyphen set off by blanks joins every group or none.
+      if (form.groups > 1 && !spaced) return false;
+      spaced = true;
+      end_unit(p, 3);
+      p += 3;
+      continue;
     }
+    if (!is_join(c) || spaced) return false;
+    if (c == ' ') end_unit(p, 1);
     ++p;
   }
   // A bracket opened before the value and closed right after it encloses
   // the value: "(010-6195-3478)".
   if (bracketed && e < text.size() && text[e] == ')') bracketed = false;
   if (form.groups == 0 || bracketed || p != e) return false;
+  if (spaced) form.unit_join = " - ";
   if (form.units++ == 0) form.first_unit = Span{unit_start, e};
   form.last_unit = Span{unit_start, e};
   return true;
@@ -113,81 +295,66 @@ bool written_alike(std::string_view text, Span unit, std::size_t other) {
   return true;
 }
 
+// A unit join at `pos`: a blank, or a hyphen set off by blanks (` - `).
+// Compared by hand: rows are read often.
+bool join_at(std::string_view text, std::size_t pos, std::string_view join) {
+  if (pos + join.size() > text.size() || text[pos] != ' ') return false;
+  return join.size() == 1 || (text[pos + 1] == '-' && text[pos + 2] == ' ');
+}
+
+// A unit of a row beside others is a figure standing alone between its
+// joins: nothing ties it to more digits ("1550~1630" is a range, "6812" of
+// "(062)6812" an area code's number), and it carries no unit.
+bool lone_figure(std::string_view text, Span unit) {
+  return !tied_before(text, unit.start) && !(unit.start > 0 && text[unit.start - 1] == ')') &&
+         !tied_after(text, unit.end) && !carries_unit(text, unit) &&
+         !(unit.size() == 4 && in_a_range_of_hours(text, unit));
+}
+
 // A lone unit before `unit` (whose first character is a digit): a unit
-// written alike right before it, joined to it by a blank, that is a figure
-// of a row, not tied by a tilde to more digits ("1550~1630"). Its span, or
-// an empty one.
-Span lone_unit_before(std::string_view text, Span unit, std::size_t floor) {
-  if (unit.start < unit.size() + 1 + floor || text[unit.start - 1] != ' ') return {};
-  const Span before{unit.start - 1 - unit.size(), unit.start - 1};
-  if (!written_alike(text, unit, before.start)) return {};
-  // It is the whole unit: no digit, join or tilde ties more digits to it,
-  // nor an area code's closing bracket ("6812" of "(062)6812").
-  const std::size_t start = before.start;
-  if (start > 0 && (is_ascii_digit(text[start - 1]) || text[start - 1] == ')' ||
-                    (start >= 2 && is_tying_join(text[start - 1]) && is_ascii_digit(text[start - 2]))))
+// written alike right before it, joined to it by `join`, that is a figure
+// standing alone. Its span, or an empty one.
+Span lone_unit_before(std::string_view text, Span unit, std::string_view join, std::size_t floor) {
+  if (unit.start < unit.size() + join.size() + floor || !join_at(text, unit.start - join.size(), join))
     return {};
+  const Span before{unit.start - join.size() - unit.size(), unit.start - join.size()};
+  if (!written_alike(text, unit, before.start) || !lone_figure(text, before)) return {};
   return before;
 }
 
 // The same after `unit`.
-Span lone_unit_after(std::string_view text, Span unit) {
-  const Span after{unit.end + 1, unit.end + 1 + unit.size()};
-  if (after.end > text.size() || text[unit.end] != ' ' || !written_alike(text, unit, after.start)) return {};
-  const std::size_t end = after.end;
-  if (end < text.size() &&
-      (is_ascii_digit(text[end]) || (is_tying_join(text[end]) && digit_at(text, end + 1))))
+Span lone_unit_after(std::string_view text, Span unit, std::string_view join) {
+  const Span after{unit.end + join.size(), unit.end + join.size() + unit.size()};
+  if (after.end > text.size() || !join_at(text, unit.end, join) || !written_alike(text, unit, after.start) ||
+      !lone_figure(text, after))
     return {};
   return after;
 }
 
 bool found(Span s) { return s.end > s.start; }
 
+// The start of the unit of `form` after the one ending at `end`, which a
+// unit join follows.
+std::size_t next_unit_start(const WrittenForm& form, std::size_t end) { return end + form.unit_join.size(); }
+
+// The end of the unit of `form` starting at `start`: the next blank (every
+// blank of a value joins its units) or the value's end.
+std::size_t unit_end(std::string_view text, const WrittenForm& form, std::size_t start) {
+  std::size_t p = start;
+  while (p < form.end && text[p] != ' ') ++p;
+  return p;
+}
+
 // Every unit of `form` is written like its first ("4532 0151 1283 0366",
 // not "3456 230123 83603" or "010 1234 5678").
 bool units_written_alike(std::string_view text, const WrittenForm& form) {
   const Span first = form.first_unit;
   for (std::size_t p = first.end; p < form.end;) {
-    const std::size_t start = p + 1;
-    p = start;
-    while (p < form.end && text[p] != ' ') ++p;
+    const std::size_t start = next_unit_start(form, p);
+    p = unit_end(text, form, start);
     if (p - start != first.size() || !written_alike(text, first, start)) return false;
   }
   return true;
-}
-
-// The group of digits ending at `end` is a figure of its own: not tied on
-// its other side to more digits ("0600" of "0600 - 1640", not "5678" of
-// "010-1234-5678 - 02-123-4567").
-bool untied_group_ending_at(std::string_view text, std::size_t end) {
-  const std::size_t start = end - digits_before(text, end);
-  return !(start >= 2 && is_tying_join(text[start - 1]) && is_ascii_digit(text[start - 2]));
-}
-
-bool untied_group_starting_at(std::string_view text, std::size_t start) {
-  const std::size_t end = start + digits_from(text, start);
-  return !(end < text.size() && is_tying_join(text[end]) && digit_at(text, end + 1));
-}
-
-// Nothing ties the value starting at `start` to the digits before it: no
-// digit touches it, nor a hyphen, dot or tilde after a digit, nor one set
-// off by blanks after a figure of its own ("0600 - 1640 1140" for "1640
-// 1140", a timetable's ranges).
-bool splits_nothing_before(std::string_view text, std::size_t start) {
-  if (start == 0) return true;
-  if (is_ascii_digit(text[start - 1])) return false;
-  if (start >= 2 && is_tying_join(text[start - 1]) && is_ascii_digit(text[start - 2])) return false;
-  return !(start >= 4 && text[start - 1] == ' ' && is_tying_join(text[start - 2]) && text[start - 3] == ' ' &&
-           is_ascii_digit(text[start - 4]) && untied_group_ending_at(text, start - 3));
-}
-
-// The same after the value's end.
-bool splits_nothing_after(std::string_view text, std::size_t end) {
-  if (end >= text.size()) return true;
-  if (is_ascii_digit(text[end])) return false;
-  if (is_tying_join(text[end]) && digit_at(text, end + 1)) return false;
-  return !(end + 3 < text.size() && text[end] == ' ' && is_tying_join(text[end + 1]) && text[end + 2] == ' ' &&
-           is_ascii_digit(text[end + 3]) && untied_group_starting_at(text, end + 3));
 }
 
 // A character of a unit as a value beyond a row may write it: digits,
@@ -197,49 +364,55 @@ bool unit_character(char c) { return is_ascii_digit(c) || c == '-' || c == '.' |
 bool word_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The start of the unit that goes on the chain before the unit starting at
-// `start`: one blank away, written of unit characters with a digit, and no
-// part of a word ("Q4"); npos when there is none at or after `floor`.
+// `start`: one blank away, written of unit characters with a digit, no part
+// of a word ("Q4") or a time, and carrying no unit; npos when there is none
+// at or after `floor`.
 std::size_t unit_start_before(std::string_view text, std::size_t start, std::size_t floor) {
   if (start < floor + 2 || text[start - 1] != ' ') return std::string_view::npos;
   const std::size_t end = start - 1;
   std::size_t s = end;
   bool digit = false;
   for (; s > floor && unit_character(text[s - 1]); --s) digit = digit || is_ascii_digit(text[s - 1]);
-  if (!digit || (s > 0 && word_character(text[s - 1]))) return std::string_view::npos;
+  if (!digit || (s > 0 && word_character(text[s - 1])) || tied_before(text, s) || carries_unit(text, Span{s, end}))
+    return std::string_view::npos;
   return s;
 }
 
 // The end of the unit that goes on the chain after the unit ending at
-// `end`, at its last digit; npos when there is none. Letters may follow
-// it, as they may follow a value's last digit.
+// `end`, at its last digit; npos when there is none. Letters and marks may
+// follow it, as they may follow a value's last digit, but no unit or more
+// of a time.
 std::size_t unit_end_after(std::string_view text, std::size_t end) {
   if (end + 1 >= text.size() || text[end] != ' ') return std::string_view::npos;
   std::size_t e = end + 1;
   while (e < text.size() && unit_character(text[e])) ++e;
   while (e > end + 1 && !is_ascii_digit(text[e - 1])) --e;
-  return e > end + 1 ? e : std::string_view::npos;
+  if (e == end + 1 || tied_after(text, e) || carries_unit(text, Span{end + 1, e})) return std::string_view::npos;
+  return e;
 }
 
-// Among the blank-joined units after `unit` (a group of digits alone), as
-// many as a value has groups, one is written otherwise. `run` remembers the
-// stretch of units written alike that an earlier call saw, so that the
+// Among the units after `unit` (a group of digits alone) joined by `join`,
+// as many as a value has groups, one is written otherwise. `run` remembers
+// the stretch of units written alike that an earlier call saw, so that the
 // starts inside one long row are answered without reading it again.
-bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t max_groups, AlikeRun* run) {
-  const std::size_t in_reach = unit.end + (max_groups - 1) * (unit.size() + 1);
+bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_view join, std::size_t max_groups,
+                                  AlikeRun* run) {
+  const std::size_t step = unit.size() + join.size();
+  const std::size_t in_reach = unit.end + (max_groups - 1) * step;
+  // A start inside the stretch read is a unit of it, joined as it is.
   if (run != nullptr && run->unit_size == unit.size() && run->from < unit.start && in_reach <= run->until)
     return false;
   // Read on past the reach, to the reach of the look's last start, while
   // the units are written alike: the starts that follow are then answered
   // from `run`.
-  const std::size_t read_to =
-      run != nullptr ? std::max(in_reach, run->look_end + max_groups * (unit.size() + 1)) : in_reach;
+  const std::size_t read_to = run != nullptr ? std::max(in_reach, run->look_end + max_groups * step) : in_reach;
   std::size_t p = unit.end;
-  while (p < read_to && p < text.size() && text[p] == ' ' && digit_at(text, p + 1)) {
-    // Written alike: as many digits, and nothing else.
-    const std::size_t start = p + 1;
+  while (p < read_to && join_at(text, p, join) && digit_at(text, p + join.size())) {
+    // Written alike: as many digits, standing alone.
+    const std::size_t start = p + join.size();
     std::size_t end = start;
     while (end < text.size() && is_ascii_digit(text[end]) && end - start <= unit.size()) ++end;
-    if (end - start != unit.size() || (end < text.size() && is_tying_join(text[end]) && digit_at(text, end + 1))) {
+    if (end - start != unit.size() || !lone_figure(text, Span{start, end})) {
       if (start < in_reach) return true;
       break;
     }
@@ -254,6 +427,20 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t 
 }
 
 }  // namespace
+
+bool reaches_into_another_item(std::string_view text, Span span) {
+  // A mark between items inside it: a hyphen or slash set off by blanks.
+  for (std::size_t p = span.start; p + 2 < span.end; ++p)
+    if (text[p] == ' ' && (text[p + 1] == '-' || text[p + 1] == '/') && text[p + 2] == ' ') return true;
+  // A time before it: its minutes or seconds, or the fraction of its
+  // seconds ("00.113" of "15:57:00.113").
+  std::size_t start = span.start;
+  if (start >= 2 && text[start - 1] == '.' && is_ascii_digit(text[start - 2])) start -= 1 + digits_before(text, start - 1);
+  if (start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2])) return true;
+  // A time after it: its hours or minutes.
+  if (span.end + 1 < text.size() && text[span.end] == ':' && is_ascii_digit(text[span.end + 1])) return true;
+  return edge_group_carries_unit(text, span);
+}
 
 bool within(std::string_view s, const CutOutBounds& bounds) {
   std::size_t digits = 0, groups = 0;
@@ -371,12 +558,20 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   Reading reading;
   WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
-  if (!splits_nothing_before(text, form.start) || !splits_nothing_after(text, form.end)) return reading;
+  if (tied_before(text, form.start) || tied_after(text, form.end)) return reading;
+  // A figure that carries a unit is no group of a value ("3" of "3층").
+  if (edge_group_carries_unit(text, Span{form.start, form.end})) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
+  const bool alike = form.units >= 2 && units_written_alike(text, form);
+  // A unit of four digits at either end that makes a range of hours with a
+  // figure across a mark belongs to the range, where the value's units are
+  // written like figures ("1640 1140" of "0600 - 1640 1140").
+  if (alike && ((!form.marked && in_a_range_of_hours(text, form.first_unit)) ||
+                in_a_range_of_hours(text, form.last_unit)))
+    return reading;
   reading.one_value = true;
-  reading.window_of_row = form.units >= 2 && units_written_alike(text, form) &&
-                          ((!form.marked && found(lone_unit_before(text, form.first_unit, floor))) ||
-                           found(lone_unit_after(text, form.last_unit)));
+  reading.window_of_row = alike && ((!form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor))) ||
+                                    found(lone_unit_after(text, form.last_unit, form.unit_join)));
   return reading;
 }
 
@@ -393,7 +588,7 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
   std::size_t before_count = 0;
   if (!form.marked) {
     for (Span unit = form.first_unit;;) {
-      unit = lone_unit_before(text, unit, floor);
+      unit = lone_unit_before(text, unit, form.unit_join, floor);
       if (!found(unit)) break;
       if (before_count + form.units == kLongestRow) {
         row.too_long = true;
@@ -403,17 +598,16 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
     }
   }
   for (std::size_t i = before_count; i > 0; --i) row.units[row.count++] = before[i - 1];
-  // The candidate's own units, split at its blank joins (not the one after
+  // The candidate's own units, split at its unit joins (not the blank after
   // an area code's bracket, which is part of the first).
   row.units[row.count++] = form.first_unit;
   for (std::size_t p = form.first_unit.end; p < form.end;) {
-    const std::size_t start = p + 1;
-    p = start;
-    while (p < form.end && text[p] != ' ') ++p;
+    const std::size_t start = next_unit_start(form, p);
+    p = unit_end(text, form, start);
     row.units[row.count++] = Span{start, p};
   }
   for (Span unit = form.last_unit;;) {
-    unit = lone_unit_after(text, unit);
+    unit = lone_unit_after(text, unit, form.unit_join);
     if (!found(unit)) break;
     if (row.count == kLongestRow) {
       row.too_long = true;
@@ -435,25 +629,59 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
   return row;
 }
 
-bool kind_word_within_reach(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
+bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
   if (words.empty()) return false;
-  std::size_t from = pos > kKindWordReach ? pos - kKindWordReach : 0;
-  while (from < pos && !common::is_char_boundary(text, from)) ++from;
-  // On the row's own line.
-  if (const std::size_t line_break = text.substr(from, pos - from).rfind('\n'); line_break != std::string_view::npos)
-    from += line_break + 1;
-  const std::string_view before = text.substr(from, pos - from);
-  // Words are made of letters: a window of figures and blanks holds none.
-  if (std::none_of(before.begin(), before.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 || std::isalpha(b);
-      }))
+  const std::size_t limit = pos > kKindWordReach ? pos - kKindWordReach : 0;
+  // `word` (lower case) ends at `at`, within reach.
+  auto ends_at = [&](std::size_t at, std::string_view word) {
+    return at >= limit + word.size() && word_at(text, at - word.size(), word);
+  };
+  // What may stand between the word and the row, read back from the row:
+  // blanks and ":", "#", "."; "번호", "no", "number"; and a count of one to
+  // three digits, with a counter glued to it ("2장").
+  static constexpr std::string_view kNumberWords[] = {"번호", "number", "no"};
+  static constexpr std::string_view kCounters[] = {"장", "개", "건", "매"};
+  std::size_t p = pos;
+  for (bool moved = true; moved;) {
+    moved = false;
+    while (p > limit && (text[p - 1] == ' ' || text[p - 1] == '\t' || text[p - 1] == ':' || text[p - 1] == '#' ||
+                         text[p - 1] == '.')) {
+      --p;
+      moved = true;
+    }
+    for (std::string_view word : kNumberWords)
+      if (ends_at(p, word) && !(ascii_letter(word.front()) && p - word.size() > 0 &&
+                                ascii_letter(text[p - word.size() - 1]))) {
+        p -= word.size();
+        moved = true;
+        break;
+      }
+    std::size_t count_end = p;
+    for (std::string_view counter : kCounters)
+      if (ends_at(count_end, counter)) {
+        count_end -= counter.size();
+        break;
+      }
+    const std::size_t digits = digits_before(text, count_end);
+    if (digits >= 1 && digits <= 3 && count_end - digits >= limit) {
+      p = count_end - digits;
+      moved = true;
+    }
+  }
+  // Words are made of letters: none ends at a figure or a mark.
+  if (p == 0 || !(static_cast<unsigned char>(text[p - 1]) >= 0x80 || ascii_letter(text[p - 1]))) return false;
+  // The word, or the word and a particle glued to it ("카드는").
+  static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
+  auto word_ends_at = [&](std::size_t at) {
+    for (std::string_view word : words)
+      if (ends_at(at, word) &&
+          !(ascii_letter(word.front()) && at - word.size() > 0 && ascii_letter(text[at - word.size() - 1])))
+        return true;
     return false;
-  // Lower-cased into a buffer kept by the thread: rows are read often.
-  thread_local std::string window;
-  to_lower_unicode_into(before, window);
-  for (std::string_view word : words)
-    if (window.find(word) != std::string::npos) return true;
+  };
+  if (word_ends_at(p)) return true;
+  for (std::string_view particle : kParticles)
+    if (ends_at(p, particle) && word_ends_at(p - particle.size())) return true;
   return false;
 }
 
@@ -471,7 +699,45 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     if (reading.figure_of_its_own != nullptr && reading.figure_of_its_own(text.substr(unit.start, unit.size())))
       other[i] |= 1u << 1;
   }
-  // Values written across an end.
+  // The windows that an account of the row holds, with the pieces known.
+  auto accounts = [&] {
+    // from_start[i][b]: the units before i are accounted for, with (b = 1)
+    // or without a piece other than the kind's windows; to_end[i][b]: the
+    // units from i on.
+    std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
+    from_start[0][0] = true;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t b = 0; b < 2; ++b) {
+        if (!from_start[i][b]) continue;
+        for (std::size_t k = 1; i + k <= n; ++k) {
+          if (pieces[i] & (1u << k)) from_start[i + k][b] = true;
+          if (other[i] & (1u << k)) from_start[i + k][1] = true;
+        }
+      }
+    to_end[n][0] = true;
+    for (std::size_t i = n; i-- > 0;)
+      for (std::size_t k = 1; i + k <= n; ++k)
+        for (std::size_t b = 0; b < 2; ++b) {
+          if (!to_end[i + k][b]) continue;
+          if (pieces[i] & (1u << k)) to_end[i][b] = true;
+          if (other[i] & (1u << k)) to_end[i][1] = true;
+        }
+    std::array<bool, kLongestRow> accounted{};
+    bool all = true;
+    for (std::size_t i = 0; i + w <= n; ++i) {
+      if (!own[i]) continue;
+      for (std::size_t before = 0; before < 2 && !accounted[i]; ++before)
+        for (std::size_t after = 0; after < 2 && !accounted[i]; ++after)
+          accounted[i] = from_start[i][before] && to_end[i + w][after] &&
+                         (reading.windows_alone_make_values || before == 1 || after == 1);
+      all = all && accounted[i];
+    }
+    return std::pair{accounted, all};
+  };
+  // More pieces only add accounts: the values written across an end, whose
+  // checks cost most, are asked for only when some window is not yet
+  // accounted for.
+  if (auto [accounted, all] = accounts(); all) return accounted;
   auto any_judge = [&](Span span) {
     for (ValueJudge judge : reading.values_across_ends)
       if (judge(text, span)) return true;
@@ -489,56 +755,31 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
         break;
       }
   }
-  // from_start[i][b]: the units before i are accounted for, with (b = 1)
-  // or without a piece other than the kind's windows; to_end[i][b]: the
-  // units from i on.
-  std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
-  from_start[0][0] = true;
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t b = 0; b < 2; ++b) {
-      if (!from_start[i][b]) continue;
-      for (std::size_t k = 1; i + k <= n; ++k) {
-        if (pieces[i] & (1u << k)) from_start[i + k][b] = true;
-        if (other[i] & (1u << k)) from_start[i + k][1] = true;
-      }
-    }
-  to_end[n][0] = true;
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t k = 1; i + k <= n; ++k)
-      for (std::size_t b = 0; b < 2; ++b) {
-        if (!to_end[i + k][b]) continue;
-        if (pieces[i] & (1u << k)) to_end[i][b] = true;
-        if (other[i] & (1u << k)) to_end[i][1] = true;
-      }
-  std::array<bool, kLongestRow> accounted{};
-  for (std::size_t i = 0; i + w <= n; ++i) {
-    if (!own[i]) continue;
-    for (std::size_t before = 0; before < 2 && !accounted[i]; ++before)
-      for (std::size_t after = 0; after < 2 && !accounted[i]; ++after)
-        accounted[i] = from_start[i][before] && to_end[i + w][after] &&
-                       (reading.windows_alone_make_values || before == 1 || after == 1);
-  }
+  const auto accounted = accounts().first;
   return accounted;
 }
 
 bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
                      AlikeRun* run) {
-  if (!splits_nothing_before(text, start)) return false;
+  if (tied_before(text, start)) return false;
   const std::size_t first = digits_from(text, start);
   if (first >= value.bounds.min_digits) return true;  // may be a value of one group
   // A value of several groups: its first join, or an area code's closing
   // bracket, follows this group.
-  const std::size_t join_at = start + first;
-  if (join_at >= text.size()) return false;
-  if (text[join_at] == ')') return shaped_as_area_code(text.substr(start, first));
-  if (!is_join(text[join_at]) || !digit_at(text, join_at + 1)) return false;
-  if (text[join_at] != ' ') return true;
-  // A blank-joined group with a lone unit before it: a value of units
-  // written alike that begins here is a window of the row read from its
-  // start; only one of units written otherwise may begin here.
+  const std::size_t after_group = start + first;
+  if (after_group >= text.size()) return false;
+  if (text[after_group] == ')') return shaped_as_area_code(text.substr(start, first));
+  // A group joined by a blank, or a hyphen set off by blanks, with a lone
+  // unit before it: a value of units written alike that begins here is a
+  // window of the row read from its start; only one of units written
+  // otherwise may begin here.
+  const std::string_view join = join_at(text, after_group, " - ") ? std::string_view(" - ") : std::string_view(" ");
+  if (!digit_at(text, after_group + join.size())) return false;
+  if (!is_join(text[after_group])) return false;
+  if (text[after_group] != ' ') return true;
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, floor)) ||
-         unit_written_otherwise_after(text, unit, value.bounds.max_groups, run);
+  return !found(lone_unit_before(text, unit, join, floor)) ||
+         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, run);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -5,76 +5,92 @@
 // beside a card, an amount after an account. The numeric patterns then take
 // the neighbour into their match, which has too many digits or no usual
 // shape, and the detector rejects it. Only for such a rejected match, the
-// detectors look again inside it: first at the match's prefixes that end
-// before one of its separators, longest first, and otherwise at the matches
-// that start at its next digit groups.
+// detectors look again inside it: at the match's prefixes that end before
+// one of its separators, longest first, and otherwise at the matches that
+// start at its next digit groups.
 //
 // A candidate found so (a cut-out) must be a value that people wrote as one
-// unit, judged in its place:
-//   1. Its form: digit groups, each joined to the next by one join
-//      character, a blank, a hyphen or a dot (the detector's own pattern
+// unit, judged in its place. What one written value is follows from what
+// stands between the items of a line:
+//   1. Written forms. A value is digit groups, each joined to the next by
+//      one join: a blank, a hyphen or a dot (the detector's own pattern
 //      says which it takes; they may differ along the value: "010-3022
-//      0728"). A telephone number may begin with "+", or with its area code
-//      in brackets or closed by one, "(02) ", "(02)", "02) ", "02)" (an area
-//      code is "0" and one to three more digits; "2) " is a list marker).
-//      A value may be enclosed by brackets, "(010-6195-3478)": the closing
-//      bracket ends it. Brackets, quotes, table bars and every other mark
-//      end a value, and what stands beyond the mark is no part of its run.
-//   2. It splits no unit: no digit touches it, and no hyphen, dot or tilde
-//      joins it to more digits right before or after it ("644-1831-5557",
-//      "1830 1588-1234" for "1830 1588"); a hyphen or tilde set off by
-//      blanks ties it to a figure of its own ("0600 - 1640 1140").
-//   3. Units and rows. Its units are its parts between blanks: digit groups
-//      tied by hyphens or dots ("010-3022" and "0728"). A row is a chain of
-//      units written alike (as long, with digits and joins in the same
-//      places), each joined to the next by one blank: "2017 2018 2019",
-//      "0740-1730 1640-2120". A unit tied by a tilde to more digits
-//      ("1550~1630") is none of it, nor is a group of a unit written
-//      otherwise ("3101" of "...-3785-3101 5453 ..."), nor a unit of a value
-//      the look has already found. A cut-out whose units are not all written
-//      alike ("3456 230123 83603", "010 1234 5678") is never a window of a
-//      row: it is judged as it stands. A cut-out of units written alike
-//      whose first or last unit has a lone unit written so beyond it is a
-//      window of the row, and the row is read as a whole (`row_values`):
-//      its windows are its runs of as many units as the cut-out has, and a
-//      window passes when the detector's checks take it.
+//      0728"), or a hyphen set off by blanks between every two of its
+//      groups ("010 - 1234 - 5678"). A telephone number may begin with "+",
+//      or with its area code in brackets or closed by one, "(02) ", "02)"
+//      (an area code is "0" and one to three more digits; "2) " is a list
+//      marker). Brackets that enclose the value end it, "(010-6195-3478)",
+//      as quotes, table bars and every other mark do.
+//   2. Separators. A hyphen set off by blanks (look-alike dashes are read
+//      as one), a tilde with or without blanks, " = ", an arrow, " : ", a
+//      tab, ", " and " / " stand between items: what stands on each side is
+//      judged on its own, and no value's digits reach across such a mark.
+//      Only what touches the value ties it to more digits into one unit,
+//      which no value splits: a digit, or a hyphen, dot, slash, colon or
+//      thousands comma after a digit ("644-1831-5557", "10/28", "453,682").
+//      A range of hours across a mark ("0600 - 1640", "1520~1630") is one
+//      item: no value of four-digit units alike takes one of its figures.
+//   3. Glued words. A word of the value's kind glued before it ("TEL",
+//      "M", "HP", "mobile_", "연락처는", "카드") ends before it as a blank
+//      would; other letters glued to digits make a code ("KR010-2024-0012").
+//   4. Units. A figure that carries a unit (glued to it, "3층", "3500원",
+//      "12%"; a currency or counter word after it, "3500 won"; a currency
+//      sign before it, "$1200") stands apart from any value, as a year or
+//      an expiry stands apart from a card: it is no group of a value, no
+//      unit of a row and no part of a value written across a row's end.
+//   5. Times. Digits joined by ":" are one unit, a time ("01:03:02",
+//      "15:57:00.113"): neither its seconds nor its hours begin or end a
+//      value.
+//   6. Rows. A value's units are its parts between its blank joins (or
+//      its hyphens set off by blanks). A row is a chain of units written
+//      alike (as long, with digits and joins in the same places), each
+//      joined to the next by the same join, that stand alone (by 2, 4 and
+//      5): "2017 2018 2019", "1119 - 1571 - 1589". A cut-out whose units are
+//      not all written alike ("3456 230123 83603", "010 1234 5678") is
+//      judged as it stands. One of units written alike with a lone unit
+//      beyond its first or last is a window of its row, and the row is read
+//      whole (`row_values`): its windows are its runs of as many units, and
+//      a window passes when the detector's checks take it.
 //        a. The row holds values when they account for all of it
-//           (`RowReading`). It is accounted for by windows of the kind that
-//           pass and begin as its values begin (a card with its issuer's
-//           digits, a telephone number with "0", "+", a bracket or a service
-//           number's prefix), side by side without overlap; by figures of
-//           their own, however many (a year or an expiry beside a card); and,
-//           at an end where the chain goes on in units written otherwise, by
-//           up to `kMostUnitsAcrossAnEnd` units of a value written across
-//           that end, judged by its own detector's checks ("010 1234 5678"
-//           before a card, "3453 451129 08127" after one). Every window of
-//           the kind in some such account is a value. Where a kind's
-//           windows side by side are written like figures (service numbers
-//           like a timetable, "1601 1612 1630 1645"; accounts like
-//           statistics), only an account that holds a value written
-//           otherwise counts.
-//        b. Otherwise, a word of the value's kind within reach before the
-//           row on its line, figures allowed between ("카드 2장: ..."): each
-//           window that passes and overlaps no other that passes is a value;
-//           windows that overlap are one value only where their union
-//           passes the checks as one value, never longer than a value of
-//           the kind. So a row of figures whose windows all pass ("계좌 수
-//           2019 2020 2021 2022 2023") gives nothing.
+//           (`RowReading`): windows of the kind that pass and begin as its
+//           values begin (a card with its issuer's digits, a telephone
+//           number with "0", "+", a bracket or a service number's prefix),
+//           side by side without overlap; figures of their own, however
+//           many (a year or an expiry beside a card); and, at an end where
+//           the chain goes on in units written otherwise, up to
+//           `kMostUnitsAcrossAnEnd` units of a value written across that end
+//           ("010 1234 5678" before a card, "3453 451129 08127" after one).
+//           Every window of the kind in some such account is a value. Where
+//           a kind's windows side by side are written like figures (service
+//           numbers like a timetable, accounts like statistics), only an
+//           account that holds something else counts.
+//        b. Labels. Otherwise, where a word of the value's kind labels the
+//           row: it stands right before the row, with only blanks, ":",
+//           "번호", "No." or a count ("2장:") between. A word followed by
+//           other words that say what figures count ("카드 승인 건수",
+//           "계좌 수", "card usage count") labels nothing, here or in the
+//           ordinary rules' context words: the row gives what the same
+//           characters give without it. Under a label each window that
+//           passes is a value; windows that pass and overlap are covered
+//           together where the kind's checks tell its values from figures
+//           (a card's checksum), so a card is never left in clear because
+//           a figure stands beside it, and otherwise only where they pass
+//           as one value ("계좌 2019 2020 2021 2022" gives nothing).
 //        c. Otherwise the row is a row of figures, and nothing in it is a
 //           value: a value written in four-digit groups only beside plain
 //           four-digit figures is written exactly as one.
-//      A cut-out of one unit ("1588-1234", "010-1234-5678") is never a
-//      window: two such values side by side are each found.
 //      Where another cut-out that begins inside a value found and reaches
 //      past it passes too, the value covers both ("052 010-6152 5560"),
 //      unless a third one, beginning past the value, reaches past the other:
 //      then the other cuts a value of its own.
-//   4. A cut-out of several units holds no range of hours: a unit
+//   7. A cut-out of several units holds no range of hours: a unit
 //      "hhmm-hhmm" whose second time is later, among four-digit figures and
 //      such ranges only ("1520-1920 0310-1130" is two entries of a
 //      timetable; "010 0144-1810" is a mobile number).
 // Then the detector's own checks judge a candidate, as they would judge the
-// same digits standing alone with the same words around them.
+// same digits standing alone with the same words around them. An ordinary
+// match that reaches into another item (across a mark, into a time, or a
+// figure with a unit at its end) is left to the look inside as well.
 //
 // The work is bounded by the rejected match: prefixes end inside it, the
 // matches looked at start inside it and end at most kLookInsideReach bytes
@@ -104,8 +120,8 @@ namespace orvik_runtime::privacy::detectors::cut_outs {
 // text of one long run of digits and blanks linear.
 inline constexpr std::size_t kLookInsideReach = 128;
 
-// Bytes before a row searched for a word of its kind: room for "휴대폰 번호:
-// " or "카드 2장: ".
+// Bytes before a row within which a word of its kind that labels it lies:
+// room for "휴대폰 번호: " or "카드 2장: ".
 inline constexpr std::size_t kKindWordReach = 32;
 
 // The most units of a row that is read: four cards of blank-joined groups
@@ -138,7 +154,8 @@ struct RowReading {
   bool every_value_begins_so = false;
   // Whether windows of the kind side by side, and nothing else, account for
   // a row (cards, which a checksum tells from figures), or a row also needs
-  // something else (service numbers, written like times of day).
+  // something else (service numbers, written like times of day). Under a
+  // label, it also tells whether windows that overlap are covered together.
   bool windows_alone_make_values = false;
   // Whether the unit `unit` stands apart from the values beside it (a year,
   // an expiry) rather than making a row of them.
@@ -220,10 +237,11 @@ struct WrittenForm {
   bool marked = false;             // begins with "+" or a bracketed area code
   std::size_t groups = 0, units = 0;
   Span first_unit, last_unit;
+  std::string_view unit_join = " ";  // between its units: a blank, or " - "
 };
 
 // How `candidate` (its trailing blanks and hyphens left out) reads in its
-// place, by rules 1 to 4. Units before `floor` belong to values the look has
+// place, by the rules above. Units before `floor` belong to values the look has
 // found already, and are no lone units of a row.
 struct Reading {
   bool one_value = false;      // written as one value that splits no unit
@@ -248,22 +266,32 @@ struct Row {
 };
 Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
 
-// A word of the kind within kKindWordReach bytes before `pos` on its line,
-// figures allowed between.
-bool kind_word_within_reach(std::string_view text, std::size_t pos,
-                            std::span<const std::string_view> words);
+// A word of the kind labels the row starting at `pos`: it lies within
+// kKindWordReach bytes before it, and only blanks, ":", "#", ".", "번호",
+// "no" and a count ("2장:", "12") stand between, on the row's line; a
+// particle may be glued to the word ("카드는"). A word followed by other
+// words ("카드 승인 건수") labels nothing.
+bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
 
-// The windows of a row that some account of the whole row (rule 3a) holds:
+// The digits at `span` reach into an item beside a value: a mark between
+// items stands inside it (a hyphen or slash set off by blanks), a time
+// goes on at either end (digits joined by ":" are one unit, "01:03:02",
+// "15:57:00.113", whose parts begin and end no value), or its first or
+// last group carries a unit ("3" of "3층", "$1200"). An ordinary scan
+// leaves such a match to the look inside.
+bool reaches_into_another_item(std::string_view text, Span span);
+
+// The windows of a row that some account of the whole row (rule 6a) holds:
 // `own[i]` tells whether the window of the units from i is one of the
 // kind's that begins so and passes. The figures of their own and the other
 // kinds' values are asked of `reading` on the row's units.
 std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row& row, const RowReading& reading,
                                                 const std::array<bool, kLongestRow>& own);
 
-// The values of `row` by rule 3, in text order; none for a row of figures.
+// The values of `row` by rule 6, in text order; none for a row of figures.
 // At most kLongestRow of them. `passes` is the detector's checks on a
-// window; `kind_word()` tells whether a word of the kind stands within reach
-// before the row, asked only when rule 3a gives nothing.
+// window; `kind_word()` tells whether a word of the kind labels the row,
+// asked only when rule 6a gives nothing.
 template <class KindWord, class Passes>
 std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, KindWord&& kind_word,
                              Passes&& passes) {
@@ -293,7 +321,7 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
     begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
     begins_so = begins_so || begins[first];
   }
-  // Rule 3a, without a word of the kind: the windows of an account of the
+  // Rule 6a, without a word of the kind: the windows of an account of the
   // row. A row that only something beside its windows could account for,
   // with nothing beside them, is read no further.
   if (begins_so && (form.rows.windows_alone_make_values || form.rows.figure_of_its_own != nullptr ||
@@ -317,12 +345,13 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
     }
     if (!values.empty()) return values;
   }
-  // After a word of the kind: the windows that pass.
+  // Under a label: the windows that pass.
   if (form.rows.every_value_begins_so && !begins_so) return values;
   if (!kind_word()) return values;
   for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
-  // A chain of overlapping windows is one value only where it passes as
-  // one: never longer than a value of the kind.
+  // A chain of overlapping windows is covered together where the kind's
+  // windows alone make values (a checksum tells them from figures), and
+  // otherwise is one value only where it passes as one.
   for (std::size_t first = 0; first < windows;) {
     if (!taken[first]) {
       ++first;
@@ -333,15 +362,15 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
       if (taken[next]) last = next;
     const std::size_t end_unit = last + row.window;
     const Span chain{row.units[first].start, row.units[end_unit - 1].end};
-    if (last == first || checks(chain)) values.push_back(chain);
+    if (last == first || form.rows.windows_alone_make_values || checks(chain)) values.push_back(chain);
     first = last + 1;
   }
   return values;
 }
 
-// Units written alike (of `unit_size` digits) that a look has seen from
-// the unit starting at `from` up to `until`; the look's starts end at
-// `look_end`.
+// Units written alike (of `unit_size` digits, each joined to the next
+// alike) that a look has seen from the unit starting at `from` up to
+// `until`; the look's starts end at `look_end`.
 struct AlikeRun {
   std::size_t from = 0, until = 0, unit_size = 0;
   std::size_t look_end = 0;
@@ -364,10 +393,15 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
 //                        it is a value. Reports nothing.
 //   report(Span m):      reports a value found.
 // A value found ends the look there; the look goes on after it, and the
-// units it holds are no units of a row read later.
+// units it holds are no units of a row read later. With `whole_first`, the
+// match itself is judged first: one that the ordinary checks took but that
+// reaches into another item (see reaches_into_another_item) may be one
+// written value, "010 - 1234 - 5678"; a match the ordinary checks rejected
+// never is, their checks being the looser.
 template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
-                          const ValueForm& form, Find&& find, Judge&& judge, Report&& report) {
+                          const ValueForm& form, Find&& find, Judge&& judge, Report&& report,
+                          bool whole_first = false) {
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   // The end of the last value found: no row reaches back past it.
   std::size_t floor = 0;
@@ -378,7 +412,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   auto kind_word_before = [&](std::size_t row_start) {
     if (row_start != kind_word_checked_at) {
       kind_word_checked_at = row_start;
-      kind_word = kind_word_within_reach(text, row_start, form.kind_words);
+      kind_word = labelled_by_kind_word(text, row_start, form.kind_words);
     }
     return kind_word;
   };
@@ -450,7 +484,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // nothing to find.
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits))
     return;
-  std::size_t pos = after(rejected);
+  std::size_t pos = whole_first ? take(rejected) : kNotAValue;
+  if (pos == kNotAValue) pos = after(rejected);
   Span m;
   AlikeRun run;
   run.look_end = stop;

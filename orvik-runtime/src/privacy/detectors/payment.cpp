@@ -34,10 +34,7 @@ bool card_word_before(std::string_view text, std::size_t start) {
   std::size_t from = start < kCardWindow ? 0 : start - kCardWindow;
   while (!common::is_char_boundary(text, from)) ++from;
   const std::string window = unicode_lower(text.substr(from, start - from));
-  for (std::string_view word : kCardWords) {
-    if (window.find(word) != std::string::npos) return true;
-  }
-  return false;
+  return window_labels_any(window, kCardWords);
 }
 
 bool is_separator(char c) { return c == ' ' || c == '-'; }
@@ -237,7 +234,11 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
                          std::vector<DetectorResult>* recovered) {
   const patterns::BoundaryPattern& re = patterns::card_re();
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
-    const bool accepted = is_card(text, m.span(), CardEvidence::Any);
+    // A match that reaches into an item beside it (a time, a figure with a
+    // unit) is looked into.
+    const bool card = is_card(text, m.span(), CardEvidence::Any);
+    const bool reaches = card && cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
+    const bool accepted = card && !reaches;
     if (accepted) report_card(trimmed(text, m.span()), results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
@@ -260,7 +261,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
           return true;
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
-        [&](Span card) { report_card(trimmed(text, card), *recovered); });
+        [&](Span found) { report_card(trimmed(text, found), *recovered); });
   });
 }
 
