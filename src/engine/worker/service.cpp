@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <set>
 #include <span>
+
+#include <nlohmann/json.hpp>
 
 #include "common/sqlite.h"
 #include "common/text.h"
@@ -425,6 +429,41 @@ void release_leases(const Dispatch& dispatch, std::span<const sessions::DueSched
   });
 }
 
+// How many schedules whose next run names no time one dispatch looks at.
+constexpr int64_t kNoTimeListed = 100;
+// How many such schedules a process remembers having named.
+constexpr size_t kNoTimeRemembered = 1000;
+
+// A stored text as it is shown in a one-line diagnostic: at most 120 bytes,
+// escaped as the inside of a JSON string (quotes and control characters
+// escaped, bytes that are not UTF-8 replaced).
+std::string shown(const std::string& text) {
+  constexpr size_t kShown = 120;
+  const std::string quoted =
+      nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return quoted.substr(1, quoted.size() - 2) + (text.size() > kShown ? "..." : "");
+}
+
+// Says on standard error, once per process for each schedule and text,
+// which schedules have a `next_run_at` that names no time: they are not due
+// until another client writes a time there.
+void name_next_runs_that_name_no_time(const std::vector<sessions::NextRunNoTime>& found) {
+  static std::mutex mutex;
+  static std::set<std::string> named;
+  std::lock_guard lock(mutex);
+  for (const auto& schedule : found) {
+    std::string key = schedule.schedule_id;
+    key.push_back('\0');
+    key += schedule.next_run_at;
+    if (named.contains(key)) continue;
+    if (named.size() < kNoTimeRemembered) named.insert(std::move(key));
+    std::fprintf(stderr,
+                 "[orvik-agentd] schedule %s: its next_run_at \"%s\" names no time, so it is not due until it holds"
+                 " one (such as 2026-01-01T09:00:00Z)\n",
+                 shown(schedule.schedule_id).c_str(), shown(schedule.next_run_at).c_str());
+  }
+}
+
 }  // namespace
 
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::string& root_path,
@@ -449,6 +488,10 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
     auto due = sessions::acquire_due_schedules(*db, now, lease_owner, kDispatchLimit);
     if (!due) return fail(due.error());
     leased = std::move(*due);
+    // Only a diagnostic: a failure to list them costs the dispatch nothing.
+    if (auto no_time = sessions::next_runs_that_name_no_time(*db, kNoTimeListed)) {
+      name_next_runs_that_name_no_time(*no_time);
+    }
   }
   uint64_t handled = 0;
   for (size_t i = 0; i < leased.size(); ++i) {
