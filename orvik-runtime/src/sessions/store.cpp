@@ -212,10 +212,18 @@ Result<void> retry_while_locked(const LockWait& wait, const std::function<Result
   constexpr std::chrono::milliseconds kPause{50};
   constexpr std::chrono::milliseconds kBusyTimeout{kBusyTimeoutMs};
   while (true) {
+  // A step that begins once the time it must not be kept waiting past has
+  // ended waits as any writer does: keeping it waiting no longer protects
+  // anything, and giving up at once would lose its work to a lock of a
+  // moment.
+  bool late = wait.late_from && wait.clock->now() >= *wait.late_from;
     // What is left of the step's time, by its clock: the attempt waits no
     // longer than that (nothing once it has run out), measured in real time.
     std::chrono::nanoseconds left = kBusyTimeout;
-    if (wait.deadline) left = std::clamp<std::chrono::nanoseconds>(*wait.deadline - wait.clock->now(), {}, kBusyTimeout);
+    if (wait.deadline && !late) {
+      left = std::clamp<std::chrono::nanoseconds>(*wait.deadline - wait.clock->now(), {}, kBusyTimeout);
+    }
+    late = false;
     auto r = attempt(std::chrono::steady_clock::now() + left);
     if (r || !is_lock_error(r.error())) return r;
     if (!wait.deadline || wait.clock->now() >= *wait.deadline) {

@@ -82,9 +82,17 @@ common::SysNanos lease_end(const sessions::DueSchedule& leased, const common::Cl
   return until->seconds + std::chrono::seconds(1);
 }
 
-sessions::LockWait wait_until(common::SysNanos deadline, const common::Clock& clock, bool* gave_up_on_lock) {
+// A step of a leased schedule that begins after the lease's end (its run
+// outlived the lease for its own reasons) waits for another client's lock
+// as any writer does, SQLite's busy time-out, whatever the deadline: the
+// lease no longer keeps another worker from its due time, so a lock there
+// changes nothing of that, and giving up at once would lose the run's work
+// to a lock of a moment.
+sessions::LockWait wait_until(const sessions::DueSchedule& leased, common::SysNanos deadline,
+                              const common::Clock& clock, bool* gave_up_on_lock) {
   sessions::LockWait wait;
   wait.deadline = deadline;
+  wait.late_from = lease_end(leased, clock);
   wait.clock = &clock;
   wait.gave_up_on_lock = gave_up_on_lock;
   return wait;
@@ -95,10 +103,10 @@ sessions::LockWait wait_until(common::SysNanos deadline, const common::Clock& cl
 // end (the last attempt waits only for what is left of it). A lock that ends
 // within it costs neither the run nor its record, and no other worker can
 // lease the schedule meanwhile; a step that has not committed by then never
-// commits later, so no due time runs twice.
+// commits later, so a lock never makes a due time run twice.
 sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock), clock, gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock), clock, gave_up_on_lock);
 }
 
 // The same for the steps before a run exists (the schedule's turn and the
@@ -107,7 +115,7 @@ sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common:
 // worker could then lease the same due time and run it again.
 sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
 }
 
 // The same for the end of a schedule's run that did not complete, written
@@ -120,8 +128,8 @@ sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common:
 // failed.)
 sessions::LockWait closing_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                                 bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds), clock,
-                    gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds),
+                    clock, gave_up_on_lock);
 }
 
 // What every step of one dispatch shares.

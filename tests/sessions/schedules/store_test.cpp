@@ -659,6 +659,9 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
 // again while its time lasts, and no attempt waits for the lock past the
 // step's deadline: the last one waits only for what is left, none starts
 // once it has come, and one whose deadline has passed waits for nothing.
+// A step that begins once the time it must not be kept waiting past (a
+// lease) has ended waits for the lock as any writer does, the whole busy
+// time-out, once, and then again only while its deadline lasts.
 TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) {
   using std::chrono::milliseconds;
   using std::chrono::seconds;
@@ -668,6 +671,7 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
     std::vector<std::string> errors;  // what the attempts answer, in turn ("" for success)
     std::vector<int64_t> waits_ms;    // how long each attempt may wait for the lock
     std::string result;
+    std::optional<seconds> late_from = std::nullopt;  // after the start
   };
   const std::string locked = "database is locked";
   const std::string wrapped = "Failed to backfill role_id column: database is locked";
@@ -678,6 +682,13 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
       {"another failure ends it", seconds(300), {locked, "disk I/O error", ""}, {5000, 5000}, "disk I/O error"},
       {"no deadline", std::nullopt, {locked, ""}, {5000}, locked},
       {"the deadline has passed", seconds(-1), {locked, ""}, {0}, locked},
+      {"begun after the lease's end", seconds(-1), {locked, ""}, {5000}, locked, seconds(-1)},
+      {"begun after the lease's end, the lock gone within the wait", seconds(-1), {""}, {5000}, "", seconds(-1)},
+      {"begun at the very end of the lease", seconds(0), {locked, ""}, {5000}, locked, seconds(0)},
+      {"begun a second before the lease's end", seconds(1), {locked, ""}, {1000}, locked, seconds(1)},
+      {"begun after the lease's end, with time left after it", seconds(32), {locked, locked, ""}, {5000, 2000},
+       locked, seconds(-1)},
+      {"begun before a margin ahead of the lease's end", seconds(-1), {locked, ""}, {0}, locked, seconds(10)},
   };
   for (const Case& c : cases) {
     const common::SysNanos start{std::chrono::sys_days{std::chrono::year{2025} / 1 / 2} + std::chrono::hours{10}};
@@ -685,6 +696,7 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
     bool gave_up = false;
     LockWait wait;
     if (c.deadline) wait.deadline = start + *c.deadline;
+    if (c.late_from) wait.late_from = start + *c.late_from;
     wait.clock = &clock;
     wait.gave_up_on_lock = &gave_up;
     std::vector<int64_t> waits_ms;
