@@ -146,10 +146,11 @@ Result<std::int64_t> schema_cookie(Connection& db) {
 // answers one of them "database is locked" at once rather than let both
 // wait. That one tries again, by then usually finding the file switched,
 // until its lock waits end.
-Result<void> set_pragmas(Connection& db, LockWaitEnd lock_wait_end) {
+Result<void> set_pragmas(Connection& db, LockWaitEnd lock_wait_end, const common::CancellationToken* stop) {
   while (true) {
     auto r = db.exec(db::sql::kPragmas);
-    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= lock_wait_end) {
+    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= lock_wait_end ||
+        (stop != nullptr && stop->is_cancelled())) {
       return r;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -211,12 +212,12 @@ Result<void> retry_while_locked(const LockWait& wait, const std::function<Result
   // only keeps a lock error that came at once from spinning.
   constexpr std::chrono::milliseconds kPause{50};
   constexpr std::chrono::milliseconds kBusyTimeout{kBusyTimeoutMs};
-  while (true) {
   // A step that begins once the time it must not be kept waiting past has
   // ended waits as any writer does: keeping it waiting no longer protects
   // anything, and giving up at once would lose its work to a lock of a
   // moment.
   bool late = wait.late_from && wait.clock->now() >= *wait.late_from;
+  while (true) {
     // What is left of the step's time, by its clock: the attempt waits no
     // longer than that (nothing once it has run out), measured in real time.
     std::chrono::nanoseconds left = kBusyTimeout;
@@ -293,9 +294,11 @@ StoreSetUpScope::~StoreSetUpScope() { current_scope = outer_; }
 
 namespace {
 
-// `lock_wait_end`: when every lock wait of the connection ends; none: each
-// statement waits up to the busy time-out.
-Result<Connection> open_store(const std::filesystem::path& workspace_root, std::optional<LockWaitEnd> lock_wait_end) {
+// `lock_wait_end`: when every lock wait of the connection ends (or `stop`,
+// when given, is cancelled); none: each statement waits up to the busy
+// time-out.
+Result<Connection> open_store(const std::filesystem::path& workspace_root, std::optional<LockWaitEnd> lock_wait_end,
+                              const common::CancellationToken* stop) {
   if (auto ok = check_workspace_root(workspace_root); !ok) return fail(ok.error());
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
@@ -310,7 +313,7 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
   if (!db) return fail(db.error());
   if (lock_wait_end) {
-    db->set_lock_wait_end(*lock_wait_end);
+    db->set_lock_wait_end(*lock_wait_end, stop);
   } else {
     db->set_busy_timeout_ms(kBusyTimeoutMs);
   }
@@ -319,7 +322,7 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
   // is ignored there: both go first.
   const LockWaitEnd pragmas_end =
       lock_wait_end.value_or(std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs));
-  if (auto r = set_pragmas(*db, pragmas_end); !r) return fail(r.error());
+  if (auto r = set_pragmas(*db, pragmas_end, stop); !r) return fail(r.error());
 
   auto schema = read_schema_state(*db);
   if (!schema) return fail(schema.error());
@@ -332,11 +335,12 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
 }  // namespace
 
 Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
-  return open_store(workspace_root, std::nullopt);
+  return open_store(workspace_root, std::nullopt, nullptr);
 }
 
-Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end) {
-  return open_store(workspace_root, lock_wait_end);
+Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end,
+                                   const common::CancellationToken* stop) {
+  return open_store(workspace_root, lock_wait_end, stop);
 }
 
 Result<void> ensure_workspace_role_settings_schema(Connection& db) {

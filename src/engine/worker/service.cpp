@@ -437,6 +437,14 @@ void release_leases(const Dispatch& dispatch, std::span<const sessions::DueSched
   });
 }
 
+// A failure of leasing, unless it is the lock wait that a stop cut short:
+// then nothing was leased, and the result says that nothing was dispatched.
+Result<ipc::DispatchDueData> stopped_or_failed(const common::CancellationToken& cancel, const std::string& error,
+                                               const ipc::DispatchDueData& nothing) {
+  if (cancel.is_cancelled() && sessions::is_lock_error(error)) return nothing;
+  return fail(error);
+}
+
 // How many schedules whose next run names no time one dispatch looks at.
 constexpr int64_t kNoTimeListed = 100;
 // How many such schedules a process remembers having named.
@@ -486,15 +494,19 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
   ipc::DispatchDueData data;
   const std::string now = common::now_utc_seconds(clock);
   std::vector<sessions::DueSchedule> leased;
+  // Stopped before anything was leased: nothing is dispatched.
+  if (cancel.is_cancelled()) return data;
   {
     // Leasing holds no lease yet: one attempt, whose statements wait for
-    // another client's lock SQLite's busy time-out in all; its leases are
-    // one transaction, so a failure leaves every schedule as it was.
-    auto db = sessions::open_session_db(
-        root_path, std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs));
-    if (!db) return fail(db.error());
+    // another client's lock SQLite's busy time-out in all, or until a stop;
+    // its leases are one transaction, so a failure leaves every schedule as
+    // it was, and a stop that cuts the wait short leaves nothing dispatched.
+    const sessions::LockWaitEnd lock_wait_end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs);
+    auto db = sessions::open_session_db(root_path, lock_wait_end, &cancel);
+    if (!db) return stopped_or_failed(cancel, db.error(), data);
     auto due = sessions::acquire_due_schedules(*db, now, lease_owner, kDispatchLimit);
-    if (!due) return fail(due.error());
+    if (!due) return stopped_or_failed(cancel, due.error(), data);
     leased = std::move(*due);
     // Only a diagnostic: a failure to list them costs the dispatch nothing.
     if (auto no_time = sessions::next_runs_that_name_no_time(*db, kNoTimeListed)) {
