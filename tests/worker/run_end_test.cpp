@@ -823,6 +823,30 @@ TEST_F(RunEnd, ARecordTheStoreRefusesLeavesTheRunsEndStoredAndTheRecordUnwritten
             std::vector<std::string>{"1|NULL"});
 }
 
+// Only a lock of the store is left uncounted: a run whose error merely ends
+// in SQLite's text of a lock (the gateway refused the request with the
+// message "database is locked") is the schedule's failure like any other,
+// counted, with its back-off.
+TEST_F(RunEnd, AnErrorThatOnlyReadsLikeALockIsCounted) {
+  // Its next occurrence far off, so that the failure is retried after the
+  // first back-off.
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "UPSTREAM_STORE_FAILED", "database is locked"));
+  const json result = dispatch();
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  const std::string error = rows("SELECT last_error FROM agent_runs").at(0);
+  EXPECT_TRUE(error.starts_with("UPSTREAM_STORE_FAILED: database is locked")) << error;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + id + ":" + error})) << result.dump();
+  EXPECT_EQ(rows("SELECT status, error_message FROM schedule_runs"), std::vector<std::string>{"failed|" + error});
+  EXPECT_EQ(rows("SELECT failure_count, last_error, lease_owner,"
+                 " backoff_until = strftime('%Y-%m-%dT%H:%M:%SZ', last_run_at, '+300 seconds')"
+                 " FROM schedule_definitions"),
+            std::vector<std::string>{"1|" + error + "|NULL|1"});
+  EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
+}
+
 // With nothing due, leasing writes nothing and needs no lock: a dispatch
 // while another client holds the store's write lock answers at once.
 TEST_F(RunEnd, NothingDueNeedsNoLock) {
@@ -936,6 +960,9 @@ struct GiveBackMoment {
   std::chrono::seconds left;
   // How many of the two schedules run.
   size_t ran;
+  // How long the lock lasts, in real time: a lock of a moment, within the
+  // lease, counts as much as a long one.
+  std::chrono::milliseconds hold = std::chrono::milliseconds(6500);
 };
 
 void PrintTo(const GiveBackMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -960,9 +987,6 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   std::vector<std::string> given_back;
   for (size_t i = moment.ran; i < ids.size(); ++i) given_back.push_back("schedule:" + ids[i] + ":database is locked");
   EXPECT_EQ(result->errors, given_back);
-  // How long the lock lasts, in real time: a lock of a moment, within the
-  // lease, counts as much as a long one.
-  std::chrono::milliseconds hold = std::chrono::milliseconds(6500);
   EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{std::to_string(moment.ran)});
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), moment.ran);
   std::vector<std::string> schedule_runs;
@@ -996,6 +1020,9 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockUsesUpTheLease,
                                                           service::kRunStartMargin, 2},
                                            GiveBackMoment{"ThirtySecondsLeftBeforeTheRunIsCreated",
                                                           after_the_turn_is_written, std::chrono::seconds(30), 0},
+                                           GiveBackMoment{"ThirtySecondsLeftAndALockOfAMoment",
+                                                          after_the_turn_is_written, std::chrono::seconds(30), 0,
+                                                          std::chrono::milliseconds(1500)},
                                            GiveBackMoment{"BeforeTheNextTurn", after_the_run_is_recorded,
                                                           service::kRunStartMargin - std::chrono::seconds(1), 1},
                                            GiveBackMoment{"BeforeTheNextTurnAtTheMargin", after_the_run_is_recorded,
@@ -1020,9 +1047,6 @@ TEST_F(RunEnd, AReleaseTheStoreRefusesCostsTheOtherSchedulesNothing) {
   at_commit_after(after_a_runs_record, [&] { stop.cancel(); });
 
   const json result = dispatch(stop);
-                                           GiveBackMoment{"ThirtySecondsLeftAndALockOfAMoment",
-                                                          after_the_turn_is_written, std::chrono::seconds(30), 0,
-                                                          std::chrono::milliseconds(1500)},
   ASSERT_TRUE(hook_fired());
   EXPECT_EQ(result["errors"], json::array()) << result.dump();
   EXPECT_EQ(result["schedulesDispatched"], 1);
