@@ -6,6 +6,7 @@
 #include <atomic>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "worker_fixture.h"
 
@@ -93,16 +94,23 @@ TEST_F(Dispatch, FourOldestFirstThenTheFifth) {
 // A `next_run_at` that another client wrote and that names no time is not
 // due, wherever it sorts as text; standard error names it once with its
 // schedule, in a worker that serves many dispatches too, and again only
-// when another such text is written. The other schedules run as usual.
+// when another such text is written, on one line and cut after 120 bytes.
+// The other schedules run as usual.
 TEST_F(Dispatch, ANextRunThatNamesNoTimeIsNotDueAndIsNamedOnce) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  seed_schedules(2, "Digest");
-  const auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
-  ASSERT_EQ(ids.size(), 2u);
-  cli("UPDATE schedule_definitions SET next_run_at = '2024-13-01T00:00:00Z' WHERE id = '" + ids[0] + "';");
+  seed_schedules(3, "Digest");
+  auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 3u);
+  // The two named, in the order of their ids.
+  if (ids[2] < ids[0]) std::swap(ids[0], ids[2]);
+  cli("UPDATE schedule_definitions SET next_run_at = '2024-13-01T00:00:00Z' WHERE id = '" + ids[0] + "';"
+      "UPDATE schedule_definitions SET next_run_at = 'soon' || char(10) || replace(hex(zeroblob(130)), '00', 'x')"
+      " WHERE id = '" + ids[2] + "';");
   const std::string named = "[orvik-agentd] schedule " + ids[0] +
                             ": its next_run_at \"2024-13-01T00:00:00Z\" names no time, so it is not due until it"
-                            " holds one (such as 2026-01-01T09:00:00Z)\n";
+                            " holds one (such as 2026-01-01T09:00:00Z)\n"
+                            "[orvik-agentd] schedule " + ids[2] + ": its next_run_at \"soon\\n" + std::string(115, 'x') +
+                            "...\" names no time, so it is not due until it holds one (such as 2026-01-01T09:00:00Z)\n";
   auto worker = start_serve();
   const json first = request(*worker, dispatch_request("d1"));
   EXPECT_EQ(first["data"]["schedulesDispatched"], 1) << first.dump();

@@ -288,7 +288,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
 Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit) {
   if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
   auto st = db.prepare(
-      "SELECT id, next_run_at FROM schedule_definitions "
+      "SELECT substr(id, 1, 200), substr(next_run_at, 1, 200) FROM schedule_definitions "
       "WHERE enabled = 1 AND next_run_at IS NOT NULL AND schedule_instant(next_run_at) IS NULL "
       "AND typeof(id) = 'text' ORDER BY id LIMIT ?1");
   if (!st) return std::unexpected(st.error());

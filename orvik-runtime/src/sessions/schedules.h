@@ -119,11 +119,11 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
 // client writes a time there.
 struct NextRunNoTime {
   std::string schedule_id;
-  std::string next_run_at;  // as stored: the text, or the BLOB's bytes
+  std::string next_run_at;  // as stored (the text, or the BLOB's bytes)
 };
 
 // The enabled schedules whose `next_run_at` names no instant, at most
-// `limit` of them, by id. Registers the same function on `db` as
+// `limit` of them, by id; each id and value cut after 200 bytes. Registers the same function on `db` as
 // acquire_due_schedules.
 Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit);
 

@@ -445,9 +445,10 @@ Result<ipc::DispatchDueData> stopped_or_failed(const common::CancellationToken& 
   return fail(error);
 }
 
-// How many schedules whose next run names no time one dispatch looks at.
-constexpr int64_t kNoTimeListed = 100;
-// How many such schedules a process remembers having named.
+// How many schedules whose next run names no time one dispatch looks at,
+// and how many a process remembers having named: beyond them (by id) a
+// schedule is not named.
+constexpr int64_t kNoTimeListed = 1000;
 constexpr size_t kNoTimeRemembered = 1000;
 
 // A stored text as it is shown in a one-line diagnostic: at most 120 bytes,
