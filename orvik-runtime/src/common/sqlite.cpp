@@ -17,7 +17,7 @@ int wait_until_end(void* wait_for_lock, int count) {
   static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
   const auto& wait = *static_cast<const Wait*>(wait_for_lock);
   const auto now = std::chrono::steady_clock::now();
-  if (now >= wait.end || (wait.stop != nullptr && wait.stop->is_cancelled())) return 0;
+  if (now >= wait.end) return 0;
   const milliseconds step(kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)]);
   const auto pause = std::min<std::chrono::steady_clock::duration>(step, wait.end - now);
   if (wait.stop != nullptr) return wait.stop->wait_for(pause) ? 0 : 1;

@@ -146,11 +146,10 @@ Result<std::int64_t> schema_cookie(Connection& db) {
 // answers one of them "database is locked" at once rather than let both
 // wait. That one tries again, by then usually finding the file switched,
 // until its lock waits end.
-Result<void> set_pragmas(Connection& db, LockWaitEnd lock_wait_end, const common::CancellationToken* stop) {
+Result<void> set_pragmas(Connection& db, LockWaitEnd lock_wait_end) {
   while (true) {
     auto r = db.exec(db::sql::kPragmas);
-    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= lock_wait_end ||
-        (stop != nullptr && stop->is_cancelled())) {
+    if (r || (sqlite3_errcode(db.raw()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= lock_wait_end) {
       return r;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -322,7 +321,7 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
   // is ignored there: both go first.
   const LockWaitEnd pragmas_end =
       lock_wait_end.value_or(std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs));
-  if (auto r = set_pragmas(*db, pragmas_end, stop); !r) return fail(r.error());
+  if (auto r = set_pragmas(*db, pragmas_end); !r) return fail(r.error());
 
   auto schema = read_schema_state(*db);
   if (!schema) return fail(schema.error());

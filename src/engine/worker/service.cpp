@@ -495,8 +495,6 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
   ipc::DispatchDueData data;
   const std::string now = common::now_utc_seconds(clock);
   std::vector<sessions::DueSchedule> leased;
-  // Stopped before anything was leased: nothing is dispatched.
-  if (cancel.is_cancelled()) return data;
   {
     // Leasing holds no lease yet: one attempt, whose statements wait for
     // another client's lock SQLite's busy time-out in all, or until a stop;

@@ -103,8 +103,7 @@ int failed(const std::string& why) {
 std::optional<int> schedule_count(const std::string& text) {
   int n = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '+' || text[0] == '-' ||
-      n < 1 || n > kMostSchedules) {
+  if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kMostSchedules) {
     return std::nullopt;
   }
   return n;
