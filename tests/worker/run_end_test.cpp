@@ -471,16 +471,24 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedGivesTheOthersTheirLeasesBack) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
-// Another client holds the store's lock from a moment of a run, within its
-// lease, until 130 seconds after the lease began, past the schedule's
-// 120-second lease (the step that finds the lock waits for it within the
-// lease; then the dispatch's clock jumps to 130 seconds, and the lock goes
-// `hold` of real time later). That step gives up at the lease's end, and
-// the run ends failed with "database is locked"; its end, its schedule run
-// (failed, linked to the run) and the lease's return are written once the
-// lock goes. The lock is not the schedule's failure: it is exactly as it
-// was, due again, and the next dispatch runs it. A run whose end was
-// written before the lock (its record with it) loses nothing to it.
+// Another client's lock that lasts past the schedule's 120-second lease.
+// Found within the lease: another client holds the store's lock from a
+// moment of a run until 130 seconds after the lease began (the step that
+// finds the lock waits for it within the lease; then the dispatch's clock
+// jumps to 130 seconds, and the lock goes `hold` of real time later). That
+// step gives up at the lease's end, and the run ends failed with "database
+// is locked"; its end, its schedule run (failed, linked to the run) and the
+// lease's return are written once the lock goes. The lock is not the
+// schedule's failure: it is exactly as it was, due again, and the next
+// dispatch runs it. A run whose end was written before the lock (its record
+// with it) loses nothing to it.
+// Found after the lease: the run outlived its lease for its own reasons (a
+// slow answer: the dispatch's clock jumps 130 seconds at a moment of the
+// run) and then finds the lock at its next step (taken at that moment, for
+// `hold`). That step waits for the lock as any writer does, SQLite's 5
+// seconds: a lock of a moment costs the run nothing, and its record moves
+// the schedule on; only a lock that outlasts those 5 seconds ends the run
+// as above.
 struct PastTheLease {
   const char* name;
   Arms (*arms)();
@@ -490,13 +498,15 @@ struct PastTheLease {
   // Its node's status, answer and error (none when its graph was not stored).
   std::vector<std::string> node;
   bool completed = false;
+  // Whether the step that finds the lock begins after the lease's end.
+  bool begun_after_the_lease = false;
 };
 
 void PrintTo(const PastTheLease& moment, std::ostream* os) { *os << moment.name; }
 
-class LockOutlastsTheLease : public RunEnd, public ::testing::WithParamInterface<PastTheLease> {};
+class ALockPastTheLease : public RunEnd, public ::testing::WithParamInterface<PastTheLease> {};
 
-TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
+TEST_P(ALockPastTheLease, CostsTheRunOnlyWhenItsWaitRunsOut) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   const PastTheLease& moment = GetParam();
   seed({"--root", ws().string(), "--prompt", "Digest"});
@@ -504,9 +514,13 @@ TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
   bool found = false;
-  auto result = dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(130), moment.hold, &found);
+  auto result = moment.begun_after_the_lease
+                    ? dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold)
+                    : dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(130), moment.hold, &found);
   ASSERT_TRUE(result) << result.error();
-  EXPECT_EQ(found, !moment.completed);
+  if (!moment.begun_after_the_lease) {
+    EXPECT_EQ(found, !moment.completed);
+  }
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
   EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
   EXPECT_EQ(result->schedules_dispatched, 1u);
@@ -521,6 +535,8 @@ TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   if (moment.completed) {
     EXPECT_EQ(result->errors, std::vector<std::string>{});
     EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+    EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
+              std::vector<std::string>{"echo: Digest"});
     EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
               std::vector<std::string>{"completed|NULL|" + run_id});
     EXPECT_EQ(rows("SELECT failure_count, lease_owner, next_run_at > last_run_at FROM schedule_definitions"),
@@ -544,95 +560,41 @@ TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   EXPECT_EQ(again["schedulesDispatched"], 1);
 }
 
-// Locks that go 1.5 s after the lease's end, and 11 s where one attempt of
-// SQLite's 5-second wait after the lease would not do: the run's end is
-// tried again until the lock goes.
+const std::vector<std::string> kEveryStep = {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                                             "workflow.completed"};
+const std::vector<std::string> kAnswered = {"completed|echo: Digest|NULL"};
+
+// Found within the lease: locks that go 1.5 s after the lease's end, and
+// 11 s where one attempt of SQLite's 5-second wait after the lease would
+// not do: the run's end is tried again until the lock goes. Found after
+// it: locks of 1.5 s, within SQLite's wait, and of 6.5 s, past it.
 INSTANTIATE_TEST_SUITE_P(
-    Worker, LockOutlastsTheLease,
+    Worker, ALockPastTheLease,
     ::testing::Values(
         PastTheLease{"AfterTheRunIsCreated", after_the_run_is_created, std::chrono::milliseconds(1500), {}, {}},
         PastTheLease{"WhileTheModelAnswers", while_the_model_answers, std::chrono::milliseconds(11000),
                      {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
                      {"failed|NULL|database is locked"}},
         PastTheLease{"AfterTheNodeEnds", after_the_node_ends, std::chrono::milliseconds(11000),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed"},
-                     {"completed|echo: Digest|NULL"}},
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed"}, kAnswered},
         PastTheLease{"AfterTheWorkflowCompletes", after_the_workflow_completes, std::chrono::milliseconds(1500),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
-                      "workflow.completed"},
-                     {"completed|echo: Digest|NULL"}},
-        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
-                      "workflow.completed"},
-                     {"completed|echo: Digest|NULL"}, true}),
+                     kEveryStep, kAnswered},
+        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true},
+        PastTheLease{"OutlivedAtTheModelChoice", after_the_run_is_created, std::chrono::milliseconds(1500),
+                     kEveryStep, kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheNodesEnd", while_the_model_answers, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheWorkflowsEnd", after_the_node_ends, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheRunsEnd", after_the_workflow_completes, std::chrono::milliseconds(1500),
+                     kEveryStep, kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheNodesEndPastSqlitesWait", while_the_model_answers, std::chrono::milliseconds(6500),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
+                     {"failed|NULL|database is locked"}, false, true},
+        PastTheLease{"OutlivedAtTheRunsEndPastSqlitesWait", after_the_workflow_completes,
+                     std::chrono::milliseconds(6500), kEveryStep, kAnswered, false, true}),
     [](const ::testing::TestParamInfo<PastTheLease>& info) { return info.param.name; });
-
-// A run that outlives its lease for its own reasons (a slow answer: the
-// dispatch's clock jumps 130 seconds at a moment of the run) and then finds
-// another client's lock at its next step (the lock lasts `hold` of real
-// time, taken at that moment). That step began after the lease's end, so it
-// waits for the lock as any writer does, SQLite's 5 seconds: a lock of a
-// moment costs the run nothing, and its record moves the schedule on; only
-// a lock that outlasts those 5 seconds ends the run failed, with the
-// schedule exactly as it was and due again.
-struct Outlived {
-  const char* name;
-  Arms (*arms)();
-  std::chrono::milliseconds hold;
-  bool completes;
-};
-
-void PrintTo(const Outlived& moment, std::ostream* os) { *os << moment.name; }
-
-class ARunThatOutlivedItsLease : public RunEnd, public ::testing::WithParamInterface<Outlived> {};
-
-TEST_P(ARunThatOutlivedItsLease, WaitsForALockAsAnyWriterDoes) {
-  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  const Outlived& moment = GetParam();
-  seed({"--root", ws().string(), "--prompt", "Digest"});
-  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
-  const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
-  const std::string before = cli(schedule);
-  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold);
-  ASSERT_TRUE(result) << result.error();
-  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
-  EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
-  EXPECT_EQ(rows("SELECT count(*) FROM agent_runs WHERE status = 'running'"), std::vector<std::string>{"0"});
-  if (moment.completes) {
-    EXPECT_EQ(result->errors, std::vector<std::string>{});
-    EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
-    EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
-              std::vector<std::string>{"echo: Digest"});
-    EXPECT_EQ(rows("SELECT type FROM agent_events WHERE run_id = '" + run_id + "' ORDER BY seq"),
-              (std::vector<std::string>{"agent.state", "agent.model.selected", "workflow.node.started",
-                                        "workflow.node.completed", "workflow.completed", "agent.run.finished"}));
-    EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
-              std::vector<std::string>{"completed|NULL|" + run_id});
-    EXPECT_EQ(rows("SELECT failure_count, lease_owner, next_run_at > last_run_at FROM schedule_definitions"),
-              std::vector<std::string>{"0|NULL|1"});
-    EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
-    EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
-    return;
-  }
-  EXPECT_EQ(result->errors, std::vector<std::string>{"schedule:" + id + ":database is locked"});
-  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"failed|database is locked"});
-  EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
-            std::vector<std::string>{"failed|database is locked|" + run_id});
-  EXPECT_EQ(cli(schedule), before);
-  EXPECT_EQ(dispatch()["schedulesDispatched"], 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Worker, ARunThatOutlivedItsLease,
-    ::testing::Values(
-        Outlived{"AtTheModelChoice", after_the_run_is_created, std::chrono::milliseconds(1500), true},
-        Outlived{"AtTheNodesEnd", while_the_model_answers, std::chrono::milliseconds(1500), true},
-        Outlived{"AtTheWorkflowsEnd", after_the_node_ends, std::chrono::milliseconds(1500), true},
-        Outlived{"AtTheRunsEnd", after_the_workflow_completes, std::chrono::milliseconds(1500), true},
-        Outlived{"AtTheNodesEndPastSqlitesWait", while_the_model_answers, std::chrono::milliseconds(6500), false},
-        Outlived{"AtTheRunsEndPastSqlitesWait", after_the_workflow_completes, std::chrono::milliseconds(6500),
-                 false}),
-    [](const ::testing::TestParamInfo<Outlived>& info) { return info.param.name; });
 
 // A lock found within the lease that outlasts it by one more lease length
 // too: what could not be written is left as it is, and standard error says
