@@ -49,7 +49,7 @@ sqlite3 -header -column "$db" "SELECT m.role, m.content FROM session_messages m 
 echo "== events"
 sqlite3 -header -column "$db" "SELECT seq, type, payload_json FROM agent_events ORDER BY run_id, seq;"
 echo "== schedule"
-sqlite3 -header -column "$db" "SELECT name, next_run_at, last_run_at, failure_count, last_error FROM schedule_definitions;"
+sqlite3 -header -column "$db" "SELECT name, enabled, next_run_at, backoff_until, failure_count, last_run_at, last_error FROM schedule_definitions;"
 echo "== schedule runs"
 sqlite3 -header -column "$db" "SELECT schedule_id, status, error_message, run_id FROM schedule_runs ORDER BY started_at;"
 echo "== what the backend received (the generation body carries placeholders, not the values)"

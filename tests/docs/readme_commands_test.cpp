@@ -211,22 +211,30 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   ASSERT_FALSE(blocks.empty());
 
   // Every block is of a kind this test runs or checks.
-  std::optional<size_t> own_backend, own_schedule, inspect, crontab;
+  std::optional<size_t> own_backend, own_schedule, inspect, retry, crontab, timer;
   std::vector<size_t> protocol;
   for (size_t i = 0; i < blocks.size(); ++i) {
     const Block& b = blocks[i];
     if (b.info == "sh") {
       if (b.heading == "Run it against your own backend") own_backend = i;
       if (b.heading == "A schedule of your own") own_schedule = i;
-      if (b.heading == "Inspect a run") inspect = i;
+      // The queries first, then the commands that make a schedule due.
+      if (b.heading == "Inspect runs") (inspect ? retry : inspect) = i;
+      if (b.heading == "How runs are triggered" && !b.lines.empty() && b.lines[0].find("systemd") != std::string::npos) {
+        timer = i;
+      }
     } else if (b.info == "crontab") {
       ASSERT_FALSE(crontab) << "a second crontab block";
       crontab = i;
     } else if (b.info == "json") {
-      // The backend's example answers: ReadmeBackend serves them.
-      EXPECT_EQ(b.heading, "Run it against your own backend");
+      // The backend's example answers: the tests below serve them.
+      EXPECT_TRUE(b.heading == "Run it against your own backend" || b.heading == "Privacy filter") << b.heading;
     } else if (b.info.empty() && !b.lines.empty() && b.lines[0].starts_with("{\"id\"")) {
       protocol.push_back(i);
+    } else if (b.info.empty() && b.heading == "Privacy filter") {
+      // The filtered generation body: ThePrivacySessionAnswerFiltersARun
+      // compares it with what the gateway receives.
+      EXPECT_EQ(b.lines.size(), 1u);
     } else if (b.info.empty()) {
       // Sample lines of standard error: nothing to run.
       for (const std::string& line : b.lines) {
@@ -236,9 +244,9 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
       ADD_FAILURE() << "a README block of a kind this test does not run: ```" << b.info;
     }
   }
-  ASSERT_TRUE(own_backend && own_schedule && inspect && crontab && protocol.size() == 2)
-      << "the README lost one of its runnable blocks (own backend, own schedule, inspect, crontab, two of the"
-         " protocol)";
+  ASSERT_TRUE(own_backend && own_schedule && inspect && retry && crontab && timer && protocol.size() == 2)
+      << "the README lost one of its runnable blocks (own backend, own schedule, inspect, retry, crontab, systemd"
+         " timer, two of the protocol)";
 
   // The shell blocks, in order, in one shell that starts in the checkout.
   const std::string script = "cd \"$HOME/orvik\"\n" + runnable_script(blocks, backend_.base_url());
@@ -320,6 +328,30 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
     EXPECT_EQ(logged["errors"], json::array()) << log;
   }
 
+  // The systemd units that the timer block wrote: a one-shot service whose
+  // command runs as systemd runs it ("$$" passed on as "$", the user's
+  // HOME and PATH), started every minute by a timer of the same name.
+  {
+    const fs::path units = home() / ".config/systemd/user";
+    const std::string service = read_file(units / "orvik-agentd.service");
+    const std::string timer_unit = read_file(units / "orvik-agentd.timer");
+    EXPECT_NE(service.find("\n[Service]\nType=oneshot\n"), std::string::npos) << service;
+    EXPECT_NE(timer_unit.find("\n[Timer]\nOnCalendar=minutely\n"), std::string::npos) << timer_unit;
+    EXPECT_NE(timer_unit.find("\n[Install]\nWantedBy=timers.target\n"), std::string::npos) << timer_unit;
+    static const std::regex exec_start(R"(\nExecStart=/bin/sh -c '([^'\n]*)'\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(service, m, exec_start)) << service;
+    std::string command = m[1].str();
+    ASSERT_EQ(command.find('%'), std::string::npos) << "a systemd specifier in " << command;
+    replace_all(command, "$$", "$");
+    make_due();
+    const auto ran = orvik_test::run({"/bin/sh", "-c", command}, "", std::vector<std::string>{"HOME=" + home().string(), kPath});
+    EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    const json result = json::parse(ran.stdout_data, nullptr, false);
+    EXPECT_EQ(result["schedulesDispatched"], 1) << ran.stdout_data;
+    EXPECT_EQ(result["errors"], json::array()) << ran.stdout_data;
+  }
+
   // The protocol lines: the requests go to `orvik-agentd serve` with the
   // settings file's environment; each answer has the README's shape, and a
   // failed one its error text.
@@ -378,7 +410,7 @@ TEST_F(ReadmeCommands, TheBackendsTwoExampleAnswersGiveACompletedRun) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   std::vector<json> examples;
   for (const Block& b : fenced_blocks(read_file(kSourceDir / "README.md"))) {
-    if (b.info != "json") continue;
+    if (b.info != "json" || b.heading != "Run it against your own backend") continue;
     std::string text;
     for (const std::string& line : b.lines) text += line + "\n";
     examples.push_back(json::parse(text, nullptr, false));
@@ -406,6 +438,130 @@ TEST_F(ReadmeCommands, TheBackendsTwoExampleAnswersGiveACompletedRun) {
   const auto requests = backend_.requests_to(orvik_test::kGenerationPath);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].header("x-orvik-local-privacy"), std::nullopt);
+}
+
+// The Privacy filter's example of a session that turns filtering on is the
+// stand-in backend's own answer; served to a run of the prompt the README
+// names, the gateway receives the README's example body (the same members in
+// the same order, the values replaced by placeholders of the same kinds),
+// with the privacy headers and a receipt that the stand-in accepts, and the
+// run's answer has the values back, as the README says.
+TEST_F(ReadmeCommands, ThePrivacySessionAnswerFiltersARun) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  std::optional<json> session;
+  std::optional<std::string> body;
+  for (const Block& b : fenced_blocks(readme)) {
+    if (b.heading != "Privacy filter") continue;
+    std::string text;
+    for (const std::string& line : b.lines) text += line + "\n";
+    if (b.info == "json") session = json::parse(text, nullptr, false);
+    if (b.info.empty()) body = b.lines.at(0);
+  }
+  ASSERT_TRUE(session && body) << "the Privacy filter section lost its session answer or its body";
+  const orvik_test::PrivacySessionSpec spec;
+  EXPECT_EQ(*session, json::parse(spec.to_body()));
+  // The prose names the prompt and the answer.
+  std::string prose = readme.substr(readme.find("## Privacy filter"));
+  prose = prose.substr(0, prose.find("\n## ", 3));
+  std::replace(prose.begin(), prose.end(), '\n', ' ');
+  const std::string before = "For the prompt \"", after = "\" the gateway";
+  const size_t from = prose.find(before);
+  ASSERT_NE(from, std::string::npos);
+  const std::string prompt = prose.substr(from + before.size(), prose.find(after, from) - from - before.size());
+
+  orvik_test::ScriptedAnswer answer;
+  answer.body = session->dump();
+  backend_.push_answer(orvik_test::kLocalSessionPath, answer);
+  const auto ran = run_as_newcomer(
+      home(), backend_.base_url(),
+      "build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
+          " --sign-in readme-access readme-refresh --prompt '" + prompt + "'\n"
+          "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+          "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT content FROM session_messages WHERE role = 'assistant'\"\n");
+  ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+  const std::string restored = "echo: " + prompt;
+  EXPECT_EQ(ran.stdout_data, restored + "\n") << ran.stderr_data;
+  EXPECT_NE(prose.find("\"" + restored + "\""), std::string::npos) << "the README's answer is not " << restored;
+
+  const auto requests = backend_.requests_to(orvik_test::kGenerationPath);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].header("x-orvik-local-privacy"), "1");
+  EXPECT_EQ(requests[0].header("x-orvik-organization-id"), (*session)["organizationId"].get<std::string>());
+  EXPECT_TRUE(requests[0].header("x-orvik-privacy-filter-receipt"));
+  const auto checks = backend_.receipt_checks();
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_TRUE(checks[0].accepted) << checks[0].message;
+  // What varies from run to run: the ids and the placeholders' tokens.
+  const auto shape = [](std::string text) {
+    static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    static const std::regex token(R"(\[ORVIK_([A-Z_]+?)_[A-Z0-9]+\])");
+    text = std::regex_replace(text, uuid, "<id>");
+    return std::regex_replace(text, token, "[ORVIK_$1_<token>]");
+  };
+  EXPECT_EQ(shape(requests[0].body), shape(*body));
+  EXPECT_EQ(requests[0].body.find(prompt), std::string::npos);
+}
+
+// The commands of Inspect runs that make a schedule due: after a failed run
+// the schedule waits for its back-off (5 minutes after a first failure), and
+// the first command retries it at once; after a success, and after the run
+// of a one-time schedule, the second makes it due again.
+TEST_F(ReadmeCommands, TheRetryCommandsMakeTheScheduleDueAtOnce) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  std::vector<std::string> commands;
+  for (const Block& b : fenced_blocks(read_file(kSourceDir / "README.md"))) {
+    if (b.heading == "Inspect runs" && b.info == "sh") commands = logical_lines(b.lines);
+  }
+  ASSERT_EQ(commands.size(), 3u);
+  ASSERT_TRUE(commands[0].starts_with("db=")) << commands[0];
+  const std::string retry_now = commands[0] + "\n" + commands[1] + "\n";
+  const std::string due_again = commands[0] + "\n" + commands[2] + "\n";
+
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  const std::string dispatch = "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n";
+  const auto run = [&](const std::string& script) {
+    const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
+    EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    return ran.stdout_data;
+  };
+  const auto dispatched = [&] {
+    return json::parse(run(dispatch), nullptr, false).value("schedulesDispatched", -1);
+  };
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  const auto schedule = [&] {
+    return orvik_test::run({"sqlite3", db,
+                            "SELECT enabled, failure_count,"
+                            " CAST(strftime('%s', backoff_until) AS INTEGER) - CAST(strftime('%s', last_run_at) AS INTEGER)"
+                            " FROM schedule_definitions"})
+        .stdout_data;
+  };
+  // A schedule whose next regular time is far off, so that its failure is
+  // retried after the back-off.
+  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
+      " --sign-in readme-access readme-refresh --cron '0 0 0 1 1 * 2099'\n");
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(schedule(), "1|1|300\n");
+  EXPECT_EQ(dispatched(), 0);
+  run(retry_now);
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(schedule(), "1|0|\n");
+  EXPECT_EQ(dispatched(), 0);
+  run(due_again);
+  EXPECT_EQ(dispatched(), 1);
+  // A one-time schedule is switched off after its run.
+  EXPECT_EQ(orvik_test::run({"sqlite3", db,
+                             "UPDATE schedule_definitions SET cron_expr = NULL, run_at = '2000-01-01T00:00:00Z',"
+                             " next_run_at = '2000-01-01T00:00:00Z'"})
+                .exit_code,
+            0);
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(schedule(), "0|0|\n");
+  EXPECT_EQ(dispatched(), 0);
+  run(due_again);
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 5u);
 }
 
 // The seed helper answers --help with its options, among them every one
@@ -482,27 +638,35 @@ TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
       EXPECT_NE(ran.stderr_data.find(row.said + "\n"), std::string::npos) << ran.stderr_data;
     }
   }
-  EXPECT_NE(readme.find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"), std::string::npos);
+  EXPECT_NE(read_file(kSourceDir / "docs/reference.md").find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"),
+            std::string::npos);
 }
 
-// The README's guide order: what is needed before the quick start, the
-// privacy filter after the troubleshooting it used to close; and what the
-// prerequisites say of the scripts is what they do (Debian 12 packages
-// installed with apt-get, through sudo unless run as root, by the demo too).
-TEST(ReadmeSections, PrerequisitesComeFirstAndSayWhatTheScriptsDo) {
-  const std::string readme = read_file(kSourceDir / "README.md");
+// The "## " headings of a Markdown text, in order.
+std::vector<std::string> headings_of(const std::string& markdown) {
   std::vector<std::string> headings;
-  std::istringstream in(readme);
+  std::istringstream in(markdown);
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("## ")) headings.push_back(line.substr(3));
   }
-  const auto at = [&](const std::string& heading) {
-    return std::find(headings.begin(), headings.end(), heading) - headings.begin();
-  };
-  ASSERT_LT(at("Prerequisites"), static_cast<long>(headings.size()));
-  EXPECT_EQ(at("Prerequisites") + 1, at("Quick start"));
-  EXPECT_EQ(at("Troubleshooting") + 1, at("Privacy filter"));
-  EXPECT_LT(at("Run it against your own backend"), at("A schedule of your own"));
+  return headings;
+}
+
+// The README's guide comes in the order a newcomer needs it, one section
+// after the other; and what the prerequisites say of the scripts is what
+// they do (Debian 12 packages installed with apt-get, through sudo unless
+// run as root, by the demo too).
+TEST(ReadmeSections, ComeInTheOrderANewcomerNeedsThem) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  const std::vector<std::string> headings = headings_of(readme);
+  const std::vector<std::string> guide = {"Prerequisites",      "Quick start",          "Run it against your own backend",
+                                          "A schedule of your own", "Privacy filter", "How runs are triggered",
+                                          "Inspect runs",       "Troubleshooting"};
+  const auto first = std::find(headings.begin(), headings.end(), guide.front());
+  ASSERT_NE(first, headings.end());
+  ASSERT_EQ(first, headings.begin()) << "the guide does not begin with the prerequisites";
+  ASSERT_GE(headings.end() - first, static_cast<long>(guide.size()));
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(guide.size())), guide);
 
   const size_t from = readme.find("## Prerequisites");
   const std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
@@ -513,6 +677,36 @@ TEST(ReadmeSections, PrerequisitesComeFirstAndSayWhatTheScriptsDo) {
   EXPECT_NE(deps.find("[ \"$(id -u)\" -eq 0 ] || SUDO=\"sudo\""), std::string::npos);
   EXPECT_NE(deps.find("$SUDO apt-get install"), std::string::npos);
   EXPECT_NE(read_file(kSourceDir / "scripts/demo.sh").find("\nscripts/deps.sh"), std::string::npos);
+}
+
+// What is looked up rather than read lives in docs/reference.md, each under
+// its heading there, and the README links to each where it is needed.
+TEST(ReadmeSections, TheReferenceHoldsWhatIsLookedUpAndTheReadmeLinksToIt) {
+  const std::string readme = read_file(kSourceDir / "README.md");
+  const std::string reference = read_file(kSourceDir / "docs/reference.md");
+  const std::vector<std::string> in_reference = headings_of(reference);
+  const std::vector<std::string> in_readme = headings_of(readme);
+  const std::pair<const char*, const char*> moved[] = {
+      {"Configuration", "configuration"},
+      {"Files", "files"},
+      {"Exit statuses and stop signals", "exit-statuses-and-stop-signals"},
+      {"Locks and leases", "locks-and-leases"},
+      {"Texts of the session store", "texts-of-the-session-store"},
+      {"The backend's protocol", "the-backends-protocol"},
+      {"Environment of packs, skills and the launcher", "environment-of-packs-skills-and-the-launcher"},
+      {"Platform limits", "platform-limits"},
+  };
+  for (const auto& [heading, anchor] : moved) {
+    EXPECT_NE(std::find(in_reference.begin(), in_reference.end(), heading), in_reference.end()) << heading;
+    EXPECT_EQ(std::find(in_readme.begin(), in_readme.end(), heading), in_readme.end()) << heading;
+    EXPECT_NE(readme.find(std::string("(docs/reference.md#") + anchor + ")"), std::string::npos)
+        << "the README does not link to " << heading;
+  }
+  // The store's texts, every one a row there.
+  for (const char* text : {"database is locked", "unable to open database file", "file is not a database",
+                           "disk I/O error"}) {
+    EXPECT_NE(reference.find(std::string("| `") + text + "` |"), std::string::npos) << text;
+  }
 }
 
 // The subsystem labels that the README names select tests, and a label of
@@ -547,33 +741,40 @@ TEST(ReadmeLabels, EveryLabelNamedSelectsTests) {
   for (const std::string& name : labels) EXPECT_TRUE(named.contains(name)) << "the README does not name the label " << name;
 }
 
-// The README's links to other files of the tree lead to files that exist,
-// and to headings that they have.
+// The links of the README and of docs/reference.md lead to files that
+// exist, and to headings that they have.
 TEST(ReadmeLinks, LeadToFilesAndHeadingsThatExist) {
-  const std::string readme = read_file(kSourceDir / "README.md");
-  static const std::regex link(R"(\]\(([^)#:]+)(#([a-z0-9-]+))?\))");
-  size_t links = 0;
-  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), link); it != std::sregex_iterator(); ++it) {
-    ++links;
-    const fs::path target = kSourceDir / (*it)[1].str();
-    ASSERT_TRUE(fs::is_regular_file(target)) << (*it)[0].str();
-    if (!(*it)[3].matched) continue;
-    // GitHub's anchors: the heading in lower case, blanks as hyphens,
-    // other punctuation dropped.
-    std::set<std::string> anchors;
-    std::istringstream in(read_file(target));
-    for (std::string line; std::getline(in, line);) {
-      if (!line.starts_with("#")) continue;
-      std::string anchor;
-      for (char c : trim(line.substr(line.find(' ') + 1))) {
-        if (std::isalnum(static_cast<unsigned char>(c))) anchor += static_cast<char>(std::tolower(c));
-        if (c == ' ' || c == '-') anchor += '-';
+  // The README's links, and those of docs/reference.md (to its own headings
+  // too), each relative to its file.
+  static const std::regex link(R"(\]\(([^)#:]*)(#([a-z0-9-]+))?\))");
+  for (const char* file : {"README.md", "docs/reference.md"}) {
+    SCOPED_TRACE(file);
+    const fs::path from = kSourceDir / file;
+    const std::string text = read_file(from);
+    size_t links = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+      if ((*it)[1].str().empty() && !(*it)[3].matched) continue;
+      ++links;
+      const fs::path target = (*it)[1].str().empty() ? from : from.parent_path() / (*it)[1].str();
+      ASSERT_TRUE(fs::is_regular_file(target)) << (*it)[0].str();
+      if (!(*it)[3].matched) continue;
+      // GitHub's anchors: the heading in lower case, blanks as hyphens,
+      // other punctuation dropped.
+      std::set<std::string> anchors;
+      std::istringstream in(read_file(target));
+      for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("#")) continue;
+        std::string anchor;
+        for (char c : trim(line.substr(line.find(' ') + 1))) {
+          if (std::isalnum(static_cast<unsigned char>(c))) anchor += static_cast<char>(std::tolower(c));
+          if (c == ' ' || c == '-') anchor += '-';
+        }
+        anchors.insert(anchor);
       }
-      anchors.insert(anchor);
+      EXPECT_TRUE(anchors.contains((*it)[3].str())) << (*it)[0].str();
     }
-    EXPECT_TRUE(anchors.contains((*it)[3].str())) << (*it)[0].str();
+    EXPECT_GT(links, 0u);
   }
-  EXPECT_GT(links, 0u);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The README's configuration tables against the sources: every ORVIK_
-// environment variable that the programs or the built-in skills' scripts
-// read, set or remove has a row, and every row names one that they do. The
-// README's "Configuration" table holds the worker's own variables; the
-// variables of packs, skills and the launcher are in docs/reference.md,
-// under "Environment of packs, skills and the launcher".
+// The configuration tables of docs/reference.md, which the README links to,
+// against the sources: every ORVIK_ environment variable that the programs
+// or the built-in skills' scripts read, set or remove has a row, and every
+// row names one that they do. The "Configuration" table holds the worker's
+// own variables; the variables of packs, skills and the launcher are under
+// "Environment of packs, skills and the launcher".
 //
 // A name counts as a variable where the sources spell it as a variable's
 // name is passed to the environment functions: a whole string literal that
@@ -118,9 +118,9 @@ std::map<std::string, std::vector<std::string>> source_variables() {
 
 TEST(ReadmeConfiguration, TableNamesExactlyTheVariablesTheSourcesRead) {
   std::set<std::string> table;
-  ASSERT_TRUE(table_names_in(read_file(kSourceDir / "README.md"), table));
-  ASSERT_TRUE(table_names_in(read_file(kSourceDir / "docs/reference.md"), table,
-                             "## Environment of packs, skills and the launcher"));
+  const std::string reference = read_file(kSourceDir / "docs/reference.md");
+  ASSERT_TRUE(table_names_in(reference, table));
+  ASSERT_TRUE(table_names_in(reference, table, "## Environment of packs, skills and the launcher"));
   const auto sources = source_variables();
   ASSERT_FALSE(sources.empty()) << "no ORVIK_ variable found under " << kSourceDir;
 

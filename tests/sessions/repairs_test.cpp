@@ -2,12 +2,16 @@
 // skipped (within one dispatch: at its first open of the file, and again
 // when the file or its schema changed), cost one read of each table, and a
 // store created by several processes at once ends complete.
+#include <sqlite3.h>
+
 #include <barrier>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,6 +156,64 @@ TEST_F(Workspace, ADispatchSetsTheStoreUpAtItsFirstOpenOfTheFile) {
   write_legacy_session("a6");
   { auto db = open(); }
   EXPECT_EQ(set_up(), "a1,a2,a3,a4,a5,a6\n");
+}
+
+// Runs an action once, right before SQLite opens the next main database
+// file of this process: a hook at the open, through a VFS of the test's
+// own that is the default while the scope lives and hands everything to
+// the system's VFS.
+class BeforeTheOpen {
+ public:
+  explicit BeforeTheOpen(std::function<void()> action) {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "before-the-open";
+    vfs_.xOpen = open;
+    action_ = std::move(action);
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~BeforeTheOpen() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+    action_ = nullptr;
+  }
+  BeforeTheOpen(const BeforeTheOpen&) = delete;
+  BeforeTheOpen& operator=(const BeforeTheOpen&) = delete;
+  bool ran() const { return !action_; }
+
+ private:
+  static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0 && action_) std::exchange(action_, nullptr)();
+    return real_->xOpen(real_, name, file, flags, out_flags);
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline std::function<void()> action_;
+  sqlite3_vfs vfs_{};
+};
+
+// Within a dispatch, a store file that another client puts in place of the
+// one set up between the worker's look at the path and SQLite's open of it
+// is set up too: the file the connection has is checked again after the
+// open. (The replacement has the same schema, text for text, and a session
+// whose blank role every set-up repairs.)
+TEST_F(Workspace, AFileReplacedRightBeforeTheOpenIsSetUp) {
+  { auto db = open(); }
+  ASSERT_FALSE(fs::exists(file().string() + "-wal"));
+  const fs::path replacement = dir_.path() / "replacement.sqlite";
+  fs::copy_file(file(), replacement);
+  store_test::sqlite3(replacement, "INSERT INTO sessions (id, title, created_at, updated_at, role_id, kind)"
+                                   " VALUES ('blank-role', 't', 't', 't', '', 'chat');");
+  ASSERT_FALSE(fs::exists(replacement.string() + "-wal"));
+  {
+    sessions::StoreSetUpScope dispatch;
+    { auto db = open(); }
+    BeforeTheOpen hook([&] { fs::rename(replacement, file()); });
+    { auto db = open(); }
+    EXPECT_TRUE(hook.ran());
+  }
+  EXPECT_FALSE(fs::exists(replacement));
+  EXPECT_EQ(cli("SELECT role_id FROM sessions WHERE id = 'blank-role';"), "generalist\n");
 }
 
 TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 #include <atomic>
+#include <sstream>
 #include <thread>
+#include <utility>
 
 #include "worker_fixture.h"
 
@@ -87,6 +89,52 @@ TEST_F(Dispatch, FourOldestFirstThenTheFifth) {
   const json second = dispatch_once();
   EXPECT_EQ(second["schedulesDispatched"], 1);
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 5u);
+}
+
+// A `next_run_at` that another client wrote and that names no time is not
+// due, wherever it sorts as text; standard error names it once with its
+// schedule, in a worker that serves many dispatches too, and again only
+// when another such text is written, on one line and cut after 120 bytes.
+// The other schedules run as usual.
+TEST_F(Dispatch, ANextRunThatNamesNoTimeIsNotDueAndIsNamedOnce) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(3, "Digest");
+  auto ids = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at");
+  ASSERT_EQ(ids.size(), 3u);
+  // The two named, in the order of their ids.
+  if (ids[2] < ids[0]) std::swap(ids[0], ids[2]);
+  cli("UPDATE schedule_definitions SET next_run_at = '2024-13-01T00:00:00Z' WHERE id = '" + ids[0] + "';"
+      "UPDATE schedule_definitions SET next_run_at = 'soon' || char(10) || replace(hex(zeroblob(130)), '00', 'x')"
+      " WHERE id = '" + ids[2] + "';");
+  const std::string named = "[orvik-agentd] schedule " + ids[0] +
+                            ": its next_run_at \"2024-13-01T00:00:00Z\" names no time, so it is not due until it"
+                            " holds one (such as 2026-01-01T09:00:00Z)\n"
+                            "[orvik-agentd] schedule " + ids[2] + ": its next_run_at \"soon\\n" + std::string(115, 'x') +
+                            "...\" names no time, so it is not due until it holds one (such as 2026-01-01T09:00:00Z)\n";
+  auto worker = start_serve();
+  const json first = request(*worker, dispatch_request("d1"));
+  EXPECT_EQ(first["data"]["schedulesDispatched"], 1) << first.dump();
+  EXPECT_EQ(first["data"]["errors"], json::array()) << first.dump();
+  const json second = request(*worker, dispatch_request("d2"));
+  EXPECT_EQ(second["data"]["schedulesDispatched"], 0) << second.dump();
+  cli("UPDATE schedule_definitions SET next_run_at = 'tomorrow' WHERE id = '" + ids[0] + "';");
+  const json third = request(*worker, dispatch_request("d3"));
+  EXPECT_EQ(third["data"]["schedulesDispatched"], 0) << third.dump();
+  worker->close_input();
+  ASSERT_TRUE(worker->wait(std::chrono::seconds(30)));
+  std::string said;
+  std::istringstream lines(worker->stderr_text());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("[orvik-agentd]")) said += line + "\n";
+  }
+  EXPECT_EQ(said, named + "[orvik-agentd] schedule " + ids[0] +
+                      ": its next_run_at \"tomorrow\" names no time, so it is not due until it holds one"
+                      " (such as 2026-01-01T09:00:00Z)\n");
+  EXPECT_EQ(rows("SELECT schedule_id FROM schedule_runs"), std::vector<std::string>{ids[1]});
+  EXPECT_EQ(rows("SELECT lease_owner, failure_count, last_run_at FROM schedule_definitions WHERE id = '" + ids[0] +
+                 "'"),
+            std::vector<std::string>{"NULL|0|NULL"});
+  EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
 TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {

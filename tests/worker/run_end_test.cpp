@@ -215,6 +215,48 @@ class RunEnd : public worker_test::WorkerTest {
     return result;
   }
 
+  // One dispatch in this process whose next step after the commit that
+  // `arms` points at finds another client's lock within the lease and
+  // waits for it, until the lock outlasts the lease: right after that
+  // commit the other client takes the lock (after running `first`) while
+  // the dispatch's clock stands 3 seconds before the lease's end; once the
+  // step's attempt has found the lock (`found`, by default its BEGIN
+  // IMMEDIATE), the clock jumps to `past` after the lease began, and the
+  // lock goes `hold` of real time later, or at once when the dispatch has
+  // ended. Should no step find it, the lock goes after 10 seconds of real
+  // time all the same, so that the test fails in seconds instead of waiting
+  // for good. `found_it` says whether a step found it.
+  orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_past_the_lease(
+      Arms arms, std::chrono::seconds past, std::chrono::milliseconds hold, bool* found_it,
+      const std::string& first = "", bool (*found)(std::string_view sql) = begins_a_write) {
+    using std::chrono::seconds;
+    constexpr seconds kBeforeTheEnd{118};
+    orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+    orvik_runtime::common::CancellationToken found_the_lock;
+    orvik_runtime::common::CancellationToken dispatched;
+    at_commit_after(std::move(arms), [&, found] {
+      take_the_lock(first);
+      clock.advance(kBeforeTheEnd);
+      lock_release_ = std::thread([this, found_the_lock, dispatched, hold] {
+        if (found_the_lock.wait_for(seconds(10))) dispatched.wait_for(hold);
+        let_go_of_the_lock();
+      });
+      at_commit_after(found, [&, past] {
+        clock.advance(past - kBeforeTheEnd);
+        found_the_lock.cancel();
+      });
+    });
+    auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+    *found_it = found_the_lock.is_cancelled();
+    dispatched.cancel();
+    found_the_lock.cancel();
+    expect_the_lock_was_held_and_let_go();
+    return result;
+  }
+
+  // The statement with which a write step takes the store's lock.
+  static bool begins_a_write(std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }
+
   // An answer whose head goes out at once and whose body waits for `during`.
   void answer_after(const std::function<void()>& during) {
     orvik_test::ScriptedAnswer answer;
@@ -429,15 +471,24 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedGivesTheOthersTheirLeasesBack) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
-// Another client holds the store's lock from a moment of a run until 130
-// seconds later, past the schedule's 120-second lease (the dispatch's clock
-// jumps by 130 seconds; the lock itself lasts `hold` of real time). The step
-// that finds the lock gives up at the lease's end, and the run ends failed
-// with "database is locked"; its end, its schedule run (failed, linked to
-// the run) and the lease's return are written once the lock goes. The lock
-// is not the schedule's failure: it is exactly as it was, due again, and the
-// next dispatch runs it. A run whose end was written before the lock (its
-// record with it) loses nothing to it.
+// Another client's lock that lasts past the schedule's 120-second lease.
+// Found within the lease: another client holds the store's lock from a
+// moment of a run until 130 seconds after the lease began (the step that
+// finds the lock waits for it within the lease; then the dispatch's clock
+// jumps to 130 seconds, and the lock goes `hold` of real time later). That
+// step gives up at the lease's end, and the run ends failed with "database
+// is locked"; its end, its schedule run (failed, linked to the run) and the
+// lease's return are written once the lock goes. The lock is not the
+// schedule's failure: it is exactly as it was, due again, and the next
+// dispatch runs it. A run whose end was written before the lock (its record
+// with it) loses nothing to it.
+// Found after the lease: the run outlived its lease for its own reasons (a
+// slow answer: the dispatch's clock jumps 130 seconds at a moment of the
+// run) and then finds the lock at its next step (taken at that moment, for
+// `hold`). That step waits for the lock as any writer does, SQLite's 5
+// seconds: a lock of a moment costs the run nothing, and its record moves
+// the schedule on; only a lock that outlasts those 5 seconds ends the run
+// as above.
 struct PastTheLease {
   const char* name;
   Arms (*arms)();
@@ -447,21 +498,29 @@ struct PastTheLease {
   // Its node's status, answer and error (none when its graph was not stored).
   std::vector<std::string> node;
   bool completed = false;
+  // Whether the step that finds the lock begins after the lease's end.
+  bool begun_after_the_lease = false;
 };
 
 void PrintTo(const PastTheLease& moment, std::ostream* os) { *os << moment.name; }
 
-class LockOutlastsTheLease : public RunEnd, public ::testing::WithParamInterface<PastTheLease> {};
+class ALockPastTheLease : public RunEnd, public ::testing::WithParamInterface<PastTheLease> {};
 
-TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
+TEST_P(ALockPastTheLease, CostsTheRunOnlyWhenItsWaitRunsOut) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   const PastTheLease& moment = GetParam();
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
-  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold);
+  bool found = false;
+  auto result = moment.begun_after_the_lease
+                    ? dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold)
+                    : dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(130), moment.hold, &found);
   ASSERT_TRUE(result) << result.error();
+  if (!moment.begun_after_the_lease) {
+    EXPECT_EQ(found, !moment.completed);
+  }
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
   EXPECT_EQ(result->run_ids, std::vector<std::string>{run_id});
   EXPECT_EQ(result->schedules_dispatched, 1u);
@@ -476,6 +535,8 @@ TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   if (moment.completed) {
     EXPECT_EQ(result->errors, std::vector<std::string>{});
     EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+    EXPECT_EQ(rows("SELECT content FROM session_messages WHERE role = 'assistant'"),
+              std::vector<std::string>{"echo: Digest"});
     EXPECT_EQ(rows("SELECT status, error_message, run_id FROM schedule_runs"),
               std::vector<std::string>{"completed|NULL|" + run_id});
     EXPECT_EQ(rows("SELECT failure_count, lease_owner, next_run_at > last_run_at FROM schedule_definitions"),
@@ -499,33 +560,49 @@ TEST_P(LockOutlastsTheLease, EndsTheRunAndItsRecordOnceTheLockGoes) {
   EXPECT_EQ(again["schedulesDispatched"], 1);
 }
 
-// Locks of 1.5 s, and 11 s where one attempt of SQLite's 5-second wait after
-// the lease would not do: the run's end is tried again until the lock goes.
+const std::vector<std::string> kEveryStep = {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
+                                             "workflow.completed"};
+const std::vector<std::string> kAnswered = {"completed|echo: Digest|NULL"};
+
+// Found within the lease: locks that go 1.5 s after the lease's end, and
+// 11 s where one attempt of SQLite's 5-second wait after the lease would
+// not do: the run's end is tried again until the lock goes. Found after
+// it: locks of 1.5 s, within SQLite's wait, and of 6.5 s, past it.
 INSTANTIATE_TEST_SUITE_P(
-    Worker, LockOutlastsTheLease,
+    Worker, ALockPastTheLease,
     ::testing::Values(
         PastTheLease{"AfterTheRunIsCreated", after_the_run_is_created, std::chrono::milliseconds(1500), {}, {}},
         PastTheLease{"WhileTheModelAnswers", while_the_model_answers, std::chrono::milliseconds(11000),
                      {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
                      {"failed|NULL|database is locked"}},
         PastTheLease{"AfterTheNodeEnds", after_the_node_ends, std::chrono::milliseconds(11000),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed"},
-                     {"completed|echo: Digest|NULL"}},
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed"}, kAnswered},
         PastTheLease{"AfterTheWorkflowCompletes", after_the_workflow_completes, std::chrono::milliseconds(1500),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
-                      "workflow.completed"},
-                     {"completed|echo: Digest|NULL"}},
-        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500),
-                     {"agent.model.selected", "workflow.node.started", "workflow.node.completed",
-                      "workflow.completed"},
-                     {"completed|echo: Digest|NULL"}, true}),
+                     kEveryStep, kAnswered},
+        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true},
+        PastTheLease{"OutlivedAtTheModelChoice", after_the_run_is_created, std::chrono::milliseconds(1500),
+                     kEveryStep, kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheNodesEnd", while_the_model_answers, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheWorkflowsEnd", after_the_node_ends, std::chrono::milliseconds(1500), kEveryStep,
+                     kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheRunsEnd", after_the_workflow_completes, std::chrono::milliseconds(1500),
+                     kEveryStep, kAnswered, true, true},
+        PastTheLease{"OutlivedAtTheNodesEndPastSqlitesWait", while_the_model_answers, std::chrono::milliseconds(6500),
+                     {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
+                     {"failed|NULL|database is locked"}, false, true},
+        PastTheLease{"OutlivedAtTheRunsEndPastSqlitesWait", after_the_workflow_completes,
+                     std::chrono::milliseconds(6500), kEveryStep, kAnswered, false, true}),
     [](const ::testing::TestParamInfo<PastTheLease>& info) { return info.param.name; });
 
-// A lock that outlasts the lease by one more lease length too: what could
-// not be written is left as it is, and standard error says what; the
-// dispatch fails with the lock's text (`dispatch-once` exits 1 with it). The
-// dispatch's clock jumps 241 seconds, so that every wait is over at once.
-// The run's end and its record are one transaction: both stay unwritten.
+// A lock found within the lease that outlasts it by one more lease length
+// too: what could not be written is left as it is, and standard error says
+// what; the dispatch fails with the lock's text (`dispatch-once` exits 1
+// with it). The dispatch's clock jumps to 241 seconds once the step has
+// found the lock, so that every wait but the one of SQLite's time that a
+// write begun after the lease has is over at once. The run's end and its
+// record are one transaction: both stay unwritten.
 struct LockedForGood {
   const char* name;
   Arms (*arms)();
@@ -541,22 +618,14 @@ TEST_P(LockOutlastsTheRecord, LeavesItAsItIsAndSaysSo) {
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string next_run = rows("SELECT next_run_at FROM schedule_definitions").at(0);
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
   // Held until the dispatch has given up, but not forever: a dispatch that
   // went on waiting would get the lock after 30 seconds and succeed.
-  orvik_runtime::common::CancellationToken given_up;
-  at_commit_after(moment.arms(), [&] {
-    take_the_lock();
-    let_go_of_the_lock_when(given_up, std::chrono::seconds(30));
-    clock.advance(std::chrono::seconds(241));
-  });
-
+  bool found = false;
   testing::internal::CaptureStderr();
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+  auto result = dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(241), std::chrono::seconds(30),
+                                               &found);
   const std::string said = testing::internal::GetCapturedStderr();
-  given_up.cancel();
-  ASSERT_TRUE(hook_fired());
-  expect_the_lock_was_held_and_let_go();
+  EXPECT_TRUE(found);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error(), "database is locked");
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
@@ -627,12 +696,12 @@ TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 2u);
 }
 
-// A step that gives up on a lock at the lease's end ends the run there,
-// even a step whose own failure the run would ignore (the model choice's
-// event), or a read (the run's answer, when the store must be set up again
-// for it: another client, an older version, has just added an index that
-// this worker drops), and even when the lock goes right after it: nothing
-// of the run is done after the lease. The run ends failed with the step's
+// A step that began within the lease and gives up on a lock at the lease's
+// end ends the run there, even a step whose own failure the run would
+// ignore (the model choice's event), or a read (the run's answer, when the
+// store must be set up again for it: another client, an older version, has
+// just added an index that this worker drops), and even when the lock goes
+// right after it: nothing of the run is done after the lease. The run ends failed with the step's
 // text of the lock, its schedule run says so, and the schedule is exactly
 // as it was, due again.
 struct GaveUpAt {
@@ -659,15 +728,12 @@ TEST_P(AStepThatGivesUpOnALock, EndsTheRunThere) {
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
-  orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-  at_commit_after(step.arms(), [&] {
-    take_the_lock(step.first);
-    clock.advance(std::chrono::seconds(121));
-    // The lock goes right after the step's one attempt found it.
-    at_commit_after(step.found_locked, [&] { let_go_of_the_lock_now(); });
-  });
-  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  ASSERT_TRUE(hook_fired());
+  // The lock goes right after the step's attempt found it, at the lease's
+  // end.
+  bool found = false;
+  auto result = dispatch_locked_past_the_lease(step.arms(), std::chrono::seconds(121), std::chrono::milliseconds(0),
+                                               &found, step.first, step.found_locked);
+  ASSERT_TRUE(found);
   ASSERT_TRUE(result) << result.error();
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
   const std::string error = step.error;
@@ -717,6 +783,30 @@ TEST_F(RunEnd, ARecordTheStoreRefusesLeavesTheRunsEndStoredAndTheRecordUnwritten
   EXPECT_EQ(rows("SELECT status, run_id, ended_at FROM schedule_runs"), std::vector<std::string>{"running|NULL|NULL"});
   EXPECT_EQ(rows("SELECT lease_owner IS NOT NULL, last_run_at FROM schedule_definitions"),
             std::vector<std::string>{"1|NULL"});
+}
+
+// Only a lock of the store is left uncounted: a run whose error merely ends
+// in SQLite's text of a lock (the gateway refused the request with the
+// message "database is locked") is the schedule's failure like any other,
+// counted, with its back-off.
+TEST_F(RunEnd, AnErrorThatOnlyReadsLikeALockIsCounted) {
+  // Its next occurrence far off, so that the failure is retried after the
+  // first back-off.
+  seed({"--root", ws().string(), "--prompt", "Digest", "--cron", "0 0 0 1 1 * 2099"});
+  const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "UPSTREAM_STORE_FAILED", "database is locked"));
+  const json result = dispatch();
+  const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
+  const std::string error = rows("SELECT last_error FROM agent_runs").at(0);
+  EXPECT_TRUE(error.starts_with("UPSTREAM_STORE_FAILED: database is locked")) << error;
+  EXPECT_EQ(result["errors"], json::array({"schedule:" + id + ":" + error})) << result.dump();
+  EXPECT_EQ(rows("SELECT status, error_message FROM schedule_runs"), std::vector<std::string>{"failed|" + error});
+  EXPECT_EQ(rows("SELECT failure_count, last_error, lease_owner,"
+                 " backoff_until = strftime('%Y-%m-%dT%H:%M:%SZ', last_run_at, '+300 seconds')"
+                 " FROM schedule_definitions"),
+            std::vector<std::string>{"1|" + error + "|NULL|1"});
+  EXPECT_EQ(dispatch()["schedulesDispatched"], 0);
 }
 
 // With nothing due, leasing writes nothing and needs no lock: a dispatch
@@ -832,6 +922,9 @@ struct GiveBackMoment {
   std::chrono::seconds left;
   // How many of the two schedules run.
   size_t ran;
+  // How long the lock lasts, in real time: a lock of a moment, within the
+  // lease, counts as much as a long one.
+  std::chrono::milliseconds hold = std::chrono::milliseconds(6500);
 };
 
 void PrintTo(const GiveBackMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -849,7 +942,7 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   };
   const std::string second_before = schedule(ids[1]);
   const std::string first_before = schedule(ids[0]);
-  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(120) - moment.left);
+  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(120) - moment.left, moment.hold);
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(result->schedules_dispatched, moment.ran);
   EXPECT_EQ(result->run_ids.size(), moment.ran);
@@ -889,6 +982,9 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockUsesUpTheLease,
                                                           service::kRunStartMargin, 2},
                                            GiveBackMoment{"ThirtySecondsLeftBeforeTheRunIsCreated",
                                                           after_the_turn_is_written, std::chrono::seconds(30), 0},
+                                           GiveBackMoment{"ThirtySecondsLeftAndALockOfAMoment",
+                                                          after_the_turn_is_written, std::chrono::seconds(30), 0,
+                                                          std::chrono::milliseconds(1500)},
                                            GiveBackMoment{"BeforeTheNextTurn", after_the_run_is_recorded,
                                                           service::kRunStartMargin - std::chrono::seconds(1), 1},
                                            GiveBackMoment{"BeforeTheNextTurnAtTheMargin", after_the_run_is_recorded,

@@ -228,10 +228,11 @@ bool has_open(int pid, const fs::path& path) {
   return false;
 }
 
-// SIGTERM while a store step fails because another client keeps the store
-// locked: the failure is still written before the worker ends by the
-// signal, nothing is printed as a result, and the schedule is as it was.
-TEST_F(Stop, SigtermWhileTheStoreStaysLockedWritesTheErrorAndEndsByTheSignal) {
+// SIGTERM while `dispatch-once` waits at its start for another client's
+// lock on the store (leasing needs it): nothing is leased yet, so the stop
+// ends the wait at once, the result that nothing was dispatched is printed,
+// and the worker ends by the signal with every schedule as it was.
+TEST_F(Stop, SigtermWhileLeasingWaitsForALockPrintsThatNothingWasDispatched) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
@@ -247,18 +248,23 @@ TEST_F(Stop, SigtermWhileTheStoreStaysLockedWritesTheErrorAndEndsByTheSignal) {
       worker_env());
   // Once it has the store open it waits for the lock (a lease needs it).
   ASSERT_TRUE(wait_until([&] { return has_open(worker.pid(), store); })) << worker.stderr_text();
+  const auto signalled = std::chrono::steady_clock::now();
   worker.send_signal(SIGTERM);
   const auto line = worker.read_line(seconds(30));
   const auto status = worker.wait(seconds(30));
+  // Ended by the stop, not by SQLite's 5-second wait running out.
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, seconds(4));
   EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
-  EXPECT_FALSE(line) << *line;
-  EXPECT_EQ(worker.stderr_text(), "[orvik-agentd] database is locked\n");
+  ASSERT_TRUE(line) << worker.stderr_text();
+  EXPECT_EQ(*line, R"({"schedulesDispatched":0,"fileTriggersDispatched":0,"runIds":[],"errors":[]})");
+  EXPECT_EQ(worker.stderr_text(), "");
 
   ASSERT_TRUE(holder.write("COMMIT;\n"));
   holder.close_input();
   ASSERT_TRUE(holder.wait(seconds(30)));
   EXPECT_EQ(cli(schedule), before);
   expect_nothing_left_running();
+  EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
 }
 
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {

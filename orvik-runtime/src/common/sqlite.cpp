@@ -8,17 +8,20 @@
 namespace orvik_runtime::common::sqlite {
 namespace {
 
-// SQLite's busy handler for a wait that ends at a fixed time: it sleeps in
-// the steps of SQLite's own busy time-out (short at first), never past the
-// end.
-int wait_until_end(void* end_of_wait, int count) {
+// SQLite's busy handler for a wait that ends at a fixed time, or at a stop:
+// it sleeps in the steps of SQLite's own busy time-out (short at first),
+// never past the end, and wakes at once when the stop comes.
+template <class Wait>
+int wait_until_end(void* wait_for_lock, int count) {
   using std::chrono::milliseconds;
   static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-  const auto end = *static_cast<const std::chrono::steady_clock::time_point*>(end_of_wait);
+  const auto& wait = *static_cast<const Wait*>(wait_for_lock);
   const auto now = std::chrono::steady_clock::now();
-  if (now >= end) return 0;
+  if (now >= wait.end) return 0;
   const milliseconds step(kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)]);
-  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(step, end - now));
+  const auto pause = std::min<std::chrono::steady_clock::duration>(step, wait.end - now);
+  if (wait.stop != nullptr) return wait.stop->wait_for(pause) ? 0 : 1;
+  std::this_thread::sleep_for(pause);
   return 1;
 }
 
@@ -79,10 +82,10 @@ Result<Statement> Database::prepare(std::string_view sql) {
 
 void Database::set_busy_timeout_ms(int ms) { sqlite3_busy_timeout(db_, ms); }
 
-void Database::set_lock_wait_end(std::chrono::steady_clock::time_point end) {
-  if (!lock_wait_end_) lock_wait_end_ = std::make_unique<std::chrono::steady_clock::time_point>();
-  *lock_wait_end_ = end;
-  sqlite3_busy_handler(db_, wait_until_end, lock_wait_end_.get());
+void Database::set_lock_wait_end(std::chrono::steady_clock::time_point end, const CancellationToken* stop) {
+  if (!lock_wait_end_) lock_wait_end_ = std::make_unique<LockWaitEnd>();
+  *lock_wait_end_ = {end, stop};
+  sqlite3_busy_handler(db_, wait_until_end<LockWaitEnd>, lock_wait_end_.get());
 }
 int64_t Database::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/cancel.h"
 #include "common/result.h"
 
 struct sqlite3;
@@ -48,8 +49,9 @@ class Database {
   void set_busy_timeout_ms(int ms);
   // Every statement from now on waits on a locked database only until
   // `end`, however many of them wait: the waits of all of them together end
-  // there (none when it has passed). Replaces a busy time-out.
-  void set_lock_wait_end(std::chrono::steady_clock::time_point end);
+  // there (none when it has passed), or as soon as `stop` is cancelled, when
+  // given (it must outlive the connection). Replaces a busy time-out.
+  void set_lock_wait_end(std::chrono::steady_clock::time_point end, const CancellationToken* stop = nullptr);
   int64_t last_insert_rowid() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int changes() const;
@@ -65,7 +67,11 @@ class Database {
   sqlite3* db_ = nullptr;
   // Where SQLite's busy handler finds the end of the waits (kept on the
   // heap, so that it stays put when the Database moves).
-  std::unique_ptr<std::chrono::steady_clock::time_point> lock_wait_end_;
+  struct LockWaitEnd {
+    std::chrono::steady_clock::time_point end;
+    const CancellationToken* stop = nullptr;
+  };
+  std::unique_ptr<LockWaitEnd> lock_wait_end_;
 };
 
 class Statement {

@@ -169,6 +169,9 @@ Result<std::string> add_seconds(std::string_view rfc3339, int64_t seconds) {
 }
 
 Result<UtcInstant> parse_written_time(std::string_view text) {
+  // A date alone is that day's midnight in UTC.
+  constexpr size_t kDate = std::string_view("YYYY-MM-DD").size();
+  if (text.size() == kDate) return parse_utc_timestamp(std::string(text) + "T00:00:00Z");
   // The date and time up to the seconds have a fixed width; a fraction may
   // follow, then the zone.
   constexpr size_t kDateTime = std::string_view("YYYY-MM-DDTHH:MM:SS").size();

@@ -1,9 +1,11 @@
 // Schedule time arithmetic and the bookkeeping after a failed scheduled run.
 //
 // Every time this module writes is RFC 3339 in UTC with whole seconds and "Z"
-// (2025-01-02T03:04:05Z); the store compares such texts as text, which is only
-// correct because every schedule time has this one form. Input times may carry
-// any offset and a fraction of a second.
+// (2025-01-02T03:04:05Z). The lease and back-off times, which only workers
+// write, are compared as text, which is correct because they have this one
+// form; `next_run_at`, which another client may write in any form
+// parse_written_time reads, is compared as the instant it names. Input times
+// may carry any offset and a fraction of a second.
 //
 // After a failure a recurring schedule is retried 300, 900 and then 3600
 // seconds later, unless its next regular occurrence comes first (a tie counts
@@ -55,8 +57,9 @@ Result<UtcInstant> parse_utc_timestamp(std::string_view text);
 
 // Reads a time as another client of the store may write one: RFC 3339 as
 // parse_utc_timestamp reads it, and also without a zone (with "T" or a
-// blank, as SQLite's datetime() writes it: read as UTC), or with an offset
-// written without its colon ("+0900"). Fails with parse_utc_timestamp's
+// blank, as SQLite's datetime() writes it: read as UTC), with an offset
+// written without its colon ("+0900"), or a date alone ("2026-01-01", as
+// SQLite's date() writes it: midnight UTC). Fails with parse_utc_timestamp's
 // texts.
 Result<UtcInstant> parse_written_time(std::string_view text);
 

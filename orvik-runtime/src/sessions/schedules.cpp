@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <iterator>
 
 #include "common/random.h"
@@ -13,9 +14,54 @@
 namespace orvik_runtime::sessions {
 namespace {
 
+// The name of the SQL function, registered on the leasing connection only
+// (nothing of it is stored in the file), that gives the key by which the
+// due query compares and orders `next_run_at`: the instant the text names
+// (parse_written_time), written so that text order is time order; NULL for
+// a value that names no instant.
+constexpr const char* kInstantFunction = "schedule_instant";
+
+// Seconds counted from a day before 0000-01-01T00:00:00Z: every instant a
+// text can name (years 0000 to 9999, an offset of less than a day) is then
+// a non-negative number of twelve digits.
+constexpr int64_t kInstantKeyOrigin = -62167219200 - 86400;
+
+std::string instant_key(const UtcInstant& t) {
+  char key[32];
+  std::snprintf(key, sizeof key, "%012lld.%09u",
+                static_cast<long long>(t.seconds.time_since_epoch().count() - kInstantKeyOrigin), t.nanos);
+  return key;
+}
+
+void instant_function(sqlite3_context* context, int, sqlite3_value** args) {
+  if (sqlite3_value_type(args[0]) != SQLITE_TEXT) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+  const auto instant = parse_written_time(std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(args[0]))));
+  if (!instant) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string key = instant_key(*instant);
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Makes schedule_instant() known to this connection (DIRECTONLY: no
+// trigger or view of the file can call it).
+Result<void> register_instant_function(sqlite::Database& db) {
+  const int rc = sqlite3_create_function_v2(db.raw(), kInstantFunction, 1,
+                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                            instant_function, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(db.last_error());
+  return {};
+}
+
 // The due query's columns, followed by their storage types so that a value of
 // the wrong type is found instead of being converted silently. A row whose
-// id is not text is left out: no schedule run could name it.
+// id is not text is left out: no schedule run could name it. ?1 is the key
+// of now (schedule_instant), ?2 now as text, ?3 the limit.
 constexpr std::string_view kDueQuery =
     "SELECT id, session_id, name, prompt, COALESCE(skill_name, ''), model, reasoning_effort, "
     "cron_expr, run_at, timezone, enabled, next_run_at, last_run_at, last_error, created_at, "
@@ -27,12 +73,12 @@ constexpr std::string_view kDueQuery =
     "FROM schedule_definitions "
     "WHERE enabled = 1 "
     "AND next_run_at IS NOT NULL "
-    "AND next_run_at <= ?1 "
-    "AND (lease_until IS NULL OR lease_until < ?1) "
-    "AND (backoff_until IS NULL OR backoff_until <= ?1) "
+    "AND schedule_instant(next_run_at) <= ?1 "
+    "AND (lease_until IS NULL OR lease_until < ?2) "
+    "AND (backoff_until IS NULL OR backoff_until <= ?2) "
     "AND typeof(id) = 'text' "
-    "ORDER BY next_run_at ASC "
-    "LIMIT ?2";
+    "ORDER BY schedule_instant(next_run_at) ASC "
+    "LIMIT ?3";
 
 constexpr int kColumnCount = 16;
 
@@ -148,6 +194,10 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
   // anything is selected or written.
   auto lease_until = add_seconds(now, kScheduleLeaseSeconds);
   if (!lease_until) return std::unexpected(lease_until.error());
+  auto now_instant = parse_utc_timestamp(now);
+  if (!now_instant) return std::unexpected(now_instant.error());
+  const std::string now_key = instant_key(*now_instant);
+  if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
 
   // The lease compares the row with these columns as they were selected.
   static constexpr int kCompared[] = {kId,     kName,  kPrompt,   kSkill,     kModel,    kReasoningEffort,
@@ -161,7 +211,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
   {
     auto st = db.prepare(kDueQuery);
     if (!st) return std::unexpected(st.error());
-    if (auto b = st->bind_all(std::string(now), limit); !b) return std::unexpected(b.error());
+    if (auto b = st->bind_all(now_key, std::string(now), limit); !b) return std::unexpected(b.error());
     while (true) {
       auto has = st->step();
       if (!has) return std::unexpected(has.error());
@@ -191,7 +241,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
       "AND enabled = 1 "
       "AND (lease_until IS NULL OR lease_until < ?3) "
       "AND next_run_at IS NOT NULL "
-      "AND next_run_at <= ?3 "
+      "AND schedule_instant(next_run_at) <= ?15 "
       "AND (backoff_until IS NULL OR backoff_until <= ?3) "
       "AND name = ?5 AND prompt = ?6 AND COALESCE(skill_name, '') = ?7 AND model = ?8 "
       "AND reasoning_effort IS ?9 AND cron_expr IS ?10 AND run_at IS ?11 "
@@ -211,6 +261,9 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
         return std::unexpected(b.error());
       }
     }
+    if (auto b = lease->bind(static_cast<int>(4 + row.compared.size()), now_key); !b) {
+      return std::unexpected(b.error());
+    }
     // The returned row is the row as leased, taken in the same statement,
     // so no other client can change it in between.
     auto leased = lease->step();
@@ -229,6 +282,24 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
                    std::move(leased_row), std::move(row.unreadable)});
   }
   if (auto r = tx->commit(); !r) return std::unexpected(r.error());
+  return out;
+}
+
+Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit) {
+  if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
+  auto st = db.prepare(
+      "SELECT substr(id, 1, 200), substr(next_run_at, 1, 200) FROM schedule_definitions "
+      "WHERE enabled = 1 AND next_run_at IS NOT NULL AND schedule_instant(next_run_at) IS NULL "
+      "AND typeof(id) = 'text' ORDER BY id LIMIT ?1");
+  if (!st) return std::unexpected(st.error());
+  if (auto b = st->bind(1, limit); !b) return std::unexpected(b.error());
+  std::vector<NextRunNoTime> out;
+  while (true) {
+    auto row = st->step();
+    if (!row) return std::unexpected(row.error());
+    if (!*row) break;
+    out.push_back({st->column_text(0), st->column_type(1) == SQLITE_BLOB ? st->column_blob(1) : st->column_text(1)});
+  }
   return out;
 }
 

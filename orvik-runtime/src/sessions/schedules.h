@@ -14,6 +14,8 @@
 // of one call are one write transaction.
 //
 // Every time given or written is RFC 3339 UTC with whole seconds and "Z".
+// A `next_run_at` that another client wrote may have any form that
+// parse_written_time reads, and is compared as the instant it names.
 #pragma once
 
 #include <cstdint>
@@ -97,6 +99,10 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
 
 // Selects at most `limit` due schedules, oldest `next_run_at` first, and
 // leases each for 120 seconds under "{owner}:{fresh lower-case UUID v4}".
+// `next_run_at` is compared and ordered as the instant it names, in every
+// form parse_written_time reads; a value that names none is never due (see
+// next_runs_that_name_no_time). The comparison is a function registered on
+// `db` alone: nothing of it is stored in the file.
 // A row that another caller leased or changed in between is skipped silently.
 // A row with a value of the wrong type is leased with `unreadable` set; one
 // whose id is not text at all is never due (nothing could name it).
@@ -107,6 +113,19 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
 // transaction.
 Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std::string_view now,
                                                        std::string_view owner, int64_t limit);
+
+// An enabled schedule whose `next_run_at` names no instant (a text in no
+// form parse_written_time reads, or a BLOB): it is not due until another
+// client writes a time there.
+struct NextRunNoTime {
+  std::string schedule_id;
+  std::string next_run_at;  // as stored (the text, or the BLOB's bytes)
+};
+
+// The enabled schedules whose `next_run_at` names no instant, at most
+// `limit` of them, by id; each id and value cut after 200 bytes. Registers the same function on `db` as
+// acquire_due_schedules.
+Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit);
 
 // Inserts a "running" schedule run and returns its new UUID.
 Result<std::string> start_schedule_run(sqlite::Database& db, std::string_view schedule_id,

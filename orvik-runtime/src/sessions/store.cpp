@@ -211,11 +211,19 @@ Result<void> retry_while_locked(const LockWait& wait, const std::function<Result
   // only keeps a lock error that came at once from spinning.
   constexpr std::chrono::milliseconds kPause{50};
   constexpr std::chrono::milliseconds kBusyTimeout{kBusyTimeoutMs};
+  // A step that begins once the time it must not be kept waiting past has
+  // ended waits as any writer does: keeping it waiting no longer protects
+  // anything, and giving up at once would lose its work to a lock of a
+  // moment.
+  bool late = wait.late_from && wait.clock->now() >= *wait.late_from;
   while (true) {
     // What is left of the step's time, by its clock: the attempt waits no
     // longer than that (nothing once it has run out), measured in real time.
     std::chrono::nanoseconds left = kBusyTimeout;
-    if (wait.deadline) left = std::clamp<std::chrono::nanoseconds>(*wait.deadline - wait.clock->now(), {}, kBusyTimeout);
+    if (wait.deadline && !late) {
+      left = std::clamp<std::chrono::nanoseconds>(*wait.deadline - wait.clock->now(), {}, kBusyTimeout);
+    }
+    late = false;
     auto r = attempt(std::chrono::steady_clock::now() + left);
     if (r || !is_lock_error(r.error())) return r;
     if (!wait.deadline || wait.clock->now() >= *wait.deadline) {
@@ -285,9 +293,11 @@ StoreSetUpScope::~StoreSetUpScope() { current_scope = outer_; }
 
 namespace {
 
-// `lock_wait_end`: when every lock wait of the connection ends; none: each
-// statement waits up to the busy time-out.
-Result<Connection> open_store(const std::filesystem::path& workspace_root, std::optional<LockWaitEnd> lock_wait_end) {
+// `lock_wait_end`: when every lock wait of the connection ends (or `stop`,
+// when given, is cancelled); none: each statement waits up to the busy
+// time-out.
+Result<Connection> open_store(const std::filesystem::path& workspace_root, std::optional<LockWaitEnd> lock_wait_end,
+                              const common::CancellationToken* stop) {
   if (auto ok = check_workspace_root(workspace_root); !ok) return fail(ok.error());
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(workspace_root, ec);
@@ -302,7 +312,7 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
   auto db = Connection::open(path, common::sqlite::OpenMode::ReadWriteCreate);
   if (!db) return fail(db.error());
   if (lock_wait_end) {
-    db->set_lock_wait_end(*lock_wait_end);
+    db->set_lock_wait_end(*lock_wait_end, stop);
   } else {
     db->set_busy_timeout_ms(kBusyTimeoutMs);
   }
@@ -324,11 +334,12 @@ Result<Connection> open_store(const std::filesystem::path& workspace_root, std::
 }  // namespace
 
 Result<Connection> open_session_db(const std::filesystem::path& workspace_root) {
-  return open_store(workspace_root, std::nullopt);
+  return open_store(workspace_root, std::nullopt, nullptr);
 }
 
-Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end) {
-  return open_store(workspace_root, lock_wait_end);
+Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end,
+                                   const common::CancellationToken* stop) {
+  return open_store(workspace_root, lock_wait_end, stop);
 }
 
 Result<void> ensure_workspace_role_settings_schema(Connection& db) {

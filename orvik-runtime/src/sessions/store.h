@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cancel.h"
 #include "common/file_identity.h"
 #include "common/result.h"
 #include "common/sqlite.h"
@@ -46,8 +47,15 @@ bool is_lock_error(std::string_view error);
 struct LockWait {
   // The end of the step's time (by `clock`): no attempt waits for the lock
   // past it, and none starts after it, except a first one, which then does
-  // not wait at all. None: one attempt with the whole busy time-out.
+  // not wait at all (but see `late_from`). None: one attempt with the whole
+  // busy time-out.
   std::optional<common::SysNanos> deadline;
+  // The end of the time within which a lock must not keep the step waiting
+  // (a schedule's lease). A step that begins at or after it has outlived it
+  // for its own reasons: its first attempt waits for the lock as any writer
+  // does, the whole busy time-out, whatever is left of `deadline`; later
+  // attempts only while `deadline` lasts. None: no step begins late.
+  std::optional<common::SysNanos> late_from;
   const common::Clock* clock = &common::system_clock();
   // When set, raised once a step gives up on a lock (its result is then the
   // lock error): the caller can tell a failure that another client's lock
@@ -62,9 +70,10 @@ using LockWaitEnd = std::chrono::steady_clock::time_point;
 // Runs `attempt`, and runs it again each time it fails with a lock error
 // while `wait.deadline` has not come. Each attempt is told when its lock
 // waits end: after the busy time-out, or at the deadline when that comes
-// first, so that the step never waits past it. Returns the last attempt's
-// result. An attempt must leave nothing behind when it fails: one
-// transaction, rolled back.
+// first, so that the step never waits past it; the first attempt of a step
+// that begins at or after `wait.late_from` waits the whole busy time-out.
+// Returns the last attempt's result. An attempt must leave nothing behind
+// when it fails: one transaction, rolled back.
 common::Result<void> retry_while_locked(const LockWait& wait,
                                         const std::function<common::Result<void>(LockWaitEnd)>& attempt);
 
@@ -125,8 +134,11 @@ common::Result<Connection> open_session_db(const std::filesystem::path& workspac
 
 // The same for one attempt of a store step: every statement of the open and
 // of the connection waits for another client's lock only until
-// `lock_wait_end`, all of them together.
-common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end);
+// `lock_wait_end`, all of them together, or until `stop` is cancelled, when
+// given (it must outlive the connection): a statement whose wait it cuts
+// short fails with the lock's text.
+common::Result<Connection> open_session_db(const std::filesystem::path& workspace_root, LockWaitEnd lock_wait_end,
+                                           const common::CancellationToken* stop = nullptr);
 
 // Creates `workspace_session_settings` when absent.
 common::Result<void> ensure_workspace_role_settings_schema(Connection& db);

@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <set>
 #include <span>
+
+#include <nlohmann/json.hpp>
 
 #include "common/sqlite.h"
 #include "common/text.h"
@@ -78,9 +82,17 @@ common::SysNanos lease_end(const sessions::DueSchedule& leased, const common::Cl
   return until->seconds + std::chrono::seconds(1);
 }
 
-sessions::LockWait wait_until(common::SysNanos deadline, const common::Clock& clock, bool* gave_up_on_lock) {
+// A step of a leased schedule that begins after the lease's end (its run
+// outlived the lease for its own reasons) waits for another client's lock
+// as any writer does, SQLite's busy time-out, whatever the deadline: the
+// lease no longer keeps another worker from its due time, so a lock there
+// changes nothing of that, and giving up at once would lose the run's work
+// to a lock of a moment.
+sessions::LockWait wait_until(const sessions::DueSchedule& leased, common::SysNanos deadline,
+                              const common::Clock& clock, bool* gave_up_on_lock) {
   sessions::LockWait wait;
   wait.deadline = deadline;
+  wait.late_from = lease_end(leased, clock);
   wait.clock = &clock;
   wait.gave_up_on_lock = gave_up_on_lock;
   return wait;
@@ -91,10 +103,10 @@ sessions::LockWait wait_until(common::SysNanos deadline, const common::Clock& cl
 // end (the last attempt waits only for what is left of it). A lock that ends
 // within it costs neither the run nor its record, and no other worker can
 // lease the schedule meanwhile; a step that has not committed by then never
-// commits later, so no due time runs twice.
+// commits later, so a lock never makes a due time run twice.
 sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock), clock, gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock), clock, gave_up_on_lock);
 }
 
 // The same for the steps before a run exists (the schedule's turn and the
@@ -103,7 +115,7 @@ sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common:
 // worker could then lease the same due time and run it again.
 sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
 }
 
 // The same for the end of a schedule's run that did not complete, written
@@ -116,8 +128,8 @@ sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common:
 // failed.)
 sessions::LockWait closing_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                                 bool* gave_up_on_lock = nullptr) {
-  return wait_until(lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds), clock,
-                    gave_up_on_lock);
+  return wait_until(leased, lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds),
+                    clock, gave_up_on_lock);
 }
 
 // What every step of one dispatch shares.
@@ -425,6 +437,50 @@ void release_leases(const Dispatch& dispatch, std::span<const sessions::DueSched
   });
 }
 
+// A failure of leasing, unless it is the lock wait that a stop cut short:
+// then nothing was leased, and the result says that nothing was dispatched.
+Result<ipc::DispatchDueData> stopped_or_failed(const common::CancellationToken& cancel, const std::string& error,
+                                               const ipc::DispatchDueData& nothing) {
+  if (cancel.is_cancelled() && sessions::is_lock_error(error)) return nothing;
+  return fail(error);
+}
+
+// How many schedules whose next run names no time one dispatch looks at,
+// and how many a process remembers having named: beyond them (by id) a
+// schedule is not named.
+constexpr int64_t kNoTimeListed = 1000;
+constexpr size_t kNoTimeRemembered = 1000;
+
+// A stored text as it is shown in a one-line diagnostic: at most 120 bytes,
+// escaped as the inside of a JSON string (quotes and control characters
+// escaped, bytes that are not UTF-8 replaced).
+std::string shown(const std::string& text) {
+  constexpr size_t kShown = 120;
+  const std::string quoted =
+      nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return quoted.substr(1, quoted.size() - 2) + (text.size() > kShown ? "..." : "");
+}
+
+// Says on standard error, once per process for each schedule and text,
+// which schedules have a `next_run_at` that names no time: they are not due
+// until another client writes a time there.
+void name_next_runs_that_name_no_time(const std::vector<sessions::NextRunNoTime>& found) {
+  static std::mutex mutex;
+  static std::set<std::string> named;
+  std::lock_guard lock(mutex);
+  for (const auto& schedule : found) {
+    std::string key = schedule.schedule_id;
+    key.push_back('\0');
+    key += schedule.next_run_at;
+    if (named.contains(key)) continue;
+    if (named.size() < kNoTimeRemembered) named.insert(std::move(key));
+    std::fprintf(stderr,
+                 "[orvik-agentd] schedule %s: its next_run_at \"%s\" names no time, so it is not due until it holds"
+                 " one (such as 2026-01-01T09:00:00Z)\n",
+                 shown(schedule.schedule_id).c_str(), shown(schedule.next_run_at).c_str());
+  }
+}
+
 }  // namespace
 
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::string& root_path,
@@ -441,14 +497,20 @@ Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(const std::stri
   std::vector<sessions::DueSchedule> leased;
   {
     // Leasing holds no lease yet: one attempt, whose statements wait for
-    // another client's lock SQLite's busy time-out in all; its leases are
-    // one transaction, so a failure leaves every schedule as it was.
-    auto db = sessions::open_session_db(
-        root_path, std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs));
-    if (!db) return fail(db.error());
+    // another client's lock SQLite's busy time-out in all, or until a stop;
+    // its leases are one transaction, so a failure leaves every schedule as
+    // it was, and a stop that cuts the wait short leaves nothing dispatched.
+    const sessions::LockWaitEnd lock_wait_end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(sessions::kBusyTimeoutMs);
+    auto db = sessions::open_session_db(root_path, lock_wait_end, &cancel);
+    if (!db) return stopped_or_failed(cancel, db.error(), data);
     auto due = sessions::acquire_due_schedules(*db, now, lease_owner, kDispatchLimit);
-    if (!due) return fail(due.error());
+    if (!due) return stopped_or_failed(cancel, due.error(), data);
     leased = std::move(*due);
+    // Only a diagnostic: a failure to list them costs the dispatch nothing.
+    if (auto no_time = sessions::next_runs_that_name_no_time(*db, kNoTimeListed)) {
+      name_next_runs_that_name_no_time(*no_time);
+    }
   }
   uint64_t handled = 0;
   for (size_t i = 0; i < leased.size(); ++i) {

@@ -50,15 +50,19 @@ inline constexpr std::chrono::seconds kRunStartMargin{45};
 // Leasing makes one attempt, and its leases are one transaction: its waits
 // for another client's lock add up to SQLite's busy time-out at most, and a
 // longer lock (or any failure) fails the dispatch with nothing run and
-// every schedule as it was. Every later store step of a schedule's turn and
-// run (its session and schedule run, the agent run's creation and its
-// messages, events, node states and checkpoints, the reading of its answer,
-// the run's end with its record, the release of leases) waits for such a
-// lock, trying again for as long as the schedule's lease lasts and never
-// past its end: the last attempt waits only for what is left of the lease
-// (a stop does not cut that short). A run's end and its record (the
-// schedule run, the schedule's next run or retry, the lease's return) are
-// one transaction. A lock is never counted as the schedule's failure:
+// every schedule as it was. A stop ends that wait at once: nothing was
+// leased, and the result says that nothing was dispatched. Every later
+// store step of a schedule's turn and run (its session and schedule run,
+// the agent run's creation and its messages, events, node states and
+// checkpoints, the reading of its answer, the run's end with its record,
+// the release of leases) waits for such a lock, trying again for as long as
+// the schedule's lease lasts and never past its end: the last attempt waits
+// only for what is left of the lease (a stop does not cut that short). A
+// step that begins after the lease's end (its run outlived the lease for
+// its own reasons) waits as any writer does, the busy time-out. A run's end
+// and its record (the schedule run, the schedule's next run or retry, the
+// lease's return) are one transaction. A lock is never counted as the
+// schedule's failure:
 //   - before the run exists, a lock that leaves less than `kRunStartMargin`
 //     of the lease gives the lease back, with the schedule exactly as it
 //     was, and so do the schedules after it; each is listed as
@@ -79,7 +83,10 @@ inline constexpr std::chrono::seconds kRunStartMargin{45};
 //     with the lock's text.
 // The store file is set up (its creation sequence and repairs) at the
 // dispatch's first open, and again only when it has been replaced or its
-// schema changed (see sessions::StoreSetUpScope).
+// schema changed (see sessions::StoreSetUpScope). A schedule whose
+// `next_run_at` names no time is not due; standard error names it once per
+// process ("[orvik-agentd] schedule <id>: its next_run_at "<text>" names no
+// time, ...").
 // `clock` gives every time the dispatch takes: the lease, the schedule runs'
 // times and the end of those waits.
 Result<ipc::DispatchDueData> dispatch_due_for_workspace_headless(

@@ -216,8 +216,9 @@ TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
 }
 
 // The forms another client of the store may write a time in: without a zone
-// (read as UTC) and with an offset without its colon, besides RFC 3339.
-// Anything else is refused with the RFC 3339 reader's text.
+// (read as UTC), with an offset without its colon, and a date alone (its
+// midnight in UTC), besides RFC 3339. Anything else is refused with the
+// RFC 3339 reader's text.
 TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
   const auto utc = [](std::string_view text) -> std::string {
     auto t = parse_written_time(text);
@@ -235,7 +236,12 @@ TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
       {"2025-01-02T18:00:00+090", "input contains invalid characters"},
       {"2025-01-02T18:00:00+09000", "input contains invalid characters"},
       {"2025-01-02 09:00", "premature end of input"},
-      {"2025-01-02", "premature end of input"},
+      {"2025-01-02", "2025-01-02T00:00:00Z+0ns"},
+      {"2024-02-29", "2024-02-29T00:00:00Z+0ns"},
+      {"2025-02-29", "no possible date and time matching input"},
+      {"2025-1-02", "input contains invalid characters"},
+      {"2025-01-02Z", "input contains invalid characters"},
+      {"2025-01-0", "premature end of input"},
       {"2025-01-02T09:00:00 ", "input contains invalid characters"},
       {"2025-01-02T24:00:00", "input is out of range"},
       {"tomorrow", "input contains invalid characters"},

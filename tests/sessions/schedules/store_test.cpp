@@ -191,6 +191,91 @@ std::string cli(const std::filesystem::path& workspace, const std::string& sql) 
   return out.stdout_data;
 }
 
+// Another client writes `next_run_at` in any form a time can take: the due
+// query compares and orders it as the instant it names, as the success
+// does (without a zone, with "T" or a blank as SQLite's datetime() writes
+// it: UTC; an offset with or without its colon; a fraction; "z"; a date
+// alone, as date() writes it: its midnight in UTC). A text that names no
+// instant is never due, wherever it sorts as text, and is listed for the
+// caller to name.
+TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  struct Case {
+    const char* id;
+    const char* written;  // the other client's SQL value
+  };
+  // Due at 10:00:00Z, in the order of their instants.
+  const Case due_in_order[] = {
+      {"date-alone-today", "'2025-01-02'"},
+      {"lower-case", "'2025-01-02t08:00:00z'"},
+      {"offset-plus-passed", "'2025-01-02T18:00:00+09:00'"},
+      {"datetime-half-an-hour-ago", "datetime('2025-01-02T10:00:00Z', '-30 minutes')"},
+      {"offset-minus-passed", "'2025-01-02T04:40:00-05:00'"},
+      {"no-zone-with-t", "'2025-01-02T09:50:00'"},
+      {"offset-plus-without-colon-passed", "'2025-01-02T18:59:59+0900'"},
+      {"fraction-passed", "'2025-01-02T09:59:59.999Z'"},
+      {"datetime-now", "datetime('2025-01-02T10:00:00Z')"},
+  };
+  const Case not_due[] = {
+      {"datetime-a-second-ahead", "datetime('2025-01-02T10:00:01Z')"},
+      {"datetime-ten-hours-ahead", "datetime('2025-01-02T10:00:00Z', '+10 hours')"},
+      {"no-zone-with-t-ahead", "'2025-01-02T10:00:01'"},
+      {"offset-minus-ahead", "'2025-01-02T06:00:00-05:00'"},
+      {"offset-minus-without-colon-ahead", "'2025-01-02T06:00:00-0500'"},
+      {"offset-plus-ahead", "'2025-01-02T19:00:01+09:00'"},
+      {"fraction-ahead", "'2025-01-02T10:00:00.001Z'"},
+      {"date-alone-tomorrow", "date('2025-01-02', '+1 day')"},
+  };
+  // Names no instant: never due; listed by id.
+  const Case no_time[] = {
+      {"no-time-a-blob", "CAST('2024-01-01' AS BLOB)"},
+      {"no-time-month-13", "'2024-13-01T00:00:00Z'"},
+      {"no-time-word", "'tomorrow'"},
+  };
+  std::string edits;
+  const auto add = [&](const Case& c) {
+    insert(row(c.id));
+    edits += std::string("UPDATE schedule_definitions SET next_run_at = ") + c.written + " WHERE id = '" + c.id + "';";
+  };
+  for (const Case& c : due_in_order) add(c);
+  for (const Case& c : not_due) add(c);
+  for (const Case& c : no_time) add(c);
+  // A paused schedule's next run is nobody's concern.
+  ScheduleRow paused = row("paused-no-time");
+  paused.enabled = 0;
+  insert(paused);
+  edits += "UPDATE schedule_definitions SET next_run_at = 'never' WHERE id = 'paused-no-time';";
+  cli(workspace(), edits);
+
+  std::vector<std::string> expected;
+  for (const Case& c : due_in_order) expected.push_back(c.id);
+  auto first_four = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(first_four.has_value()) << first_four.error();
+  EXPECT_EQ(ids_of(*first_four), std::vector<std::string>(expected.begin(), expected.begin() + 4));
+  auto rest = acquire_due_schedules(db(), kNow, "agentd", 100);
+  ASSERT_TRUE(rest.has_value()) << rest.error();
+  EXPECT_EQ(ids_of(*rest), std::vector<std::string>(expected.begin() + 4, expected.end()));
+  // Leased exactly as written.
+  EXPECT_EQ(cli(workspace(), "SELECT next_run_at FROM schedule_definitions WHERE id = 'datetime-now';"),
+            "'2025-01-02 10:00:00'\n");
+
+  auto listed = next_runs_that_name_no_time(db(), 100);
+  ASSERT_TRUE(listed.has_value()) << listed.error();
+  std::vector<std::string> named;
+  for (const NextRunNoTime& n : *listed) named.push_back(n.schedule_id + "=" + n.next_run_at);
+  EXPECT_EQ(named, (std::vector<std::string>{"no-time-a-blob=2024-01-01", "no-time-month-13=2024-13-01T00:00:00Z",
+                                             "no-time-word=tomorrow"}));
+  auto at_most_one = next_runs_that_name_no_time(db(), 1);
+  ASSERT_TRUE(at_most_one.has_value()) << at_most_one.error();
+  EXPECT_EQ(at_most_one->size(), 1u);
+  // Nothing of the comparison is stored in the file: another client's
+  // connection has no such function.
+  EXPECT_EQ(orvik_test::run({"sqlite3", "-batch", session_db_path(workspace()).string(),
+                             "SELECT schedule_instant('2025-01-02');"})
+                .exit_code,
+            1);
+}
+
 // The leases of one call are one transaction: when the store refuses one of
 // them (here another client's trigger), no schedule keeps a lease, and every
 // one is exactly as it was.
@@ -514,8 +599,16 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
       {"next-run-half-a-second-later", false, "next_run_at = '2025-01-02T09:00:00.5Z'",
        "'0 0 9 * * *',NULL,'UTC',1,'2025-01-02T09:00:00.5Z'"},
       {"next-run-not-a-time", false, "next_run_at = 'tomorrow'", "'0 0 9 * * *',NULL,'UTC',1,'tomorrow'"},
-      // Leased with a next run that is no time, and left as it was.
-      {"leased-next-run-not-a-time", false, "prompt = 'new prompt'", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'",
+      // A date alone is its midnight in UTC, as SQLite's date() writes it:
+      // the leased next run written back so is no change, another day is.
+      {"same-next-run-as-date-writes-it", false, "next_run_at = date(next_run_at)",
+       "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'", "2025-01-02T00:00:00Z"},
+      {"one-time-same-next-run-as-a-date-alone", true, "next_run_at = '2025-01-02'",
+       "NULL,'2025-01-02T09:00:00Z','UTC',0,NULL", "2025-01-02T00:00:00Z"},
+      {"another-day-as-a-date-alone", false, "next_run_at = '2027-06-06'", "'0 0 9 * * *',NULL,'UTC',1,'2027-06-06'",
+       "2025-01-02T00:00:00Z"},
+      // Leased with a date alone, and left as it was.
+      {"leased-next-run-a-date-alone", false, "prompt = 'new prompt'", "'0 0 9 * * *',NULL,'UTC',1,'2025-01-03T09:00:00Z'",
        "2025-01-02"},
   };
   for (const Case& c : cases) {
@@ -555,17 +648,20 @@ TEST_F(ScheduleStore, SuccessKeepsWhatAnotherClientChangedWhileTheScheduleRan) {
               std::string("'") + kEnd + "','" + kEnd + "',NULL,0,NULL,NULL,NULL\n")
         << c.id;
   }
-  // Nothing runs again before its next run; only the next run that the
-  // other client set in the past is due.
+  // Nothing runs again before its next run; only the next runs that the
+  // other client set in the past are due, the earlier instant first.
   auto again = acquire_due_schedules(db(), kEnd, "agentd", 100);
   ASSERT_TRUE(again.has_value()) << again.error();
-  EXPECT_EQ(ids_of(*again), (std::vector<std::string>{"another-next-run-without-a-zone", "next-run-half-a-second-later"}));
+  EXPECT_EQ(ids_of(*again), (std::vector<std::string>{"next-run-half-a-second-later", "another-next-run-without-a-zone"}));
 }
 
 // A store step that finds the store locked by another client is tried
 // again while its time lasts, and no attempt waits for the lock past the
 // step's deadline: the last one waits only for what is left, none starts
 // once it has come, and one whose deadline has passed waits for nothing.
+// A step that begins once the time it must not be kept waiting past (a
+// lease) has ended waits for the lock as any writer does, the whole busy
+// time-out, once, and then again only while its deadline lasts.
 TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) {
   using std::chrono::milliseconds;
   using std::chrono::seconds;
@@ -575,6 +671,7 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
     std::vector<std::string> errors;  // what the attempts answer, in turn ("" for success)
     std::vector<int64_t> waits_ms;    // how long each attempt may wait for the lock
     std::string result;
+    std::optional<seconds> late_from = std::nullopt;  // after the start
   };
   const std::string locked = "database is locked";
   const std::string wrapped = "Failed to backfill role_id column: database is locked";
@@ -585,6 +682,13 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
       {"another failure ends it", seconds(300), {locked, "disk I/O error", ""}, {5000, 5000}, "disk I/O error"},
       {"no deadline", std::nullopt, {locked, ""}, {5000}, locked},
       {"the deadline has passed", seconds(-1), {locked, ""}, {0}, locked},
+      {"begun after the lease's end", seconds(-1), {locked, ""}, {5000}, locked, seconds(-1)},
+      {"begun after the lease's end, the lock gone within the wait", seconds(-1), {""}, {5000}, "", seconds(-1)},
+      {"begun at the very end of the lease", seconds(0), {locked, ""}, {5000}, locked, seconds(0)},
+      {"begun a second before the lease's end", seconds(1), {locked, ""}, {1000}, locked, seconds(1)},
+      {"begun after the lease's end, with time left after it", seconds(32), {locked, locked, ""}, {5000, 2000},
+       locked, seconds(-1)},
+      {"begun before a margin ahead of the lease's end", seconds(-1), {locked, ""}, {0}, locked, seconds(10)},
   };
   for (const Case& c : cases) {
     const common::SysNanos start{std::chrono::sys_days{std::chrono::year{2025} / 1 / 2} + std::chrono::hours{10}};
@@ -592,6 +696,7 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
     bool gave_up = false;
     LockWait wait;
     if (c.deadline) wait.deadline = start + *c.deadline;
+    if (c.late_from) wait.late_from = start + *c.late_from;
     wait.clock = &clock;
     wait.gave_up_on_lock = &gave_up;
     std::vector<int64_t> waits_ms;

@@ -3,12 +3,14 @@
 // kUsage, which `--help` prints. The configuration folder and the machine
 // secret come from ORVIK_CONFIG_DIR and ORVIK_MACHINE_SECRET, exactly as the
 // worker reads them.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include "common/time.h"
 #include "config/config_dir.h"
 #include "llm/global_settings.h"
+#include "sessions/schedule_retry.h"
 #include "sessions/session_core.h"
 #include "sessions/store.h"
 
@@ -33,8 +36,9 @@ constexpr const char* kUsage =
 Prepares what the desktop application leaves behind, for the worker to use.
 
   --root <folder>               a workspace whose store gets due schedules
-  --schedules <n>               how many schedules (default 1), next runs one
-                                minute apart, all in the past, the oldest first
+  --schedules <n>               how many schedules, 1 to 1000 (default 1), next
+                                runs one minute apart, all in the past, the
+                                oldest first
   --prompt <text>               their prompt (" #<i>" is appended when n > 1;
                                 default "Summarise what changed in the
                                 workspace today.")
@@ -50,9 +54,17 @@ Prepares what the desktop application leaves behind, for the worker to use.
                                 stores a service credential in secrets.sqlite
   --help                        prints this text
 
+The options from --schedules to --skill concern the schedules and need
+--root. The expression and zone are checked as the worker reads them, with
+its texts, before anything is written. Arguments that cannot be used are
+refused with exit status 2, a failure to write with exit status 1.
+
 The folder of secrets.sqlite and of the settings file is ORVIK_CONFIG_DIR;
 the secrets are sealed with ORVIK_MACHINE_SECRET, as the worker reads them.
 )";
+
+// How many schedules one call may add.
+constexpr int kMostSchedules = 1000;
 
 struct Options {
   std::optional<std::string> root;
@@ -65,24 +77,108 @@ struct Options {
   std::optional<std::string> backend;
   std::optional<std::pair<std::string, std::string>> tokens;
   std::optional<std::pair<std::string, std::string>> service_credential;
+  // The first option given that only concerns the schedules (they need
+  // --root).
+  std::optional<std::string> schedule_option;
+  bool help = false;
 };
 
-int usage(const char* why) {
-  std::fprintf(stderr, "orvik-seed-workspace: %s\n", why);
+// Arguments that cannot be used: why, then the usage line; exit status 2.
+// Nothing has been written when this is called.
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "orvik-seed-workspace: %s\nUsage: orvik-seed-workspace [options]"
+                       " (orvik-seed-workspace --help lists them)\n",
+               why.c_str());
   return 2;
+}
+
+// A failure while writing: exit status 1.
+int failed(const std::string& why) {
+  std::fprintf(stderr, "orvik-seed-workspace: %s\n", why.c_str());
+  return 1;
+}
+
+// A whole number of schedules from 1 to kMostSchedules, written in decimal
+// digits only.
+std::optional<int> schedule_count(const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kMostSchedules) {
+    return std::nullopt;
+  }
+  return n;
+}
+
+// Reads the arguments; a text for the first one that cannot be used.
+std::variant<Options, std::string> read_arguments(const std::vector<std::string>& a) {
+  Options o;
+  if (a.empty()) return std::string("nothing to do: give --root, --backend, --sign-in or --service-credential");
+  for (size_t i = 0; i < a.size(); ++i) {
+    const std::string& option = a[i];
+    // The values that follow the option, when there are `n` of them.
+    const auto values = [&](size_t n) -> bool {
+      if (i + n >= a.size()) return false;
+      i += n;
+      return true;
+    };
+    const auto schedule_option = [&] {
+      if (!o.schedule_option) o.schedule_option = option;
+    };
+    if (option == "--help") {
+      o.help = true;
+      return o;
+    } else if (option == "--root") {
+      if (!values(1)) return option + " needs a folder";
+      o.root = a[i];
+    } else if (option == "--schedules") {
+      if (!values(1)) return option + " needs a number";
+      auto n = schedule_count(a[i]);
+      if (!n) return option + " needs a whole number from 1 to " + std::to_string(kMostSchedules) + ", not \"" + a[i] + "\"";
+      o.schedules = *n;
+      schedule_option();
+    } else if (option == "--prompt" || option == "--cron" || option == "--timezone" || option == "--model" ||
+               option == "--skill") {
+      if (!values(1)) return option + " needs a value";
+      if (option == "--prompt") o.prompt = a[i];
+      if (option == "--cron") o.cron = a[i];
+      if (option == "--timezone") o.timezone = a[i];
+      if (option == "--model") o.model = a[i];
+      if (option == "--skill") o.skill = a[i];
+      schedule_option();
+    } else if (option == "--backend") {
+      if (!values(1)) return option + " needs an address";
+      o.backend = a[i];
+    } else if (option == "--sign-in") {
+      if (!values(2)) return option + " needs an access and a refresh token";
+      o.tokens = std::make_pair(a[i - 1], a[i]);
+    } else if (option == "--service-credential") {
+      if (!values(2)) return option + " needs a key id and a secret";
+      o.service_credential = std::make_pair(a[i - 1], a[i]);
+    } else {
+      return "unknown argument " + option;
+    }
+  }
+  if (o.schedule_option && !o.root) return *o.schedule_option + " needs --root, the workspace that gets the schedules";
+  if (o.root) {
+    // The expression and zone as the worker reads them after a run, with
+    // its own texts, so that a schedule it could not move on is never added.
+    const std::string now = common::now_utc_seconds();
+    if (auto next = sessions::compute_next_run_at(o.cron, o.timezone, now); !next) return next.error();
+  }
+  return o;
 }
 
 int seed_schedules(const Options& o) {
   auto db = sessions::open_session_db(*o.root);
-  if (!db) return usage(db.error().c_str());
+  if (!db) return failed(db.error());
   auto anchor = sessions::create_session_with_kind(*db, "Schedules", sessions::kSessionKindScheduleAnchor);
-  if (!anchor) return usage(anchor.error().c_str());
+  if (!anchor) return failed(anchor.error());
   const auto now = std::chrono::floor<std::chrono::seconds>(common::system_clock().now());
   auto insert = db->prepare(
       "INSERT INTO schedule_definitions (id, session_id, name, goal, model, prompt, skill_name, "
       "cron_expr, timezone, enabled, next_run_at, created_at, updated_at) "
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?11, 1, ?9, ?10, ?10)");
-  if (!insert) return usage(insert.error().c_str());
+  if (!insert) return failed(insert.error());
   for (int i = 0; i < o.schedules; ++i) {
     const std::string prompt = o.schedules > 1 ? o.prompt + " #" + std::to_string(i + 1) : o.prompt;
     const auto next = now - std::chrono::minutes(o.schedules - i);
@@ -91,15 +187,15 @@ int seed_schedules(const Options& o) {
                                   "Daily digest " + std::to_string(i + 1), prompt, o.model, prompt,
                                   o.skill, o.cron, common::format_utc_seconds(next),
                                   common::format_utc_seconds(now - std::chrono::hours(1)), o.timezone);
-    if (!bound) return usage(bound.error().c_str());
-    if (auto r = insert->run(); !r) return usage(r.error().c_str());
+    if (!bound) return failed(bound.error());
+    if (auto r = insert->run(); !r) return failed(r.error());
   }
   return 0;
 }
 
 int write_settings(const std::string& backend) {
   auto dir = orvik_runtime::config::get_config_dir();
-  if (!dir) return usage("no configuration folder");
+  if (!dir) return failed("no configuration folder");
   auto settings = orvik_runtime::llm::default_global_llm_settings();
   settings.models_initialized = true;
   settings.llm.kind = "orvik";
@@ -107,52 +203,18 @@ int write_settings(const std::string& backend) {
   settings.llm.base_url = backend;
   std::ofstream out(*dir / std::string(orvik_runtime::llm::kGlobalLlmSettingsFile));
   out << orvik_runtime::llm::to_pretty_json(settings);
-  return out ? 0 : usage("cannot write the model settings file");
+  return out ? 0 : failed("cannot write the model settings file");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  std::vector<std::string> a(argv + 1, argv + argc);
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= a.size()) return std::nullopt;
-      (void)name;
-      return a[++i];
-    };
-    if (a[i] == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a[i] == "--root") {
-      o.root = value("--root");
-    } else if (a[i] == "--schedules") {
-      auto v = value("--schedules");
-      if (!v) return usage("--schedules needs a number");
-      o.schedules = std::stoi(*v);
-    } else if (a[i] == "--prompt") {
-      if (auto v = value("--prompt")) o.prompt = *v;
-    } else if (a[i] == "--cron") {
-      if (auto v = value("--cron")) o.cron = *v;
-    } else if (a[i] == "--timezone") {
-      if (auto v = value("--timezone")) o.timezone = *v;
-    } else if (a[i] == "--skill") {
-      o.skill = value("--skill");
-    } else if (a[i] == "--model") {
-      if (auto v = value("--model")) o.model = *v;
-    } else if (a[i] == "--backend") {
-      o.backend = value("--backend");
-    } else if (a[i] == "--sign-in") {
-      if (i + 2 >= a.size()) return usage("--sign-in needs an access and a refresh token");
-      o.tokens = std::make_pair(a[i + 1], a[i + 2]);
-      i += 2;
-    } else if (a[i] == "--service-credential") {
-      if (i + 2 >= a.size()) return usage("--service-credential needs a key id and a secret");
-      o.service_credential = std::make_pair(a[i + 1], a[i + 2]);
-      i += 2;
-    } else {
-      return usage(("unknown argument " + a[i]).c_str());
-    }
+  auto read = read_arguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (auto* why = std::get_if<std::string>(&read)) return refuse(*why);
+  const Options& o = std::get<Options>(read);
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   if (o.root) {
     if (int rc = seed_schedules(o); rc != 0) return rc;
@@ -162,7 +224,7 @@ int main(int argc, char** argv) {
   }
   if (o.tokens) {
     orvik_runtime::auth::AuthTokens tokens{o.tokens->first, o.tokens->second, "demo@example.com"};
-    if (auto r = orvik_runtime::auth::save_tokens(tokens); !r) return usage(r.error().c_str());
+    if (auto r = orvik_runtime::auth::save_tokens(tokens); !r) return failed(r.error());
   }
   if (o.service_credential) {
     // The record another program of the installation provisions.
@@ -171,7 +233,7 @@ int main(int argc, char** argv) {
     credential["secret"] = o.service_credential->second;
     auto r = orvik_runtime::auth::secret_store::save_secret(orvik_runtime::auth::kServiceCredentialKey,
                                                             credential.dump());
-    if (!r) return usage(r.error().c_str());
+    if (!r) return failed(r.error());
   }
   return 0;
 }
