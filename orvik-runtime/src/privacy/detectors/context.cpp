@@ -65,11 +65,7 @@ bool contains(std::string_view window, std::string_view word) {
 
 }  // namespace
 
-bool holds_a_letter(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80 || is_ascii_letter(static_cast<unsigned char>(c))) return true;
-  return false;
-}
+bool holds_a_letter(std::string_view s) { return std::any_of(s.begin(), s.end(), letter_byte); }
 
 namespace {
 
@@ -79,7 +75,7 @@ bool holds_none_of(std::string_view window, WordList words) {
   if (holds_a_letter(window)) return false;
   // Words begin with a letter, which answers for each at its first byte.
   return std::all_of(words.begin(), words.end(), [](std::string_view word) {
-    return !word.empty() && (holds_a_letter(word.substr(0, 1)) || holds_a_letter(word));
+    return !word.empty() && (letter_byte(word.front()) || holds_a_letter(word));
   });
 }
 
@@ -140,21 +136,14 @@ namespace {
 // "계좌 수", "card usage count").
 constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
 
-// A byte of a word: an ASCII letter, or any byte of a character beyond
-// ASCII (Hangul).
-bool word_byte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || is_ascii_letter(b);
-}
-
 // The word of `window` starting at `*pos` after any marks and blanks, or an
 // empty one when a digit or the window's end comes first; `*pos` moves past
 // it.
 std::string_view next_word(std::string_view window, std::size_t* pos) {
   std::size_t p = *pos;
-  while (p < window.size() && !word_byte(window[p]) && !is_ascii_digit(static_cast<unsigned char>(window[p]))) ++p;
+  while (p < window.size() && !letter_byte(window[p]) && !is_ascii_digit(static_cast<unsigned char>(window[p]))) ++p;
   const std::size_t start = p;
-  while (p < window.size() && word_byte(window[p])) ++p;
+  while (p < window.size() && letter_byte(window[p])) ++p;
   *pos = p;
   return window.substr(start, p - start);
 }
@@ -215,13 +204,6 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words) {
 
 bool has_following_context(std::string_view text, std::size_t pos, WordList words) {
   return lowered_contains_any(following_window(text, pos), words);
-}
-
-bool has_context_between(std::string_view text, std::size_t from, std::size_t to, WordList words) {
-  to = std::min(to, text.size());
-  while (to > from && !common::is_char_boundary(text, to)) --to;
-  while (from < to && !common::is_char_boundary(text, from)) ++from;
-  return lowered_contains_any(text.substr(from, to - from), words);
 }
 
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos) {

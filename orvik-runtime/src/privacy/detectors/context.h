@@ -23,9 +23,6 @@ bool has_near_context(std::string_view text, std::size_t pos, WordList words);
 // The same in the 48 bytes after `pos` (window end moved back to a boundary).
 bool has_following_context(std::string_view text, std::size_t pos, WordList words);
 
-// The same in text[from, to), its ends moved to character boundaries.
-bool has_context_between(std::string_view text, std::size_t from, std::size_t to, WordList words);
-
 // The windows themselves (not lower-cased).
 std::string_view near_window(std::string_view text, std::size_t pos);
 std::string_view following_window(std::string_view text, std::size_t pos);
@@ -34,8 +31,15 @@ std::string_view following_window(std::string_view text, std::size_t pos);
 // that test several word lists at one position.
 std::string near_window_lower(std::string_view text, std::size_t pos);
 std::string following_window_lower(std::string_view text, std::size_t pos);
-// Some character of `s` is a letter: an ASCII letter or any character
-// beyond ASCII. A window without one holds no word of the lists.
+// A byte of a letter: an ASCII letter, or any byte of a character beyond
+// ASCII (a Hangul syllable's, for one).
+inline bool letter_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+// Some character of `s` is a letter. A window without one holds no word of
+// the lists.
 bool holds_a_letter(std::string_view s);
 
 // Some word (lower-cased) occurs in an already lower-cased window.

@@ -260,11 +260,6 @@ struct LettersRead {
   std::size_t last_letter = std::string_view::npos;
 };
 
-bool letter_byte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-}
-
 // text[from, to) holds no letter, and so no bank word. Asked with `from`
 // and `to` never moving back (the matches in text order).
 bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, LettersRead& read) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "privacy/detectors/context.h"
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
 namespace {
@@ -113,10 +114,7 @@ bool whole_word_at(std::string_view text, std::size_t pos, std::string_view word
 // A byte that may begin a unit or end a currency sign: "%", a letter, or a
 // byte of a character beyond ASCII. Figures among figures and blanks have
 // none beside them, and are answered at once.
-bool may_be_unit_byte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || b == '%' || b == '$' || ascii_letter(c);
-}
+bool may_be_unit_byte(char c) { return c == '%' || c == '$' || context::letter_byte(c); }
 
 // The figure has a currency sign right before it or a unit glued to it.
 bool carries_glued_unit_here(std::string_view text, Span figure) {
@@ -669,7 +667,7 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
     }
   }
   // Words are made of letters: none ends at a figure or a mark.
-  if (p == 0 || !(static_cast<unsigned char>(text[p - 1]) >= 0x80 || ascii_letter(text[p - 1]))) return false;
+  if (p == 0 || !context::letter_byte(text[p - 1])) return false;
   // The word, or the word and a particle glued to it ("카드는").
   static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
   auto word_ends_at = [&](std::size_t at) {
