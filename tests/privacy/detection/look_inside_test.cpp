@@ -74,6 +74,13 @@ void expect_nothing_recovered(const std::string& text) {
   EXPECT_TRUE(found.empty()) << describe(text, found);
 }
 
+// detect_text finds nothing in `text`.
+void expect_nothing_found(const std::string& text) {
+  const auto detections = detect_text(text, kDefault);
+  ASSERT_TRUE(detections);
+  EXPECT_TRUE(detections->empty()) << describe(text, *detections);
+}
+
 // No detection covers part of [start, end) without covering all of it.
 void expect_whole_or_nothing(const std::string& text, const std::string& value) {
   const auto detections = detect_text(text, kDefault);
@@ -368,10 +375,17 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
     EXPECT_TRUE(detections->empty()) << describe(text, *detections);
   }
   // A word of its kind glued before a telephone number ends before it;
-  // other letters glued to digits make a code.
+  // other letters glued to digits make a code. After an abbreviation of a
+  // letter or two, which begins model codes too, only a number from its
+  // area code on is one.
   for (const char* glued : {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"})
-    for (const char* phone : {"010-1234-5678", "010 1234 5678", "01012345678", "1588-1234", "02)123-4567"})
-      expect_detections({std::string(glued) + phone + " 3층", {{phone, kPhone}}});
+    for (const char* phone : {"010-1234-5678", "010 1234 5678", "01012345678", "1588-1234", "02)123-4567"}) {
+      const bool abbreviation = std::string_view(glued).size() <= 2;
+      if (abbreviation && phone[0] != '0')
+        expect_nothing_found(std::string(glued) + phone + " 3층");
+      else
+        expect_detections({std::string(glued) + phone + " 3층", {{phone, kPhone}}});
+    }
   for (const char* code : {"KR010-2024-0012", "SM-G9910", "AB010-1234-5678", "KOR010-1234-5678", "X1588-1234",
                            "2M010-1234-5678"}) {
     const auto detections = detect_text(code, kDefault);
@@ -383,15 +397,17 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
   for (const char* text : {"연락처 010-1234-5678 / 12", "연락처 010-1234-5678 12:30", "연락처 010-1234-5678 - 3",
                            "연락처 010-1234-5678 12%"})
     expect_detections({text, {{"010-1234-5678", kPhone}}});
-  // A time's part or a figure with a unit is no part of a value written
-  // across a row's end: the card beside it is among figures.
-  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549",
-                           "5190 3863 1668 8581 3453 451129 08127:30", "5190 3863 1668 8581 3453 451129 08127원"})
+  // A time's part or a figure after a currency sign is no part of a value
+  // written across a row's end: the card beside it is among figures.
+  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549"})
     expect_nothing_recovered(text);
   // A value written across a row's end ends at its last digit, before a
-  // mark: two cards in a sentence, or in brackets.
+  // mark or an ending: two cards in a sentence, or in brackets, or before a
+  // colon that five digits make no time's hours.
   for (const char* text : {"5190 3863 1668 8581 3453 451129 08127.", "(5190 3863 1668 8581 3453 451129 08127)",
-                           "카드: 5190 3863 1668 8581 3453 451129 08127, 감사합니다"})
+                           "카드: 5190 3863 1668 8581 3453 451129 08127, 감사합니다",
+                           "5190 3863 1668 8581 3453 451129 08127:30", "5190 3863 1668 8581 3453 451129 08127원",
+                           "5190 3863 1668 8581 3453 451129 08127인데요"})
     expect_detections({text, {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}});
 }
 
@@ -720,8 +736,9 @@ class ShareTable {
 // (written in four-digit groups only, in one row with four-digit figures
 // that do not stand apart from it and no word of its kind labelling the
 // row; a range of hours across a mark; a service number written as hours
-// beside a range of hours) it may be left out, but is never covered in
-// part. A detection that covers part of a value or of a neighbour is only
+// beside a range of hours), or as a model code (a number that does not
+// begin with its area code glued after "T", "M" or "HP"), it may be left
+// out, but is never covered in part. A detection that covers part of a value or of a neighbour is only
 // ever an ordinary one, which the detectors' own rules make of the
 // characters (such as "+" with any ten digits after it): those are counted
 // apart. The share found whole is printed per form and neighbour, wrapper,
@@ -729,6 +746,7 @@ class ShareTable {
 TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
   ContextGenerator contexts(4848);
   ShareTable by_neighbour, by_wrapper, by_join, by_word;
+  std::size_t written_as_codes = 0, found_among_codes = 0;
   std::size_t written_as_figures = 0, found_among_figures = 0, cut_by_ordinary_rules = 0,
               neighbours_cut_by_ordinary_rules = 0;
   auto digits_of = [](const std::string& text, Token t) {
@@ -790,6 +808,9 @@ TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
     }
     if (cut) {
       ++cut_by_ordinary_rules;
+    } else if (c.written_as_a_code) {
+      ++written_as_codes;
+      found_among_codes += whole ? 1 : 0;
     } else if (c.written_as_figures()) {
       ++written_as_figures;
       found_among_figures += whole ? 1 : 0;
@@ -819,9 +840,10 @@ TEST(LookInside, PropertyEveryValueIsFoundWholeInAnyContext) {
   for (int k = 0; k < static_cast<int>(KindWord::Count); ++k) columns.push_back(name(static_cast<KindWord>(k)));
   by_word.print("found whole, by word", columns);
   std::printf(
-      "written as figures: %zu, of them found whole: %zu; cut by an ordinary detection: %zu; neighbours cut by "
-      "an ordinary detection: %zu\n",
-      written_as_figures, found_among_figures, cut_by_ordinary_rules, neighbours_cut_by_ordinary_rules);
+      "written as figures: %zu, of them found whole: %zu; written as codes: %zu, of them found whole: %zu; cut by "
+      "an ordinary detection: %zu; neighbours cut by an ordinary detection: %zu\n",
+      written_as_figures, found_among_figures, written_as_codes, found_among_codes, cut_by_ordinary_rules,
+      neighbours_cut_by_ordinary_rules);
 }
 
 TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {

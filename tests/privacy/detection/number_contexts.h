@@ -187,6 +187,10 @@ struct Context {
   bool written_as_figures() const {
     return (figures_in_its_row > 0 && !labelled_card) || hours_among_hours || hours_across_a_mark;
   }
+  // A telephone number glued after an abbreviation of a letter or two ("T",
+  // "M", "HP") that does not begin with its area code: written as a model
+  // code ("T1588-1234").
+  bool written_as_a_code = false;
 };
 
 // Four digits that read as a time of day, hhmm, in minutes; -1 otherwise.
@@ -335,7 +339,10 @@ class ContextGenerator {
     if (bank_word) c.text += kind_word(kind);
     if (c.kind_word == KindWord::GluedToValue) {
       static const char* phone_words[] = {"TEL", "Tel", "T", "M", "HP", "FAX", "mobile_"};
-      c.text += kind == Kind::Phone ? phone_words[between(0, std::size(phone_words) - 1)] : "카드";
+      const std::string_view word = kind == Kind::Phone ? phone_words[between(0, std::size(phone_words) - 1)] : "카드";
+      c.text += word;
+      c.written_as_a_code = kind == Kind::Phone && word.size() <= 2 && std::isdigit(static_cast<unsigned char>(planted[0])) &&
+                            planted[0] != '0';
     }
     c.planted = Token{c.text.size(), c.text.size() + planted.size(), true, c.form, Neighbour::Value};
     c.text += planted + close;

@@ -384,45 +384,76 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
 }
 
 // Words of a telephone number's kind that people glue to it ("TEL010-...",
-// "mobile_010..."), in lower case.
-constexpr std::string_view kGluedPhoneWords[] = {"tel", "t", "m", "hp", "fax", "mobile", "mob", "phone", "cell"};
+// "mobile_010..."), in lower case. The abbreviations of a letter or two
+// begin product and model codes as often ("T2024-1231", "HP1588-1234"):
+// glued to them, only a number that begins with its area code or the
+// mobile prefix is one.
+constexpr std::string_view kGluedPhoneWords[] = {"tel", "fax", "mobile", "mob", "phone", "cell"};
+constexpr std::string_view kGluedPhoneAbbreviations[] = {"t", "m", "hp"};
+
+enum class GluedWord { None, Word, Abbreviation };
 
 // A word of the kind glued before `pos`, with or without "_", that is a word
 // of its own (no letter or digit before it). Other letters glued to digits
 // make a code ("KR010-2024-0012").
-bool phone_word_glued_before(std::string_view text, std::size_t pos) {
+GluedWord phone_word_glued_before(std::string_view text, std::size_t pos) {
   std::size_t end = pos;
   if (end > 0 && text[end - 1] == '_') --end;
   std::size_t start = end;
   while (start > 0 && end - start < 6 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
   if (start == end || (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')))
-    return false;
+    return GluedWord::None;
   const std::string_view letters = text.substr(start, end - start);
-  return std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), [&](std::string_view word) {
+  auto is = [&](std::string_view word) {
     return word.size() == letters.size() &&
            std::equal(word.begin(), word.end(), letters.begin(),
                       [](char w, char c) { return w == std::tolower(static_cast<unsigned char>(c)); });
-  });
+  };
+  if (std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), is)) return GluedWord::Word;
+  if (std::any_of(std::begin(kGluedPhoneAbbreviations), std::end(kGluedPhoneAbbreviations), is))
+    return GluedWord::Abbreviation;
+  return GluedWord::None;
 }
 
 // The number glued to a Hangul syllable or to a word of its kind at the
-// start of `run`, judged as an ordinary match, and the numbers inside it
-// when it is rejected.
+// start of `run`, judged as an ordinary match that must stand as one value
+// in its place, and the numbers inside it when it is rejected or reaches
+// into an item beside it.
 void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered) {
-  if (!is_ascii_digit(text[run.start]) ||
-      !(hangul_syllable_before(text, run.start) || phone_word_glued_before(text, run.start)))
-    return;
+  if (!is_ascii_digit(text[run.start])) return;
+  const GluedWord word = hangul_syllable_before(text, run.start) ? GluedWord::Word
+                                                                 : phone_word_glued_before(text, run.start);
+  if (word == GluedWord::None) return;
   const std::string_view run_text = text.substr(0, run.end);
   RegexMatch match;
   if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
   const Span m = match.span();
   if (m.start != run.start) return;
-  // Judged as an ordinary match that stands as one value in its place: it
-  // takes no digits of a time, an amount or an item across a mark.
-  if (is_phone(text, m, PhoneEvidence::Ordinary) && cut_outs::read_in_place(text, m).one_value)
+  // After an abbreviation, a number from its area code on.
+  auto glued_value = [&](Span s) {
+    return s.start != run.start || word != GluedWord::Abbreviation || text[s.start] == '0';
+  };
+  auto checks = [&](Span s) { return glued_value(s) && is_phone(text, s, PhoneEvidence::Ordinary); };
+  const bool phone = checks(m) && cut_outs::read_in_place(text, m).one_value;
+  const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
+  if (phone && !reaches) {
     push_phone(m, recovered);
-  else
-    recover_inside(text, run_text, m, recovered);
+    return;
+  }
+  const std::size_t first = recovered.size();
+  recover_inside(text, run_text, m, recovered, reaches);
+  std::vector<Span> found;
+  std::size_t kept = first;
+  for (std::size_t i = first; i < recovered.size(); ++i) {
+    const Span value{static_cast<std::size_t>(recovered[i].start), static_cast<std::size_t>(recovered[i].end)};
+    if (!glued_value(value)) continue;
+    found.push_back(value);
+    if (kept != i) recovered[kept] = std::move(recovered[i]);
+    ++kept;
+  }
+  recovered.resize(kept);
+  if (!reaches) return;
+  if (const Span own = cut_outs::ordinary_value(text, m, found, checks); own.matched()) push_phone(own, recovered);
 }
 
 }  // namespace
@@ -453,18 +484,31 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
   if (recovered != nullptr) glued_phone_pattern();
   for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
     const std::string_view run_text = text.substr(0, run.end);
+    // The values found in the run so far: an ordinary match that reaches
+    // into an item beside it is replaced by those that account for it.
+    cut_outs::ValuesAlong along;
+    std::size_t next_found = out.size(), next_recovered = recovered != nullptr ? recovered->size() : 0;
+    if (recovered != nullptr) recover_glued(text, run, *recovered);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
       // A match that reaches into an item beside it (a time, a figure with
       // a unit, across a mark) is looked into, itself first.
       const bool phone = is_phone(text, m, PhoneEvidence::Ordinary);
-      const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
-      if (phone && !reaches)
+      const bool reaches = phone && recovered != nullptr && cut_outs::reaches_into_another_item(text, m);
+      if (phone && !reaches) {
         push_phone(m, out);
-      else if (recovered != nullptr)
+      } else if (recovered != nullptr) {
         recover_inside(text, run_text, m, *recovered, reaches);
+        if (reaches) {
+          along.add_from(out, &next_found);
+          along.add_from(*recovered, &next_recovered);
+          const Span own = cut_outs::ordinary_value(text, m, along.near(m), [&](Span s) {
+            return is_phone(text, s, PhoneEvidence::Ordinary);
+          });
+          if (own.matched()) push_phone(own, out);
+        }
+      }
     }
-    if (recovered != nullptr) recover_glued(text, run, *recovered);
   }
 }
 

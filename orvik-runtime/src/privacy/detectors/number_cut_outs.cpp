@@ -16,11 +16,6 @@ bool digit_at(std::string_view text, std::size_t i) { return i < text.size() && 
 // The separators that join the groups of one written value.
 bool is_join(char c) { return c == ' ' || c == '-' || c == '.'; }
 
-// The marks that tie the digits on either side of them into one unit when
-// nothing else stands between: a hyphen, a dot, a slash ("10/28") and a
-// colon (a time, "01:03:02").
-bool is_tying_join(char c) { return c == '-' || c == '.' || c == '/' || c == ':'; }
-
 std::size_t digits_from(std::string_view text, std::size_t pos);
 std::size_t digits_before(std::string_view text, std::size_t pos);
 
@@ -32,19 +27,79 @@ bool thousands_comma(std::string_view text, std::size_t comma) {
   return before >= 1 && before <= 3 && digits_from(text, comma + 1) == 3;
 }
 
+// The digits ending at `end` go on to more digits past a hyphen or a dot,
+// or those starting at `start` come after more: they are part of a longer
+// written value.
+bool continues_after(std::string_view text, std::size_t end) {
+  return end < text.size() && (text[end] == '-' || text[end] == '.') && digit_at(text, end + 1);
+}
+bool continues_before(std::string_view text, std::size_t start) {
+  return start >= 2 && (text[start - 1] == '-' || text[start - 1] == '.') && is_ascii_digit(text[start - 2]);
+}
+
+// A time is hours or minutes of one or two digits, then minutes and
+// seconds of two, joined by colons: at most three parts, hours up to 24,
+// minutes and seconds up to 59 ("9:05", "01:03:02"). The number of parts
+// of the time that the colon at `colon` joins, or 0 when it joins none.
+// Reads at most the time.
+std::size_t time_parts_at(std::string_view text, std::size_t colon) {
+  std::size_t start = colon - digits_before(text, colon);
+  for (int back = 0; back < 3 && start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2]); ++back)
+    start -= 1 + digits_before(text, start - 1);
+  std::array<int, 3> parts{};
+  std::size_t count = 0;
+  for (std::size_t p = start;;) {
+    const std::size_t length = digits_from(text, p);
+    if (count == parts.size() || length == 0 || length > 2 || (count > 0 && length != 2)) return 0;
+    parts[count++] = length == 1 ? text[p] - '0' : (text[p] - '0') * 10 + (text[p + 1] - '0');
+    p += length;
+    if (!(p + 1 < text.size() && text[p] == ':' && is_ascii_digit(text[p + 1]))) break;
+    ++p;
+  }
+  if (count < 2 || parts[0] > (count == 3 ? 24 : 59)) return 0;
+  for (std::size_t i = 1; i < count; ++i)
+    if (parts[i] > 59) return 0;
+  return count;
+}
+
+// Whether the mark at `mark`, between two digits, ties them into one unit.
+// A hyphen and a dot do: they join the groups of one written value. A comma
+// does between thousands ("453,682"). A colon does in a time (see
+// time_parts_at); "1:010" and "2024:010" are items side by side. A slash does in a date or a fraction,
+// groups of one to four digits that go on no further ("10/28", "2024/05",
+// "85/100"); beside a longer written value it separates two items, as a
+// blank would ("1588-1234/5", "2024/010-5718-8654").
+bool mark_ties(std::string_view text, std::size_t mark) {
+  switch (text[mark]) {
+    case '-':
+    case '.':
+      return true;
+    case ',':
+      return thousands_comma(text, mark);
+    case ':':
+      return time_parts_at(text, mark) > 0;
+    case '/': {
+      const std::size_t before = digits_before(text, mark), after = digits_from(text, mark + 1);
+      return before <= 4 && after <= 4 && !continues_before(text, mark - before) &&
+             !continues_after(text, mark + 1 + after);
+    }
+    default:
+      return false;
+  }
+}
+
 // The digits starting at `pos` continue a unit begun before them: a digit
-// touches them, or a tying join after a digit, or a comma that separates
-// thousands.
+// touches them, or a mark that ties them to a digit before it.
 bool tied_before(std::string_view text, std::size_t pos) {
   return pos > 0 && (is_ascii_digit(text[pos - 1]) ||
-                     (pos >= 2 && is_tying_join(text[pos - 1]) && is_ascii_digit(text[pos - 2])) ||
-                     thousands_comma(text, pos - 1));
+                     (pos >= 2 && is_ascii_digit(text[pos - 2]) && mark_ties(text, pos - 1)));
 }
 
 // The digits ending at `pos` go on in a unit after them.
 bool tied_after(std::string_view text, std::size_t pos) {
-  return pos < text.size() && (is_ascii_digit(text[pos]) || (is_tying_join(text[pos]) && digit_at(text, pos + 1)) ||
-                               thousands_comma(text, pos));
+  return pos < text.size() &&
+         (is_ascii_digit(text[pos]) || (digit_at(text, pos + 1) && pos > 0 && is_ascii_digit(text[pos - 1]) &&
+                                        mark_ties(text, pos)));
 }
 
 bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
@@ -117,9 +172,14 @@ bool whole_word_at(std::string_view text, std::size_t pos, std::string_view word
 bool may_be_unit_byte(char c) { return c == '%' || c == '$' || context::letter_byte(c); }
 
 // The figure has a currency sign right before it or a unit glued to it.
-bool carries_glued_unit_here(std::string_view text, Span figure) {
+bool currency_sign_before(std::string_view text, std::size_t start) {
   for (std::string_view sign : kCurrencySigns)
-    if (figure.start >= sign.size() && text.substr(figure.start - sign.size(), sign.size()) == sign) return true;
+    if (start >= sign.size() && text.substr(start - sign.size(), sign.size()) == sign) return true;
+  return false;
+}
+
+bool carries_glued_unit_here(std::string_view text, Span figure) {
+  if (currency_sign_before(text, figure.start)) return true;
   for (std::string_view unit : kGluedUnits)
     if (word_at(text, figure.end, unit) && (!ascii_letter(unit.front()) || ascii_word_ends(text, figure.end + unit.size())))
       return true;
@@ -233,8 +293,16 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
   }
   bool bracketed = false;
   if (p < e && text[p] == '(') {
-    form.marked = true;
-    bracketed = true;
+    // A bracket closed after the area code or after the value is the
+    // value's; one that is not closed there is a mark before it, as a
+    // quote is.
+    const std::size_t code_end = p + 1 + digits_from(text, p + 1);
+    if ((code_end < e && text[code_end] == ')') || (e < text.size() && text[e] == ')')) {
+      form.marked = true;
+      bracketed = true;
+    } else if (!form.marked) {
+      form.start = p + 1;
+    }
     ++p;
   }
   std::size_t unit_start = form.start;
@@ -378,14 +446,15 @@ std::size_t unit_start_before(std::string_view text, std::size_t start, std::siz
 
 // The end of the unit that goes on the chain after the unit ending at
 // `end`, at its last digit; npos when there is none. Letters and marks may
-// follow it, as they may follow a value's last digit, but no unit or more
-// of a time.
+// follow it, as they may follow a value's last digit (a syllable glued to
+// it is an ending), but no unit word or more of a time.
 std::size_t unit_end_after(std::string_view text, std::size_t end) {
   if (end + 1 >= text.size() || text[end] != ' ') return std::string_view::npos;
   std::size_t e = end + 1;
   while (e < text.size() && unit_character(text[e])) ++e;
   while (e > end + 1 && !is_ascii_digit(text[e - 1])) --e;
-  if (e == end + 1 || tied_after(text, e) || carries_unit(text, Span{end + 1, e})) return std::string_view::npos;
+  if (e == end + 1 || tied_after(text, e) || (e + 1 < text.size() && text[e] == ' ' && unit_word_after(text, Span{end + 1, e})))
+    return std::string_view::npos;
   return e;
 }
 
@@ -426,18 +495,126 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_
 
 }  // namespace
 
+namespace {
+
+// A mark between items, set off by blanks, at `p`: a hyphen or a slash.
+bool spaced_mark_at(std::string_view text, std::size_t p) {
+  return p + 2 < text.size() && text[p] == ' ' && (text[p + 1] == '-' || text[p + 1] == '/') && text[p + 2] == ' ';
+}
+
+// The digits starting at `start` are the fraction of a time's seconds
+// ("113" of "15:57:00.113"), which goes on no further.
+bool seconds_fraction_at(std::string_view text, std::size_t start) {
+  if (start < 5 || !digit_at(text, start) || text[start - 1] != '.' || digits_before(text, start - 1) != 2)
+    return false;
+  const std::size_t colon = start - 4;
+  return text[colon] == ':' && time_parts_at(text, colon) == 3 &&
+         !continues_after(text, start + digits_from(text, start));
+}
+
+// The digits starting at `start` are a time's minutes or seconds, or the
+// fraction of its seconds.
+bool time_part_at(std::string_view text, std::size_t start) {
+  return digit_at(text, start) && start >= 2 &&
+         ((text[start - 1] == ':' && is_ascii_digit(text[start - 2]) && time_parts_at(text, start - 1) > 0) ||
+          seconds_fraction_at(text, start));
+}
+
+// The digits ending at `end` are a time's hours or minutes.
+bool time_part_until(std::string_view text, std::size_t end) {
+  return end + 1 < text.size() && text[end] == ':' && is_ascii_digit(text[end + 1]) && mark_ties(text, end);
+}
+
+}  // namespace
+
 bool reaches_into_another_item(std::string_view text, Span span) {
-  // A mark between items inside it: a hyphen or slash set off by blanks.
   for (std::size_t p = span.start; p + 2 < span.end; ++p)
-    if (text[p] == ' ' && (text[p + 1] == '-' || text[p + 1] == '/') && text[p + 2] == ' ') return true;
-  // A time before it: its minutes or seconds, or the fraction of its
-  // seconds ("00.113" of "15:57:00.113").
-  std::size_t start = span.start;
-  if (start >= 2 && text[start - 1] == '.' && is_ascii_digit(text[start - 2])) start -= 1 + digits_before(text, start - 1);
-  if (start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2])) return true;
-  // A time after it: its hours or minutes.
-  if (span.end + 1 < text.size() && text[span.end] == ':' && is_ascii_digit(text[span.end + 1])) return true;
-  return edge_group_carries_unit(text, span);
+    if (spaced_mark_at(text, p)) return true;
+  return time_part_at(text, span.start) || time_part_until(text, span.end) || edge_group_carries_unit(text, span);
+}
+
+bool accounts_for(std::string_view text, Span match, std::span<const Span> found) {
+  auto overlaps = [&](Span f) { return f.start < match.end && match.start < f.end; };
+  if (std::none_of(found.begin(), found.end(), overlaps)) return false;
+  auto covered = [&](std::size_t start, std::size_t end) {
+    return std::any_of(found.begin(), found.end(), [&](Span f) { return f.start <= start && end <= f.end; });
+  };
+  // A mark set off by blanks stands in text[from, to).
+  auto mark_between = [&](std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p + 2 < to; ++p)
+      if (spaced_mark_at(text, p)) return true;
+    return false;
+  };
+  const bool found_across_marks =
+      std::any_of(found.begin(), found.end(), [&](Span f) { return overlaps(f) && mark_between(f.start, f.end); });
+  std::size_t covered_end = match.start;  // the end of the last covered group
+  bool any_covered = false;
+  std::size_t run_start = std::string_view::npos, run_end = 0, run_digits = 0, run_groups = 0;
+  // The run of uncovered groups from `run_start` to `run_end`, which a
+  // covered group follows at `next` (npos: none does), is an item of its
+  // own: a time's part or a figure with a unit at an edge of the match, or
+  // digits across a mark, too few for any value.
+  auto run_is_an_item = [&](std::size_t next) {
+    if (run_digits >= kFewestDigitsOfAValue) return false;
+    const bool first = !any_covered, last = next == std::string_view::npos;
+    if (first && last) return false;
+    const bool figure_with_unit = run_groups == 1 && carries_glued_unit(text, Span{run_start, run_end});
+    // A time's minutes or seconds, with their fraction ("00.113").
+    const bool time_part = run_groups <= 2 && text.substr(run_start, run_end - run_start).find(' ') == std::string_view::npos;
+    if (first && (figure_with_unit || (time_part && time_part_at(text, run_start)))) return true;
+    if (last && (figure_with_unit || (run_groups == 1 && time_part_until(text, run_end)))) return true;
+    // Across a mark, unless the values found are written across such marks
+    // themselves ("010 - 1234 - 5678").
+    return !found_across_marks && (first || mark_between(covered_end, run_start)) &&
+           (last || mark_between(run_end, next));
+  };
+  for (std::size_t p = match.start; p < match.end;) {
+    if (!is_ascii_digit(text[p])) {
+      ++p;
+      continue;
+    }
+    const std::size_t g = p;
+    while (p < match.end && is_ascii_digit(text[p])) ++p;
+    if (covered(g, p)) {
+      if (run_start != std::string_view::npos && !run_is_an_item(g)) return false;
+      run_start = std::string_view::npos;
+      covered_end = p;
+      any_covered = true;
+      continue;
+    }
+    if (run_start == std::string_view::npos) {
+      run_start = g;
+      run_digits = run_groups = 0;
+    }
+    run_end = p;
+    run_digits += p - g;
+    ++run_groups;
+  }
+  return any_covered && (run_start == std::string_view::npos || run_is_an_item(std::string_view::npos));
+}
+
+bool ends_in_a_figure_with_a_unit(std::string_view text, Span span) {
+  std::size_t end = span.end;
+  while (end > span.start && !is_ascii_digit(text[end - 1])) --end;
+  const std::size_t start = end - digits_before(text, end);
+  return start > span.start && text[start - 1] == ' ' && carries_glued_unit(text, Span{start, end});
+}
+
+Span without_time_parts(std::string_view text, Span match) {
+  Span own = match;
+  if (time_part_at(text, own.start)) {
+    // The time's part, the fraction of its seconds, then the join after.
+    std::size_t p = own.start + digits_from(text, own.start);
+    if (p + 1 < own.end && seconds_fraction_at(text, p + 1)) p += 1 + digits_from(text, p + 1);
+    while (p < own.end && !is_ascii_digit(text[p])) ++p;
+    own.start = p;
+  }
+  if (own.start < own.end && time_part_until(text, own.end)) {
+    std::size_t p = own.end - digits_before(text, own.end);
+    while (p > own.start && !is_ascii_digit(text[p - 1])) --p;
+    own.end = p;
+  }
+  return own.start < own.end ? own : Span{};
 }
 
 bool within(std::string_view s, const CutOutBounds& bounds) {
@@ -557,8 +734,6 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
   if (tied_before(text, form.start) || tied_after(text, form.end)) return reading;
-  // A figure that carries a unit is no group of a value ("3" of "3층").
-  if (edge_group_carries_unit(text, Span{form.start, form.end})) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
   const bool alike = form.units >= 2 && units_written_alike(text, form);
   // A unit of four digits at either end that makes a range of hours with a
@@ -570,6 +745,12 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   reading.one_value = true;
   reading.window_of_row = alike && ((!form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor))) ||
                                     found(lone_unit_after(text, form.last_unit, form.unit_join)));
+  // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
+  // 4690 3075 3500원"); after a value's own last group a syllable is an
+  // ending ("6467인데").
+  if (reading.window_of_row && edge_group_carries_unit(text, Span{form.start, form.end})) reading = Reading{};
+  // A currency sign makes the figure after it an amount ("$02 1234 5678").
+  if (currency_sign_before(text, form.start)) reading = Reading{};
   return reading;
 }
 

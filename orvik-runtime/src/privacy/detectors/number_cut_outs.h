@@ -281,6 +281,74 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
 // leaves such a match to the look inside.
 bool reaches_into_another_item(std::string_view text, Span span);
 
+// The last group of `span` is a figure that carries a unit glued to it,
+// joined to the rest by a blank ("3000" of "… 1603 3000회").
+bool ends_in_a_figure_with_a_unit(std::string_view text, Span span);
+
+// The fewest digits of any value of the numeric kinds (a service number).
+inline constexpr std::size_t kFewestDigitsOfAValue = 8;
+
+// Whether the values `found` by the look inside an ordinary match that the
+// checks took, but that reaches into another item, account for the match:
+// they cover some of it, and each stretch of it that they leave out is an
+// item of its own (a time's part or a figure with a unit at an edge of the
+// match, or digits across a mark), with too few digits for any value. The
+// look inside is a mend and only adds: otherwise the match is reported as
+// the ordinary rules found it.
+bool accounts_for(std::string_view text, Span match, std::span<const Span> found);
+
+// `match` without a time's part at either edge: minutes or seconds (with
+// their fraction) at its start, hours or minutes at its end; empty when
+// nothing is left.
+Span without_time_parts(std::string_view text, Span match);
+
+// What an ordinary match that the checks took, but that reaches into
+// another item, stands for once the look inside it found `found` (values
+// found beside it by other detectors may be among them): nothing where the
+// values account for it; otherwise the match without a time's part at its
+// edges where that passes `checks` (a time's part is never a value's
+// group: "01:03:02 5190 9721" holds no "02 5190 9721"), or nothing where it
+// does not; and the match itself where it reaches into no time.
+template <class Checks>
+Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, Checks&& checks) {
+  if (accounts_for(text, match, found)) return {};
+  const Span own = without_time_parts(text, match);
+  if (own.start == match.start && own.end == match.end) return match;
+  return own.matched() && checks(own) ? own : Span{};
+}
+
+// The values found along a text, in about the order of their starts, for
+// the accounting of matches asked in text order: only those that may still
+// overlap the match asked are handed out, so a long run of values costs
+// time linear in their number.
+class ValuesAlong {
+ public:
+  void add(Span value) {
+    values_.push_back(value);
+    reach_ = std::max(reach_, value.end);
+    reaches_.push_back(reach_);
+  }
+  // The detections of `results` from index `*next` on; `*next` is moved
+  // past them.
+  template <class Results>
+  void add_from(const Results& results, std::size_t* next) {
+    for (; *next < results.size(); ++*next)
+      add(Span{static_cast<std::size_t>(results[*next].start), static_cast<std::size_t>(results[*next].end)});
+  }
+  // The values that may overlap `match`: none before them ends past its
+  // start.
+  std::span<const Span> near(Span match) {
+    while (first_ < values_.size() && reaches_[first_] <= match.start) ++first_;
+    return std::span<const Span>(values_).subspan(first_);
+  }
+  bool empty() const { return values_.empty(); }
+
+ private:
+  std::vector<Span> values_;
+  std::vector<std::size_t> reaches_;  // the furthest end up to each value
+  std::size_t reach_ = 0, first_ = 0;
+};
+
 // The windows of a row that some account of the whole row (rule 6a) holds:
 // `own[i]` tells whether the window of the units from i is one of the
 // kind's that begins so and passes. The figures of their own and the other
@@ -434,10 +502,12 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
         Span other;
         if (!may_begin_value(text, pos, form, pos) || !find(pos, other) || other.start >= past || other.end <= past)
           return {};
+        // A figure that carries a unit after the value stands apart from
+        // it: no other reading takes it ("3000" of "… 1603 3000회").
         auto passes = [&](Span o) {
           const Reading reading_other = read_in_place(text, o, pos);
           return within(text.substr(o.start, o.size()), form.bounds) && reading_other.one_value &&
-                 !reading_other.window_of_row && judge(o);
+                 !reading_other.window_of_row && !ends_in_a_figure_with_a_unit(text, o) && judge(o);
         };
         if (passes(other)) return other;
         for (std::size_t end : prefix_ends(text, other, separators, form.bounds))

@@ -233,13 +233,17 @@ Span trimmed(std::string_view text, Span span) {
 void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& results,
                          std::vector<DetectorResult>* recovered) {
   const patterns::BoundaryPattern& re = patterns::card_re();
+  // The values found before the first match that reaches into another item.
+  cut_outs::ValuesAlong earlier;
+  bool gathered = false;
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
     // A match that reaches into an item beside it (a time, a figure with a
     // unit) is looked into.
     const bool card = is_card(text, m.span(), CardEvidence::Any);
-    const bool reaches = card && cut_outs::reaches_into_another_item(text, trimmed(text, m.span()));
+    const Span match = trimmed(text, m.span());
+    const bool reaches = card && recovered != nullptr && cut_outs::reaches_into_another_item(text, match);
     const bool accepted = card && !reaches;
-    if (accepted) report_card(trimmed(text, m.span()), results);
+    if (accepted) report_card(match, results);
     if (recovered == nullptr) return;
     // A match may begin with the last digit of a key or a word ("...q0
     // 4111..."); the card then loses its overlap with the key. Such a match
@@ -250,6 +254,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     // Two cards on one line, a card and its security code, an age before
     // a card: look for a card inside the rejected run.
     patterns::BoundaryMatch inner;
+    const std::size_t first = recovered->size();
     // Thirteen to nineteen digits in at most four groups.
     static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, kCardRows};
     cut_outs::look_inside_rejected(
@@ -262,6 +267,27 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
         [&](Span found) { report_card(trimmed(text, found), *recovered); });
+    if (!reaches) return;
+    // The values inside, cards or the telephone numbers found before,
+    // replace the match where they account for it.
+    if (!gathered) {
+      // The values of the detectors before, in the order of their starts.
+      std::vector<Span> before;
+      for (const auto* list : {&results, recovered})
+        for (const DetectorResult& d : *list)
+          before.push_back(Span{static_cast<std::size_t>(d.start), static_cast<std::size_t>(d.end)});
+      std::sort(before.begin(), before.end(), [](Span a, Span b) { return a.start < b.start; });
+      for (Span v : before) earlier.add(v);
+      gathered = true;
+    }
+    const std::span<const Span> near = earlier.near(match);
+    std::vector<Span> found(near.begin(), near.end());
+    for (std::size_t i = first; i < recovered->size(); ++i)
+      found.push_back(Span{static_cast<std::size_t>((*recovered)[i].start), static_cast<std::size_t>((*recovered)[i].end)});
+    const Span own = cut_outs::ordinary_value(text, match, found, [&](Span s) {
+      return is_card(text, s, CardEvidence::Any);
+    });
+    if (own.matched()) report_card(own, results);
   });
 }
 
