@@ -18,11 +18,14 @@
 #include <vector>
 
 #include "number_contexts.h"
+#include "oracle.h"
+#include "ordinary_reading.h"
 #include "planted_values.h"
 #include "privacy/detect.h"
 #include "privacy/pipeline.h"
 #include "privacy/restore.h"
 #include "privacy/universal_generation/config.h"
+#include "support/child.h"
 
 namespace {
 
@@ -411,6 +414,61 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
     expect_detections({text, {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}});
 }
 
+// The look inside is a mend of the ordinary match, and only adds: a value
+// that stands as one written value is found whole whatever stands beside
+// it. An ending glued after its last group, a slash or a colon without
+// blanks before another value, a range of hours after a number under its
+// word, and a card of another grouping before a row of service numbers take
+// nothing from it. Letters glued before digits in a product's text make a
+// code, not a telephone number.
+TEST(LookInside, EndingsSlashesColonsLabelledHoursAndCodes) {
+  const std::pair<const char*, const char*> values[] = {
+      {"010-3559-1284", kPhone}, {"02-123-4567", kPhone}, {"010 3559 1284", kPhone},
+      {"1588-1234", kPhone},     {"(02) 123-4567", kPhone}, {"4539 1488 0343 6467", kCard}};
+  for (const auto& [value, rule] : values)
+    for (const char* before : {"", "제 번호 ", "3) ", "카드번호 "})
+      for (const char* ending : {"인데", "인가요", "인지", "인 것 같아요", "이에요", "입니다", "으로", "로", "도", "만",
+                                 "까지", "번", "호", "원", "건", "개"})
+        expect_detections({std::string(before) + value + ending + " 문자 주세요", {{value, rule}}});
+  const Case cases[] = {
+      {"010-5718-8654/010-6140-4347", {{"010-5718-8654", kPhone}, {"010-6140-4347", kPhone}}},
+      {"1588-1234/1577-1234", {{"1588-1234", kPhone}, {"1577-1234", kPhone}}},
+      {"010-5718-8654/02-123-4567", {{"010-5718-8654", kPhone}, {"02-123-4567", kPhone}}},
+      {"2024/010-5718-8654", {{"010-5718-8654", kPhone}}},
+      {"1588-1234/5", {{"1588-1234", kPhone}}},
+      {"010-0291-3492/8", {{"010-0291-3492", kPhone}}},
+      {"대표 02-1234-5678/9", {{"02-1234-5678", kPhone}}},
+      {"1:010-5718-8654", {{"010-5718-8654", kPhone}}},
+      {"2024:010-0149-1752:2019", {{"010-0149-1752", kPhone}}},
+      {"전화 1588 1200 - 1800", {{"1588 1200", kPhone}}},
+      {"TEL 1661 1000 - 1715 (평일)", {{"1661 1000", kPhone}}},
+      {"대표번호: 1588 1200 - 1800", {{"1588 1200", kPhone}}},
+      {"상담전화 1544 1200 - 1300 점심시간 제외", {{"1544 1200", kPhone}}},
+      {"3782 822463 10005 1588 1234 1577 5678",
+       {{"3782 822463 10005", kCard}, {"1588 1234", kPhone}, {"1577 5678", kPhone}}},
+      {"1588 1234 1577 5678 3782 822463 10005",
+       {{"1588 1234", kPhone}, {"1577 5678", kPhone}, {"3782 822463 10005", kCard}}},
+      {"1588 - 1234 --1577", {{"1588 - 1234", kPhone}}},
+      {"TEL010-1234-5678", {{"010-1234-5678", kPhone}}},
+      {"HP010-1234-5678 문의", {{"010-1234-5678", kPhone}}},
+      {"M.010-1234-5678", {{"010-1234-5678", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const char* code : {"신제품 T2024-1231 구매 문의는 전화로 부탁드립니다", "제품 번호 HP1234-5678",
+                           "모델번호 M2024-1231", "Part no. T1827-3870", "HP1588-1234 잉크",
+                           "\uFF34\uFF11\uFF18\uFF17\uFF14\uFF0D\uFF19\uFF15\uFF10\uFF14 모델"})
+    expect_nothing_found(code);
+  // An account glued to its bank's name, with a figure after it and a long
+  // row of figures before another account: the first is covered whole.
+  std::string row = "국민은행710-117768-78290 12";
+  for (int i = 0; i < 40; ++i) row += " 9";
+  row += " 110-234-567891 12345 7";
+  const auto detections = detect_text(row, kDefault);
+  ASSERT_TRUE(detections);
+  const std::size_t at = row.find("710-117768-78290");
+  EXPECT_TRUE(find_value(*detections, at, at + 16).whole) << describe(row, *detections);
+}
+
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
 // apart from the card beside it; any other figure makes a row with it. A
 // card cut out of a run begins as an issuer's numbers do.
@@ -644,38 +702,38 @@ TEST(LookInside, PlaceholdersCutByALaterPassRestore) {
 // test runs; the kinds of figures whose characters can make no value alone
 // gain none. A word of a kind before a row of figures makes no row one
 // value. A word of a kind followed by what it counts, and a time before
-// figures, add no detection at all to what the rest of the line gives
-// alone.
+// figures, add nothing to what the rest of the line gives alone: each
+// detection lies within one that the rest gives. Product and model codes, letters glued to digits beside telephone
+// words, give nothing beyond what the ordinary rules read in them
+// (ordinary_reading.h).
 TEST(LookInside, PropertyCleanFiguresGainNothing) {
+  ORVIK_REQUIRE_PEER(orvik_detection_test::missing_dialect_oracle());
   CleanFigures figures(20261214);
+  std::vector<std::string> code_lines;
   constexpr auto kKinds = static_cast<std::size_t>(Figures::Count);
   std::array<std::size_t, kKinds> lines{}, gains{}, added{};
-  // The detections of a text as (rule, characters).
-  auto found = [](const std::string& text) {
-    std::multiset<std::pair<std::string, std::string>> out;
-    const auto detections = detect_text(text, kDefault);
-    if (detections)
-      for (const auto& d : *detections) out.emplace(d.rule.id, text.substr(d.start, d.end - d.start));
-    return out;
-  };
   for (int i = 0; i < 6000; ++i) {
     const CleanText clean = figures.text();
     const std::string text = NormalizedText::from(clean.text).text;
     for (const CleanLine& line : clean.lines) {
       const auto k = static_cast<std::size_t>(line.kind);
       ++lines[k];
+      if (line.kind == Figures::ProductCodes)
+        code_lines.push_back(NormalizedText::from(clean.text.substr(line.start, line.end - line.start)).text);
       if (line.lead == 0) continue;
+      // Each detection of the whole line lies within one of the same rule
+      // that the rest of it gives alone.
       const std::string whole = clean.text.substr(line.start, line.end - line.start);
-      auto rest = found(whole.substr(line.lead));
-      for (const auto& detection : found(whole)) {
-        const auto same = rest.find(detection);
-        if (same != rest.end()) {
-          rest.erase(same);
-          continue;
-        }
+      const auto with = detect_text(whole, kDefault), alone = detect_text(whole.substr(line.lead), kDefault);
+      ASSERT_TRUE(with && alone);
+      for (const auto& d : *with) {
+        const bool within_one = std::any_of(alone->begin(), alone->end(), [&](const DetectorResult& r) {
+          return r.rule.id == d.rule.id && r.start + line.lead <= d.start && d.end <= r.end + line.lead;
+        });
+        if (within_one) continue;
         ++added[k];
-        ADD_FAILURE() << name(line.kind) << ": " << detection.first << "(" << detection.second << ") in [" << whole
-                      << "], not in [" << whole.substr(line.lead) << "]";
+        ADD_FAILURE() << name(line.kind) << ": " << d.rule.id << "(" << whole.substr(d.start, d.end - d.start)
+                      << ") in [" << whole << "], not in [" << whole.substr(line.lead) << "]";
       }
     }
     for (const auto& d : second_look(text)) {
@@ -686,8 +744,20 @@ TEST(LookInside, PropertyCleanFiguresGainNothing) {
   }
   for (Figures kind : {Figures::Years, Figures::Measurements, Figures::Timetables, Figures::TimeRanges,
                        Figures::Changelogs, Figures::Serials, Figures::Timestamps, Figures::LotteryDraws,
-                       Figures::OrderNumbers, Figures::Codes})
+                       Figures::OrderNumbers, Figures::Codes, Figures::ProductCodes})
     EXPECT_EQ(gains[static_cast<std::size_t>(kind)], 0u) << name(kind);
+  const auto readings = ordinary_reading::read_all(code_lines);
+  std::size_t beyond = 0;
+  for (std::size_t i = 0; i < code_lines.size(); ++i) {
+    const auto detections = detect_text(code_lines[i], kDefault);
+    ASSERT_TRUE(detections);
+    for (const auto& d : *detections) {
+      if (ordinary_reading::covers(readings[i], d.start, d.end)) continue;
+      ++beyond;
+      ADD_FAILURE() << "beyond the ordinary rules: " << describe(code_lines[i], {d});
+    }
+  }
+  std::printf("product codes: %zu lines, %zu detections beyond the ordinary rules\n", code_lines.size(), beyond);
   for (std::size_t k = 0; k < kKinds; ++k)
     std::printf("%-17s %5zu lines, %3zu values gained, %3zu added by a word or a time\n",
                 name(static_cast<Figures>(k)), lines[k], gains[k], added[k]);

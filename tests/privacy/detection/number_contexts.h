@@ -542,14 +542,15 @@ class ContextGenerator {
 // draws, order numbers and spreadsheet rows. None of it is a personal value.
 enum class Figures {
   Years, Prices, Measurements, Timetables, TimeRanges, Changelogs, Serials, Timestamps, TableRows,
-  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, KindWordRows, CountedRows, TimeLogs, Codes, Count
+  PageRanges, LotteryDraws, OrderNumbers, SpreadsheetRows, KindWordRows, CountedRows, TimeLogs, Codes, ProductCodes,
+  Count
 };
 
 inline const char* name(Figures kind) {
   static const char* names[] = {"years", "prices", "measurements", "timetables", "time ranges", "changelogs",
                                 "serials", "timestamps", "table rows", "page ranges", "lottery draws",
                                 "order numbers", "spreadsheet rows", "kind word rows", "counted rows",
-                                "time logs", "codes"};
+                                "time logs", "codes", "product codes"};
   return names[static_cast<int>(kind)];
 }
 
@@ -787,6 +788,41 @@ class CleanFigures {
           case 4: return out + std::to_string(between(1000, 9999)) + "-" + two(between(1, 12)) + "-" + four(between(0, 9999));
           default: return out + four(between(0, 9999)) + " " + four(between(0, 9999));
         }
+      }
+      case Figures::ProductCodes: {  // model codes, letters glued to digits, beside telephone words
+        static const char* prefixes[] = {"T", "M", "HP", "TX", "SM-G", "KR", "A", "t", "Hp"};
+        static const char* around[][2] = {{"신제품 ", " 구매 문의는 전화로 부탁드립니다"},
+                                          {"제품 번호 ", ""},
+                                          {"모델번호 ", ""},
+                                          {"Part no. ", ""},
+                                          {"", " 잉크 교체 문의: 전화"},
+                                          {"", " 모델, 연락처로 재고 확인"},
+                                          {"tel. 모델 ", " 재고"},
+                                          {"휴대폰 케이스 ", " 호환"}};
+        std::string code = prefixes[pick(std::size(prefixes))];
+        switch (pick(4)) {
+          case 0: code += std::to_string(between(1000, 2999)) + "-" + four(between(0, 9999)); break;
+          case 1: code += std::to_string(between(1000, 2999)) + " " + four(between(0, 9999)); break;
+          case 2: code += std::to_string(between(1000, 9999)) + "-" + two(between(1, 12)); break;
+          default: code += std::to_string(between(15, 18)) + two(between(0, 99)) + "-" + four(between(0, 9999)); break;
+        }
+        // Sometimes written in full-width letters and digits.
+        if (pick(4) == 0) {
+          std::string wide;
+          for (char c : code) {
+            if (c == ' ') {
+              wide += c;
+              continue;
+            }
+            const unsigned cp = 0xFEE0u + static_cast<unsigned char>(c);
+            wide += static_cast<char>(0xE0 | (cp >> 12));
+            wide += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            wide += static_cast<char>(0x80 | (cp & 0x3F));
+          }
+          code = wide;
+        }
+        const auto& [before, after] = around[pick(std::size(around))];
+        return std::string(before) + code + after;
       }
       default: {  // spreadsheet rows: figures of three to five digits, mixed
         static const char* joins[] = {" ", " ", "\t", " | "};

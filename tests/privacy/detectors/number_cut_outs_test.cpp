@@ -40,7 +40,7 @@ constexpr std::string_view kAccountWords[] = {"계좌"};
 constexpr RowReading kAccountRows{.may_begin = [](std::string_view) { return true; }, .values_across_ends = {}};
 constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, kAccountRows};
 
-enum class Reads { NotOneValue, OneValue, WindowOfRow };
+enum class Reads { NotOneValue, OneValue, WindowOfRow, OneValueUnderALabel };
 
 struct Case {
   std::string text;
@@ -87,10 +87,10 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"1830 1588-1234", "1830 1588", Reads::NotOneValue, "a hyphen after ties it to 1234"},
       {"1830 1588-1234", "1588-1234", Reads::OneValue, "a blank does not tie"},
       {"v1.2016 2017", "2016 2017", Reads::NotOneValue, "a dot ties"},
-      {"1330~1630 1400", "1630 1400", Reads::NotOneValue, "a range of hours across a tilde is one item"},
-      {"0600 - 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced hyphen"},
-      {"0600 ~ 1640 1140", "1640 1140", Reads::NotOneValue, "... across a spaced tilde"},
-      {"1640 1140 - 2200", "1640 1140", Reads::NotOneValue, "... after the value"},
+      {"1330~1630 1400", "1630 1400", Reads::OneValueUnderALabel, "a range of hours across a tilde is one item, but under a label"},
+      {"0600 - 1640 1140", "1640 1140", Reads::OneValueUnderALabel, "... across a spaced hyphen"},
+      {"0600 ~ 1640 1140", "1640 1140", Reads::OneValueUnderALabel, "... across a spaced tilde"},
+      {"1640 1140 - 2200", "1640 1140", Reads::OneValueUnderALabel, "... after the value"},
       {"1640 1140 - 1000", "1640 1140", Reads::OneValue, "hours that run back are no range"},
       {"010 1640 1140 - 2200", "010 1640 1140", Reads::OneValue, "a value written otherwise keeps its unit"},
       {"5678 - 02-123-4567", "02-123-4567", Reads::OneValue, "a spaced hyphen stands between items"},
@@ -141,9 +141,10 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
     const std::size_t at = c.text.find(c.candidate);
     ASSERT_NE(at, std::string::npos) << c.text;
     const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()});
-    const Reads reads = !reading.one_value ? Reads::NotOneValue
-                        : reading.window_of_row ? Reads::WindowOfRow
-                                                : Reads::OneValue;
+    const Reads reads = !reading.one_value              ? Reads::NotOneValue
+                        : reading.beside_range_of_hours ? Reads::OneValueUnderALabel
+                        : reading.window_of_row         ? Reads::WindowOfRow
+                                                        : Reads::OneValue;
     EXPECT_EQ(reads, c.reads) << c.why << ": [" << c.text << "]";
   }
 }
@@ -254,6 +255,13 @@ TEST(NumberCutOuts, AWordOfAKindLabelsTheRowRightAfterIt) {
     const std::string text = c.before + row;
     EXPECT_EQ(labelled_by_kind_word(text, c.before.size(), kCardWords), c.labels) << "[" << text << "]";
   }
+  // A word of the kind that ends in a number word labels the row as well.
+  constexpr std::string_view kMainNumberWords[] = {"대표번호"};
+  for (const std::string before : {"대표번호: ", "대표번호 ", "대표번호 2: "}) {
+    const std::string text = before + "1588 1234";
+    EXPECT_TRUE(labelled_by_kind_word(text, before.size(), kMainNumberWords)) << text;
+  }
+  EXPECT_FALSE(labelled_by_kind_word("대표 번호: 1588 1234", std::string("대표 번호: ").size(), kMainNumberWords));
   // "카드" is six bytes: it lies wholly within reach, or is not found.
   const std::string far = "카드" + std::string(kKindWordReach - 6, ' ') + row;
   EXPECT_TRUE(labelled_by_kind_word(far, far.find(row), kCardWords));

@@ -32,7 +32,8 @@ constexpr std::array kPhoneWords{"전화"sv,   "휴대폰"sv, "핸드폰"sv, "�
                                  "mobile"sv, "phone"sv,  "tel"sv,    "contact"sv};
 // Words of a telephone number's kind before a row of figures: the telephone
 // words but "번호", which "카드번호", "계좌번호" and "주문번호" hold too.
-constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "mobile", "phone", "tel", "contact"};
+constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "대표번호",
+                                                 "mobile", "phone", "tel", "contact"};
 constexpr std::array kFollowingWords{"전화"sv, "연락"sv,       "번호"sv,
                                      "joined the chat"sv, "has joined"sv, "joined"sv};
 constexpr std::array kMainNumberWords{"대표번호"sv, "전화"sv, "tel"sv};
@@ -434,7 +435,8 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
     return s.start != run.start || word != GluedWord::Abbreviation || text[s.start] == '0';
   };
   auto checks = [&](Span s) { return glued_value(s) && is_phone(text, s, PhoneEvidence::Ordinary); };
-  const bool phone = checks(m) && cut_outs::read_in_place(text, m).one_value;
+  const cut_outs::Reading reading = cut_outs::read_in_place(text, m);
+  const bool phone = checks(m) && reading.one_value && !reading.beside_range_of_hours;
   const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
   if (phone && !reaches) {
     push_phone(m, recovered);

@@ -738,10 +738,10 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   const bool alike = form.units >= 2 && units_written_alike(text, form);
   // A unit of four digits at either end that makes a range of hours with a
   // figure across a mark belongs to the range, where the value's units are
-  // written like figures ("1640 1140" of "0600 - 1640 1140").
-  if (alike && ((!form.marked && in_a_range_of_hours(text, form.first_unit)) ||
-                in_a_range_of_hours(text, form.last_unit)))
-    return reading;
+  // written like figures ("1640 1140" of "0600 - 1640 1140"), unless a word
+  // of its kind labels it.
+  reading.beside_range_of_hours = alike && ((!form.marked && in_a_range_of_hours(text, form.first_unit)) ||
+                                            in_a_range_of_hours(text, form.last_unit));
   reading.one_value = true;
   reading.window_of_row = alike && ((!form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor))) ||
                                     found(lone_unit_after(text, form.last_unit, form.unit_join)));
@@ -820,14 +820,33 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
   // three digits, with a counter glued to it ("2장").
   static constexpr std::string_view kNumberWords[] = {"번호", "number", "no"};
   static constexpr std::string_view kCounters[] = {"장", "개", "건", "매"};
+  // The word, or the word and a particle glued to it ("카드는").
+  static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
+  auto word_ends_at = [&](std::size_t at) {
+    for (std::string_view word : words)
+      if (ends_at(at, word) &&
+          !(ascii_letter(word.front()) && at - word.size() > 0 && ascii_letter(text[at - word.size() - 1])))
+        return true;
+    return false;
+  };
+  auto labels_at = [&](std::size_t at) {
+    if (at == 0 || !context::letter_byte(text[at - 1])) return false;
+    if (word_ends_at(at)) return true;
+    for (std::string_view particle : kParticles)
+      if (ends_at(at, particle) && word_ends_at(at - particle.size())) return true;
+    return false;
+  };
   std::size_t p = pos;
   for (bool moved = true; moved;) {
     moved = false;
+    if (labels_at(p)) return true;
     while (p > limit && (text[p - 1] == ' ' || text[p - 1] == '\t' || text[p - 1] == ':' || text[p - 1] == '#' ||
                          text[p - 1] == '.')) {
       --p;
       moved = true;
     }
+    // A word of the kind may end in "번호" ("대표번호"): asked before it goes.
+    if (labels_at(p)) return true;
     for (std::string_view word : kNumberWords)
       if (ends_at(p, word) && !(ascii_letter(word.front()) && p - word.size() > 0 &&
                                 ascii_letter(text[p - word.size() - 1]))) {
@@ -847,20 +866,6 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
       moved = true;
     }
   }
-  // Words are made of letters: none ends at a figure or a mark.
-  if (p == 0 || !context::letter_byte(text[p - 1])) return false;
-  // The word, or the word and a particle glued to it ("카드는").
-  static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
-  auto word_ends_at = [&](std::size_t at) {
-    for (std::string_view word : words)
-      if (ends_at(at, word) &&
-          !(ascii_letter(word.front()) && at - word.size() > 0 && ascii_letter(text[at - word.size() - 1])))
-        return true;
-    return false;
-  };
-  if (word_ends_at(p)) return true;
-  for (std::string_view particle : kParticles)
-    if (ends_at(p, particle) && word_ends_at(p - particle.size())) return true;
   return false;
 }
 
@@ -878,6 +883,9 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     if (reading.figure_of_its_own != nullptr && reading.figure_of_its_own(text.substr(unit.start, unit.size())))
       other[i] |= 1u << 1;
   }
+  // A value written wholly beyond the row's first or last unit, ending or
+  // beginning right beside it, is something else beside its windows too.
+  bool value_before = false, value_after = false;
   // The windows that an account of the row holds, with the pieces known.
   auto accounts = [&] {
     // from_start[i][b]: the units before i are accounted for, with (b = 1)
@@ -885,6 +893,8 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     // units from i on.
     std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
     from_start[0][0] = true;
+    from_start[0][1] = value_before;
+    to_end[n][1] = value_after;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t b = 0; b < 2; ++b) {
         if (!from_start[i][b]) continue;
@@ -922,6 +932,10 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
       if (judge(text, span)) return true;
     return false;
   };
+  for (std::size_t b = 0; b < row.beyond_before_count && !value_before; ++b)
+    value_before = any_judge(Span{row.beyond_before[b], row.units[0].start - 1});
+  for (std::size_t b = 0; b < row.beyond_after_count && !value_after; ++b)
+    value_after = any_judge(Span{row.units[n - 1].end + 1, row.beyond_after[b]});
   for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k) {
     for (std::size_t b = 0; b < row.beyond_before_count; ++b)
       if (any_judge(Span{row.beyond_before[b], row.units[k - 1].end})) {

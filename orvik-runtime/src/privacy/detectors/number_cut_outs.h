@@ -246,6 +246,9 @@ struct WrittenForm {
 struct Reading {
   bool one_value = false;      // written as one value that splits no unit
   bool window_of_row = false;  // ... of units written alike, a lone unit beside it
+  // ... whose unit at an end makes a range of hours with a figure across a
+  // mark: one value only where a word of its kind labels it.
+  bool beside_range_of_hours = false;
   WrittenForm form;            // as far as it could be read
 };
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0);
@@ -488,7 +491,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
     const Reading reading = read_in_place(text, m, floor);
-    if (!reading.one_value) return kNotAValue;
+    if (!reading.one_value || (reading.beside_range_of_hours && !kind_word_before(reading.form.start)))
+      return kNotAValue;
     if (!reading.window_of_row) {
       if (!judge(m)) return kNotAValue;
       // Another reading that begins inside the value and passes too ("052
@@ -507,7 +511,8 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
         auto passes = [&](Span o) {
           const Reading reading_other = read_in_place(text, o, pos);
           return within(text.substr(o.start, o.size()), form.bounds) && reading_other.one_value &&
-                 !reading_other.window_of_row && !ends_in_a_figure_with_a_unit(text, o) && judge(o);
+                 !reading_other.window_of_row && !reading_other.beside_range_of_hours &&
+                 !ends_in_a_figure_with_a_unit(text, o) && judge(o);
         };
         if (passes(other)) return other;
         for (std::size_t end : prefix_ends(text, other, separators, form.bounds))
