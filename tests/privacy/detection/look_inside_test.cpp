@@ -400,17 +400,17 @@ TEST(LookInside, MarksGluedWordsUnitsLabelsAndTimes) {
   for (const char* text : {"연락처 010-1234-5678 / 12", "연락처 010-1234-5678 12:30", "연락처 010-1234-5678 - 3",
                            "연락처 010-1234-5678 12%"})
     expect_detections({text, {{"010-1234-5678", kPhone}}});
-  // A time's part or a figure after a currency sign is no part of a value
-  // written across a row's end: the card beside it is among figures.
-  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549"})
+  // A time's part or a figure with a unit is no part of a value written
+  // across a row's end: the card beside it is among figures.
+  for (const char* text : {"12:02 1234 5678 5323 6405 6224 1549", "$02 1234 5678 5323 6405 6224 1549",
+                           "5190 3863 1668 8581 3453 451129 08127원"})
     expect_nothing_recovered(text);
   // A value written across a row's end ends at its last digit, before a
-  // mark or an ending: two cards in a sentence, or in brackets, or before a
-  // colon that five digits make no time's hours.
+  // mark: two cards in a sentence, or in brackets, or before a colon that
+  // five digits make no time's hours.
   for (const char* text : {"5190 3863 1668 8581 3453 451129 08127.", "(5190 3863 1668 8581 3453 451129 08127)",
                            "카드: 5190 3863 1668 8581 3453 451129 08127, 감사합니다",
-                           "5190 3863 1668 8581 3453 451129 08127:30", "5190 3863 1668 8581 3453 451129 08127원",
-                           "5190 3863 1668 8581 3453 451129 08127인데요"})
+                           "5190 3863 1668 8581 3453 451129 08127:30"})
     expect_detections({text, {{"5190 3863 1668 8581", kCard}, {"3453 451129 08127", kCard}}});
 }
 

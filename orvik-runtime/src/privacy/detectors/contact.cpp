@@ -365,7 +365,7 @@ constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, fal
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
-                    std::vector<DetectorResult>& recovered, bool whole_first = false) {
+                    std::vector<DetectorResult>& recovered, cut_outs::UnitFacts& facts, bool whole_first = false) {
   const UnicodeRegex& re = phone_pattern();
   // The searches read no further than a match starting inside `rejected`
   // can reach, whatever the length of the run.
@@ -381,7 +381,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
         return true;
       },
       [&](Span m) { return is_phone(text, m, PhoneEvidence::GroupingAndOrdinary); },
-      [&](Span m) { push_phone(m, recovered); }, whole_first);
+      [&](Span m) { push_phone(m, recovered); }, whole_first, &facts);
 }
 
 // Words of a telephone number's kind that people glue to it ("TEL010-...",
@@ -420,7 +420,8 @@ GluedWord phone_word_glued_before(std::string_view text, std::size_t pos) {
 // start of `run`, judged as an ordinary match that must stand as one value
 // in its place, and the numbers inside it when it is rejected or reaches
 // into an item beside it.
-void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered) {
+void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered,
+                   cut_outs::UnitFacts& facts) {
   if (!is_ascii_digit(text[run.start])) return;
   const GluedWord word = hangul_syllable_before(text, run.start) ? GluedWord::Word
                                                                  : phone_word_glued_before(text, run.start);
@@ -435,7 +436,7 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
     return s.start != run.start || word != GluedWord::Abbreviation || text[s.start] == '0';
   };
   auto checks = [&](Span s) { return glued_value(s) && is_phone(text, s, PhoneEvidence::Ordinary); };
-  const cut_outs::Reading reading = cut_outs::read_in_place(text, m);
+  const cut_outs::Reading reading = cut_outs::read_in_place(text, m, 0, &facts);
   const bool phone = checks(m) && reading.one_value && !reading.beside_range_of_hours;
   const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
   if (phone && !reaches) {
@@ -443,7 +444,7 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
     return;
   }
   const std::size_t first = recovered.size();
-  recover_inside(text, run_text, m, recovered, reaches);
+  recover_inside(text, run_text, m, recovered, facts, reaches);
   std::vector<Span> found;
   std::size_t kept = first;
   for (std::size_t i = first; i < recovered.size(); ++i) {
@@ -484,13 +485,14 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
   // Built with the plain pattern, on the first call, rather than in the
   // middle of some later text.
   if (recovered != nullptr) glued_phone_pattern();
+  cut_outs::UnitFacts facts;
   for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
     const std::string_view run_text = text.substr(0, run.end);
     // The values found in the run so far: an ordinary match that reaches
     // into an item beside it is replaced by those that account for it.
     cut_outs::ValuesAlong along;
     std::size_t next_found = out.size(), next_recovered = recovered != nullptr ? recovered->size() : 0;
-    if (recovered != nullptr) recover_glued(text, run, *recovered);
+    if (recovered != nullptr) recover_glued(text, run, *recovered, facts);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
       // A match that reaches into an item beside it (a time, a figure with
@@ -500,7 +502,7 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
       if (phone && !reaches) {
         push_phone(m, out);
       } else if (recovered != nullptr) {
-        recover_inside(text, run_text, m, *recovered, reaches);
+        recover_inside(text, run_text, m, *recovered, facts, reaches);
         if (reaches) {
           along.add_from(out, &next_found);
           along.add_from(*recovered, &next_recovered);

@@ -221,6 +221,11 @@ bool in_a_bank_grouping(std::string_view written) {
 // its own line (a bank word on the line before is about that line's
 // figures), and written in a bank's grouping.
 bool account_cut_out(std::string_view text, Span candidate) {
+  // An account's digits first: most candidates have too few or too many.
+  const std::string_view written = slice(text, candidate);
+  const auto digits = static_cast<std::size_t>(
+      std::count_if(written.begin(), written.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  if (digits > 14 || (digits < 11 && !ascii_digit_at(text, candidate.end))) return false;
   // The checks read no further than their word windows (and a last group's
   // digits) around the candidate: the line is looked for that far only.
   constexpr std::size_t kReach = 64;
@@ -277,7 +282,8 @@ bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, Le
 // accounts written inside it (an account followed by an amount or a
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
-                                std::vector<DetectorResult>* recovered, LettersRead& letters) {
+                                std::vector<DetectorResult>* recovered, LettersRead& letters,
+                                cut_outs::UnitFacts& facts) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
@@ -300,22 +306,23 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
         return true;
       },
       [&](Span candidate) { return account_cut_out(text, candidate); },
-      [&](Span account) { report(*recovered, kBankAccount, account); });
+      [&](Span account) { report(*recovered, kBankAccount, account); }, false, &facts);
 }
 
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
   LettersRead letters;
+  cut_outs::UnitFacts facts;
   if (may_match)
     re.for_each(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), results, recovered, letters);
+      judge_grouped_bank_account(text, m.span(), results, recovered, letters, facts);
     });
   // An account glued to the bank's name or a particle ("국민은행710-...").
   letters = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters, facts);
     });
 }
 

@@ -251,8 +251,8 @@ Span figure_across_mark_after(std::string_view text, std::size_t pos) {
 // Two figures of four digits, each bare on its far side, the second a later
 // time of day than the first.
 bool range_of_hours(std::string_view text, Span from, Span to) {
-  return from.size() == 4 && to.size() == 4 && !tied_before(text, from.start) && !tied_after(text, to.end) &&
-         is_time_range(text.substr(from.start, 4), text.substr(to.start, 4)) && !carries_unit(text, from) &&
+  return from.size() == 4 && to.size() == 4 && is_time_range(text.substr(from.start, 4), text.substr(to.start, 4)) &&
+         !tied_before(text, from.start) && !tied_after(text, to.end) && !carries_unit(text, from) &&
          !carries_unit(text, to);
 }
 
@@ -273,7 +273,8 @@ inline bool in_a_range_of_hours(std::string_view text, Span figure) {
                                                              !is_ascii_digit(text[a - 2])));
   const bool mark_after = b < text.size() && (text[b] == '~' || (b + 2 < text.size() && text[b] == ' ' &&
                                                                  text[b + 1] != ' ' && !is_ascii_digit(text[b + 1])));
-  return figure.size() == 4 && (mark_before || mark_after) && in_a_range_across_a_mark(text, figure);
+  return figure.size() == 4 && (mark_before || mark_after) && time_of_day(text.substr(figure.start, 4)) >= 0 &&
+         in_a_range_across_a_mark(text, figure);
 }
 
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
@@ -371,28 +372,32 @@ bool join_at(std::string_view text, std::size_t pos, std::string_view join) {
 // A unit of a row beside others is a figure standing alone between its
 // joins: nothing ties it to more digits ("1550~1630" is a range, "6812" of
 // "(062)6812" an area code's number), and it carries no unit.
-bool lone_figure(std::string_view text, Span unit) {
-  return !tied_before(text, unit.start) && !(unit.start > 0 && text[unit.start - 1] == ')') &&
-         !tied_after(text, unit.end) && !carries_unit(text, unit) &&
-         !(unit.size() == 4 && in_a_range_of_hours(text, unit));
+bool lone_figure(std::string_view text, Span unit, UnitFacts* facts) {
+  auto compute = [&] {
+    return !tied_before(text, unit.start) && !(unit.start > 0 && text[unit.start - 1] == ')') &&
+           !tied_after(text, unit.end) && !carries_unit(text, unit) &&
+           !(unit.size() == 4 && in_a_range_of_hours(text, unit));
+  };
+  return facts != nullptr ? facts->lone(unit, compute) : compute();
 }
 
 // A lone unit before `unit` (whose first character is a digit): a unit
 // written alike right before it, joined to it by `join`, that is a figure
 // standing alone. Its span, or an empty one.
-Span lone_unit_before(std::string_view text, Span unit, std::string_view join, std::size_t floor) {
+Span lone_unit_before(std::string_view text, Span unit, std::string_view join, std::size_t floor,
+                      UnitFacts* facts) {
   if (unit.start < unit.size() + join.size() + floor || !join_at(text, unit.start - join.size(), join))
     return {};
   const Span before{unit.start - join.size() - unit.size(), unit.start - join.size()};
-  if (!written_alike(text, unit, before.start) || !lone_figure(text, before)) return {};
+  if (!written_alike(text, unit, before.start) || !lone_figure(text, before, facts)) return {};
   return before;
 }
 
 // The same after `unit`.
-Span lone_unit_after(std::string_view text, Span unit, std::string_view join) {
+Span lone_unit_after(std::string_view text, Span unit, std::string_view join, UnitFacts* facts) {
   const Span after{unit.end + join.size(), unit.end + join.size() + unit.size()};
   if (after.end > text.size() || !join_at(text, unit.end, join) || !written_alike(text, unit, after.start) ||
-      !lone_figure(text, after))
+      !lone_figure(text, after, facts))
     return {};
   return after;
 }
@@ -446,15 +451,14 @@ std::size_t unit_start_before(std::string_view text, std::size_t start, std::siz
 
 // The end of the unit that goes on the chain after the unit ending at
 // `end`, at its last digit; npos when there is none. Letters and marks may
-// follow it, as they may follow a value's last digit (a syllable glued to
-// it is an ending), but no unit word or more of a time.
+// follow it, as they may follow a value's last digit, but no unit or more
+// of a time: beyond a row's end, a figure with a unit stands apart.
 std::size_t unit_end_after(std::string_view text, std::size_t end) {
   if (end + 1 >= text.size() || text[end] != ' ') return std::string_view::npos;
   std::size_t e = end + 1;
   while (e < text.size() && unit_character(text[e])) ++e;
   while (e > end + 1 && !is_ascii_digit(text[e - 1])) --e;
-  if (e == end + 1 || tied_after(text, e) || (e + 1 < text.size() && text[e] == ' ' && unit_word_after(text, Span{end + 1, e})))
-    return std::string_view::npos;
+  if (e == end + 1 || tied_after(text, e) || carries_unit(text, Span{end + 1, e})) return std::string_view::npos;
   return e;
 }
 
@@ -463,7 +467,7 @@ std::size_t unit_end_after(std::string_view text, std::size_t end) {
 // the stretch of units written alike that an earlier call saw, so that the
 // starts inside one long row are answered without reading it again.
 bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_view join, std::size_t max_groups,
-                                  AlikeRun* run) {
+                                  AlikeRun* run, UnitFacts* facts) {
   const std::size_t step = unit.size() + join.size();
   const std::size_t in_reach = unit.end + (max_groups - 1) * step;
   // A start inside the stretch read is a unit of it, joined as it is.
@@ -479,7 +483,7 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_
     const std::size_t start = p + join.size();
     std::size_t end = start;
     while (end < text.size() && is_ascii_digit(text[end]) && end - start <= unit.size()) ++end;
-    if (end - start != unit.size() || !lone_figure(text, Span{start, end})) {
+    if (end - start != unit.size() || !lone_figure(text, Span{start, end}, facts)) {
       if (start < in_reach) return true;
       break;
     }
@@ -729,7 +733,7 @@ std::string ascii_digits(std::string_view s) {
   return out;
 }
 
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) {
+Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, UnitFacts* facts) {
   Reading reading;
   WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
@@ -743,18 +747,25 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) 
   reading.beside_range_of_hours = alike && ((!form.marked && in_a_range_of_hours(text, form.first_unit)) ||
                                             in_a_range_of_hours(text, form.last_unit));
   reading.one_value = true;
-  reading.window_of_row = alike && ((!form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor))) ||
-                                    found(lone_unit_after(text, form.last_unit, form.unit_join)));
+  reading.window_of_row =
+      alike && ((!form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor, facts))) ||
+                found(lone_unit_after(text, form.last_unit, form.unit_join, facts)));
   // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
   // 4690 3075 3500원"); after a value's own last group a syllable is an
   // ending ("6467인데").
   if (reading.window_of_row && edge_group_carries_unit(text, Span{form.start, form.end})) reading = Reading{};
   // A currency sign makes the figure after it an amount ("$02 1234 5678").
   if (currency_sign_before(text, form.start)) reading = Reading{};
+  // A value that begins at a row's last unit is written across the row's
+  // end, where a figure with a unit stands apart ("3453 451129 08127원"
+  // after "5190 3863 1668 8581").
+  if (reading.one_value && !reading.window_of_row && !form.marked && edge_group_carries_unit(text, Span{form.start, form.end}) &&
+      found(lone_unit_before(text, form.first_unit, form.unit_join, floor, facts)))
+    reading = Reading{};
   return reading;
 }
 
-Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) {
+Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, UnitFacts* facts) {
   Row row;
   if (form.units < 2 || form.units > kLongestRow) {
     row.too_long = form.units > kLongestRow;
@@ -767,7 +778,7 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
   std::size_t before_count = 0;
   if (!form.marked) {
     for (Span unit = form.first_unit;;) {
-      unit = lone_unit_before(text, unit, form.unit_join, floor);
+      unit = lone_unit_before(text, unit, form.unit_join, floor, facts);
       if (!found(unit)) break;
       if (before_count + form.units == kLongestRow) {
         row.too_long = true;
@@ -786,7 +797,7 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor) 
     row.units[row.count++] = Span{start, p};
   }
   for (Span unit = form.last_unit;;) {
-    unit = lone_unit_after(text, unit, form.unit_join);
+    unit = lone_unit_after(text, unit, form.unit_join, facts);
     if (!found(unit)) break;
     if (row.count == kLongestRow) {
       row.too_long = true;
@@ -869,8 +880,35 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
   return false;
 }
 
+RowEnds row_ends(std::string_view text, const Row& row, const RowReading& reading) {
+  RowEnds ends;
+  const std::size_t n = row.count;
+  auto any_judge = [&](Span span) {
+    for (ValueJudge judge : reading.values_across_ends)
+      if (judge(text, span)) return true;
+    return false;
+  };
+  for (std::size_t b = 0; b < row.beyond_before_count && !ends.value_before; ++b)
+    ends.value_before = any_judge(Span{row.beyond_before[b], row.units[0].start - 1});
+  for (std::size_t b = 0; b < row.beyond_after_count && !ends.value_after; ++b)
+    ends.value_after = any_judge(Span{row.units[n - 1].end + 1, row.beyond_after[b]});
+  for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k) {
+    for (std::size_t b = 0; b < row.beyond_before_count; ++b)
+      if (any_judge(Span{row.beyond_before[b], row.units[k - 1].end})) {
+        ends.across_first |= 1u << k;
+        break;
+      }
+    for (std::size_t b = 0; b < row.beyond_after_count; ++b)
+      if (any_judge(Span{row.units[n - k].start, row.beyond_after[b]})) {
+        ends.across_last |= 1u << k;
+        break;
+      }
+  }
+  return ends;
+}
+
 std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row& row, const RowReading& reading,
-                                                const std::array<bool, kLongestRow>& own) {
+                                                const std::array<bool, kLongestRow>& own, const RowEnds* known_ends) {
   const std::size_t n = row.count, w = row.window;
   // The pieces that may begin at each unit, by their length in units: a
   // window of the kind (bit w), a figure of its own (bit 1), and the units
@@ -883,18 +921,26 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     if (reading.figure_of_its_own != nullptr && reading.figure_of_its_own(text.substr(unit.start, unit.size())))
       other[i] |= 1u << 1;
   }
-  // A value written wholly beyond the row's first or last unit, ending or
+  RowEnds ends;
+  auto apply = [&](const RowEnds& e) {
+    ends = e;
+    other[0] |= e.across_first;
+    for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k)
+      if (e.across_last & (1u << k)) other[n - k] |= 1u << k;
+  };
+  if (known_ends != nullptr) apply(*known_ends);
+  // The windows that an account of the row holds, with the pieces known. A
+  // value written wholly beyond the row's first or last unit, ending or
   // beginning right beside it, is something else beside its windows too.
-  bool value_before = false, value_after = false;
-  // The windows that an account of the row holds, with the pieces known.
   auto accounts = [&] {
     // from_start[i][b]: the units before i are accounted for, with (b = 1)
     // or without a piece other than the kind's windows; to_end[i][b]: the
     // units from i on.
     std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
     from_start[0][0] = true;
-    from_start[0][1] = value_before;
-    to_end[n][1] = value_after;
+    from_start[0][1] = ends.value_before;
+    to_end[n][0] = true;
+    to_end[n][1] = ends.value_after;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t b = 0; b < 2; ++b) {
         if (!from_start[i][b]) continue;
@@ -903,7 +949,6 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
           if (other[i] & (1u << k)) from_start[i + k][1] = true;
         }
       }
-    to_end[n][0] = true;
     for (std::size_t i = n; i-- > 0;)
       for (std::size_t k = 1; i + k <= n; ++k)
         for (std::size_t b = 0; b < 2; ++b) {
@@ -923,37 +968,17 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
     }
     return std::pair{accounted, all};
   };
-  // More pieces only add accounts: the values written across an end, whose
+  // More pieces only add accounts: the values at the row's ends, whose
   // checks cost most, are asked for only when some window is not yet
   // accounted for.
+  if (known_ends != nullptr) return accounts().first;
   if (auto [accounted, all] = accounts(); all) return accounted;
-  auto any_judge = [&](Span span) {
-    for (ValueJudge judge : reading.values_across_ends)
-      if (judge(text, span)) return true;
-    return false;
-  };
-  for (std::size_t b = 0; b < row.beyond_before_count && !value_before; ++b)
-    value_before = any_judge(Span{row.beyond_before[b], row.units[0].start - 1});
-  for (std::size_t b = 0; b < row.beyond_after_count && !value_after; ++b)
-    value_after = any_judge(Span{row.units[n - 1].end + 1, row.beyond_after[b]});
-  for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k) {
-    for (std::size_t b = 0; b < row.beyond_before_count; ++b)
-      if (any_judge(Span{row.beyond_before[b], row.units[k - 1].end})) {
-        other[0] |= 1u << k;
-        break;
-      }
-    for (std::size_t b = 0; b < row.beyond_after_count; ++b)
-      if (any_judge(Span{row.units[n - k].start, row.beyond_after[b]})) {
-        other[n - k] |= 1u << k;
-        break;
-      }
-  }
-  const auto accounted = accounts().first;
-  return accounted;
+  apply(row_ends(text, row, reading));
+  return accounts().first;
 }
 
 bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
-                     AlikeRun* run) {
+                     AlikeRun* run, UnitFacts* facts) {
   if (tied_before(text, start)) return false;
   const std::size_t first = digits_from(text, start);
   if (first >= value.bounds.min_digits) return true;  // may be a value of one group
@@ -971,8 +996,8 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   if (!is_join(text[after_group])) return false;
   if (text[after_group] != ' ') return true;
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, join, floor)) ||
-         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, run);
+  return !found(lone_unit_before(text, unit, join, floor, facts)) ||
+         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, run, facts);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -104,6 +104,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -229,6 +231,32 @@ bool holds_range_of_hours(std::string_view text, Span span);
 // The ASCII digits of `s`, in order.
 std::string ascii_digits(std::string_view s);
 
+// What a detector's pass over a text has worked out about the units of its
+// rows, each worked out once however many candidates ask: every candidate
+// inside a long row of figures reads the row. The facts of the units near
+// the look are kept (a unit's start picks its place); one object serves one
+// text.
+class UnitFacts {
+ public:
+  // Whether the unit [start, end) stands alone as a figure, worked out by
+  // `compute` unless known.
+  template <class Compute>
+  bool lone(Span unit, Compute&& compute) {
+    if (entries_ == nullptr) entries_ = std::make_unique<std::array<Entry, kKept>>();
+    Entry& e = (*entries_)[unit.start % kKept];
+    if (e.start != unit.start || e.end != unit.end) e = Entry{unit.start, unit.end, compute()};
+    return e.lone;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 256;
+  struct Entry {
+    std::size_t start = static_cast<std::size_t>(-1), end = 0;
+    bool lone = false;
+  };
+  std::unique_ptr<std::array<Entry, kKept>> entries_;  // made on first use
+};
+
 // How a candidate is written. Its units are its parts between blank joins:
 // digit groups tied by hyphens or dots ("010-3022" and "0728" of
 // "010-3022 0728"); a "+" or an area code's brackets belong to the first.
@@ -251,7 +279,7 @@ struct Reading {
   bool beside_range_of_hours = false;
   WrittenForm form;            // as far as it could be read
 };
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0);
+Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0, UnitFacts* facts = nullptr);
 
 // The row of which `candidate` (read as a window of a row) is a window: its
 // units, in order, and how many units a window has.
@@ -267,7 +295,7 @@ struct Row {
   std::size_t beyond_before_count = 0, beyond_after_count = 0;
   Span span() const { return count == 0 ? Span{} : Span{units[0].start, units[count - 1].end}; }
 };
-Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0);
+Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0, UnitFacts* facts = nullptr);
 
 // A word of the kind labels the row starting at `pos`: it lies within
 // kKindWordReach bytes before it, and only blanks, ":", "#", ".", "번호",
@@ -352,12 +380,25 @@ class ValuesAlong {
   std::size_t reach_ = 0, first_ = 0;
 };
 
+// The values at a row's ends, of any kind, that `reading` asks of: written
+// wholly beyond its first or last unit right beside it, or across an end,
+// with bit k of `across_first` (`across_last`) set for k of the row's first
+// (last) units.
+struct RowEnds {
+  bool value_before = false, value_after = false;
+  std::uint32_t across_first = 0, across_last = 0;
+  bool any() const { return value_before || value_after || across_first != 0 || across_last != 0; }
+};
+RowEnds row_ends(std::string_view text, const Row& row, const RowReading& reading);
+
 // The windows of a row that some account of the whole row (rule 6a) holds:
 // `own[i]` tells whether the window of the units from i is one of the
-// kind's that begins so and passes. The figures of their own and the other
-// kinds' values are asked of `reading` on the row's units.
+// kind's that begins so and passes. The figures of their own are asked of
+// `reading` on the row's units; the values at its ends are `ends`, or asked
+// of `reading` where needed when that is null.
 std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row& row, const RowReading& reading,
-                                                const std::array<bool, kLongestRow>& own);
+                                                const std::array<bool, kLongestRow>& own,
+                                                const RowEnds* ends = nullptr);
 
 // The values of `row` by rule 6, in text order; none for a row of figures.
 // At most kLongestRow of them. `passes` is the detector's checks on a
@@ -395,15 +436,20 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   // Rule 6a, without a word of the kind: the windows of an account of the
   // row. A row that only something beside its windows could account for,
   // with nothing beside them, is read no further.
-  if (begins_so && (form.rows.windows_alone_make_values || form.rows.figure_of_its_own != nullptr ||
-                    row.beyond_before_count > 0 || row.beyond_after_count > 0)) {
+  // Where only a value at its ends can, those are asked for first: most
+  // rows have none, and the windows' checks cost more.
+  const bool needs_ends = !form.rows.windows_alone_make_values && form.rows.figure_of_its_own == nullptr;
+  RowEnds ends;
+  if (needs_ends && begins_so && (row.beyond_before_count > 0 || row.beyond_after_count > 0))
+    ends = row_ends(text, row, form.rows);
+  if (begins_so && (!needs_ends || ends.any())) {
     std::array<bool, kLongestRow> own{};
     bool any = false;
     for (std::size_t first = 0; first < windows; ++first) {
       own[first] = begins[first] && passing(first);
       any = any || own[first];
     }
-    if (any) taken = accounted_windows(text, row, form.rows, own);
+    if (any) taken = accounted_windows(text, row, form.rows, own, needs_ends ? &ends : nullptr);
     // Windows that overlap, in different accounts: either may be the value,
     // and both are covered.
     for (std::size_t first = 0; first < windows; ++first) {
@@ -454,7 +500,7 @@ struct AlikeRun {
 // search; `run`, kept by the caller across the starts of one look, spares
 // reading a long row again at each of its units.
 bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor = 0,
-                     AlikeRun* run = nullptr);
+                     AlikeRun* run = nullptr, UnitFacts* facts = nullptr);
 
 // Looks inside `rejected` and the matches that follow it up to its end.
 //   find(pos, Span& m):  the next match of the pattern at or after `pos`
@@ -472,7 +518,7 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
 template <class Find, class Judge, class Report>
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators,
                           const ValueForm& form, Find&& find, Judge&& judge, Report&& report,
-                          bool whole_first = false) {
+                          bool whole_first = false, UnitFacts* facts = nullptr) {
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   // The end of the last value found: no row reaches back past it.
   std::size_t floor = 0;
@@ -490,7 +536,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // Where the look goes on when `m` is taken, or kNotAValue.
   auto take = [&](Span m) -> std::size_t {
     if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
-    const Reading reading = read_in_place(text, m, floor);
+    const Reading reading = read_in_place(text, m, floor, facts);
     if (!reading.one_value || (reading.beside_range_of_hours && !kind_word_before(reading.form.start)))
       return kNotAValue;
     if (!reading.window_of_row) {
@@ -504,12 +550,13 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       // the units before `pos` taken.
       auto reading_from = [&](std::size_t pos, std::size_t past) -> Span {
         Span other;
-        if (!may_begin_value(text, pos, form, pos) || !find(pos, other) || other.start >= past || other.end <= past)
+        if (!may_begin_value(text, pos, form, pos, nullptr, facts) || !find(pos, other) || other.start >= past ||
+            other.end <= past)
           return {};
         // A figure that carries a unit after the value stands apart from
         // it: no other reading takes it ("3000" of "… 1603 3000회").
         auto passes = [&](Span o) {
-          const Reading reading_other = read_in_place(text, o, pos);
+          const Reading reading_other = read_in_place(text, o, pos, facts);
           return within(text.substr(o.start, o.size()), form.bounds) && reading_other.one_value &&
                  !reading_other.window_of_row && !reading_other.beside_range_of_hours &&
                  !ends_in_a_figure_with_a_unit(text, o) && judge(o);
@@ -537,7 +584,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
       floor = value.end;
       return value.end;
     }
-    const Row row = read_row(text, reading.form, floor);
+    const Row row = read_row(text, reading.form, floor, facts);
     const std::vector<Span> values =
         row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
     if (values.empty()) return kNotAValue;
@@ -566,7 +613,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   run.look_end = stop;
   while ((pos = digit_group_from(text, pos, stop)) < stop) {
     // Group starts that cannot begin a value are passed over unsearched.
-    if (!may_begin_value(text, pos, form, floor, &run)) {
+    if (!may_begin_value(text, pos, form, floor, &run, facts)) {
       pos = next_digit_group(text, Span{pos, stop});
       continue;
     }

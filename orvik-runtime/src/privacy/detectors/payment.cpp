@@ -236,6 +236,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
   // The values found before the first match that reaches into another item.
   cut_outs::ValuesAlong earlier;
   bool gathered = false;
+  cut_outs::UnitFacts facts;
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
     // A match that reaches into an item beside it (a time, a figure with a
     // unit) is looked into.
@@ -266,7 +267,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
           return true;
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
-        [&](Span found) { report_card(trimmed(text, found), *recovered); });
+        [&](Span found) { report_card(trimmed(text, found), *recovered); }, false, &facts);
     if (!reaches) return;
     // The values inside, cards or the telephone numbers found before,
     // replace the match where they account for it.
