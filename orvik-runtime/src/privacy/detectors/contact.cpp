@@ -425,7 +425,9 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
   if (!is_ascii_digit(text[run.start])) return;
   const GluedWord word = hangul_syllable_before(text, run.start) ? GluedWord::Word
                                                                  : phone_word_glued_before(text, run.start);
-  if (word == GluedWord::None) return;
+  // After an abbreviation, a number that does not begin with its area code
+  // is a code's; the groups after its first are the ordinary scan's.
+  if (word == GluedWord::None || (word == GluedWord::Abbreviation && text[run.start] != '0')) return;
   const std::string_view run_text = text.substr(0, run.end);
   RegexMatch match;
   if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;

@@ -173,6 +173,9 @@ bool may_be_unit_byte(char c) { return c == '%' || c == '$' || context::letter_b
 
 // The figure has a currency sign right before it or a unit glued to it.
 bool currency_sign_before(std::string_view text, std::size_t start) {
+  // Every sign ends in "$" or a byte beyond ASCII: most figures are
+  // answered by the byte before them.
+  if (start == 0 || (static_cast<unsigned char>(text[start - 1]) < 0x80 && text[start - 1] != '$')) return false;
   for (std::string_view sign : kCurrencySigns)
     if (start >= sign.size() && text.substr(start - sign.size(), sign.size()) == sign) return true;
   return false;
@@ -180,8 +183,12 @@ bool currency_sign_before(std::string_view text, std::size_t start) {
 
 bool carries_glued_unit_here(std::string_view text, Span figure) {
   if (currency_sign_before(text, figure.start)) return true;
+  if (figure.end >= text.size()) return false;
+  // Only the units that begin with the byte after the figure.
+  const char first = ascii_letter(text[figure.end]) ? static_cast<char>(text[figure.end] | 0x20) : text[figure.end];
   for (std::string_view unit : kGluedUnits)
-    if (word_at(text, figure.end, unit) && (!ascii_letter(unit.front()) || ascii_word_ends(text, figure.end + unit.size())))
+    if (unit.front() == first && word_at(text, figure.end, unit) &&
+        (!ascii_letter(unit.front()) || ascii_word_ends(text, figure.end + unit.size())))
       return true;
   return false;
 }
@@ -369,6 +376,8 @@ bool join_at(std::string_view text, std::size_t pos, std::string_view join) {
   return join.size() == 1 || (text[pos + 1] == '-' && text[pos + 2] == ' ');
 }
 
+bool found(Span s) { return s.end > s.start; }
+
 // A unit of a row beside others is a figure standing alone between its
 // joins: nothing ties it to more digits ("1550~1630" is a range, "6812" of
 // "(062)6812" an area code's number), and it carries no unit.
@@ -378,7 +387,10 @@ bool lone_figure(std::string_view text, Span unit, UnitFacts* facts) {
            !tied_after(text, unit.end) && !carries_unit(text, unit) &&
            !(unit.size() == 4 && in_a_range_of_hours(text, unit));
   };
-  return facts != nullptr ? facts->lone(unit, compute) : compute();
+  if (facts == nullptr) return compute();
+  UnitFacts::Facts& known = facts->of(unit);
+  if (known.lone < 0) known.lone = compute() ? 1 : 0;
+  return known.lone > 0;
 }
 
 // A lone unit before `unit` (whose first character is a digit): a unit
@@ -402,7 +414,50 @@ Span lone_unit_after(std::string_view text, Span unit, std::string_view join, Un
   return after;
 }
 
-bool found(Span s) { return s.end > s.start; }
+// How many lone units, each written like `unit` and joined to the next by
+// `join`, go on the chain before it (`forward`: after it), up to
+// kLongestRow. Each unit's count is worked out once: a long row costs as
+// many steps as it has units, whatever the number of candidates in it.
+std::size_t lone_units_along(std::string_view text, Span unit, std::string_view join, bool forward,
+                             UnitFacts* facts) {
+  auto next = [&](Span u) {
+    return forward ? lone_unit_after(text, u, join, facts) : lone_unit_before(text, u, join, 0, facts);
+  };
+  const std::size_t j = join.size() == 1 ? 0 : 1;
+  auto known = [&](Span u) -> signed char& {
+    UnitFacts::Facts& f = facts->of(u);
+    return forward ? f.after[j] : f.before[j];
+  };
+  // chain[k] is the k-th lone unit along from `unit` (chain[0]).
+  std::array<Span, kLongestRow + 1> chain{};
+  chain[0] = unit;
+  std::size_t n = 1, beyond = 0;  // lone units along the chain's last unit
+  bool exact = true;              // whether `beyond` is known
+  for (;;) {
+    const Span last = chain[n - 1];
+    if (facts != nullptr && known(last) >= 0) {
+      beyond = static_cast<std::size_t>(known(last));
+      break;
+    }
+    if (n == chain.size()) {
+      exact = false;
+      break;
+    }
+    const Span u = next(last);
+    if (!found(u)) break;
+    chain[n++] = u;
+  }
+  // Kept from the farthest unit to `unit`, so that where two units take one
+  // place the nearer, asked next, stays.
+  for (std::size_t i = n; facts != nullptr && i-- > 0;) {
+    const std::size_t along = n - 1 - i + beyond;
+    if (exact || along >= kLongestRow) known(chain[i]) = static_cast<signed char>(std::min(along, kLongestRow));
+  }
+  return std::min(n - 1 + beyond, kLongestRow);
+}
+
+
+
 
 // The start of the unit of `form` after the one ending at `end`, which a
 // unit join follows.
@@ -530,6 +585,55 @@ bool time_part_until(std::string_view text, std::size_t end) {
 }
 
 }  // namespace
+
+bool inside_a_long_row(std::string_view text, Span span, UnitFacts* facts) {
+  if (facts == nullptr || !digit_at(text, span.start) || tied_before(text, span.start)) return false;
+  // The row goes on past the span's last digit: asked first, as most spans
+  // end where their row does.
+  std::size_t last = span.end;
+  while (last > span.start && !is_ascii_digit(text[last - 1])) --last;
+  if (!(digit_at(text, last) || (join_at(text, last, " ") && digit_at(text, last + 1)) ||
+        (join_at(text, last, " - ") && digit_at(text, last + 3))))
+    return false;
+  // ... and holds nothing but digits and joins for as far as a look reaches.
+  const std::size_t reach = span.end + kLookInsideReach;
+  if (reach > text.size()) return false;
+  for (std::size_t p = last; p < reach; ++p)
+    if (!is_ascii_digit(text[p]) && text[p] != ' ' && text[p] != '-') return false;
+  const Span unit{span.start, span.start + digits_from(text, span.start)};
+  if (tied_after(text, unit.end)) return false;
+  for (std::string_view join : {std::string_view(" "), std::string_view(" - ")}) {
+    if (!join_at(text, unit.end, join)) continue;
+    const std::size_t step = unit.size() + join.size();
+    UnitFacts::Stretch& known = facts->stretch();
+    // A unit of the stretch known: the same length and join, in its place,
+    // written like its units.
+    const bool in_known = known.join == join.size() && known.size == unit.size() && known.first <= unit.start &&
+                          unit.end <= known.end && (unit.start - known.first) % step == 0 &&
+                          written_alike(text, Span{known.first, known.first + known.size}, unit.start);
+    if (!in_known) {
+      if (!lone_figure(text, unit, facts)) return false;
+      // A new stretch from `unit`, with the lone units before it, as many
+      // as a row that is read.
+      known = UnitFacts::Stretch{unit.start, unit.end, unit.size(), join.size()};
+      Span first = unit;
+      for (std::size_t i = 0; i < kLongestRow; ++i) {
+        const Span before = lone_unit_before(text, first, join, 0, facts);
+        if (!found(before)) break;
+        first = before;
+      }
+      known.first = first.start;
+    }
+    // Read on as far as the look reaches, each unit once in the pass.
+    for (Span last{known.end - known.size, known.end}; known.end < reach;) {
+      last = lone_unit_after(text, last, join, facts);
+      if (!found(last)) break;
+      known.end = last.end;
+    }
+    if (known.end >= reach && (known.end - known.first + join.size()) / step > kLongestRow) return true;
+  }
+  return false;
+}
 
 bool reaches_into_another_item(std::string_view text, Span span) {
   for (std::size_t p = span.start; p + 2 < span.end; ++p)
@@ -772,22 +876,18 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, 
     return row;
   }
   row.window = form.units;
-  // The lone units before the candidate, nearest first, then moved into
-  // place ahead of its own units.
-  std::array<Span, kLongestRow> before{};
-  std::size_t before_count = 0;
+  const std::size_t size = form.first_unit.size(), step = size + form.unit_join.size();
   if (!form.marked) {
-    for (Span unit = form.first_unit;;) {
-      unit = lone_unit_before(text, unit, form.unit_join, floor, facts);
-      if (!found(unit)) break;
-      if (before_count + form.units == kLongestRow) {
-        row.too_long = true;
-        return row;
-      }
-      before[before_count++] = unit;
+    // The lone units before it, none before `floor`.
+    const std::size_t start = form.first_unit.start;
+    const std::size_t before = std::min(lone_units_along(text, form.first_unit, form.unit_join, false, facts),
+                                        start >= floor ? (start - floor) / step : 0);
+    if (before + form.units > kLongestRow) {
+      row.too_long = true;
+      return row;
     }
+    for (std::size_t i = before; i > 0; --i) row.units[row.count++] = Span{start - i * step, start - i * step + size};
   }
-  for (std::size_t i = before_count; i > 0; --i) row.units[row.count++] = before[i - 1];
   // The candidate's own units, split at its unit joins (not the blank after
   // an area code's bracket, which is part of the first).
   row.units[row.count++] = form.first_unit;
@@ -796,15 +896,13 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, 
     p = unit_end(text, form, start);
     row.units[row.count++] = Span{start, p};
   }
-  for (Span unit = form.last_unit;;) {
-    unit = lone_unit_after(text, unit, form.unit_join, facts);
-    if (!found(unit)) break;
-    if (row.count == kLongestRow) {
-      row.too_long = true;
-      return row;
-    }
-    row.units[row.count++] = unit;
+  const std::size_t after = lone_units_along(text, form.last_unit, form.unit_join, true, facts);
+  if (row.count + after > kLongestRow) {
+    row.too_long = true;
+    return row;
   }
+  for (std::size_t i = 1; i <= after; ++i)
+    row.units[row.count++] = Span{form.last_unit.start + i * step, form.last_unit.start + i * step + size};
   if (!form.marked)
     for (std::size_t at = row.units[0].start; row.beyond_before_count < kMostUnitsBeyondAnEnd;) {
       at = unit_start_before(text, at, floor);
@@ -834,8 +932,11 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
   // The word, or the word and a particle glued to it ("카드는").
   static constexpr std::string_view kParticles[] = {"는", "은", "이", "가"};
   auto word_ends_at = [&](std::size_t at) {
+    // Only the words that end with the byte before `at`.
+    if (at == 0) return false;
+    const char last = ascii_letter(text[at - 1]) ? static_cast<char>(text[at - 1] | 0x20) : text[at - 1];
     for (std::string_view word : words)
-      if (ends_at(at, word) &&
+      if (word.back() == last && ends_at(at, word) &&
           !(ascii_letter(word.front()) && at - word.size() > 0 && ascii_letter(text[at - word.size() - 1])))
         return true;
     return false;

@@ -234,27 +234,39 @@ std::string ascii_digits(std::string_view s);
 // What a detector's pass over a text has worked out about the units of its
 // rows, each worked out once however many candidates ask: every candidate
 // inside a long row of figures reads the row. The facts of the units near
-// the look are kept (a unit's start picks its place); one object serves one
+// the look are kept (a unit's start picks its place, and a unit that takes
+// the place of another starts with nothing known); one object serves one
 // text.
 class UnitFacts {
  public:
-  // Whether the unit [start, end) stands alone as a figure, worked out by
-  // `compute` unless known.
-  template <class Compute>
-  bool lone(Span unit, Compute&& compute) {
-    if (entries_ == nullptr) entries_ = std::make_unique<std::array<Entry, kKept>>();
-    Entry& e = (*entries_)[unit.start % kKept];
-    if (e.start != unit.start || e.end != unit.end) e = Entry{unit.start, unit.end, compute()};
-    return e.lone;
+  struct Facts {
+    std::size_t start = static_cast<std::size_t>(-1), end = 0;
+    signed char lone = -1;  // whether it stands alone as a figure; -1: not known
+    // How many lone units written alike go on the chain before and after
+    // it (at most kLongestRow), joined by a blank [0] or a spaced hyphen
+    // [1]; -1: not known.
+    std::array<signed char, 2> before{-1, -1}, after{-1, -1};
+  };
+  // The last stretch of lone units written alike and joined alike that a
+  // look has read, from its first unit's start to its last unit's end; its
+  // units' length and the length of their join.
+  struct Stretch {
+    std::size_t first = 0, end = 0, size = 0, join = 0;
+  };
+  Stretch& stretch() { return stretch_; }
+
+  // The facts of the unit [start, end).
+  Facts& of(Span unit) {
+    if (entries_ == nullptr) entries_ = std::make_unique<std::array<Facts, kKept>>();
+    Facts& f = (*entries_)[unit.start % kKept];
+    if (f.start != unit.start || f.end != unit.end) f = Facts{unit.start, unit.end};
+    return f;
   }
 
  private:
   static constexpr std::size_t kKept = 256;
-  struct Entry {
-    std::size_t start = static_cast<std::size_t>(-1), end = 0;
-    bool lone = false;
-  };
-  std::unique_ptr<std::array<Entry, kKept>> entries_;  // made on first use
+  std::unique_ptr<std::array<Facts, kKept>> entries_;  // made on first use
+  Stretch stretch_;
 };
 
 // How a candidate is written. Its units are its parts between blank joins:
@@ -315,6 +327,13 @@ bool reaches_into_another_item(std::string_view text, Span span);
 // The last group of `span` is a figure that carries a unit glued to it,
 // joined to the rest by a blank ("3000" of "… 1603 3000회").
 bool ends_in_a_figure_with_a_unit(std::string_view text, Span span);
+
+// Whether `span` lies in a row of lone figures, written alike and joined
+// alike, longer than a row that is read (kLongestRow units) and going on
+// past it for more than a look's reach: every candidate in it is a window
+// of that row, or splits one of its units, and none is a value. Answered
+// from `facts` (false without them).
+bool inside_a_long_row(std::string_view text, Span span, UnitFacts* facts);
 
 // The fewest digits of any value of the numeric kinds (a service number).
 inline constexpr std::size_t kFewestDigitsOfAValue = 8;
@@ -606,6 +625,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // nothing to find.
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits))
     return;
+  if (inside_a_long_row(text, rejected, facts)) return;
   std::size_t pos = whole_first ? take(rejected) : kNotAValue;
   if (pos == kNotAValue) pos = after(rejected);
   Span m;
