@@ -603,7 +603,7 @@ bool inside_a_long_row(std::string_view text, Span span, UnitFacts* facts) {
   const Span unit{span.start, span.start + digits_from(text, span.start)};
   if (tied_after(text, unit.end)) return false;
   for (std::string_view join : {std::string_view(" "), std::string_view(" - ")}) {
-    if (!join_at(text, unit.end, join)) continue;
+    if (!join_at(text, unit.end, join) || !digit_at(text, unit.end + join.size())) continue;
     const std::size_t step = unit.size() + join.size();
     UnitFacts::Stretch& known = facts->stretch();
     // A unit of the stretch known: the same length and join, in its place,
@@ -706,6 +706,13 @@ bool ends_in_a_figure_with_a_unit(std::string_view text, Span span) {
   while (end > span.start && !is_ascii_digit(text[end - 1])) --end;
   const std::size_t start = end - digits_before(text, end);
   return start > span.start && text[start - 1] == ' ' && carries_glued_unit(text, Span{start, end});
+}
+
+bool reads_on_past(std::string_view text, std::size_t end, std::string_view separators) {
+  std::size_t p = end;
+  while (p < text.size() && !is_ascii_digit(text[p]) && separators.find(text[p]) != std::string_view::npos) ++p;
+  if (p == end || !digit_at(text, p)) return false;
+  return !(text[p - 1] == ' ' && carries_glued_unit(text, Span{p, p + digits_from(text, p)}));
 }
 
 Span without_time_parts(std::string_view text, Span match) {

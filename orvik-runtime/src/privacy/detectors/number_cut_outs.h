@@ -335,6 +335,11 @@ bool ends_in_a_figure_with_a_unit(std::string_view text, Span span);
 // from `facts` (false without them).
 bool inside_a_long_row(std::string_view text, Span span, UnitFacts* facts);
 
+// A reading that ends past `end` may be written: a digit group follows,
+// after nothing but `separators`, and is no figure with a unit glued to it
+// beyond a blank (every such reading would end with that figure).
+bool reads_on_past(std::string_view text, std::size_t end, std::string_view separators);
+
 // The fewest digits of any value of the numeric kinds (a service number).
 inline constexpr std::size_t kFewestDigitsOfAValue = 8;
 
@@ -585,7 +590,10 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
           if (end > past && passes(Span{other.start, end})) return Span{other.start, end};
         return {};
       };
-      for (std::size_t pos = next_digit_group(text, m); pos < m.end; pos = next_digit_group(text, Span{pos, m.end})) {
+      // Only where a reading can go on past the value: a group follows it,
+      // and is no figure with a unit.
+      const std::size_t from = reads_on_past(text, m.end, separators) ? next_digit_group(text, m) : m.end;
+      for (std::size_t pos = from; pos < m.end; pos = next_digit_group(text, Span{pos, m.end})) {
         const Span other = reading_from(pos, m.end);
         if (!other.matched()) continue;
         // Unless a third reading, beginning past the value inside the other,
@@ -632,8 +640,11 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   AlikeRun run;
   run.look_end = stop;
   while ((pos = digit_group_from(text, pos, stop)) < stop) {
-    // Group starts that cannot begin a value are passed over unsearched.
-    if (!may_begin_value(text, pos, form, floor, &run, facts)) {
+    // Group starts that cannot begin a value are passed over unsearched:
+    // those that split a unit or continue a row, and those with too few
+    // digits in reach.
+    if (!may_begin_value(text, pos, form, floor, &run, facts) ||
+        !digits_in_reach(text, pos, stop + kLookInsideReach, separators, form.bounds.min_digits)) {
       pos = next_digit_group(text, Span{pos, stop});
       continue;
     }
