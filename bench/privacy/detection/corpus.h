@@ -293,6 +293,11 @@ inline const std::vector<HostileText>& hostile_texts() {
       // numbers, times before figures, figures with units, words of a kind.
       {"dash_rows", [](std::size_t n) { return repeat_to("1234 - 5678 - ", n); }},
       {"glued_words", [](std::size_t n) { return repeat_to("TEL010-1234-5678 M1588-1234 mobile_02)123-4567 ", n); }},
+      // Letters glued to digits that make codes, not numbers: nothing to find.
+      {"glued_codes",
+       [](std::size_t n) { return repeat_to("KR010-2024-0012 SM-G9910 AB1234-5678 X1588-1234 T2024-1231 ", n); }},
+      // A row of figures joined by en dashes, as detect_text reads it.
+      {"en_dash_rows", [](std::size_t n) { return repeat_to("1234 \u2013 5678 \u2013 ", n); }},
       {"time_logs", [](std::size_t n) { return repeat_to("01:03:02 5190 9721 1489 7905 ", n); }},
       {"unit_rows", [](std::size_t n) { return repeat_to("5432 6948 4690 3075 3500원 ", n); }},
       {"label_rows", [](std::size_t n) { return repeat_to("카드 3570 9101 1314 0887 5104 ", n); }},

@@ -25,7 +25,7 @@ constexpr std::string_view kShapes[] = {
     "ones",          "fours",          "figure_rows",      "year_rows",        "digit_dash",
     "digit_groups",  "numbered_phones", "glued_numbers",   "card_rows",        "card_figure_rows",
     "range_rows",    "bracket_phones", "phone_year_cards", "card_expiry_rows", "dash_rows",
-    "glued_words",   "time_logs",      "unit_rows",        "label_rows"};
+    "glued_words",   "glued_codes",    "time_logs",        "unit_rows",        "label_rows"};
 
 void numeric_detectors(std::string_view text, std::vector<DetectorResult>& out,
                        std::vector<DetectorResult>* recovered) {

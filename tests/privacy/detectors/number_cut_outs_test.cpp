@@ -295,7 +295,8 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"2) 031)437-7271", 3, true},   // an area code closed by a bracket
       {"2) 031)437-7271", 0, false},  // ... not a list marker
       {"12 4532015112830366", 3, true},  // a value of one group
-      {"2024 3456 7230 1234 5678원", 5, true},  // the row ends before a figure with a unit
+      {"2024 3456 7230 1234 5678원", 5, false},  // a figure with a unit ends the row, and no value takes it
+      {"2024 3456 230123 5678원", 5, true},      // ... but a unit written otherwise comes first
   };
   for (const auto& c : cases)
     EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;

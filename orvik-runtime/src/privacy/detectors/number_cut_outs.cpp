@@ -539,7 +539,10 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::string_
     std::size_t end = start;
     while (end < text.size() && is_ascii_digit(text[end]) && end - start <= unit.size()) ++end;
     if (end - start != unit.size() || !lone_figure(text, Span{start, end}, facts)) {
-      if (start < in_reach) return true;
+      // A figure with a unit ends the row: no value that begins in the row
+      // takes it.
+      if (start < in_reach && !(end - start == unit.size() && carries_glued_unit(text, Span{start, end})))
+        return true;
       break;
     }
     p = end;
