@@ -416,6 +416,29 @@ GluedWord phone_word_glued_before(std::string_view text, std::size_t pos) {
   return GluedWord::None;
 }
 
+// The match of the glued pattern that starts at `start` (a digit), or an
+// empty span. Where the characters it may take are ASCII, they are read
+// here: the longest stretch of them, at most the pattern's 26, that ends in
+// a digit and holds at least 8 characters (eight digits in a row are such a
+// stretch too). Otherwise the pattern is asked.
+Span glued_match(std::string_view run_text, std::size_t start) {
+  constexpr std::size_t kLongest = 26, kShortest = 8;
+  std::size_t end = 0;  // one past the last digit read
+  for (std::size_t p = start; p < run_text.size() && p - start < kLongest; ++p) {
+    const char c = run_text[p];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      RegexMatch match;
+      if (!glued_phone_pattern().find_at(run_text, start, match) || match.span().start != start) return {};
+      return match.span();
+    }
+    if (is_ascii_digit(c))
+      end = p + 1;
+    else if (std::string_view(" .()/-").find(c) == std::string_view::npos)
+      break;
+  }
+  return end >= start + kShortest ? Span{start, end} : Span{};
+}
+
 // The number glued to a Hangul syllable or to a word of its kind at the
 // start of `run`, judged as an ordinary match that must stand as one value
 // in its place, and the numbers inside it when it is rejected or reaches
@@ -429,10 +452,8 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
   // is a code's; the groups after its first are the ordinary scan's.
   if (word == GluedWord::None || (word == GluedWord::Abbreviation && text[run.start] != '0')) return;
   const std::string_view run_text = text.substr(0, run.end);
-  RegexMatch match;
-  if (!glued_phone_pattern().find_at(run_text, run.start, match)) return;
-  const Span m = match.span();
-  if (m.start != run.start) return;
+  const Span m = glued_match(run_text, run.start);
+  if (!m.matched()) return;
   // After an abbreviation, a number from its area code on.
   auto glued_value = [&](Span s) {
     return s.start != run.start || word != GluedWord::Abbreviation || text[s.start] == '0';
