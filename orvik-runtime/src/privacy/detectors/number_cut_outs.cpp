@@ -711,6 +711,26 @@ bool ends_in_a_figure_with_a_unit(std::string_view text, Span span) {
   return start > span.start && text[start - 1] == ' ' && carries_glued_unit(text, Span{start, end});
 }
 
+bool begins_in_reach(std::string_view text, Span span, bool (*may_begin)(std::string_view first_unit),
+                     UnitFacts* facts) {
+  // Bytes read around the span: a row that is read, of at most kLongestRow
+  // units of which any two make at most a value (so each of at most 20
+  // digits and joins), with their joins, reaches no further beyond the
+  // candidates, which begin inside the span and end within the look's reach.
+  constexpr std::size_t kReadAround = kLongestRow * (20 + 3);
+  const std::size_t lo = span.start > kReadAround ? span.start - kReadAround : 0;
+  const std::size_t hi = std::min(text.size(), span.end + kLookInsideReach + kReadAround);
+  UnitFacts::Begins fresh;
+  UnitFacts::Begins& read = facts != nullptr ? facts->begins() : fresh;
+  for (std::size_t p = std::max(read.scanned, lo); p < hi; ++p) {
+    const bool group_start = is_ascii_digit(text[p]) && (p == 0 || !is_ascii_digit(text[p - 1]));
+    if ((group_start || text[p] == '+' || text[p] == '(') && may_begin(text.substr(p, std::min<std::size_t>(4, hi - p))))
+      read.latest = p;
+  }
+  read.scanned = std::max(read.scanned, hi);
+  return read.latest != std::string_view::npos && read.latest >= lo;
+}
+
 bool reads_on_past(std::string_view text, std::size_t end, std::string_view separators) {
   std::size_t p = end;
   while (p < text.size() && !is_ascii_digit(text[p]) && separators.find(text[p]) != std::string_view::npos) ++p;

@@ -255,6 +255,13 @@ class UnitFacts {
   };
   Stretch& stretch() { return stretch_; }
 
+  // How far the text has been read for where values of the kind may begin,
+  // and the last such place found (npos: none).
+  struct Begins {
+    std::size_t scanned = 0, latest = static_cast<std::size_t>(-1);
+  };
+  Begins& begins() { return begins_; }
+
   // The facts of the unit [start, end).
   Facts& of(Span unit) {
     if (entries_ == nullptr) entries_ = std::make_unique<std::array<Facts, kKept>>();
@@ -267,6 +274,7 @@ class UnitFacts {
   static constexpr std::size_t kKept = 256;
   std::unique_ptr<std::array<Facts, kKept>> entries_;  // made on first use
   Stretch stretch_;
+  Begins begins_;
 };
 
 // How a candidate is written. Its units are its parts between blank joins:
@@ -339,6 +347,14 @@ bool inside_a_long_row(std::string_view text, Span span, UnitFacts* facts);
 // after nothing but `separators`, and is no figure with a unit glued to it
 // beyond a blank (every such reading would end with that figure).
 bool reads_on_past(std::string_view text, std::size_t end, std::string_view separators);
+
+// Whether a value of a kind can begin as far around `span` as a look inside
+// it reads: at a group, a "+" or a bracket where `may_begin` holds (a card
+// with its issuer's digits, a telephone number with "0", "+", a bracket or
+// a service number's prefix). With `facts`, the text is read once in the
+// pass, the spans asked in text order.
+bool begins_in_reach(std::string_view text, Span span, bool (*may_begin)(std::string_view first_unit),
+                     UnitFacts* facts = nullptr);
 
 // The fewest digits of any value of the numeric kinds (a service number).
 inline constexpr std::size_t kFewestDigitsOfAValue = 8;
@@ -633,7 +649,7 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // nothing to find.
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits))
     return;
-  if (inside_a_long_row(text, rejected, facts)) return;
+  if (inside_a_long_row(text, rejected, facts) || !begins_in_reach(text, rejected, form.rows.may_begin, facts)) return;
   std::size_t pos = whole_first ? take(rejected) : kNotAValue;
   if (pos == kNotAValue) pos = after(rejected);
   Span m;
