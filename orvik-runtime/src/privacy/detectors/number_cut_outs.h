@@ -1,104 +1,87 @@
-// Values inside a digit run that a numeric detector rejected as a whole.
+// Values inside a digit run that a numeric detector's ordinary match got
+// wrong: rejected because it took a neighbour in, or taken although it
+// reaches into an item beside it.
 //
 // People write numbers next to other numbers: a list marker or an age
 // before a telephone number, two cards on one line, a year or an expiry
-// beside a card, an amount after an account. The numeric patterns then take
-// the neighbour into their match, which has too many digits or no usual
-// shape, and the detector rejects it. Only for such a rejected match, the
-// detectors look again inside it: at the match's prefixes that end before
-// one of its separators, longest first, and otherwise at the matches that
-// start at its next digit groups.
+// beside a card, a time before figures. The look inside is a mend of the
+// ordinary match, and a mend only adds:
+//   - a rejected match is looked into: its prefixes that end before one of
+//     its separators, longest first, then the matches that start at its
+//     next digit groups;
+//   - a match that the ordinary checks took but that reaches into another
+//     item (`reaches_into_another_item`) is replaced by the values found
+//     inside it only where they account for it (`accounts_for`). Otherwise
+//     it stays, without a time's part at its edges where that alone passes
+//     (`ordinary_value`): a time's part is never a value's group.
 //
-// A candidate found so (a cut-out) must be a value that people wrote as one
-// unit, judged in its place. What one written value is follows from what
-// stands between the items of a line:
-//   1. Written forms. A value is digit groups, each joined to the next by
-//      one join: a blank, a hyphen or a dot (the detector's own pattern
-//      says which it takes; they may differ along the value: "010-3022
-//      0728"), or a hyphen set off by blanks between every two of its
-//      groups ("010 - 1234 - 5678"). A telephone number may begin with "+",
-//      or with its area code in brackets or closed by one, "(02) ", "02)"
-//      (an area code is "0" and one to three more digits; "2) " is a list
-//      marker). Brackets that enclose the value end it, "(010-6195-3478)",
-//      as quotes, table bars and every other mark do.
-//   2. Separators. A hyphen set off by blanks (look-alike dashes are read
-//      as one), a tilde with or without blanks, " = ", an arrow, " : ", a
-//      tab, ", " and " / " stand between items: what stands on each side is
-//      judged on its own, and no value's digits reach across such a mark.
-//      Only what touches the value ties it to more digits into one unit,
-//      which no value splits: a digit, or a hyphen, dot, slash, colon or
-//      thousands comma after a digit ("644-1831-5557", "10/28", "453,682").
-//      A range of hours across a mark ("0600 - 1640", "1520~1630") is one
-//      item: no value of four-digit units alike takes one of its figures.
+// A candidate found so (a cut-out) must be one written value, judged in its
+// place. What one written value is follows from what stands between the
+// items of a line:
+//   1. Written forms. Digit groups, each joined to the next by a blank, a
+//      hyphen or a dot (as the detector's pattern allows; they may differ
+//      along the value: "010-3022 0728"), or by a hyphen set off by blanks
+//      between every two ("010 - 1234 - 5678"). A telephone number may
+//      begin with "+" or with its area code in brackets or closed by one,
+//      "(02) ", "02)". A bracket not closed after the area code or after
+//      the value is a mark before it, as a quote is.
+//   2. Ties. Only what touches a digit ties it to more digits into one unit,
+//      which no value splits: a digit, a hyphen or a dot, a comma between
+//      thousands ("453,682"), a colon in a time ("9:05", "01:03:02"), a
+//      slash in a date or a fraction ("10/28", "85/100"). Every other mark
+//      stands between items as a blank does, on either side of a written
+//      value ("1:010-5718-8654", "1588-1234/5", "2024/010-5718-8654"). A
+//      range of hours across a mark ("0600 - 1640", "1520~1630") is one item.
 //   3. Glued words. A word of the value's kind glued before it ("TEL",
-//      "M", "HP", "mobile_", "연락처는", "카드") ends before it as a blank
-//      would; other letters glued to digits make a code ("KR010-2024-0012").
-//   4. Units. A figure that carries a unit (glued to it, "3층", "3500원",
-//      "12%"; a currency or counter word after it, "3500 won"; a currency
-//      sign before it, "$1200") stands apart from any value, as a year or
-//      an expiry stands apart from a card: it is no group of a value, no
-//      unit of a row and no part of a value written across a row's end.
-//   5. Times. Digits joined by ":" are one unit, a time ("01:03:02",
-//      "15:57:00.113"): neither its seconds nor its hours begin or end a
-//      value.
-//   6. Rows. A value's units are its parts between its blank joins (or
-//      its hyphens set off by blanks). A row is a chain of units written
-//      alike (as long, with digits and joins in the same places), each
-//      joined to the next by the same join, that stand alone (by 2, 4 and
-//      5): "2017 2018 2019", "1119 - 1571 - 1589". A cut-out whose units are
-//      not all written alike ("3456 230123 83603", "010 1234 5678") is
-//      judged as it stands. One of units written alike with a lone unit
-//      beyond its first or last is a window of its row, and the row is read
-//      whole (`row_values`): its windows are its runs of as many units, and
-//      a window passes when the detector's checks take it.
+//      "mobile_", "연락처는", "카드") ends before it as a blank would. After
+//      "T", "M" or "HP", which begin model codes as often, only a number
+//      from its area code on is one; other letters glued to digits make a
+//      code ("KR010-2024-0012").
+//   4. Units and endings. A figure that carries a unit (glued to it, "3층",
+//      "12%"; a currency or counter word after it; a currency sign before
+//      it) stands apart from the values beside it: it is no unit of a row,
+//      no part of a value written across a row's end or begun inside a row,
+//      and no other reading of a value takes it. After a value's own last
+//      group a syllable is an ending ("010-3559-1284인데", "… 1284원"); a
+//      currency sign before its first group makes the figure an amount.
+//   5. Rows. A value's units are its parts between its blank joins (or its
+//      hyphens set off by blanks). A row is a chain of units written alike
+//      (as long, with digits and joins in the same places), each joined to
+//      the next alike, that stand alone (by 2 and 4). A cut-out of units
+//      written alike with a lone unit beside it is a window of its row, and
+//      the row is read whole (`row_values`), in windows of as many units:
 //        a. The row holds values when they account for all of it
 //           (`RowReading`): windows of the kind that pass and begin as its
-//           values begin (a card with its issuer's digits, a telephone
-//           number with "0", "+", a bracket or a service number's prefix),
-//           side by side without overlap; figures of their own, however
-//           many (a year or an expiry beside a card); and, at an end where
-//           the chain goes on in units written otherwise, up to
-//           `kMostUnitsAcrossAnEnd` units of a value written across that end
-//           ("010 1234 5678" before a card, "3453 451129 08127" after one).
-//           Every window of the kind in some such account is a value. Where
-//           a kind's windows side by side are written like figures (service
-//           numbers like a timetable, accounts like statistics), only an
-//           account that holds something else counts.
-//        b. Labels. Otherwise, where a word of the value's kind labels the
-//           row: it stands right before the row, with only blanks, ":",
-//           "번호", "No." or a count ("2장:") between. A word followed by
-//           other words that say what figures count ("카드 승인 건수",
-//           "계좌 수", "card usage count") labels nothing, here or in the
-//           ordinary rules' context words: the row gives what the same
-//           characters give without it. Under a label each window that
-//           passes is a value; windows that pass and overlap are covered
-//           together where the kind's checks tell its values from figures
-//           (a card's checksum), so a card is never left in clear because
-//           a figure stands beside it, and otherwise only where they pass
-//           as one value ("계좌 2019 2020 2021 2022" gives nothing).
-//        c. Otherwise the row is a row of figures, and nothing in it is a
-//           value: a value written in four-digit groups only beside plain
-//           four-digit figures is written exactly as one.
-//      Where another cut-out that begins inside a value found and reaches
-//      past it passes too, the value covers both ("052 010-6152 5560"),
-//      unless a third one, beginning past the value, reaches past the other:
-//      then the other cuts a value of its own.
-//   7. A cut-out of several units holds no range of hours: a unit
-//      "hhmm-hhmm" whose second time is later, among four-digit figures and
-//      such ranges only ("1520-1920 0310-1130" is two entries of a
-//      timetable; "010 0144-1810" is a mobile number).
+//           values begin, side by side; figures of their own (a year or an
+//           expiry beside a card); and, at an end, a value written wholly
+//           beyond it or across it with up to `kMostUnitsAcrossAnEnd` of
+//           its units. Where a kind's windows side by side are written like
+//           figures (service numbers like a timetable, accounts like
+//           statistics), only an account that holds something else counts.
+//        b. Otherwise, under a word of the kind right before the row (only
+//           blanks, ":", "번호", "No." or a count between), each window that
+//           passes is a value, and windows that pass and overlap are
+//           covered together where a checksum tells values from figures. A
+//           word followed by what figures count ("카드 승인 건수", "계좌 수")
+//           labels nothing, here or in the ordinary rules.
+//        c. Otherwise it is a row of figures, and nothing in it is a value.
+//      Where another reading that begins inside a value found reaches past
+//      it and passes too, the value covers both ("052 010-6152 5560"),
+//      unless a third, beginning past the value, reaches past the other.
+//   6. Ranges of hours. A cut-out's units that read as "hhmm-hhmm" among
+//      four-digit figures are a timetable's entries; a unit that makes a
+//      range of hours with a figure across a mark belongs to the range,
+//      unless a word of the value's kind labels it ("전화 1588 1200 - 1800").
 // Then the detector's own checks judge a candidate, as they would judge the
-// same digits standing alone with the same words around them. An ordinary
-// match that reaches into another item (across a mark, into a time, or a
-// figure with a unit at its end) is left to the look inside as well.
+// same digits standing alone with the same words around them.
 //
-// The work is bounded by the rejected match: prefixes end inside it, the
-// matches looked at start inside it and end at most kLookInsideReach bytes
-// past it, and a row is read for at most kLongestRow units (a longer one is
-// a row of figures). A group start that cannot begin a value (it splits a
-// unit or continues a row) is passed over without a search, so a run of
-// figures costs time linear in its length and close to the plain scan's.
-// Pure functions of a valid UTF-8 text; none fails.
+// The work is bounded: candidates start inside the match and end at most
+// kLookInsideReach bytes past it, a row is read for at most kLongestRow
+// units (a longer one is a row of figures), and what a pass has worked out
+// about the units of its text is kept (`UnitFacts`), so that a long row is
+// read once and not by every candidate in it. A look ends at once where no
+// value of the kind can begin within its reach, or inside a row too long to
+// read. Pure functions of a valid UTF-8 text; none fails.
 #pragma once
 
 #include <algorithm>
