@@ -119,16 +119,8 @@ class ItemLines {
   std::string_view pick(const std::array<std::string_view, N>& list) {
     return list[static_cast<std::size_t>(between(0, N - 1))];
   }
-  static std::string two(int v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-  }
-  std::string four(int v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04d", v);
-    return b;
-  }
+  static std::string two(int v) { return number_contexts::padded(v, 2); }
+  static std::string four(int v) { return number_contexts::padded(v, 4); }
 
   std::string item(Item kind) {
     switch (kind) {

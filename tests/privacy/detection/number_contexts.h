@@ -193,6 +193,13 @@ struct Context {
   bool written_as_a_code = false;
 };
 
+// `v` written with at least `width` digits, zeros before it.
+inline std::string padded(int v, int width) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%0*d", width, v);
+  return b;
+}
+
 // Four digits that read as a time of day, hhmm, in minutes; -1 otherwise.
 inline int minutes_of(std::string_view hhmm) {
   if (hhmm.size() != 4) return -1;
