@@ -340,11 +340,17 @@ bool service_prefix(std::string_view group) {
          is_ascii_digit(group[2]) && is_ascii_digit(group[3]);
 }
 
-// A telephone number begins with its area code ("0"), "+", a bracket or a
-// service number's prefix.
+// A telephone number begins with "+", or with an area code or the mobile
+// prefix ("02", "031", "010"), in brackets or not, or with a service
+// number's prefix: as every number that its checks take among other digits
+// is written.
 bool begins_as_telephone_number(std::string_view first_unit) {
-  return !first_unit.empty() && (first_unit[0] == '0' || first_unit[0] == '+' || first_unit[0] == '(' ||
-                                 service_prefix(first_unit.substr(0, 4)));
+  if (first_unit.empty()) return false;
+  if (first_unit[0] == '+') return true;
+  const std::string_view digits = first_unit[0] == '(' ? first_unit.substr(1) : first_unit;
+  if (digits.empty()) return false;
+  if (digits[0] == '1') return service_prefix(digits.substr(0, 4));
+  return digits[0] == '0' && (is_area_code(digits.substr(0, 2)) || is_area_code(digits.substr(0, 3)));
 }
 
 bool phone_cut_out(std::string_view text, Span span) {
