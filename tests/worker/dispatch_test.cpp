@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "support/listener.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -182,6 +183,35 @@ TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
   EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
   EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type LIKE 'workflow.node.%' ORDER BY seq"),
             (std::vector<std::string>{"workflow.node.started", "workflow.node.failed"}));
+}
+
+// A gateway address in the model settings that names no http or https
+// scheme: nothing is sent to it (neither the privacy session request nor the
+// generation request, each with the access token), and the run fails with
+// the unusable URL's text, stored as every failure is.
+TEST_F(Dispatch, AGatewayAddressWithoutAnHttpSchemeSendsNothingAndFailsTheRunWithItsText) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port, "INVALID_REQUEST_URL: relative URL without a base"},
+      {"localhost:" + port, "INVALID_REQUEST_URL: URL scheme is not http or https"},
+  };
+  for (const auto& [base, error] : cases) {
+    orvik_test::write_file(config() / "global_llm_settings.json",
+                           json{{"llm", {{"kind", "orvik"}, {"model", "orvik-chat-mini"}, {"baseUrl", base}}}}.dump());
+    // A new due schedule; the one before waits for its back-off.
+    seed({"--root", ws().string(), "--prompt", "Digest"});
+    const std::string id = rows("SELECT id FROM schedule_definitions WHERE last_run_at IS NULL").at(0);
+    const json result = dispatch_once();
+    EXPECT_EQ(result["schedulesDispatched"], 1) << last_stderr_;
+    EXPECT_EQ(result["errors"], json::array({"schedule:" + id + ":" + error})) << last_stderr_;
+    EXPECT_EQ(rows("SELECT r.status, r.last_error, s.error_message, d.last_error FROM agent_runs r"
+                   " JOIN schedule_runs s ON s.run_id = r.id JOIN schedule_definitions d ON d.id = s.schedule_id"
+                   " WHERE d.id = '" + id + "'"),
+              std::vector<std::string>{"failed|" + error + "|" + error + "|" + error});
+  }
+  EXPECT_EQ(listener.connections(), 0u);
+  EXPECT_EQ(backend_.requests().size(), 0u);
 }
 
 TEST_F(Dispatch, GatewayErrorBodyFailsTheNodeWithItsCodeAndMessage) {
