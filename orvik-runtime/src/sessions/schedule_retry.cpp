@@ -4,6 +4,7 @@
 #include <date/tz.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "common/sqlite.h"
 #include "common/text.h"
@@ -19,6 +20,10 @@ constexpr std::string_view kTooShort = "premature end of input";
 constexpr std::string_view kTrailing = "trailing input";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// White space as SQLite's date and time functions skip it: blank, tab, line
+// feed, vertical tab, form feed and carriage return.
+bool is_sql_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A left-to-right reader: a missing character is "premature end of input", a
 // wrong one "input contains invalid characters".
@@ -46,6 +51,7 @@ class Reader {
   }
 
   bool at_end() const { return pos_ >= text_.size(); }
+  size_t pos() const { return pos_; }
   char peek() const { return text_[pos_]; }
   void skip() { ++pos_; }
 
@@ -169,29 +175,76 @@ Result<std::string> add_seconds(std::string_view rfc3339, int64_t seconds) {
 }
 
 Result<UtcInstant> parse_written_time(std::string_view text) {
+  // Read as SQLite's date and time functions read a time, into the RFC 3339
+  // form that parse_utc_timestamp then reads (with its ranges and texts).
+  Reader r(text);
+  // "YYYY-MM-DD", "HH:MM": digit counts, and "-" or ":" between them.
+  const auto fields = [&r](std::string_view between, std::initializer_list<size_t> counts) -> Result<void> {
+    bool first = true;
+    for (const size_t count : counts) {
+      if (!first) {
+        if (auto e = r.expect(between); !e) return e;
+      }
+      first = false;
+      if (auto d = r.digits(count); !d) return std::unexpected(d.error());
+    }
+    return {};
+  };
+  if (auto d = fields("-", {4, 2, 2}); !d) return std::unexpected(d.error());
+  const std::string date(text.substr(0, r.pos()));
+  // Between the date and the time, any run of blanks and "T"s (none too).
+  while (!r.at_end() && (is_sql_space(r.peek()) || r.peek() == 'T' || r.peek() == 't')) r.skip();
   // A date alone is that day's midnight in UTC.
-  constexpr size_t kDate = std::string_view("YYYY-MM-DD").size();
-  if (text.size() == kDate) return parse_utc_timestamp(std::string(text) + "T00:00:00Z");
-  // The date and time up to the seconds have a fixed width; a fraction may
-  // follow, then the zone.
-  constexpr size_t kDateTime = std::string_view("YYYY-MM-DDTHH:MM:SS").size();
-  if (text.size() < kDateTime) return parse_utc_timestamp(text);
-  size_t zone = kDateTime;
-  if (zone < text.size() && text[zone] == '.') {
-    ++zone;
-    while (zone < text.size() && is_digit(text[zone])) ++zone;
-  }
-  const std::string_view rest = text.substr(zone);
-  std::string written(text.substr(0, zone));
-  if (rest.empty()) {
-    written += 'Z';
-  } else if (rest.size() == 5 && (rest[0] == '+' || rest[0] == '-') && is_digit(rest[1]) && is_digit(rest[2]) &&
-             is_digit(rest[3]) && is_digit(rest[4])) {
-    written += std::string(rest.substr(0, 3)) + ":" + std::string(rest.substr(3));
+  if (r.at_end()) return parse_utc_timestamp(date + "T00:00:00Z");
+
+  // Hours and minutes; the seconds, with a fraction, when given.
+  if (!is_digit(r.peek())) return fail(std::string(kInvalid));
+  const size_t clock_start = r.pos();
+  if (auto hm = fields(":", {2, 2}); !hm) return std::unexpected(hm.error());
+  std::string clock;
+  if (!r.at_end() && r.peek() == ':') {
+    r.skip();
+    if (auto seconds = r.digits(2); !seconds) return std::unexpected(seconds.error());
+    if (!r.at_end() && r.peek() == '.') {
+      r.skip();
+      if (r.at_end()) return fail(std::string(kTooShort));
+      if (!is_digit(r.peek())) return fail(std::string(kInvalid));
+      while (!r.at_end() && is_digit(r.peek())) r.skip();
+    }
+    clock = text.substr(clock_start, r.pos() - clock_start);
   } else {
-    written += rest;
+    clock = std::string(text.substr(clock_start, r.pos() - clock_start)) + ":00";
   }
-  return parse_utc_timestamp(written);
+
+  // After any blanks: "Z", an offset (its colon may be left out), or no
+  // zone at all (UTC); then nothing but blanks.
+  while (!r.at_end() && is_sql_space(r.peek())) r.skip();
+  std::string zone = "Z";
+  if (!r.at_end()) {
+    const char sign = r.peek();
+    if (sign == 'Z' || sign == 'z') {
+      r.skip();
+    } else if (sign == '+' || sign == '-') {
+      r.skip();
+      const size_t hours_at = r.pos();
+      if (auto hours = r.digits(2); !hours) return std::unexpected(hours.error());
+      // "+0900": four digits that end the zone.
+      const std::string_view rest = text.substr(r.pos());
+      const bool without_colon =
+          rest.size() >= 2 && is_digit(rest[0]) && is_digit(rest[1]) && (rest.size() == 2 || is_sql_space(rest[2]));
+      if (!without_colon) {
+        if (auto colon = r.expect(":"); !colon) return std::unexpected(colon.error());
+      }
+      const size_t minutes_at = r.pos();
+      if (auto minutes = r.digits(2); !minutes) return std::unexpected(minutes.error());
+      zone = std::string(1, sign) + std::string(text.substr(hours_at, 2)) + ":" + std::string(text.substr(minutes_at, 2));
+    } else {
+      return fail(std::string(kInvalid));
+    }
+    while (!r.at_end() && is_sql_space(r.peek())) r.skip();
+    if (!r.at_end()) return fail(std::string(kTrailing));
+  }
+  return parse_utc_timestamp(date + "T" + clock + zone);
 }
 
 Result<std::string> compute_next_run_at(std::string_view cron_expr, std::string_view timezone,

@@ -55,12 +55,17 @@ struct UtcInstant {
 // invalid characters", "premature end of input", "trailing input".
 Result<UtcInstant> parse_utc_timestamp(std::string_view text);
 
-// Reads a time as another client of the store may write one: RFC 3339 as
-// parse_utc_timestamp reads it, and also without a zone (with "T" or a
-// blank, as SQLite's datetime() writes it: read as UTC), with an offset
-// written without its colon ("+0900"), or a date alone ("2026-01-01", as
-// SQLite's date() writes it: midnight UTC). Fails with parse_utc_timestamp's
-// texts.
+// Reads a time as another client of the store may write one: in every form
+// SQLite's date and time functions read as a date and time, and in RFC 3339
+// as parse_utc_timestamp reads it. So besides RFC 3339: minutes without
+// seconds ("2026-12-15 04:31"); "T", a blank, any run of them or nothing
+// between date and time; no zone (read as UTC, as SQLite's datetime()
+// writes it); blanks before the zone; an offset written without its colon
+// ("+0900"); white space (blank, tab, line feed, vertical tab, form feed,
+// carriage return) after it all; and a date alone ("2026-01-01", as
+// SQLite's date() writes it: midnight UTC). Numbers (Julian days, Unix
+// seconds), times without a date and "now" name no time here. Ranges are
+// parse_utc_timestamp's. Fails with its texts.
 Result<UtcInstant> parse_written_time(std::string_view text);
 
 // "YYYY-MM-DDTHH:MM:SSZ"; the fraction is dropped.

@@ -287,8 +287,11 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
 
 Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit) {
   if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
+  // Cut as bytes: substr() of a text counts characters and stops at a NUL,
+  // which would show a text that names no time as one that does.
   auto st = db.prepare(
-      "SELECT substr(id, 1, 200), substr(next_run_at, 1, 200) FROM schedule_definitions "
+      "SELECT substr(CAST(id AS BLOB), 1, 200), substr(CAST(next_run_at AS BLOB), 1, 200) "
+      "FROM schedule_definitions "
       "WHERE enabled = 1 AND next_run_at IS NOT NULL AND schedule_instant(next_run_at) IS NULL "
       "AND typeof(id) = 'text' ORDER BY id LIMIT ?1");
   if (!st) return std::unexpected(st.error());
@@ -298,7 +301,7 @@ Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database&
     auto row = st->step();
     if (!row) return std::unexpected(row.error());
     if (!*row) break;
-    out.push_back({st->column_text(0), st->column_type(1) == SQLITE_BLOB ? st->column_blob(1) : st->column_text(1)});
+    out.push_back({st->column_blob(0), st->column_blob(1)});
   }
   return out;
 }

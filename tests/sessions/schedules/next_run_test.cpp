@@ -2,10 +2,17 @@
 // texts of the schedule time arithmetic.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <algorithm>
+#include <random>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "sessions/cron.h"
 #include "sessions/schedule_retry.h"
+#include "support/child.h"
 
 namespace orvik_runtime::sessions {
 namespace {
@@ -215,16 +222,19 @@ TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
   EXPECT_LT(*parse_utc_timestamp("2025-01-01T23:59:59.999+00:00"), *b);
 }
 
-// The forms another client of the store may write a time in: without a zone
-// (read as UTC), with an offset without its colon, and a date alone (its
-// midnight in UTC), besides RFC 3339. Anything else is refused with the
-// RFC 3339 reader's text.
+// The forms another client of the store may write a time in: every form
+// SQLite's date and time functions read as a date and time (minutes without
+// seconds, "T", blanks or nothing before the time, no zone read as UTC,
+// blanks before the zone, white space after it all, a date alone at its
+// midnight in UTC), and an offset without its colon, besides RFC 3339.
+// Anything else, numbers and times without a date among them, is refused
+// with the RFC 3339 reader's texts.
 TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
   const auto utc = [](std::string_view text) -> std::string {
     auto t = parse_written_time(text);
     return t ? format_utc_instant(t->seconds) + "+" + std::to_string(t->nanos) + "ns" : t.error();
   };
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string_view, const char*> cases[] = {
       {"2025-01-02T09:00:00Z", "2025-01-02T09:00:00Z+0ns"},
       {"2025-01-02 09:00:00", "2025-01-02T09:00:00Z+0ns"},
       {"2025-01-02T09:00:00", "2025-01-02T09:00:00Z+0ns"},
@@ -235,18 +245,137 @@ TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
       {"2025-01-02T18:00:00+09", "premature end of input"},
       {"2025-01-02T18:00:00+090", "input contains invalid characters"},
       {"2025-01-02T18:00:00+09000", "input contains invalid characters"},
-      {"2025-01-02 09:00", "premature end of input"},
+      {"2025-01-02 09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00Z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02t09:00z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00+09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00 +09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00 +0900 ", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00 Z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00:00.5 \t-00:00\r\n", "2025-01-02T09:00:00Z+500000000ns"},
+      {"2025-01-02T09:00:00Z\n", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00:00\v\f", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02\t09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02\n09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-0209:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T T09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 ", "2025-01-02T00:00:00Z+0ns"},
+      {"2025-01-02T", "2025-01-02T00:00:00Z+0ns"},
+      {"2025-01-02 09", "premature end of input"},
+      {"2025-01-02 09:0", "premature end of input"},
+      {"2025-01-02 9:00", "input contains invalid characters"},
+      {"2025-01-02 09:00:0", "premature end of input"},
+      {"2025-01-02 09:00.5", "input contains invalid characters"},
+      {"2025-01-02 09:00:00.", "premature end of input"},
+      {"2025-01-02 09:00:00.Z", "input contains invalid characters"},
+      {"2025-01-02 09:00 Z x", "trailing input"},
+      {"2025-01-02 09:00+09:00:00", "trailing input"},
+      {"2025-01-02 09:00 +09", "premature end of input"},
+      {"2025-01-02 Z", "input contains invalid characters"},
+      {" 2025-01-02 09:00", "input contains invalid characters"},
+      {"2025-01-02 09:60", "input is out of range"},
+      {"1735812000", "input contains invalid characters"},
+      {"2460677.5", "input contains invalid characters"},
+      {"09:00", "input contains invalid characters"},
+      {"now", "premature end of input"},
       {"2025-01-02", "2025-01-02T00:00:00Z+0ns"},
       {"2024-02-29", "2024-02-29T00:00:00Z+0ns"},
       {"2025-02-29", "no possible date and time matching input"},
       {"2025-1-02", "input contains invalid characters"},
       {"2025-01-02Z", "input contains invalid characters"},
       {"2025-01-0", "premature end of input"},
-      {"2025-01-02T09:00:00 ", "input contains invalid characters"},
+      {"2025-01-02T09:00:00 ", "2025-01-02T09:00:00Z+0ns"},
+      {std::string_view("2025-01-02T09:00:00Z\0", 21), "trailing input"},
       {"2025-01-02T24:00:00", "input is out of range"},
       {"tomorrow", "input contains invalid characters"},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(utc(text), want) << text;
+}
+
+// Times as SQLite's own date and time functions read them, against the real
+// sqlite3 program: every text it reads as a date and time is read as the
+// same instant (to the millisecond it keeps), and a text it does not read is
+// refused. The texts are drawn at random from its forms (separators, minutes
+// with or without seconds and fraction, zones, white space after them), and
+// some are then broken by a character added or taken away.
+TEST(ParseWrittenTime, ReadsWhatSqlitesDateFunctionsReadAsTheSameInstant) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  std::mt19937 rng(58);
+  const auto pick = [&rng](auto& options) { return options[rng() % std::size(options)]; };
+  const auto two = [](unsigned n) {
+    char b[3];
+    std::snprintf(b, sizeof b, "%02u", n % 100);
+    return std::string(b);
+  };
+  const char* separators[] = {"", " ", "T", "\t", "\n", "T ", "  ", "TT", "\r", " T"};
+  const char* before_zone[] = {"", "", " ", "\t"};
+  const char* after[] = {"", "", "", " ", "\n", "\r\n", "\t \v\f"};
+  const char* inserted[] = {" ", "x", ".", ":", "-", "+", "\x01", "0", "Z"};
+  std::vector<std::string> texts;
+  std::vector<bool> broken;
+  for (int i = 0; i < 1500; ++i) {
+    std::string t = std::to_string(1900 + rng() % 200) + "-" + two(1 + rng() % 12) + "-" + two(1 + rng() % 28);
+    t += pick(separators);
+    if (rng() % 10 != 0) {
+      t += two(rng() % 24) + ":" + two(rng() % 60);
+      if (rng() % 2) {
+        t += ":" + two(rng() % 60);
+        if (rng() % 2) t += "." + std::to_string(rng() % 1000).substr(0, 1 + rng() % 3);
+      }
+      t += pick(before_zone);
+      switch (rng() % 4) {
+        case 0: break;
+        case 1: t += rng() % 2 ? "Z" : "z"; break;
+        default: t += std::string(rng() % 2 ? "+" : "-") + two(rng() % 15) + ":" + two(rng() % 60); break;
+      }
+    }
+    t += pick(after);
+    const bool mutate = rng() % 4 == 0;
+    if (mutate) {
+      const size_t at = rng() % (t.size() + 1);
+      if (rng() % 2 && at < t.size()) t.erase(at, 1);
+      else t.insert(at, pick(inserted));
+    }
+    texts.push_back(t);
+    broken.push_back(mutate);
+  }
+  std::string sql;
+  for (const std::string& t : texts) {
+    std::string hex;
+    for (unsigned char c : t) {
+      char b[3];
+      std::snprintf(b, sizeof b, "%02X", c);
+      hex += b;
+    }
+    sql += "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', CAST(X'" + hex + "' AS TEXT));\n";
+  }
+  const auto out = orvik_test::run({"sqlite3", "-batch", ":memory:"}, sql);
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  std::istringstream lines(out.stdout_data);
+  size_t read_by_both = 0, refused_by_both = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::string sqlite_reads;
+    ASSERT_TRUE(std::getline(lines, sqlite_reads)) << "sqlite3 gave fewer lines than texts";
+    const auto ours = parse_written_time(texts[i]);
+    std::string ours_text;
+    if (ours) {
+      // SQLite keeps milliseconds, rounded (up to .999 at most).
+      const uint32_t ms = std::min<uint32_t>(999, (ours->nanos + 500'000) / 1'000'000);
+      ours_text = format_utc_instant(ours->seconds);
+      ours_text.insert(ours_text.size() - 1, "." + std::to_string(1000 + ms).substr(1));
+    }
+    if (!broken[i]) EXPECT_FALSE(sqlite_reads.empty()) << texts[i];
+    // What this reader reads beyond SQLite: an offset without its colon.
+    // What SQLite reads beyond it: years before 0000.
+    static const std::regex offset_without_colon(R"([+-][0-9]{4}[ \t\n\v\f\r]*$)");
+    if (sqlite_reads.empty() && ours && std::regex_search(texts[i], offset_without_colon)) continue;
+    if (!sqlite_reads.empty() && texts[i].starts_with("-")) continue;
+    EXPECT_EQ(ours_text, sqlite_reads) << "\"" << texts[i] << "\"" << (broken[i] ? " (broken)" : "");
+    (sqlite_reads.empty() ? refused_by_both : read_by_both) += 1;
+  }
+  EXPECT_GT(read_by_both, 1000u);
+  EXPECT_GT(refused_by_both, 100u);
 }
 
 }  // namespace

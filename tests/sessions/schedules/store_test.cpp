@@ -211,7 +211,13 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
       {"offset-plus-passed", "'2025-01-02T18:00:00+09:00'"},
       {"datetime-half-an-hour-ago", "datetime('2025-01-02T10:00:00Z', '-30 minutes')"},
       {"offset-minus-passed", "'2025-01-02T04:40:00-05:00'"},
+      {"minutes-after-a-blank", "'2025-01-02 09:45'"},
       {"no-zone-with-t", "'2025-01-02T09:50:00'"},
+      {"minutes-after-t-with-z", "'2025-01-02T09:55Z'"},
+      {"minutes-blank-before-the-offset", "'2025-01-02 18:56 +09:00'"},
+      {"line-feed-after", "'2025-01-02T09:57:00Z' || char(10)"},
+      {"blank-and-tab-after", "'2025-01-02 09:58' || char(32, 9)"},
+      {"nothing-between-date-and-time", "'2025-01-0209:58:30'"},
       {"offset-plus-without-colon-passed", "'2025-01-02T18:59:59+0900'"},
       {"fraction-passed", "'2025-01-02T09:59:59.999Z'"},
       {"datetime-now", "datetime('2025-01-02T10:00:00Z')"},
@@ -225,12 +231,19 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
       {"offset-plus-ahead", "'2025-01-02T19:00:01+09:00'"},
       {"fraction-ahead", "'2025-01-02T10:00:00.001Z'"},
       {"date-alone-tomorrow", "date('2025-01-02', '+1 day')"},
+      {"minutes-ahead", "'2025-01-02 10:01'"},
+      {"minutes-offset-ahead", "'2025-01-02T19:01+09:00'"},
+      {"line-feed-after-ahead", "'2025-01-02T10:00:01Z' || char(10)"},
   };
   // Names no instant: never due; listed by id.
   const Case no_time[] = {
       {"no-time-a-blob", "CAST('2024-01-01' AS BLOB)"},
       {"no-time-month-13", "'2024-13-01T00:00:00Z'"},
       {"no-time-word", "'tomorrow'"},
+      {"no-time-unix-seconds", "1735808400"},
+      {"no-time-julian-day", "2460677.9"},
+      {"no-time-digits", "'1735808400'"},
+      {"no-time-clock-alone", "'09:00'"},
   };
   std::string edits;
   const auto add = [&](const Case& c) {
@@ -263,8 +276,10 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
   ASSERT_TRUE(listed.has_value()) << listed.error();
   std::vector<std::string> named;
   for (const NextRunNoTime& n : *listed) named.push_back(n.schedule_id + "=" + n.next_run_at);
-  EXPECT_EQ(named, (std::vector<std::string>{"no-time-a-blob=2024-01-01", "no-time-month-13=2024-13-01T00:00:00Z",
-                                             "no-time-word=tomorrow"}));
+  EXPECT_EQ(named, (std::vector<std::string>{"no-time-a-blob=2024-01-01", "no-time-clock-alone=09:00",
+                                             "no-time-digits=1735808400", "no-time-julian-day=2460677.9",
+                                             "no-time-month-13=2024-13-01T00:00:00Z",
+                                             "no-time-unix-seconds=1735808400", "no-time-word=tomorrow"}));
   auto at_most_one = next_runs_that_name_no_time(db(), 1);
   ASSERT_TRUE(at_most_one.has_value()) << at_most_one.error();
   EXPECT_EQ(at_most_one->size(), 1u);
@@ -274,6 +289,61 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
                              "SELECT schedule_instant('2025-01-02');"})
                 .exit_code,
             1);
+}
+
+// The due query orders by the instant, also where the key it compares is
+// at its edges: fractions of a second of different lengths (.05 before .1)
+// and the earliest instants there are (an offset east of UTC on 0000-01-01
+// names a time in the year before).
+TEST_F(ScheduleStore, TheDueQueryOrdersFractionsAndTheEarliestInstantsAsInstants) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  // Written in another order than they are due.
+  const std::pair<const char*, const char*> written[] = {
+      {"e-fraction-nine-digits", "2025-01-02T09:59:59.123456789Z"},
+      {"b-first-day-one-hour-east", "0000-01-01T00:00:00+01:00"},
+      {"d-fraction-one-tenth", "2025-01-02T09:59:59.1Z"},
+      {"a-first-day-two-hours-east", "0000-01-01T00:00:00+02:00"},
+      {"c-fraction-five-hundredths", "2025-01-02T09:59:59.05Z"},
+      {"f-fraction-one-tenth-and-more", "2025-01-02T09:59:59.1000001Z"},
+  };
+  std::string edits;
+  for (const auto& [id, time] : written) {
+    insert(row(id));
+    edits += std::string("UPDATE schedule_definitions SET next_run_at = '") + time + "' WHERE id = '" + id + "';";
+  }
+  cli(workspace(), edits);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 10);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  EXPECT_EQ(ids_of(*due), (std::vector<std::string>{"a-first-day-two-hours-east", "b-first-day-one-hour-east",
+                                                    "c-fraction-five-hundredths", "d-fraction-one-tenth",
+                                                    "f-fraction-one-tenth-and-more", "e-fraction-nine-digits"}));
+}
+
+// The schedules whose next run names no time are listed with their id and
+// value as stored, each cut after 200 bytes (in the middle of a character
+// too), a NUL and what follows it kept.
+TEST_F(ScheduleStore, NextRunsThatNameNoTimeAreListedCutAfterTwoHundredBytes) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string long_id(300, 'i');
+  insert(row(long_id));
+  insert(row("korean"));
+  insert(row("nul-after-a-time"));
+  cli(workspace(),
+      "UPDATE schedule_definitions SET next_run_at = replace(hex(zeroblob(300)), '00', 'x') WHERE id = '" + long_id +
+          "';"
+          "UPDATE schedule_definitions SET next_run_at = replace(hex(zeroblob(100)), '00', '다음') WHERE id = 'korean';"
+          "UPDATE schedule_definitions SET next_run_at = '2020-01-01T00:00:00Z' || char(0) || 'later'"
+          " WHERE id = 'nul-after-a-time';");
+  auto listed = next_runs_that_name_no_time(db(), 100);
+  ASSERT_TRUE(listed.has_value()) << listed.error();
+  ASSERT_EQ(listed->size(), 3u);
+  EXPECT_EQ((*listed)[0].schedule_id, std::string(200, 'i'));
+  EXPECT_EQ((*listed)[0].next_run_at, std::string(200, 'x'));
+  EXPECT_EQ((*listed)[1].schedule_id, "korean");
+  std::string korean;
+  for (int i = 0; i < 100; ++i) korean += "다음";
+  EXPECT_EQ((*listed)[1].next_run_at, korean.substr(0, 200));
+  EXPECT_EQ((*listed)[2].next_run_at, std::string("2020-01-01T00:00:00Z\0later", 26));
 }
 
 // The leases of one call are one transaction: when the store refuses one of
