@@ -138,6 +138,37 @@ TEST_F(Dispatch, ANextRunThatNamesNoTimeIsNotDueAndIsNamedOnce) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
+// The line that names a next run that names no time shows every byte that
+// could hide the text or act on a terminal escaped: a NUL (after which a
+// valid-looking time would otherwise end the text), DEL, the C1 controls
+// (U+0080 to U+009F, not the no-break space after them) and ESC. Due times
+// written in forms that SQLite reads run as usual.
+TEST_F(Dispatch, ANextRunThatNamesNoTimeIsShownWithItsControlBytesEscaped) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(4, "Digest");
+  auto ids = rows("SELECT id FROM schedule_definitions ORDER BY id");
+  ASSERT_EQ(ids.size(), 4u);
+  cli("UPDATE schedule_definitions SET next_run_at = '2020-01-01T00:00:00Z' || char(0) WHERE id = '" + ids[0] + "';"
+      "UPDATE schedule_definitions SET next_run_at = 'soon' || char(127, 128, 155, 159, 160, 27) || '[31m' WHERE id = '" + ids[1] +
+      "';"
+      "UPDATE schedule_definitions SET next_run_at = '2020-01-01 09:00' || char(10) WHERE id = '" + ids[2] + "';"
+      "UPDATE schedule_definitions SET next_run_at = '2020-01-01T09:00Z ' WHERE id = '" + ids[3] + "';");
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 2) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << result.dump();
+  std::string said;
+  std::istringstream lines(last_stderr_);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("[orvik-agentd]")) said += line + "\n";
+  }
+  const std::string rest = " names no time, so it is not due until it holds one (such as 2026-01-01T09:00:00Z)\n";
+  EXPECT_EQ(said, "[orvik-agentd] schedule " + ids[0] + ": its next_run_at \"2020-01-01T00:00:00Z\\u0000\"" + rest +
+                      "[orvik-agentd] schedule " + ids[1] + ": its next_run_at \"soon\\u007f\\u0080\\u009b\\u009f\u00a0\\u001b[31m\"" +
+                      rest);
+  EXPECT_EQ(rows("SELECT schedule_id FROM schedule_runs ORDER BY schedule_id"),
+            (std::vector<std::string>{ids[2], ids[3]}));
+}
+
 TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {
   seed_schedules(4, "Digest");
   orvik_test::ScriptedAnswer slow;
