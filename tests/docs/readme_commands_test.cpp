@@ -728,20 +728,36 @@ TEST_F(ReadmeCommands, TheEventsOfARunAreTheOnesInspectRunsLists) {
 }
 
 // The examples of Inspect runs' paragraph on `next_run_at`, written by
-// sqlite3, are due; a number names no time, and each `dispatch-once` names
-// it on standard error (so a cron line every minute names it every minute),
-// its NUL escaped as the paragraph shows, while `serve` names it once.
+// sqlite3, are due, among them a time alone, "now", a day past the month's
+// end and hour 24, each the instant SQLite reads where the paragraph names
+// it; a number names no time, and each `dispatch-once` names it on standard
+// error (so a cron line every minute names it every minute), its NUL
+// escaped as the paragraph shows, while `serve` names it once.
 TEST_F(ReadmeCommands, TheNextRunFormsAreDueAndANumberIsNamedByEveryProcess) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Inspect runs");
   const std::vector<std::string> examples = listed_after(prose, "for example ");
   ASSERT_GE(examples.size(), 5u);
+  for (const char* form : {"04:31", "now", "2025-02-30", "2026-01-14 24:00"}) {
+    EXPECT_NE(std::find(examples.begin(), examples.end(), form), examples.end()) << form;
+  }
   const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
   const auto sql = [&](const std::string& statement) {
     const auto out = orvik_test::run({"sqlite3", db, statement});
     EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
     return out.stdout_data;
   };
+  // "`<example>` (which is <instant>)": the instant SQLite reads (by way of
+  // its Julian day: datetime() of the text itself shows the fields as
+  // written).
+  static const std::regex named_instant("`([^`]+)` \\(which is ([0-9-]+(?: [0-9:]+)?)\\)");
+  size_t instants_named = 0;
+  for (auto it = std::sregex_iterator(prose.begin(), prose.end(), named_instant); it != std::sregex_iterator(); ++it) {
+    const auto read = orvik_test::run({"sqlite3", ":memory:", "SELECT datetime(julianday('" + (*it)[1].str() + "'))"});
+    EXPECT_EQ(read.stdout_data.substr(0, (*it)[2].length()), (*it)[2].str()) << (*it)[1].str();
+    ++instants_named;
+  }
+  EXPECT_EQ(instants_named, 2u);
   const auto run = [&](const std::string& script) {
     const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
     EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
@@ -850,6 +866,7 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
       {"names no time", "next_run_at = 'tomorrow'", 2},
       // A Julian day, which SQLite's own functions read as a time.
       {"a number", "next_run_at = 2460677.5", 2},
+      {"a number as text", "next_run_at = '2460677.5'", 2},
       {"a blob", "next_run_at = CAST('2026-01-15' AS BLOB)", 2},
       {"backing off", "backoff_until = '2999-01-01T00:00:00Z', last_error = 'LLM_ERROR: 500'", 3},
       {"leased", "lease_owner = 'desktop:1', lease_until = '2999-01-01T00:00:00Z'", 4},
@@ -876,18 +893,22 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
     EXPECT_TRUE(std::regex_match(said, pattern(documented.at(state.row))))
         << state.name << ": " << said << " is not " << documented.at(state.row);
   }
-  // Its time come, the query says it is due, and it runs.
-  const auto due = orvik_test::run({"sqlite3", db, "UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z'"
-                                                   " WHERE name = 'not due'"});
-  ASSERT_EQ(due.exit_code, 0);
-  std::map<std::string, std::string> after;
-  for (const std::string& line : lines_of(run(*query + "\n"))) {
-    after[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
+  // Its time come, the query says it is due, and it runs: a time written
+  // in full, a time alone and "now".
+  for (const char* come : {"2000-01-01T00:00:00Z", "04:31", "now"}) {
+    const auto due = orvik_test::run({"sqlite3", db, std::string("UPDATE schedule_definitions SET next_run_at = '") +
+                                                         come + "' WHERE name = 'not due'"});
+    ASSERT_EQ(due.exit_code, 0);
+    std::map<std::string, std::string> after;
+    for (const std::string& line : lines_of(run(*query + "\n"))) {
+      after[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
+    }
+    EXPECT_TRUE(std::regex_match(after["not due"], pattern(documented[6]))) << come << ": " << after["not due"];
+    EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
+                  .value("schedulesDispatched", -1),
+              1)
+        << come;
   }
-  EXPECT_TRUE(std::regex_match(after["not due"], pattern(documented[6]))) << after["not due"];
-  EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
-                .value("schedulesDispatched", -1),
-            1);
   // A misspelt folder: a new, empty store, nothing dispatched, and the
   // query prints nothing.
   std::string misspelt = *query;
