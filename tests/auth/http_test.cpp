@@ -13,6 +13,7 @@
 
 #include "loopback_server.h"
 #include "support/child.h"
+#include "support/listener.h"
 #include "support/temp_dir.h"
 
 namespace http = orvik_runtime::common::http;
@@ -132,6 +133,64 @@ TEST(HttpClient, RefusesControlCharactersInHeadersBeforeSending) {
   tab.header("X-Value", "a\tb");
   EXPECT_TRUE(c.send(tab));
   EXPECT_EQ(hits.load(), 1);
+}
+
+// libcurl takes a text without a scheme for an http address of its guess
+// ("localhost:8080" too, which URL parsers read as the scheme "localhost"):
+// every address that names no http or https scheme followed by "//" is
+// refused before anything is sent, whatever the method, and the text never
+// quotes the address (it may hold a password).
+TEST(HttpClient, RefusesAnAddressWithoutAnHttpSchemeBeforeSending) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::string no_base = "INVALID_REQUEST_URL: relative URL without a base";
+  const std::string other = "INVALID_REQUEST_URL: URL scheme is not http or https";
+  const std::string no_slashes = "INVALID_REQUEST_URL: no host after the URL's scheme";
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port + "/api/ai/generation", no_base},
+      {"127.0.0.1:" + port, no_base},
+      {"//127.0.0.1:" + port + "/x", no_base},
+      {"/api/ai/generation", no_base},
+      {"backend.example", no_base},
+      {"backend.example/api/ai/generation", no_base},
+      {":" + port + "/x", no_base},
+      {"backend.example:" + port + "/x", other},
+      {"h2c://127.0.0.1:" + port + "/x", other},
+      {"web+api://127.0.0.1:" + port + "/x", other},
+      {"", no_base},
+      {" http://127.0.0.1:" + port + "/", no_base},
+      {"1http://127.0.0.1:" + port + "/", no_base},
+      {"localhost:" + port + "/api/ai/generation", other},
+      {"user:secret@127.0.0.1:" + port + "/x", other},
+      {"ftp://127.0.0.1:" + port + "/x", other},
+      {"httpx://127.0.0.1:" + port + "/x", other},
+      {"file:///etc/passwd", other},
+      {"http:127.0.0.1:" + port + "/x", no_slashes},
+      {"https:/127.0.0.1:" + port + "/x", no_slashes},
+  };
+  auto c = client();
+  for (const auto& [url, why] : cases) {
+    for (const char* method : {"GET", "POST"}) {
+      http::Request r(method, url);
+      r.header("Authorization", "Bearer secret-token", true);
+      if (std::string_view(method) == "POST") r.json_body("{}");
+      auto out = c.send(r);
+      ASSERT_FALSE(out) << url;
+      EXPECT_EQ(out.error().kind, http::ErrorKind::InvalidRequest) << url;
+      EXPECT_EQ(out.error().message, why) << url;
+      EXPECT_EQ(http::check_request_url(url), std::unexpected(why)) << url;
+    }
+  }
+  EXPECT_EQ(listener.connections(), 0u);
+  // The schemes in either case, with "//": accepted (the request goes out,
+  // and fails as the listener closes the connection).
+  for (const std::string url : {"http://127.0.0.1:" + port + "/x", "HTTPS://127.0.0.1:" + port + "/x",
+                                "Http://127.0.0.1:" + port}) {
+    EXPECT_TRUE(http::check_request_url(url)) << url;
+  }
+  http::Request plain("GET", "HTTP://127.0.0.1:" + port + "/x");
+  EXPECT_FALSE(c.send(plain));
+  EXPECT_EQ(listener.connections(), 1u);
 }
 
 TEST(HttpClient, RedirectIsAnAnswer) {

@@ -10,6 +10,7 @@
 #include "auth/secret_store.h"
 #include "loopback_server.h"
 #include "secret_store_fixture.h"
+#include "support/listener.h"
 
 namespace auth = orvik_runtime::auth;
 namespace ss = orvik_runtime::auth::secret_store;
@@ -371,6 +372,37 @@ TEST_F(RefreshTest, UnparsableBaseAddress) {
   auto service = fresh();
   ASSERT_FALSE(service);
   EXPECT_TRUE(service.error().starts_with("ORVIK_SERVICE_AUTH_REQUEST_FAILED: ")) << service.error();
+}
+
+// A web API address that names no http or https scheme ("localhost:8080"
+// reads as the scheme "localhost"): neither the refresh token nor the
+// service credential is sent anywhere, the refresh is not tried again, and
+// the text says why.
+TEST_F(RefreshTest, ABaseWithoutAnHttpSchemeSendsNothing) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port, "relative URL without a base"},
+      {"localhost:" + port, "URL scheme is not http or https"},
+      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
+  };
+  ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
+  for (const auto& [base, why] : cases) {
+    point_at(base);
+    auto user = fresh();
+    ASSERT_FALSE(user) << base;
+    EXPECT_EQ(user.error(), "ORVIK_AUTH_REFRESH_REQUEST_INVALID: INVALID_REQUEST_URL: " + why) << base;
+    EXPECT_TRUE(waits_.empty()) << base;
+  }
+  ASSERT_TRUE(ss::save_secret(auth::kServiceCredentialKey, R"({"key_id":"kid","secret":"s3cret"})"));
+  for (const auto& [base, why] : cases) {
+    point_at(base);
+    auto service = fresh();
+    ASSERT_FALSE(service) << base;
+    EXPECT_EQ(service.error(), "ORVIK_SERVICE_AUTH_REQUEST_FAILED: INVALID_REQUEST_URL: " + why) << base;
+  }
+  EXPECT_EQ(listener.connections(), 0u);
+  EXPECT_EQ(stored(auth::kAuthTokensKey), kTokensJson);
 }
 
 namespace {

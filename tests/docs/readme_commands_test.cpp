@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -465,10 +466,19 @@ TEST_F(ReadmeCommands, ThePrivacySessionAnswerFiltersARun) {
   std::string prose = readme.substr(readme.find("## Privacy filter"));
   prose = prose.substr(0, prose.find("\n## ", 3));
   std::replace(prose.begin(), prose.end(), '\n', ' ');
-  const std::string before = "For the prompt \"", after = "\" the gateway";
+  const std::string before = "For the demo's prompt \"", after = "\" the gateway";
   const size_t from = prose.find(before);
   ASSERT_NE(from, std::string::npos);
   const std::string prompt = prose.substr(from + before.size(), prose.find(after, from) - from - before.size());
+  // The prompt is the one the demo sends, so that the README shows what the
+  // demo prints.
+  {
+    const std::string demo = read_file(kSourceDir / "scripts/demo.sh");
+    static const std::regex demo_prompt(R"re(--prompt "([^"]*)")re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(demo, m, demo_prompt));
+    EXPECT_EQ(m[1].str(), prompt);
+  }
 
   orvik_test::ScriptedAnswer answer;
   answer.body = session->dump();
@@ -640,6 +650,325 @@ TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
   }
   EXPECT_NE(read_file(kSourceDir / "docs/reference.md").find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"),
             std::string::npos);
+}
+
+// The lines of a program's output, without their line feeds.
+std::vector<std::string> lines_of(const std::string& output) {
+  std::vector<std::string> out;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The text of the README's section under the "## " heading `heading`, its
+// lines joined by blanks.
+std::string section_prose(const std::string& readme, const std::string& heading) {
+  const size_t from = readme.find("## " + heading + "\n");
+  if (from == std::string::npos) return "";
+  std::string prose = readme.substr(from, readme.find("\n## ", from + 3) - from);
+  std::replace(prose.begin(), prose.end(), '\n', ' ');
+  return prose;
+}
+
+// The names in backticks of the list that follows `lead` up to the next full
+// stop.
+std::vector<std::string> listed_after(const std::string& prose, const std::string& lead) {
+  const size_t from = prose.find(lead);
+  if (from == std::string::npos) return {};
+  const std::string list = prose.substr(from + lead.size(), prose.find(". ", from + lead.size()) - from - lead.size());
+  std::vector<std::string> out;
+  static const std::regex name("`([^`]+)`");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it) {
+    out.push_back((*it)[1].str());
+  }
+  return out;
+}
+
+// The events of a run, in the order that Inspect runs lists them, for a
+// completed run, one whose model call failed (no `workflow.completed`) and
+// one that failed with LLM_CONFIG_ERROR before its model was chosen.
+TEST_F(ReadmeCommands, TheEventsOfARunAreTheOnesInspectRunsLists) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Inspect runs");
+  struct Run {
+    const char* lead;  // the README's words before the list
+    const char* settings;
+    bool gateway_fails;
+  };
+  const std::string settings = "{\"llm\": {\"kind\": \"orvik\", \"model\": \"your-model\", \"baseUrl\": \"" +
+                               backend_.base_url() + "\"}}";
+  const std::string no_model = "{\"llm\": {\"kind\": \"orvik\", \"model\": \"\", \"baseUrl\": \"" +
+                               backend_.base_url() + "\"}}";
+  const Run runs[] = {
+      {"for a completed run: ", settings.c_str(), false},
+      {"has no `workflow.completed`: ", settings.c_str(), true},
+      {"has only ", no_model.c_str(), false},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.lead);
+    const std::vector<std::string> listed = listed_after(prose, run.lead);
+    ASSERT_GE(listed.size(), 2u) << "Inspect runs lists no events after \"" << run.lead << "\"";
+    fs::remove_all(home() / "ws");
+    if (run.gateway_fails) {
+      backend_.push_answer(orvik_test::kGenerationPath,
+                           orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+    }
+    const auto ran = run_as_newcomer(
+        home(), backend_.base_url(),
+        "echo '" + std::string(run.settings) + "' > \"$ORVIK_CONFIG_DIR/global_llm_settings.json\"\n"
+        "build/tests/support/seed/orvik-seed-workspace --root ~/ws --sign-in readme-access readme-refresh\n"
+        "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+        "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT type FROM agent_events ORDER BY seq\"\n");
+    ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    std::string expected;
+    for (const std::string& event : listed) expected += event + "\n";
+    EXPECT_EQ(ran.stdout_data, expected) << ran.stderr_data;
+  }
+  EXPECT_NE(prose.find("such as one with `LLM_CONFIG_ERROR`"), std::string::npos);
+}
+
+// The examples of Inspect runs' paragraph on `next_run_at`, written by
+// sqlite3, are due, among them a time alone, "now", a day past the month's
+// end and hour 24, each the instant SQLite reads where the paragraph names
+// it; a number names no time, and each `dispatch-once` names it on standard
+// error (so a cron line every minute names it every minute), its NUL
+// escaped as the paragraph shows, while `serve` names it once.
+TEST_F(ReadmeCommands, TheNextRunFormsAreDueAndANumberIsNamedByEveryProcess) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Inspect runs");
+  const std::vector<std::string> examples = listed_after(prose, "for example ");
+  ASSERT_GE(examples.size(), 5u);
+  for (const char* form : {"04:31", "now", "2025-02-30", "2026-01-14 24:00"}) {
+    EXPECT_NE(std::find(examples.begin(), examples.end(), form), examples.end()) << form;
+  }
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  const auto sql = [&](const std::string& statement) {
+    const auto out = orvik_test::run({"sqlite3", db, statement});
+    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
+    return out.stdout_data;
+  };
+  // "`<example>` (which is <instant>)": the instant SQLite reads (by way of
+  // its Julian day: datetime() of the text itself shows the fields as
+  // written).
+  static const std::regex named_instant("`([^`]+)` \\(which is ([0-9-]+(?: [0-9:]+)?)\\)");
+  size_t instants_named = 0;
+  for (auto it = std::sregex_iterator(prose.begin(), prose.end(), named_instant); it != std::sregex_iterator(); ++it) {
+    const auto read = orvik_test::run({"sqlite3", ":memory:", "SELECT datetime(julianday('" + (*it)[1].str() + "'))"});
+    EXPECT_EQ(read.stdout_data.substr(0, (*it)[2].length()), (*it)[2].str()) << (*it)[1].str();
+    ++instants_named;
+  }
+  EXPECT_EQ(instants_named, 2u);
+  const auto run = [&](const std::string& script) {
+    const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
+    EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    return ran;
+  };
+  const std::string dispatch = "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n";
+  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
+      " --sign-in readme-access readme-refresh --schedules " + std::to_string(examples.size() + 1) + "\n");
+  const std::vector<std::string> ids = lines_of(sql("SELECT id FROM schedule_definitions ORDER BY id"));
+  ASSERT_EQ(ids.size(), examples.size() + 1);
+  for (size_t i = 0; i < examples.size(); ++i) {
+    sql("UPDATE schedule_definitions SET next_run_at = '" + examples[i] + "' WHERE id = '" + ids[i] + "'");
+  }
+  const std::string number_id = ids.back();
+  sql("UPDATE schedule_definitions SET next_run_at = 1735808400 WHERE id = '" + number_id + "'");
+  const std::string named_number = "[orvik-agentd] schedule " + number_id + ": its next_run_at \"1735808400\" names no time";
+  size_t dispatched = 0;
+  for (int call = 0; call < 3; ++call) {
+    const auto ran = run(dispatch);
+    dispatched += json::parse(ran.stdout_data, nullptr, false).value("schedulesDispatched", 0);
+    EXPECT_NE(ran.stderr_data.find(named_number), std::string::npos) << "call " << call << ": " << ran.stderr_data;
+  }
+  EXPECT_EQ(dispatched, examples.size());
+  EXPECT_EQ(sql("SELECT count(*) FROM schedule_runs"), std::to_string(examples.size()) + "\n");
+  EXPECT_EQ(sql("SELECT count(*) FROM schedule_runs WHERE schedule_id = '" + number_id + "'"), "0\n");
+  EXPECT_NE(prose.find("names such a schedule once on standard error"), std::string::npos);
+  EXPECT_NE(prose.find("`dispatch-once` at every call, so a cron line that calls it every minute names it every minute"),
+            std::string::npos);
+
+  // A NUL after a time: escaped as the paragraph shows it.
+  sql("UPDATE schedule_definitions SET next_run_at = '2026-01-15T04:31:00Z' || char(0) WHERE id = '" + number_id + "'");
+  const auto ran = run(dispatch);
+  EXPECT_NE(prose.find("`\\u0000`"), std::string::npos);
+  EXPECT_NE(ran.stderr_data.find("its next_run_at \"2026-01-15T04:31:00Z\\u0000\" names no time"), std::string::npos)
+      << ran.stderr_data;
+
+  // `serve` names it once for as long as it runs.
+  auto worker = std::make_unique<orvik_test::BackgroundProgram>(
+      std::vector<std::string>{"/bin/sh", "-c",
+                               "export ORVIK_CONFIG_DIR=\"$HOME/config\" ORVIK_MACHINE_SECRET='readme machine secret'"
+                               " ORVIK_WEB_API_URL=" + backend_.base_url() +
+                               " && exec \"$HOME/orvik/build/src/bin/orvik-agentd/orvik-agentd\" serve"},
+      std::vector<std::string>{"HOME=" + home().string(), kPath});
+  ASSERT_TRUE(worker->started());
+  for (const char* id : {"1", "2"}) {
+    const json request = {{"id", id}, {"method", "dispatch_due"},
+                          {"params", {{"rootPath", (home() / "ws").string()}, {"leaseOwner", "desktop"}}}};
+    ASSERT_TRUE(worker->write(request.dump() + "\n"));
+    ASSERT_TRUE(worker->read_line(std::chrono::seconds(60))) << worker->stderr_text();
+  }
+  worker->close_input();
+  ASSERT_TRUE(worker->wait(std::chrono::seconds(30)));
+  const std::string said = worker->stderr_text();
+  const std::string line = "schedule " + number_id + ": its next_run_at";
+  ASSERT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << said;
+}
+
+// Troubleshooting's query for `"schedulesDispatched":0`: with a schedule in
+// each of the states its table names, `dispatch-once` runs nothing and the
+// query prints, after each schedule's name, what the table says for it; on
+// a misspelt workspace folder it prints nothing at all.
+TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  std::optional<std::string> query;
+  for (const Block& b : fenced_blocks(readme)) {
+    if (b.heading == "Troubleshooting" && b.info == "sh") query = logical_lines(b.lines).at(0);
+  }
+  ASSERT_TRUE(query) << "Troubleshooting lost its query";
+  ASSERT_NE(readme.find("When `dispatch-once` prints `\"schedulesDispatched\":0` though a schedule"), std::string::npos);
+  // The table's first column: what the query prints, <...> standing for
+  // any text.
+  std::vector<std::string> documented;
+  {
+    const size_t from = readme.find("| it prints after the name |");
+    ASSERT_NE(from, std::string::npos);
+    std::istringstream rows(readme.substr(from, readme.find("\n\n", from) - from));
+    std::string row;
+    std::getline(rows, row);
+    std::getline(rows, row);
+    while (std::getline(rows, row)) {
+      const std::string first = trim(row.substr(1, row.find(" |", 1) - 1));
+      if (first.starts_with("`")) documented.push_back(first.substr(1, first.size() - 2));
+    }
+  }
+  ASSERT_EQ(documented.size(), 7u);
+  const auto pattern = [](const std::string& text) {
+    std::string escaped = std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    return std::regex(std::regex_replace(escaped, std::regex("<[a-z ]+>"), ".+"));
+  };
+  const auto run = [&](const std::string& script) {
+    const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
+    EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    return ran.stdout_data;
+  };
+  // One schedule in each state, named after it, and the table's row for it.
+  struct State {
+    std::string name;
+    std::string set;
+    size_t row;
+  };
+  const State states[] = {
+      {"switched off", "enabled = 0", 0},
+      {"no next run", "next_run_at = NULL", 1},
+      {"names no time", "next_run_at = 'tomorrow'", 2},
+      // A Julian day, which SQLite's own functions read as a time.
+      {"a number", "next_run_at = 2460677.5", 2},
+      {"a number as text", "next_run_at = '2460677.5'", 2},
+      {"a blob", "next_run_at = CAST('2026-01-15' AS BLOB)", 2},
+      {"backing off", "backoff_until = '2999-01-01T00:00:00Z', last_error = 'LLM_ERROR: 500'", 3},
+      {"leased", "lease_owner = 'desktop:1', lease_until = '2999-01-01T00:00:00Z'", 4},
+      {"not due", "next_run_at = '2999-01-01T00:00:00Z'", 5},
+  };
+  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
+      " --sign-in readme-access readme-refresh --schedules " + std::to_string(std::size(states)) + "\n");
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  for (size_t i = 0; i < std::size(states); ++i) {
+    const auto set = orvik_test::run({"sqlite3", db, "UPDATE schedule_definitions SET name = '" + states[i].name +
+                                                         "', " + states[i].set + " WHERE name = 'Daily digest " +
+                                                         std::to_string(i + 1) + "'"});
+    ASSERT_EQ(set.exit_code, 0) << set.stderr_data;
+  }
+  const json result = json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false);
+  EXPECT_EQ(result["schedulesDispatched"], 0) << result.dump();
+  std::map<std::string, std::string> why;
+  for (const std::string& line : lines_of(run(*query + "\n"))) {
+    why[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
+  }
+  ASSERT_EQ(why.size(), std::size(states)) << run(*query + "\n");
+  for (const State& state : states) {
+    const std::string& said = why[state.name];
+    EXPECT_TRUE(std::regex_match(said, pattern(documented.at(state.row))))
+        << state.name << ": " << said << " is not " << documented.at(state.row);
+  }
+  // Its time come, the query says it is due, and it runs: a time written
+  // in full, a time alone and "now".
+  for (const char* come : {"2000-01-01T00:00:00Z", "04:31", "now"}) {
+    const auto due = orvik_test::run({"sqlite3", db, std::string("UPDATE schedule_definitions SET next_run_at = '") +
+                                                         come + "' WHERE name = 'not due'"});
+    ASSERT_EQ(due.exit_code, 0);
+    std::map<std::string, std::string> after;
+    for (const std::string& line : lines_of(run(*query + "\n"))) {
+      after[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
+    }
+    EXPECT_TRUE(std::regex_match(after["not due"], pattern(documented[6]))) << come << ": " << after["not due"];
+    EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
+                  .value("schedulesDispatched", -1),
+              1)
+        << come;
+  }
+  // A misspelt folder: a new, empty store, nothing dispatched, and the
+  // query prints nothing.
+  std::string misspelt = *query;
+  replace_all(misspelt, "~/ws/", "~/wss/");
+  ASSERT_NE(misspelt, *query);
+  EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/wss\n"), nullptr, false)
+                .value("schedulesDispatched", -1),
+            0);
+  EXPECT_EQ(run(misspelt + "\n"), "");
+}
+
+// Troubleshooting's rows of the runs that send nothing to the gateway: a
+// backend that is down fails the privacy session request first, and the run
+// stores LOCAL_PRIVACY_POLICY_UNKNOWN, as the row of a connection failure
+// says; a gateway address without a scheme stores the row's
+// INVALID_REQUEST_URL text.
+TEST_F(ReadmeCommands, ARunThatReachesNoGatewayStoresWhatTroubleshootingSays) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Troubleshooting");
+  std::string gone;
+  {
+    orvik_test::StandInBackend down;
+    gone = down.base_url();
+  }
+  const std::string unknown = "LOCAL_PRIVACY_POLICY_UNKNOWN: the organization privacy policy could not be determined";
+  const std::string no_scheme = "INVALID_REQUEST_URL: relative URL without a base";
+  const std::pair<std::string, std::string> cases[] = {
+      {gone, unknown},
+      {gone.substr(std::string_view("http://").size()), no_scheme},
+  };
+  EXPECT_NE(prose.find("A backend that is down altogether fails the privacy session request first, which comes before"
+                       " it: that run stores `LOCAL_PRIVACY_POLICY_UNKNOWN`"),
+            std::string::npos);
+  EXPECT_NE(prose.find("| `" + unknown + "` |"), std::string::npos);
+  EXPECT_NE(prose.find("| `" + no_scheme + "` ("), std::string::npos);
+  for (const auto& [base, error] : cases) {
+    SCOPED_TRACE(base);
+    fs::remove_all(home() / "ws");
+    const auto ran = run_as_newcomer(
+        home(), backend_.base_url(),
+        "echo '{\"llm\": {\"kind\": \"orvik\", \"model\": \"your-model\", \"baseUrl\": \"" + base +
+            "\"}}' > \"$ORVIK_CONFIG_DIR/global_llm_settings.json\"\n"
+            "build/tests/support/seed/orvik-seed-workspace --root ~/ws --sign-in readme-access readme-refresh\n"
+            "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+            "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT last_error FROM agent_runs\"\n");
+    ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    EXPECT_EQ(ran.stdout_data, error + "\n") << ran.stderr_data;
+  }
+}
+
+// Where the README uses crontab, it says how to install cron, which a
+// minimal Debian 12 lacks and scripts/deps.sh does not install.
+TEST(ReadmeSections, SaysHowToInstallCronWhereItUsesCrontab) {
+  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "How runs are triggered");
+  const size_t used = prose.find("`crontab -e`");
+  ASSERT_NE(used, std::string::npos);
+  const size_t install = prose.find("`sudo apt-get install cron`");
+  ASSERT_NE(install, std::string::npos);
+  EXPECT_LT(install, prose.find("```crontab"));
+  EXPECT_EQ(read_file(kSourceDir / "scripts/deps.sh").find(" cron"), std::string::npos);
 }
 
 // The "## " headings of a Markdown text, in order.

@@ -23,6 +23,7 @@
 #include "privacy_egress/config.h"
 #include "privacy_egress/session/refresh.h"
 #include "support/backend/stand_in_backend.h"
+#include "support/listener.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -234,6 +235,34 @@ TEST_F(ChatCall, UnknownPolicyWithoutTokenSendsNothing) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "LOCAL_PRIVACY_POLICY_UNKNOWN: the organization privacy policy could not be determined");
   EXPECT_FALSE(r.error().details);
+  EXPECT_EQ(backend.requests().size(), 0u);
+}
+
+// A gateway address that names no http or https scheme fails the call with
+// its own text before anything is sent: neither the generation request nor,
+// when the policy is still unknown, the privacy session request to the same
+// base (each would carry the access token) reaches the address.
+TEST_F(ChatCall, ABaseWithoutAnHttpSchemeSendsNothing) {
+  sign_in();
+  set_client_timeout_for_testing(std::chrono::milliseconds(2000));
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port, "relative URL without a base"},
+      {"localhost:" + port, "URL scheme is not http or https"},
+      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
+  };
+  for (const bool policy_known : {true, false}) {
+    for (const auto& [base, why] : cases) {
+      if (!policy_known) egress::reset_for_testing();
+      config.base_url = base;
+      std::string log;
+      auto r = call(&log);
+      ASSERT_FALSE(r) << base;
+      EXPECT_EQ(r.error().message, "INVALID_REQUEST_URL: " + why) << base << "\n" << log;
+      EXPECT_EQ(listener.connections(), 0u) << base;
+    }
+  }
   EXPECT_EQ(backend.requests().size(), 0u);
 }
 

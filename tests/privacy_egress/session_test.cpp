@@ -6,6 +6,7 @@
 
 #include "egress_fixture.h"
 #include "privacy_egress/session/fetch.h"
+#include "support/listener.h"
 
 namespace pe = orvik_runtime::privacy_egress;
 namespace ps = orvik_runtime::privacy_egress::session;
@@ -305,6 +306,24 @@ TEST_F(SessionTest, StatusAndTransportFailures) {
   s = ps::fetch_local_privacy_session(std::nullopt, gone, "access-0", client());
   ASSERT_FALSE(s);
   EXPECT_TRUE(s.error().starts_with("privacy session request failed: ")) << s.error();
+}
+
+// A base address that names no http or https scheme is an unusable URL:
+// the request, with its access token, is never sent, and the text says why.
+TEST_F(SessionTest, ABaseWithoutAnHttpSchemeIsRefusedBeforeAnythingIsSent) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port, "relative URL without a base"},
+      {"localhost:" + port, "URL scheme is not http or https"},
+      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
+  };
+  for (const auto& [base, why] : cases) {
+    auto s = ps::fetch_local_privacy_session(std::string("org-1"), base, "access-0", client());
+    ASSERT_FALSE(s) << base;
+    EXPECT_EQ(s.error(), "privacy session request failed: INVALID_REQUEST_URL: " + why) << base;
+  }
+  EXPECT_EQ(listener.connections(), 0u);
 }
 
 TEST_F(SessionTest, ControlCharactersInHeaderValuesAreNeverSent) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "support/listener.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -137,6 +138,37 @@ TEST_F(Dispatch, ANextRunThatNamesNoTimeIsNotDueAndIsNamedOnce) {
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 1u);
 }
 
+// The line that names a next run that names no time shows every byte that
+// could hide the text or act on a terminal escaped: a NUL (after which a
+// valid-looking time would otherwise end the text), DEL, the C1 controls
+// (U+0080 to U+009F, not the no-break space after them) and ESC. Due times
+// written in forms that SQLite reads run as usual.
+TEST_F(Dispatch, ANextRunThatNamesNoTimeIsShownWithItsControlBytesEscaped) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed_schedules(4, "Digest");
+  auto ids = rows("SELECT id FROM schedule_definitions ORDER BY id");
+  ASSERT_EQ(ids.size(), 4u);
+  cli("UPDATE schedule_definitions SET next_run_at = '2020-01-01T00:00:00Z' || char(0) WHERE id = '" + ids[0] + "';"
+      "UPDATE schedule_definitions SET next_run_at = 'soon' || char(127, 128, 155, 159, 160, 27) || '[31m' WHERE id = '" + ids[1] +
+      "';"
+      "UPDATE schedule_definitions SET next_run_at = '2020-01-01 09:00' || char(10) WHERE id = '" + ids[2] + "';"
+      "UPDATE schedule_definitions SET next_run_at = '2020-01-01T09:00Z ' WHERE id = '" + ids[3] + "';");
+  const json result = dispatch_once();
+  EXPECT_EQ(result["schedulesDispatched"], 2) << last_stderr_;
+  EXPECT_EQ(result["errors"], json::array()) << result.dump();
+  std::string said;
+  std::istringstream lines(last_stderr_);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("[orvik-agentd]")) said += line + "\n";
+  }
+  const std::string rest = " names no time, so it is not due until it holds one (such as 2026-01-01T09:00:00Z)\n";
+  EXPECT_EQ(said, "[orvik-agentd] schedule " + ids[0] + ": its next_run_at \"2020-01-01T00:00:00Z\\u0000\"" + rest +
+                      "[orvik-agentd] schedule " + ids[1] + ": its next_run_at \"soon\\u007f\\u0080\\u009b\\u009f\u00a0\\u001b[31m\"" +
+                      rest);
+  EXPECT_EQ(rows("SELECT schedule_id FROM schedule_runs ORDER BY schedule_id"),
+            (std::vector<std::string>{ids[2], ids[3]}));
+}
+
 TEST_F(Dispatch, TwoWorkersAtOnceRunEachScheduleOnce) {
   seed_schedules(4, "Digest");
   orvik_test::ScriptedAnswer slow;
@@ -182,6 +214,35 @@ TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
   EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"failed"});
   EXPECT_EQ(rows("SELECT type FROM agent_events WHERE type LIKE 'workflow.node.%' ORDER BY seq"),
             (std::vector<std::string>{"workflow.node.started", "workflow.node.failed"}));
+}
+
+// A gateway address in the model settings that names no http or https
+// scheme: nothing is sent to it (neither the privacy session request nor the
+// generation request, each with the access token), and the run fails with
+// the unusable URL's text, stored as every failure is.
+TEST_F(Dispatch, AGatewayAddressWithoutAnHttpSchemeSendsNothingAndFailsTheRunWithItsText) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port, "INVALID_REQUEST_URL: relative URL without a base"},
+      {"localhost:" + port, "INVALID_REQUEST_URL: URL scheme is not http or https"},
+  };
+  for (const auto& [base, error] : cases) {
+    orvik_test::write_file(config() / "global_llm_settings.json",
+                           json{{"llm", {{"kind", "orvik"}, {"model", "orvik-chat-mini"}, {"baseUrl", base}}}}.dump());
+    // A new due schedule; the one before waits for its back-off.
+    seed({"--root", ws().string(), "--prompt", "Digest"});
+    const std::string id = rows("SELECT id FROM schedule_definitions WHERE last_run_at IS NULL").at(0);
+    const json result = dispatch_once();
+    EXPECT_EQ(result["schedulesDispatched"], 1) << last_stderr_;
+    EXPECT_EQ(result["errors"], json::array({"schedule:" + id + ":" + error})) << last_stderr_;
+    EXPECT_EQ(rows("SELECT r.status, r.last_error, s.error_message, d.last_error FROM agent_runs r"
+                   " JOIN schedule_runs s ON s.run_id = r.id JOIN schedule_definitions d ON d.id = s.schedule_id"
+                   " WHERE d.id = '" + id + "'"),
+              std::vector<std::string>{"failed|" + error + "|" + error + "|" + error});
+  }
+  EXPECT_EQ(listener.connections(), 0u);
+  EXPECT_EQ(backend_.requests().size(), 0u);
 }
 
 TEST_F(Dispatch, GatewayErrorBodyFailsTheNodeWithItsCodeAndMessage) {

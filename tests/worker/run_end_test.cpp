@@ -825,6 +825,29 @@ TEST_F(RunEnd, NothingDueNeedsNoLock) {
   EXPECT_EQ(result["errors"], json::array()) << result.dump();
 }
 
+// A next run of "now", as SQLite's date functions read it, is the
+// dispatch's own clock: with that clock an hour behind the system's, a
+// schedule at "now" runs and is recorded at the clock's time, and one a
+// second after the clock does not run (the system's time has long passed
+// it).
+TEST_F(RunEnd, NowIsTheDispatchsOwnClock) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
+  const auto behind =
+      std::chrono::floor<std::chrono::seconds>(orvik_runtime::common::system_clock().now() - std::chrono::hours(1));
+  orvik_runtime::common::ManualClock clock(behind);
+  const std::string clock_time = orvik_runtime::common::now_utc_seconds(clock);
+  const std::string a_second_later = orvik_runtime::common::format_utc_seconds(behind + std::chrono::seconds(1));
+  cli("UPDATE schedule_definitions SET next_run_at = 'Now' WHERE name = 'Daily digest 1';"
+      "UPDATE schedule_definitions SET next_run_at = '" + a_second_later + "' WHERE name = 'Daily digest 2';");
+  auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(result->errors, std::vector<std::string>{});
+  EXPECT_EQ(result->run_ids.size(), 1u);
+  EXPECT_EQ(rows("SELECT name, last_run_at FROM schedule_definitions ORDER BY name"),
+            (std::vector<std::string>{"Daily digest 1|" + clock_time, "Daily digest 2|NULL"}));
+}
+
 // A run's end and its record are one commit: at the moment the run's end is
 // stored, its schedule run and its schedule already say how it ended. So no
 // lock can come between the two, hold the record past the lease and let

@@ -2,7 +2,9 @@
 // workspace as the desktop application would: arguments it cannot use are
 // refused with a usage line and exit status 2 before anything is written,
 // among them an expression or a time zone that the worker could not move a
-// schedule on with (checked by the worker's own reader, with its texts).
+// schedule on with (checked by the worker's own reader, with its texts), a
+// backend address that the worker could not send to, an empty workspace
+// folder and an option given twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,7 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ABadExpressionBesideTheBackend",
                 {"--backend", "http://127.0.0.1:9", "--sign-in", "a", "r", "--root", "<ws>", "--cron", "soon"},
                 "Invalid cron expression: expected 6 or 7 fields (seconds first), found 1"},
-        Refusal{"AnUnknownArgument", {"--root", "<ws>", "--schedule", "2"}, "unknown argument --schedule"}),
+        Refusal{"AnUnknownArgument", {"--root", "<ws>", "--schedule", "2"}, "unknown argument --schedule"},
+        Refusal{"ABackendThatIsNoAddress", {"--backend", "not a url"},
+                "--backend needs an http or https address, not \"not a url\""},
+        Refusal{"ABackendOfAnotherScheme", {"--backend", "ftp://x"},
+                "--backend needs an http or https address, not \"ftp://x\""},
+        Refusal{"ABackendWithoutAScheme", {"--backend", "127.0.0.1:18431"},
+                "--backend needs an http or https address, not \"127.0.0.1:18431\""},
+        Refusal{"ABackendThatIsAHostAndPort", {"--backend", "localhost:18431"},
+                "--backend needs an http or https address, not \"localhost:18431\""},
+        Refusal{"ABackendWithoutItsSlashes", {"--backend", "http:backend.example"},
+                "--backend needs an http or https address, not \"http:backend.example\""},
+        Refusal{"ABackendWithoutAHost", {"--backend", "http://"},
+                "--backend needs an http or https address, not \"http://\""},
+        Refusal{"AnEmptyRoot", {"--root", ""}, "--root: Workspace root path is empty"},
+        Refusal{"ARootGivenTwice", {"--root", "<ws>", "--root", "<ws>"}, "--root is given twice"},
+        Refusal{"ABackendGivenTwice", {"--backend", "http://127.0.0.1:9", "--backend", "http://127.0.0.1:8"},
+                "--backend is given twice"},
+        Refusal{"ASignInGivenTwice", {"--sign-in", "a", "r", "--sign-in", "b", "s"}, "--sign-in is given twice"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 // What it accepts it writes: the count, the expression and the zone as
@@ -98,6 +117,19 @@ TEST_F(SeedHelper, WritesTheSchedulesItAccepts) {
   const auto listed = orvik_test::run({"sqlite3", (ws() / ".orvik/sessions.sqlite").string(),
                                        "SELECT count(*), min(cron_expr), min(timezone) FROM schedule_definitions"});
   EXPECT_EQ(listed.stdout_data, "3| 0 30 8 * * MON-FRI |Europe/Berlin\n");
+}
+
+// The most it takes, 1000, it writes: each schedule due, one minute apart,
+// the oldest first.
+TEST_F(SeedHelper, WritesTheMostSchedulesItTakes) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const auto out = seed({"--root", "<ws>", "--schedules", "1000"});
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  const auto listed = orvik_test::run(
+      {"sqlite3", (ws() / ".orvik/sessions.sqlite").string(),
+       "SELECT count(*), count(DISTINCT next_run_at), max(next_run_at) < strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), "
+       "(SELECT prompt FROM schedule_definitions ORDER BY next_run_at LIMIT 1) FROM schedule_definitions"});
+  EXPECT_EQ(listed.stdout_data, "1000|1000|1|Summarise what changed in the workspace today. #1\n");
 }
 
 }  // namespace

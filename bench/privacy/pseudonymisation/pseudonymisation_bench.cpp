@@ -183,6 +183,26 @@ void BM_RestoreManyEntries(benchmark::State& state) {
   state.counters["answer_bytes"] = static_cast<double>(answer.size());
 }
 
+// A list of `bytes` bytes of phone-number placeholders separated by commas,
+// each value less than half its placeholder: restoring shrinks the answer
+// to under half its size, and the time must stay linear in it.
+void BM_RestoreShrinkingList(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
+  RestoreMap map;
+  PrivacyRequestNonce nonce;
+  std::string answer;
+  for (size_t i = 0; answer.size() < bytes; ++i) {
+    std::string p = "[ORVIK_PHONE_" + nonce.next_nonce() + "]";
+    map[p] = "010" + std::to_string(20000000 + i);
+    answer += p + ",";
+  }
+  for (auto _ : state) {
+    auto r = restore_display_text(answer, map);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer.size()));
+}
+
 // The guard over a body whose evidence packet nests `levels` objects deep,
 // each level with a few plain members beside the next level (a body may
 // nest 127 levels; deeper ones are refused before the walk).
@@ -216,4 +236,5 @@ BENCHMARK(BM_RestoreManyEntries)
     ->Args({20000, 700 << 10})
     ->Args({40000, 1400 << 10})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreShrinkingList)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardNested)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

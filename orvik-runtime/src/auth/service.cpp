@@ -167,6 +167,9 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
     if (!response) {
       const auto& e = response.error();
       if (e.kind == http::ErrorKind::Cancelled) return fail(std::string(kRefreshCancelled));
+      // A request the client refuses to send (an address with no http or
+      // https scheme) fails the same way at every attempt: it ends the call.
+      if (e.kind == http::ErrorKind::InvalidRequest) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + e.message);
       if (e.kind != http::ErrorKind::Body) {
         last_error = "request failed: " + e.message;
       } else {

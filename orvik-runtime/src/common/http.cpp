@@ -197,6 +197,27 @@ bool is_valid_header_value(std::string_view value) {
   return true;
 }
 
+Result<void> check_request_url(std::string_view url) {
+  const auto refuse = [](std::string_view why) { return fail(std::string(kInvalidRequestUrl) + ": " + std::string(why)); };
+  // A scheme: a letter, then letters, digits, "+", "-" and ".", then ":".
+  const auto is_alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  size_t colon = 0;
+  if (!url.empty() && is_alpha(url[0])) {
+    colon = 1;
+    while (colon < url.size() && (is_alpha(url[colon]) || (url[colon] >= '0' && url[colon] <= '9') ||
+                                  url[colon] == '+' || url[colon] == '-' || url[colon] == '.')) {
+      ++colon;
+    }
+  }
+  if (colon == 0 || url.substr(colon, 1) != ":") return refuse("relative URL without a base");
+  const std::string_view scheme = url.substr(0, colon);
+  if (!equals_ignore_ascii_case(scheme, "http") && !equals_ignore_ascii_case(scheme, "https")) {
+    return refuse("URL scheme is not http or https");
+  }
+  if (url.substr(colon + 1, 2) != "//") return refuse("no host after the URL's scheme");
+  return {};
+}
+
 bool is_valid_header_name(std::string_view name) {
   if (name.empty()) return false;
   for (unsigned char c : name) {
@@ -467,6 +488,10 @@ std::expected<Response, Error> Client::send(const Request& request, const Cancel
   // curl stops at a NUL in the URL; a URL with control bytes is never sent.
   for (unsigned char c : request.url) {
     if (c < 32 || c == 127) return make_error(ErrorKind::InvalidRequest, "invalid URL: control character");
+  }
+  // curl would send a text without a scheme to an http address of its guess.
+  if (auto usable = check_request_url(request.url); !usable) {
+    return make_error(ErrorKind::InvalidRequest, std::move(usable.error()));
   }
   for (const auto& h : request.headers) {
     if (!is_valid_header_name(h.name)) return make_error(ErrorKind::InvalidRequest, std::string(kInvalidHeaderName));

@@ -13,7 +13,11 @@
 //   and a `body_sink` receives the body in pieces instead of keeping it.
 //   No exception ever leaves libcurl's callbacks: an allocation failure or
 //   a throwing sink ends the request with a `Body` error.
-// - Only http and https URLs are accepted.
+// - Only http and https URLs are accepted, written with "//" and a host
+//   after the scheme. Any other text, one that names no scheme at all among
+//   them (which libcurl would guess to be a plain http address), is refused
+//   before anything is sent, as "INVALID_REQUEST_URL: {}" (see
+//   check_request_url).
 // - A header whose name is not a token or whose value holds a control
 //   character (CR, LF, NUL...) is refused before anything is sent.
 // - Header values and bodies are never logged; curl's verbose output is never
@@ -55,6 +59,17 @@ bool is_valid_header_name(std::string_view name);
 // The text of the error for a refused header value.
 inline constexpr std::string_view kInvalidHeaderValue = "failed to parse header value";
 inline constexpr std::string_view kInvalidHeaderName = "invalid HTTP header name";
+
+// Succeeds for a URL that names the http or https scheme (in either case)
+// followed by "//". Otherwise fails with "INVALID_REQUEST_URL: {}":
+// "relative URL without a base" for a text that names no scheme (such as
+// "127.0.0.1:8080" or "backend.example"), "URL scheme is not http or https"
+// for any other scheme (taking "localhost:8080" for the scheme "localhost",
+// as URL parsers do), and "no host after the URL's scheme" for "http:" not
+// followed by "//". The URL itself is never part of the text: it may carry
+// a user's password.
+Result<void> check_request_url(std::string_view url);
+inline constexpr std::string_view kInvalidRequestUrl = "INVALID_REQUEST_URL";
 
 struct Response;
 

@@ -218,6 +218,16 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
   const std::string route = kGenerationRoute;
   const std::string of_max = "/" + std::to_string(kMaxAttempts);
 
+  // The gateway's address is checked before anything goes out, the privacy
+  // session request to the same base included: an address that the client
+  // cannot send to fails the call with its own text, not as a privacy
+  // policy that could not be determined.
+  if (auto request = prepare_api_request(*client, "POST", url); !request) {
+    return failure(request.error());
+  } else if (auto usable = http::check_request_url(request->url); !usable) {
+    return failure(usable.error());
+  }
+
   privacy_egress::PrivacyEgress egress;
   bool upstream_retry_used = false;
   accounts::TokenRenewal token_renewal(cancel);

@@ -88,16 +88,24 @@ class BracketRestorer {
     return found;
   }
 
-  // One level of replacement: each occurrence by its value as stored, from
-  // the left, as long as the result stays within `cap`.
+  // One level of replacement: each occurrence by its value as stored. When
+  // the whole of it would pass `cap`, occurrences are replaced from the left
+  // until the next would take the result past `cap` (or past the text's own
+  // size, when that is larger): a value shorter than its placeholder only
+  // shrinks the text and never stops the replacement.
   std::string one_level(std::string_view text, const std::vector<Occurrence>& found, uint64_t cap) const {
-    uint64_t size = text.size();
-    size_t kept = 0;
-    for (const auto& o : found) {
-      const uint64_t next = grown(size, entries_[o.rank].key.size(), entries_[o.rank].value.size());
-      if (next > cap) break;
-      size = next;
-      ++kept;
+    uint64_t size = one_level_size(text, found);
+    size_t kept = found.size();
+    if (size > cap) {
+      const uint64_t bound = std::max<uint64_t>(cap, text.size());
+      size = text.size();
+      kept = 0;
+      for (const auto& o : found) {
+        const uint64_t next = grown(size, entries_[o.rank].key.size(), entries_[o.rank].value.size());
+        if (next > bound) break;
+        size = next;
+        ++kept;
+      }
     }
     std::string out;
     out.reserve(static_cast<size_t>(size));
@@ -124,11 +132,18 @@ class BracketRestorer {
   // itself searched for the placeholders ranked after it, and so on down:
   // the expansion of each placeholder is worked out once and reused.
   std::optional<std::string> pass(std::string_view text, const std::vector<Occurrence>& found, uint64_t limit) {
-    uint64_t size = text.size();
+    // The result is the text less its placeholders plus their expansions,
+    // held to the limit as a whole: the placeholders taken out are often
+    // longer than their values, so a running size that starts from the
+    // text would stop a pass that only shrinks it.
+    uint64_t removed = 0;
+    uint64_t added = 0;
     for (const auto& o : found) {
-      size = grown(size, entries_[o.rank].key.size(), expanded_size(o.rank, limit));
-      if (size > limit) return std::nullopt;
+      removed += entries_[o.rank].key.size();
+      added = saturating_add(added, expanded_size(o.rank, limit));
     }
+    const uint64_t size = saturating_add(text.size() - removed, added);
+    if (size > limit) return std::nullopt;
     std::string out;
     out.reserve(static_cast<size_t>(size));
     // Depth-first over the expansions; ranks grow strictly along a chain, so
@@ -249,7 +264,9 @@ bool replace_all(std::string& text, const std::string& needle, const std::string
   for (const char* hit = find_bytes(begin, text.size(), needle); hit != nullptr;
        hit = find_bytes(hit + needle.size(), static_cast<size_t>(end - hit - needle.size()), needle)) {
     size = grown(size, needle.size(), value.size());
-    if (size > limit) return false;
+    // A value no longer than its placeholder never takes the text past its
+    // own size: only growth is held to the limit.
+    if (size > std::max<uint64_t>(limit, text.size())) return false;
     ++hits;
   }
   if (hits == 0) return true;

@@ -15,6 +15,9 @@
 //   pass the limit is not applied; its input is the result. When even one
 //   level of replacement would pass `kMaxRestoredBytes`, placeholders are
 //   restored from the start of the text until the next would pass it.
+//   Only growth is held to these limits: a placeholder is often longer than
+//   its value, and an answer that restoring shrinks (a list of hundreds of
+//   numbers, say) is restored whole, whatever its size.
 #pragma once
 
 #include <cstddef>

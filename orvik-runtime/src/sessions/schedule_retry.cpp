@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <date/tz.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "common/sqlite.h"
@@ -19,6 +20,10 @@ constexpr std::string_view kTooShort = "premature end of input";
 constexpr std::string_view kTrailing = "trailing input";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// White space as SQLite's date and time functions skip it: blank, tab, line
+// feed, vertical tab, form feed and carriage return.
+bool is_sql_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A left-to-right reader: a missing character is "premature end of input", a
 // wrong one "input contains invalid characters".
@@ -46,6 +51,7 @@ class Reader {
   }
 
   bool at_end() const { return pos_ >= text_.size(); }
+  size_t pos() const { return pos_; }
   char peek() const { return text_[pos_]; }
   void skip() { ++pos_; }
 
@@ -168,7 +174,187 @@ Result<std::string> add_seconds(std::string_view rfc3339, int64_t seconds) {
   return format_checked(t->seconds + std::chrono::seconds{seconds});
 }
 
-Result<UtcInstant> parse_written_time(std::string_view text) {
+namespace {
+
+// The last instant SQLite reads, 9999-12-31 23:59:59.999, in milliseconds
+// of Julian days; the first is Julian day 0 (-4713-11-24 12:00:00 in its
+// calendar).
+constexpr int64_t kLastJulianDayMs = 464'269'060'799'999;
+// 1970-01-01T00:00:00Z in milliseconds of Julian days.
+constexpr int64_t kUnixEpochJulianDayMs = 210'866'760'000'000;
+
+// The fields of a time as SQLite's date and time functions read it. A time
+// without a date is on 2000-01-01, as SQLite takes it.
+struct SqliteTimeFields {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  std::string_view fraction;  // the digits after the point
+  int offset_minutes = 0;     // east of UTC
+};
+
+// The Julian day of a date's midnight, in milliseconds, as SQLite computes
+// it: Meeus's formula in C's integer arithmetic, which truncates toward
+// zero. In the years before 0000 whose number is a multiple of 100 but not
+// of 400 (-0100, -0200, -0300, -0500, ...), from 1 March to the end of the
+// next February, this is one day after the proleptic Gregorian calendar's
+// count; SQLite's count is what its readers see, so it is the one used.
+// The days of a month run on into the next (SQLite reads 2026-02-30 as
+// 2026-03-02).
+int64_t sqlite_julian_day_ms(int year, int month, int day) {
+  int y = year;
+  int m = month;
+  if (m <= 2) {
+    --y;
+    m += 12;
+  }
+  const int a = y / 100;
+  const int b = 2 - a + a / 4;
+  const int x1 = 36525 * (y + 4716) / 100;
+  const int x2 = 306001 * (m + 1) / 10000;
+  // (x1 + x2 + day + b - 1524.5) days.
+  return (int64_t{x1} + x2 + day + b) * 86'400'000 - 131'716'800'000;
+}
+
+// A fraction of a second as SQLite computes it from its digits: it adds
+// them up in a double and divides the sum by a power of ten. After 308
+// digits the power of ten is infinite, so the fraction is 0, or no number at
+// all (none here) once the sum is infinite too.
+std::optional<double> sqlite_fraction(std::string_view digits) {
+  double sum = 0.0;
+  double scale = 1.0;
+  for (const char c : digits) {
+    sum = sum * 10.0 + (c - '0');
+    scale *= 10.0;
+  }
+  const double fraction = sum / scale;
+  if (std::isnan(fraction)) return std::nullopt;
+  return fraction;
+}
+
+// Reads "HH:MM", "HH:MM:SS" or "HH:MM:SS.F..." and then the zone and the
+// white space after it, to the end of the text: hours 00-24, minutes and
+// seconds 00-59; after any white space "Z", "z", an offset of 00:00 to 14:59
+// (its colon may be left out when nothing but white space follows), or no
+// zone; then only white space.
+Result<void> read_sqlite_clock(Reader& r, std::string_view text, SqliteTimeFields& f) {
+  auto hour = r.digits(2);
+  if (!hour) return std::unexpected(hour.error());
+  if (auto e = r.expect(":"); !e) return e;
+  auto minute = r.digits(2);
+  if (!minute) return std::unexpected(minute.error());
+  if (!r.at_end() && r.peek() == ':') {
+    r.skip();
+    auto second = r.digits(2);
+    if (!second) return std::unexpected(second.error());
+    f.second = *second;
+    if (!r.at_end() && r.peek() == '.') {
+      r.skip();
+      if (r.at_end()) return fail(std::string(kTooShort));
+      if (!is_digit(r.peek())) return fail(std::string(kInvalid));
+      const size_t from = r.pos();
+      while (!r.at_end() && is_digit(r.peek())) r.skip();
+      f.fraction = text.substr(from, r.pos() - from);
+    }
+  }
+  f.hour = *hour;
+  f.minute = *minute;
+  if (f.hour > 24 || f.minute > 59 || f.second > 59) return fail(std::string(kOutOfRange));
+
+  while (!r.at_end() && is_sql_space(r.peek())) r.skip();
+  if (r.at_end()) return {};
+  const char sign = r.peek();
+  if (sign == 'Z' || sign == 'z') {
+    r.skip();
+  } else if (sign == '+' || sign == '-') {
+    r.skip();
+    auto hours = r.digits(2);
+    if (!hours) return std::unexpected(hours.error());
+    // "+0900": four digits that end the zone.
+    const std::string_view rest = text.substr(r.pos());
+    const bool without_colon =
+        rest.size() >= 2 && is_digit(rest[0]) && is_digit(rest[1]) && (rest.size() == 2 || is_sql_space(rest[2]));
+    if (!without_colon) {
+      if (auto colon = r.expect(":"); !colon) return colon;
+    }
+    auto minutes = r.digits(2);
+    if (!minutes) return std::unexpected(minutes.error());
+    if (*hours > 14 || *minutes > 59) return fail(std::string(kOutOfRange));
+    f.offset_minutes = (*hours * 60 + *minutes) * (sign == '-' ? -1 : 1);
+  } else {
+    return fail(std::string(kInvalid));
+  }
+  while (!r.at_end() && is_sql_space(r.peek())) r.skip();
+  if (!r.at_end()) return fail(std::string(kTrailing));
+  return {};
+}
+
+// A text read as SQLite's date and time functions read it, each text they
+// read as a date and time, and nothing else (numbers are left out).
+Result<UtcInstant> read_as_sqlite(std::string_view text, const UtcInstant& now) {
+  if (names_current_time(text)) return now;
+  Reader r(text);
+  SqliteTimeFields f;
+  if (text.size() > 2 && text[2] == ':') {
+    // A time of day alone.
+    if (auto clock = read_sqlite_clock(r, text, f); !clock) return std::unexpected(clock.error());
+  } else {
+    const bool negative_year = !r.at_end() && r.peek() == '-';
+    if (negative_year) r.skip();
+    auto year = r.digits(4);
+    if (!year) return std::unexpected(year.error());
+    if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
+    auto month = r.digits(2);
+    if (!month) return std::unexpected(month.error());
+    if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
+    auto day = r.digits(2);
+    if (!day) return std::unexpected(day.error());
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31) return fail(std::string(kOutOfRange));
+    f.year = negative_year ? -*year : *year;
+    f.month = *month;
+    f.day = *day;
+    // Between the date and the time, any run of white space and "T"s (none
+    // too); a date alone is its midnight.
+    while (!r.at_end() && (is_sql_space(r.peek()) || r.peek() == 'T')) r.skip();
+    if (!r.at_end()) {
+      if (!is_digit(r.peek())) return fail(std::string(kInvalid));
+      if (auto clock = read_sqlite_clock(r, text, f); !clock) return std::unexpected(clock.error());
+    }
+  }
+
+  // SQLite counts no instant outside its Julian days (all of the years
+  // before -4713 among them), as it rounds them to the millisecond (half
+  // up, so .9995 and more count as the next second).
+  const auto fraction = sqlite_fraction(f.fraction);
+  if (!fraction) return fail(std::string(kOutOfRange));
+  const int64_t minute_ms = sqlite_julian_day_ms(f.year, f.month, f.day) + int64_t{f.hour} * 3'600'000 +
+                            int64_t{f.minute} * 60'000 - int64_t{f.offset_minutes} * 60'000;
+  const auto second_ms = static_cast<int64_t>((f.second + *fraction) * 1000 + 0.5);
+  if (minute_ms + second_ms < 0 || minute_ms + second_ms > kLastJulianDayMs) return fail(std::string(kOutOfRange));
+
+  // The instant keeps the fraction as written, to the nanosecond, unless
+  // SQLite makes it 0.
+  UtcInstant out;
+  out.seconds = std::chrono::sys_seconds{std::chrono::seconds{(minute_ms - kUnixEpochJulianDayMs) / 1000 + f.second}};
+  if (*fraction == 0.0) return out;
+  int place = 0;
+  for (const char c : f.fraction) {
+    if (place == 9) break;
+    out.nanos = out.nanos * 10 + static_cast<uint32_t>(c - '0');
+    ++place;
+  }
+  for (; place < 9; ++place) out.nanos *= 10;
+  return out;
+}
+
+// The forms read before SQLite's were: RFC 3339, also without a zone (read
+// as UTC) or with an offset without its colon at the end, and a date alone.
+// They reach beyond SQLite's ranges: a leap second, offsets up to 23:59, a
+// lower-case "t", and instants an offset moves past 9999-12-31.
+Result<UtcInstant> read_as_rfc3339(std::string_view text) {
   // A date alone is that day's midnight in UTC.
   constexpr size_t kDate = std::string_view("YYYY-MM-DD").size();
   if (text.size() == kDate) return parse_utc_timestamp(std::string(text) + "T00:00:00Z");
@@ -192,6 +378,17 @@ Result<UtcInstant> parse_written_time(std::string_view text) {
     written += rest;
   }
   return parse_utc_timestamp(written);
+}
+
+}  // namespace
+
+bool names_current_time(std::string_view text) { return text.size() == 3 && common::ascii_lower(text) == "now"; }
+
+Result<UtcInstant> parse_written_time(std::string_view text, const UtcInstant& now) {
+  auto sqlite_reads = read_as_sqlite(text, now);
+  if (sqlite_reads) return sqlite_reads;
+  if (auto rfc3339_reads = read_as_rfc3339(text)) return rfc3339_reads;
+  return sqlite_reads;
 }
 
 Result<std::string> compute_next_run_at(std::string_view cron_expr, std::string_view timezone,

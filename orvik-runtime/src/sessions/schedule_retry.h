@@ -55,13 +55,43 @@ struct UtcInstant {
 // invalid characters", "premature end of input", "trailing input".
 Result<UtcInstant> parse_utc_timestamp(std::string_view text);
 
-// Reads a time as another client of the store may write one: RFC 3339 as
-// parse_utc_timestamp reads it, and also without a zone (with "T" or a
-// blank, as SQLite's datetime() writes it: read as UTC), with an offset
-// written without its colon ("+0900"), or a date alone ("2026-01-01", as
-// SQLite's date() writes it: midnight UTC). Fails with parse_utc_timestamp's
-// texts.
-Result<UtcInstant> parse_written_time(std::string_view text);
+// Reads a time as another client of the store may write one: every text
+// that SQLite's date and time functions read as a date and time, as the
+// instant they read, and besides them RFC 3339 as parse_utc_timestamp reads
+// it, also without a zone (UTC) or with an offset without its colon.
+//
+// SQLite's forms: YYYY-MM-DD, with "-" before it for a negative year,
+// months 01-12 and days 01-31 (a day past the month's end runs on into the
+// next month: 2026-02-30 is 2026-03-02); then any run of white space and
+// "T"s, or nothing, and a time, or nothing (the date's midnight). A time
+// alone ("04:31") is on 2000-01-01. A time is HH:MM, hours 00-24 (24:30 is
+// 00:30 of the next day), then ":SS" (00-59) and a fraction, each optional;
+// then, after any white space, "Z", "z", an offset of 00:00 to 14:59 or no
+// zone (UTC); then only white space. "now" in any letter case, nothing
+// around it, is `now`. Dates are counted as SQLite counts them (in parts of
+// some years before 0000, a day after the proleptic Gregorian calendar),
+// from -4713-11-24 12:00:00Z to 9999-12-31 23:59:59.999Z. White space is
+// blank, tab, line feed, vertical tab, form feed and carriage return. An
+// offset may also be written without its colon ("+0900"), which SQLite does
+// not read.
+//
+// The instant keeps the fraction as written, to the nanosecond; SQLite
+// rounds it to the millisecond (.9995 and more to the next second), and its
+// last instant is checked after that rounding, as SQLite checks it. After
+// 308 digits SQLite's fraction is 0, or no number (refused) once the digits'
+// sum is too large for a double.
+// RFC 3339 reaches beyond SQLite's ranges: a second of 60, a lower-case
+// "t", offsets up to 23:59, instants that an offset moves past 9999-12-31.
+//
+// Numbers (Julian days, Unix seconds), which SQLite's functions read too,
+// name no time here, nor does a text with a NUL byte (SQLite's functions
+// stop reading at it; SQLite leaves undefined what comes of such a text).
+// Fails with parse_utc_timestamp's texts.
+Result<UtcInstant> parse_written_time(std::string_view text, const UtcInstant& now);
+
+// Whether `text` is SQLite's word for the current time: "now" in any letter
+// case, nothing around it.
+bool names_current_time(std::string_view text);
 
 // "YYYY-MM-DDTHH:MM:SSZ"; the fraction is dropped.
 std::string format_utc_instant(std::chrono::sys_seconds t);

@@ -21,10 +21,12 @@ namespace {
 // a value that names no instant.
 constexpr const char* kInstantFunction = "schedule_instant";
 
-// Seconds counted from a day before 0000-01-01T00:00:00Z: every instant a
-// text can name (years 0000 to 9999, an offset of less than a day) is then
-// a non-negative number of twelve digits.
-constexpr int64_t kInstantKeyOrigin = -62167219200 - 86400;
+// Seconds counted from the earliest instant a text can name, SQLite's
+// Julian day 0 (-4713-11-24T12:00:00Z in its calendar; the RFC 3339 forms
+// start in the year 0000, less an offset of under a day): every instant
+// is then a non-negative number of twelve digits (the latest, late on
+// 9999-12-31 at an offset west of UTC, is 464269147139 seconds on).
+constexpr int64_t kInstantKeyOrigin = -210866760000;
 
 std::string instant_key(const UtcInstant& t) {
   char key[32];
@@ -33,13 +35,16 @@ std::string instant_key(const UtcInstant& t) {
   return key;
 }
 
+// The function's data is the instant that "now" stands for.
 void instant_function(sqlite3_context* context, int, sqlite3_value** args) {
   if (sqlite3_value_type(args[0]) != SQLITE_TEXT) {
     sqlite3_result_null(context);
     return;
   }
+  const auto* now = static_cast<const UtcInstant*>(sqlite3_user_data(context));
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
-  const auto instant = parse_written_time(std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(args[0]))));
+  const auto instant =
+      parse_written_time(std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(args[0]))), *now);
   if (!instant) {
     sqlite3_result_null(context);
     return;
@@ -49,11 +54,14 @@ void instant_function(sqlite3_context* context, int, sqlite3_value** args) {
 }
 
 // Makes schedule_instant() known to this connection (DIRECTONLY: no
-// trigger or view of the file can call it).
-Result<void> register_instant_function(sqlite::Database& db) {
-  const int rc = sqlite3_create_function_v2(db.raw(), kInstantFunction, 1,
-                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                            instant_function, nullptr, nullptr, nullptr);
+// trigger or view of the file can call it), with "now" read as `now`: the
+// caller's clock, not the system's. Registering it again replaces it.
+Result<void> register_instant_function(sqlite::Database& db, const UtcInstant& now) {
+  // SQLite frees the copy when the function is replaced or the connection
+  // closes, and also when the registration fails.
+  const int rc = sqlite3_create_function_v2(
+      db.raw(), kInstantFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, new UtcInstant(now),
+      instant_function, nullptr, nullptr, [](void* data) { delete static_cast<UtcInstant*>(data); });
   if (rc != SQLITE_OK) return fail(db.last_error());
   return {};
 }
@@ -197,7 +205,7 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
   auto now_instant = parse_utc_timestamp(now);
   if (!now_instant) return std::unexpected(now_instant.error());
   const std::string now_key = instant_key(*now_instant);
-  if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
+  if (auto r = register_instant_function(db, *now_instant); !r) return std::unexpected(r.error());
 
   // The lease compares the row with these columns as they were selected.
   static constexpr int kCompared[] = {kId,     kName,  kPrompt,   kSkill,     kModel,    kReasoningEffort,
@@ -286,9 +294,14 @@ Result<std::vector<DueSchedule>> acquire_due_schedules(sqlite::Database& db, std
 }
 
 Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database& db, int64_t limit) {
-  if (auto r = register_instant_function(db); !r) return std::unexpected(r.error());
+  // Whether a text names a time does not depend on the instant "now" stands
+  // for: any will do.
+  if (auto r = register_instant_function(db, UtcInstant{}); !r) return std::unexpected(r.error());
+  // Cut as bytes: substr() of a text counts characters and stops at a NUL,
+  // which would show a text that names no time as one that does.
   auto st = db.prepare(
-      "SELECT substr(id, 1, 200), substr(next_run_at, 1, 200) FROM schedule_definitions "
+      "SELECT substr(CAST(id AS BLOB), 1, 200), substr(CAST(next_run_at AS BLOB), 1, 200) "
+      "FROM schedule_definitions "
       "WHERE enabled = 1 AND next_run_at IS NOT NULL AND schedule_instant(next_run_at) IS NULL "
       "AND typeof(id) = 'text' ORDER BY id LIMIT ?1");
   if (!st) return std::unexpected(st.error());
@@ -298,7 +311,7 @@ Result<std::vector<NextRunNoTime>> next_runs_that_name_no_time(sqlite::Database&
     auto row = st->step();
     if (!row) return std::unexpected(row.error());
     if (!*row) break;
-    out.push_back({st->column_text(0), st->column_type(1) == SQLITE_BLOB ? st->column_blob(1) : st->column_text(1)});
+    out.push_back({st->column_blob(0), st->column_blob(1)});
   }
   return out;
 }
@@ -340,22 +353,24 @@ namespace {
 // client may write it (with a fraction of zero, an offset with or without
 // its colon, or no zone at all, as SQLite's datetime() writes UTC). A value
 // that does not read as a time is another next run unless it is the same
-// text.
-bool same_next_run(const std::optional<std::string>& leased, const std::optional<std::string>& now_value) {
+// text; so is "now" beside any other text: it was another instant when the
+// schedule was leased, and another client that writes it asks for a run.
+bool same_next_run(const std::optional<std::string>& leased, const std::optional<std::string>& now_value,
+                   const UtcInstant& now) {
   if (!leased || !now_value) return !leased && !now_value;
   if (*leased == *now_value) return true;
-  const auto leased_at = parse_written_time(*leased);
-  const auto now_at = parse_written_time(*now_value);
+  if (names_current_time(*leased) || names_current_time(*now_value)) return false;
+  const auto leased_at = parse_written_time(*leased, now);
+  const auto now_at = parse_written_time(*now_value, now);
   return leased_at && now_at && *leased_at == *now_at;
 }
 
 // A one-time schedule's `run_at` (in any form another client may write it)
 // as a next run when it lies after `now`.
-std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, std::string_view now) {
+std::optional<std::string> one_time_still_ahead(const std::optional<std::string>& run_at, const UtcInstant& now) {
   if (!run_at) return std::nullopt;
-  const auto at = parse_written_time(*run_at);
-  const auto current = parse_utc_timestamp(now);
-  if (!at || !current || *at <= *current) return std::nullopt;
+  const auto at = parse_written_time(*run_at, now);
+  if (!at || *at <= now) return std::nullopt;
   return format_utc_instant(at->seconds);
 }
 
@@ -375,9 +390,12 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   // The lease passed to another owner, or the row is gone: nothing of ours
   // to write.
   if (!*found) return {};
+  // The now text must be sound before anything is written on its basis.
+  const auto now_at = parse_utc_timestamp(now);
+  if (!now_at) return std::unexpected(now_at.error());
   const std::optional<std::string> cron_expr = current->column_optional_text(0);
   const std::string timezone = current->column_text(1);
-  const bool next_run_kept = !same_next_run(schedule.next_run_at, current->column_optional_text(2));
+  const bool next_run_kept = !same_next_run(schedule.next_run_at, current->column_optional_text(2), *now_at);
   const std::optional<std::string> run_at = current->column_optional_text(3);
   current->reset();
 
@@ -390,7 +408,6 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
   bool switch_off = false;
   if (!next_run_kept) {
     if (cron_expr && !common::is_blank(*cron_expr)) {
-      if (auto n = parse_utc_timestamp(now); !n) return std::unexpected(n.error());
       auto computed = compute_next_run_at(common::trim(*cron_expr), timezone, now);
       if (!computed) {
         // Left as it was, the schedule would be leased again when the lease
@@ -399,7 +416,7 @@ Result<void> mark_schedule_success(sqlite::Database& db, const ScheduleDefinitio
         return std::unexpected(computed.error());
       }
       next = std::move(*computed);
-    } else if (auto later = one_time_still_ahead(run_at, now)) {
+    } else if (auto later = one_time_still_ahead(run_at, *now_at)) {
       next = std::move(*later);
     } else {
       switch_off = true;

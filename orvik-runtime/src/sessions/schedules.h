@@ -100,9 +100,9 @@ Result<ScheduleDefinition> parse_schedule_row(const sqlite::Statement& row);
 // Selects at most `limit` due schedules, oldest `next_run_at` first, and
 // leases each for 120 seconds under "{owner}:{fresh lower-case UUID v4}".
 // `next_run_at` is compared and ordered as the instant it names, in every
-// form parse_written_time reads; a value that names none is never due (see
-// next_runs_that_name_no_time). The comparison is a function registered on
-// `db` alone: nothing of it is stored in the file.
+// form parse_written_time reads ("now" being `now`); a value that names none
+// is never due (see next_runs_that_name_no_time). The comparison is a
+// function registered on `db` alone: nothing of it is stored in the file.
 // A row that another caller leased or changed in between is skipped silently.
 // A row with a value of the wrong type is leased with `unreadable` set; one
 // whose id is not text at all is never due (nothing could name it).
@@ -145,7 +145,9 @@ Result<void> complete_schedule_run(sqlite::Database& db, std::string_view schedu
 //     run and `enabled` are theirs and stay as they are. Times are compared
 //     as instants: the leased time written again in another form (with a
 //     fraction, or an offset) is no change; a text that does not read as a
-//     time is one, unless it is the leased text itself.
+//     time is one, unless it is the leased text itself, and so is "now"
+//     beside any other text. Fails with the parse text, writing nothing,
+//     when `now` is no time.
 //   - Otherwise a schedule that now has a non-blank cron expression moves to
 //     that expression's next occurrence after `now` in its current zone
 //     (counted from completion, so occurrences missed during the run are

@@ -453,12 +453,29 @@ constexpr size_t kNoTimeRemembered = 1000;
 
 // A stored text as it is shown in a one-line diagnostic: at most 120 bytes,
 // escaped as the inside of a JSON string (quotes and control characters
-// escaped, bytes that are not UTF-8 replaced).
+// escaped, NUL as \u0000, bytes that are not UTF-8 replaced), and DEL and
+// the C1 controls (U+0080 to U+009F), which JSON leaves as they are,
+// escaped the same way, so that nothing in it can act on a terminal.
 std::string shown(const std::string& text) {
   constexpr size_t kShown = 120;
   const std::string quoted =
       nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return quoted.substr(1, quoted.size() - 2) + (text.size() > kShown ? "..." : "");
+  std::string out;
+  out.reserve(quoted.size());
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    const auto c = static_cast<unsigned char>(quoted[i]);
+    const auto next = static_cast<unsigned char>(quoted[i + 1]);
+    if (c == 0x7f || (c == 0xc2 && next >= 0x80 && next <= 0x9f)) {
+      const unsigned code = c == 0x7f ? 0x7f : next;
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+      out += escaped;
+      if (c == 0xc2) ++i;
+      continue;
+    }
+    out.push_back(quoted[i]);
+  }
+  return out + (text.size() > kShown ? "..." : "");
 }
 
 // Says on standard error, once per process for each schedule and text,

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "privacy/conversation_mint.h"
+#include "privacy/pipeline.h"
 #include "privacy/restore.h"
+#include "privacy/universal_generation/config.h"
 
 using namespace orvik_runtime::privacy;
+using orvik_runtime::privacy::universal_generation::PrivacyRequestNonce;
 
 TEST(Restore, TableOfAnswers) {
   const RestoreMap map = {{"[ORVIK_EMAIL_TABCDEFGHIJKLB]", "a@x.io"},
@@ -164,4 +168,116 @@ TEST(Restore, OneLevelBeyondTheCeilingRestoresFromTheStart) {
   EXPECT_EQ(restored.size(), answer.size() + restored_count * ((1 << 20) - p.size()));
   EXPECT_EQ(restored.substr(0, 1 << 20), std::string(1 << 20, 's'));
   EXPECT_TRUE(restored.ends_with(p));
+}
+
+namespace {
+
+// `digits` with the check digit that makes it pass the Luhn test.
+std::string with_luhn_digit(std::string digits) {
+  int sum = 0;
+  bool double_it = true;
+  for (size_t i = digits.size(); i-- > 0;) {
+    int d = digits[i] - '0';
+    if (double_it) d = d >= 5 ? d * 2 - 9 : d * 2;
+    sum += d;
+    double_it = !double_it;
+  }
+  digits.push_back(static_cast<char>('0' + (10 - sum % 10) % 10));
+  return digits;
+}
+
+std::string zero_padded(size_t n, size_t width) {
+  std::string s = std::to_string(n);
+  return std::string(width - std::min(width, s.size()), '0') + s;
+}
+
+// A list of `count` distinct values of one kind, as an agent asked to sort
+// or clean a contact list would answer with it.
+struct ValueList {
+  const char* kind;
+  std::string (*value)(size_t i);
+  const char* separator;
+};
+
+const ValueList kLists[] = {
+    {"mobile numbers", [](size_t i) { return "0102" + zero_padded(i * 7, 7); }, ","},
+    {"service numbers", [](size_t i) { return (i % 2 ? "1588-" : "1644-") + zero_padded(i, 4); }, " "},
+    {"card numbers", [](size_t i) { return with_luhn_digit("453201" + zero_padded(i, 9)); }, ","},
+    {"card numbers in groups",
+     [](size_t i) {
+       const std::string d = with_luhn_digit("453201" + zero_padded(i, 9));
+       return d.substr(0, 4) + "-" + d.substr(4, 4) + "-" + d.substr(8, 4) + "-" + d.substr(12);
+     },
+     ", "},
+    {"e-mail addresses", [](size_t i) { return "u" + std::to_string(i) + "@ex.io"; }, ","},
+    {"e-mail addresses on lines", [](size_t i) { return "member" + std::to_string(i) + "@example.com"; }, "\n"},
+};
+
+// The filter under the default rules, cards tokenized so that they come
+// back, with a source of tokens of either kind.
+template <typename Source>
+FilteredTextBlock filtered(const std::string& text, Source& source) {
+  PrivacyPolicy policy;
+  policy.version = "pv-lists";
+  policy.rule_actions["builtin.credit_card"] = ReplacementAction::Tokenize;
+  auto block = filter_text_block(text, policy, source);
+  EXPECT_TRUE(block) << block.error().message;
+  return block ? std::move(*block) : FilteredTextBlock{};
+}
+
+}  // namespace
+
+// Placeholders are longer than these values, so the filtered list is larger
+// than the list itself, and restoring it shrinks the text: a list of any
+// length comes back exactly, under either source of tokens.
+TEST(Restore, LongListsOfValuesWhosePlaceholdersAreLongerComeBackExactly) {
+  for (const ValueList& list : kLists) {
+    for (const size_t count : {300u, 449u, 700u, 1500u, 3000u}) {
+      std::string text;
+      for (size_t i = 0; i < count; ++i) text += (i ? list.separator : "") + list.value(i);
+      PrivacyRequestNonce nonce("ABCDEFGHIJKL");
+      ConversationMint mint(7, PrivacyRequestNonce("ABCDEFGHIJKL"));
+      for (const FilteredTextBlock& block : {filtered(text, nonce), filtered(text, mint)}) {
+        ASSERT_GT(block.text.size(), text.size()) << list.kind << " x" << count;
+        ASSERT_EQ(block.text.find(list.value(0)), std::string::npos) << list.kind << " x" << count;
+        ASSERT_EQ(block.text.find(list.value(count - 1)), std::string::npos) << list.kind << " x" << count;
+        EXPECT_EQ(restore_display_text(block.text, block.restore_map), text) << list.kind << " x" << count;
+      }
+    }
+  }
+}
+
+// When a nested value would take the first pass past the limit, the answer
+// gets one level of replacement, whole when that fits the limit, even
+// though it first grows past the answer's size (a long value first) and
+// then shrinks (many placeholders of short values after it).
+TEST(Restore, OneLevelThatFitsIsRestoredWholeWhenTheFirstPassIsRefused) {
+  const std::string outer = "[ORVIK_ORG_RULE_TAAAAAAAAAAAAB]";
+  const std::string inner = "[ORVIK_EMAIL_TAAAAAAAAAAAAC]";
+  const std::string empty = "[ORVIK_X]";
+  const RestoreMap map = {{outer, std::string(10000, 'x') + inner}, {inner, std::string(30000, 'y')}, {empty, ""}};
+  std::string answer = outer;
+  for (int i = 0; i < 2300; ++i) answer += empty;
+  const std::string one_level = std::string(10000, 'x') + inner;
+  // The nested pass would be larger than the limit; one level is not.
+  ASSERT_GT(restore_by_definition(answer, map).size(), 2 * one_level.size() + kRestoreSlackBytes);
+  ASSERT_GT(answer.size() - outer.size() + map.at(outer).size(), 2 * one_level.size() + kRestoreSlackBytes);
+  EXPECT_EQ(restore_display_text(answer, map), one_level);
+}
+
+// An answer above the ceiling that restoring shrinks comes back whole: only
+// growth is held to the ceiling. (The filter's bracketed form, and the plain
+// form of any other key.)
+TEST(Restore, AnAnswerAboveTheCeilingThatRestoringShrinksComesBackWhole) {
+  for (const std::string p : {"[ORVIK_EMAIL_TAAAAAAAAAAAAB]", "<[ORVIK_EMAIL_TAB]>"}) {
+    const std::string value(p.size() - 2, 'v');
+    const RestoreMap map = {{p, value}};
+    const size_t count = kMaxRestoredBytes / value.size() + 1;  // one level is above the ceiling too
+    std::string answer;
+    answer.reserve(count * p.size());
+    for (size_t i = 0; i < count; ++i) answer += p;
+    const std::string restored = restore_display_text(answer, map);
+    ASSERT_EQ(restored.size(), count * value.size()) << p;
+    EXPECT_EQ(restored.find(p), std::string::npos) << p;
+  }
 }

@@ -11,6 +11,7 @@
 #include "common/env.h"
 #include "common/process.h"
 #include "packs_fixture.h"
+#include "support/listener.h"
 #include "resources/config.h"
 #include "resources/install.h"
 #include "resources/manifest.h"
@@ -365,6 +366,30 @@ TEST_F(Install, ResourceVersionComesFromTheMatchingReleaseManifest) {
     // The override address is the primary one and then the fallback too.
     EXPECT_EQ(server_.count("/latest.json"), c.requests) << c.name;
   }
+}
+
+// Pack addresses that name no http or https scheme: the release manifests,
+// the pack manifest and the packs are never asked for, and the install
+// fails saying why.
+TEST_F(Install, AddressesWithoutAnHttpSchemeAreNeverAskedFor) {
+  orvik_test::CountingListener listener;
+  const std::string port = std::to_string(listener.port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1:" + port + "/res", "relative URL without a base"},
+      {"localhost:" + port + "/res", "URL scheme is not http or https"},
+      {"ftp://127.0.0.1:" + port + "/res", "URL scheme is not http or https"},
+  };
+  for (const auto& [base, why] : cases) {
+    ScopedVar pack_base("ORVIK_RESOURCE_PACK_BASE_URL", base);
+    ScopedVar update("ORVIK_UPDATE_MANIFEST_URL", "localhost:" + port + "/latest.json");
+    testing::internal::CaptureStderr();
+    auto r = install(std::vector<std::string>{"node-runtime"});
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(r) << base;
+    EXPECT_EQ(r.error(), "INVALID_REQUEST_URL: " + why) << base;
+  }
+  EXPECT_EQ(listener.connections(), 0u);
+  EXPECT_EQ(server_.requests().size(), 0u);
 }
 
 TEST_F(Install, ConcurrentInstallationsRunOneAfterTheOther) {

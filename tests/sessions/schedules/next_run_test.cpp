@@ -2,10 +2,21 @@
 // texts of the schedule time arithmetic.
 #include <gtest/gtest.h>
 
+#include <date/date.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "sessions/cron.h"
 #include "sessions/schedule_retry.h"
+#include "support/child.h"
 
 namespace orvik_runtime::sessions {
 namespace {
@@ -215,16 +226,38 @@ TEST(ParseUtcTimestamp, ComparesAsAnInstant) {
   EXPECT_LT(*parse_utc_timestamp("2025-01-01T23:59:59.999+00:00"), *b);
 }
 
-// The forms another client of the store may write a time in: without a zone
-// (read as UTC), with an offset without its colon, and a date alone (its
-// midnight in UTC), besides RFC 3339. Anything else is refused with the
-// RFC 3339 reader's text.
+// The instant that "now" stands for in these tests.
+const UtcInstant kTestNow = *parse_utc_timestamp("2031-05-06T07:08:09.5Z");
+
+// An instant as "YYYY-MM-DDTHH:MM:SSZ+<nanoseconds>ns", the year with its
+// sign and at least four digits, in the proleptic Gregorian calendar.
+std::string shown_instant(const UtcInstant& t) {
+  const auto day = date::floor<date::days>(date::sys_seconds{t.seconds.time_since_epoch()});
+  const date::year_month_day ymd{day};
+  const long long s = (t.seconds.time_since_epoch() - day.time_since_epoch()).count();
+  const int year = static_cast<int>(ymd.year());
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%s%04d-%02u-%02uT%02lld:%02lld:%02lldZ+%uns", year < 0 ? "-" : "", std::abs(year),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), s / 3600, (s / 60) % 60, s % 60,
+                t.nanos);
+  return buf;
+}
+
+// The forms another client of the store may write a time in: every form
+// SQLite's date and time functions read as a date and time (minutes without
+// seconds, "T", blanks or nothing before the time, no zone read as UTC,
+// blanks before the zone, white space after it all, a date alone at its
+// midnight in UTC, a time alone on 2000-01-01, "now", days past the month's
+// end and hour 24 running on, negative years), an offset without its colon,
+// and RFC 3339 beyond SQLite's ranges. Anything else, numbers among them, is
+// refused with the RFC 3339 reader's texts.
 TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
   const auto utc = [](std::string_view text) -> std::string {
-    auto t = parse_written_time(text);
-    return t ? format_utc_instant(t->seconds) + "+" + std::to_string(t->nanos) + "ns" : t.error();
+    auto t = parse_written_time(text, kTestNow);
+    return t ? shown_instant(*t) : t.error();
   };
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string ones(310, '1');
+  const std::pair<std::string_view, const char*> cases[] = {
       {"2025-01-02T09:00:00Z", "2025-01-02T09:00:00Z+0ns"},
       {"2025-01-02 09:00:00", "2025-01-02T09:00:00Z+0ns"},
       {"2025-01-02T09:00:00", "2025-01-02T09:00:00Z+0ns"},
@@ -235,18 +268,307 @@ TEST(ParseWrittenTime, ReadsTheFormsClientsWrite) {
       {"2025-01-02T18:00:00+09", "premature end of input"},
       {"2025-01-02T18:00:00+090", "input contains invalid characters"},
       {"2025-01-02T18:00:00+09000", "input contains invalid characters"},
-      {"2025-01-02 09:00", "premature end of input"},
+      {"2025-01-02 09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00Z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00+09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00 +09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 18:00 +0900 ", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00 Z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 09:00:00.5 \t-00:00\r\n", "2025-01-02T09:00:00Z+500000000ns"},
+      {"2025-01-02T09:00:00Z\n", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T09:00:00\v\f", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02\t09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02\n09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-0209:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02T T09:00", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02 ", "2025-01-02T00:00:00Z+0ns"},
+      {"2025-01-02T", "2025-01-02T00:00:00Z+0ns"},
+      {"2025-01-02 09", "premature end of input"},
+      {"2025-01-02 09:0", "premature end of input"},
+      {"2025-01-02 9:00", "input contains invalid characters"},
+      {"2025-01-02 09:00:0", "premature end of input"},
+      {"2025-01-02 09:00.5", "input contains invalid characters"},
+      {"2025-01-02 09:00:00.", "premature end of input"},
+      {"2025-01-02 09:00:00.Z", "input contains invalid characters"},
+      {"2025-01-02 09:00 Z x", "trailing input"},
+      {"2025-01-02 09:00+09:00:00", "trailing input"},
+      {"2025-01-02 09:00 +09", "premature end of input"},
+      {"2025-01-02 Z", "input contains invalid characters"},
+      {" 2025-01-02 09:00", "input contains invalid characters"},
+      {"2025-01-02 09:60", "input is out of range"},
+      {"1735812000", "input contains invalid characters"},
+      {"2460677.5", "input contains invalid characters"},
       {"2025-01-02", "2025-01-02T00:00:00Z+0ns"},
       {"2024-02-29", "2024-02-29T00:00:00Z+0ns"},
-      {"2025-02-29", "no possible date and time matching input"},
       {"2025-1-02", "input contains invalid characters"},
       {"2025-01-02Z", "input contains invalid characters"},
       {"2025-01-0", "premature end of input"},
-      {"2025-01-02T09:00:00 ", "input contains invalid characters"},
-      {"2025-01-02T24:00:00", "input is out of range"},
+      {"2025-01-02T09:00:00 ", "2025-01-02T09:00:00Z+0ns"},
+      {std::string_view("2025-01-02T09:00:00Z\0", 21), "trailing input"},
       {"tomorrow", "input contains invalid characters"},
+      // A time alone is on 2000-01-01, as SQLite takes it; nothing before it.
+      {"09:00", "2000-01-01T09:00:00Z+0ns"},
+      {"04:31:05.5", "2000-01-01T04:31:05Z+500000000ns"},
+      {"04:31Z\n", "2000-01-01T04:31:00Z+0ns"},
+      {"04:31 +09:00 ", "1999-12-31T19:31:00Z+0ns"},
+      {"23:00-0500", "2000-01-02T04:00:00Z+0ns"},
+      {"24:00", "2000-01-02T00:00:00Z+0ns"},
+      {" 04:31", "input contains invalid characters"},
+      {"T04:31", "input contains invalid characters"},
+      {"4:31", "input contains invalid characters"},
+      {"04:31:60", "input is out of range"},
+      {"25:00", "input is out of range"},
+      {std::string_view("04:31\0", 6), "input contains invalid characters"},
+      // "now" in any letter case is the caller's now, with nothing around it.
+      {"now", "2031-05-06T07:08:09Z+500000000ns"},
+      {"NOW", "2031-05-06T07:08:09Z+500000000ns"},
+      {"nOw", "2031-05-06T07:08:09Z+500000000ns"},
+      {" now", "input contains invalid characters"},
+      {"now ", "input contains invalid characters"},
+      {"now\n", "input contains invalid characters"},
+      {std::string_view("now\0", 4), "input contains invalid characters"},
+      // Days 29 to 31 of any month run on into the next month; 00 and 32
+      // are refused.
+      {"2025-02-29", "2025-03-01T00:00:00Z+0ns"},
+      {"2026-02-30", "2026-03-02T00:00:00Z+0ns"},
+      {"2026-02-31 10:00", "2026-03-03T10:00:00Z+0ns"},
+      {"2024-02-31", "2024-03-02T00:00:00Z+0ns"},
+      {"2026-04-31T23:00:00-02:00", "2026-05-02T01:00:00Z+0ns"},
+      {"2025-02-30T03:04:05Z", "2025-03-02T03:04:05Z+0ns"},
+      {"2026-02-32", "input is out of range"},
+      {"2026-02-00", "input is out of range"},
+      {"2026-00-10", "input is out of range"},
+      {"2026-13-01", "input is out of range"},
+      // Hour 24 runs on into the next day.
+      {"2025-01-02T24:00:00", "2025-01-03T00:00:00Z+0ns"},
+      {"2026-01-01 24:00", "2026-01-02T00:00:00Z+0ns"},
+      {"2026-12-31T24:59:59.9Z", "2027-01-01T00:59:59Z+900000000ns"},
+      {"2026-01-01 24:00+01:00", "2026-01-01T23:00:00Z+0ns"},
+      {"2026-01-01 24:60", "input is out of range"},
+      // Years: 0000, negative ones from the start of Julian day 0; the last
+      // instant SQLite reads, its fraction rounded to the millisecond.
+      {"0000-01-01", "0000-01-01T00:00:00Z+0ns"},
+      {"-0000-01-01", "0000-01-01T00:00:00Z+0ns"},
+      {"-0001-12-31 23:00", "-0001-12-31T23:00:00Z+0ns"},
+      {"-0044-03-15 12:00", "-0044-03-15T12:00:00Z+0ns"},
+      // SQLite's count of days: a day after the proleptic calendar here.
+      {"-0100-03-01", "-0100-03-02T00:00:00Z+0ns"},
+      {"-4713-11-24 12:00", "-4713-11-24T12:00:00Z+0ns"},
+      {"-4713-11-24T13:00+01:00", "-4713-11-24T12:00:00Z+0ns"},
+      {"-4713-11-24 11:59:59.9995", "-4713-11-24T11:59:59Z+999500000ns"},
+      {"-4713-11-24 11:59:59.9994", "input is out of range"},
+      {"-4713-11-24 12:00 +00:01", "input is out of range"},
+      {"-4714-12-31", "input is out of range"},
+      {"-9999-01-01", "input is out of range"},
+      {"9999-12-31 23:59:59.9994 ", "9999-12-31T23:59:59Z+999400000ns"},
+      {"9999-12-31 23:59:59.9995 ", "input is out of range"},
+      {"9999-12-31 24:00", "input is out of range"},
+      {"9999-12-31 23:00 -05:00", "input is out of range"},
+      {"+2026-01-01", "input contains invalid characters"},
+      {"02026-01-01", "input contains invalid characters"},
+      {"--2026-01-01", "input contains invalid characters"},
+      // SQLite's offsets end at 14:59.
+      {"2025-01-02T09:00+14:59", "2025-01-01T18:01:00Z+0ns"},
+      {"2025-01-02T09:00-14:59", "2025-01-02T23:59:00Z+0ns"},
+      {"2025-01-02T09:00+15:00", "input is out of range"},
+      {"2025-01-02 09:00 -1500", "input is out of range"},
+      {"2025-01-02 09:00+01:60", "input is out of range"},
+      // RFC 3339 beyond SQLite's ranges.
+      {"2025-01-02T09:00:00+15:00", "2025-01-01T18:00:00Z+0ns"},
+      {"2025-01-02T09:00:00-2359", "2025-01-03T08:59:00Z+0ns"},
+      {"2016-12-31T23:59:60Z", "2016-12-31T23:59:59Z+999999999ns"},
+      {"2016-12-31 23:59:60", "2016-12-31T23:59:59Z+999999999ns"},
+      {"2025-01-02t09:00:00z", "2025-01-02T09:00:00Z+0ns"},
+      {"2025-01-02t09:00:00", "2025-01-02T09:00:00Z+0ns"},
+      {"9999-12-31T23:00:00-05:00", "10000-01-01T04:00:00Z+0ns"},
+      {"9999-12-31T23:59:59.9995Z", "9999-12-31T23:59:59Z+999500000ns"},
+      // ... and only there.
+      {"2016-12-31 23:59:60 ", "input is out of range"},
+      {"2016-12-31T23:59:60", "2016-12-31T23:59:59Z+999999999ns"},
+      {"2025-01-02t09:00z", "input contains invalid characters"},
+      {"2025-01-02T09:00:00+15:00 ", "input is out of range"},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(utc(text), want) << text;
+  // SQLite divides the digits' sum by a power of ten that is infinite after
+  // 308 digits: 309 ones are a fraction of 0, 310 no number (RFC 3339 reads
+  // them without the blank).
+  EXPECT_EQ(utc("2025-01-02 09:00:00." + ones.substr(2) + " "), "2025-01-02T09:00:00Z+111111111ns");
+  EXPECT_EQ(utc("2025-01-02 09:00:00." + ones.substr(1) + " "), "2025-01-02T09:00:00Z+0ns");
+  EXPECT_EQ(utc("2025-01-02 09:00:00." + ones + " "), "input is out of range");
+  EXPECT_EQ(utc("2025-01-02 09:00:00." + ones), "2025-01-02T09:00:00Z+111111111ns");
+  EXPECT_EQ(utc("2025-01-02 09:00:00." + std::string(400, '0') + " Z"), "2025-01-02T09:00:00Z+0ns");
+}
+
+// Times as SQLite's own date and time functions read them, against the real
+// sqlite3 program: every text it reads as a date and time is read as the
+// same instant (to the millisecond it keeps, rounded as it rounds), "now" as
+// the caller's now; a number, which it reads as a Julian day, is refused; a
+// text it does not read is refused too, but for what this reader reads
+// beyond it: RFC 3339 (also without a zone) and an offset without its colon
+// (read as SQLite reads the text with it). The texts are drawn at random
+// from its forms (dates with negative years, years at both ends, days and
+// months out of range or past the month's end, separators, times alone,
+// hours up to 24, minutes with or without seconds and fraction, fractions
+// of hundreds of digits, zones and offsets with and without colon, white
+// space after them, "now" in any letter case), and some are then broken by
+// a character added or taken away.
+TEST(ParseWrittenTime, ReadsWhatSqlitesDateFunctionsReadAsTheSameInstant) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  std::mt19937 rng(58);
+  const auto pick = [&rng](auto& options) { return options[rng() % std::size(options)]; };
+  const auto one_in = [&rng](unsigned n) { return rng() % n == 0; };
+  const auto padded = [](unsigned n, int width) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%0*u", width, n);
+    return std::string(b);
+  };
+  const char* separators[] = {"", " ", "T", "\t", "\n", "T ", "  ", "TT", "\r", " T", "t", "Tt"};
+  const char* before_zone[] = {"", "", " ", "\t"};
+  const char* after[] = {"", "", "", " ", "\n", "\r\n", "\t \v\f"};
+  const char* inserted[] = {" ", "x", ".", ":", "-", "+", "\x01", "0", "Z", "t", "5"};
+  const char* now_words[] = {"now", "NOW", "Now", "nOW"};
+  const char long_digits[] = {'0', '1', '9'};
+  std::vector<std::string> texts;
+  std::vector<bool> broken;
+  for (int i = 0; i < 3000; ++i) {
+    std::string t;
+    if (one_in(25)) {
+      t = pick(now_words);
+      if (one_in(3)) t = pick(after) + t + pick(after);
+    } else if (one_in(25)) {
+      // A number: a Julian day, Unix seconds, with a fraction or exponent.
+      const char* numbers[] = {"2460677", "2460677.5", "1735808400", "2.46e6", ".5", "0", "5373484.4", "-1"};
+      t = pick(numbers);
+      if (one_in(3)) t = pick(after) + t + pick(after);
+    } else {
+      const bool has_date = !one_in(8);
+      if (has_date) {
+        switch (rng() % 10) {
+          case 0: t = "-" + padded(rng() % 4800, 4); break;
+          case 1: t = padded(rng() % 100, 4); break;
+          case 2: t = padded(9990 + rng() % 10, 4); break;
+          default: t = padded(1900 + rng() % 200, 4); break;
+        }
+        t += "-" + padded(one_in(20) ? (one_in(2) ? 0 : 13) : 1 + rng() % 12, 2);
+        t += "-" + padded(one_in(20) ? (one_in(2) ? 0 : 32) : 1 + rng() % 31, 2);
+        t += pick(separators);
+      }
+      if (!has_date || !one_in(10)) {
+        t += padded(one_in(40) ? 25 : one_in(10) ? 24 : rng() % 24, 2) + ":" +
+             padded(one_in(40) ? 60 : rng() % 60, 2);
+        if (rng() % 2) {
+          t += ":" + padded(one_in(30) ? 60 : rng() % 60, 2);
+          if (rng() % 2) {
+            std::string fraction;
+            switch (rng() % 8) {
+              case 0: fraction = std::string(303 + rng() % 10, pick(long_digits)); break;
+              case 1: {
+                // Four to nine digits, none exactly half a millisecond.
+                for (unsigned n = 4 + rng() % 6; fraction.size() < n;) fraction += static_cast<char>('0' + rng() % 10);
+                static const std::regex half("^[0-9]{3}50*$");
+                if (std::regex_match(fraction, half)) fraction.back() = '1';
+                break;
+              }
+              default:
+                for (unsigned n = 1 + rng() % 3; fraction.size() < n;) fraction += static_cast<char>('0' + rng() % 10);
+                break;
+            }
+            t += "." + fraction;
+          }
+        }
+        t += pick(before_zone);
+        switch (rng() % 4) {
+          case 0: break;
+          case 1: t += one_in(2) ? "Z" : "z"; break;
+          default:
+            t += std::string(one_in(2) ? "+" : "-") + padded(one_in(5) ? 15 + rng() % 9 : rng() % 15, 2) +
+                 (one_in(6) ? "" : ":") + padded(rng() % 60, 2);
+            break;
+        }
+      }
+      t += pick(after);
+    }
+    const bool mutate = one_in(4);
+    if (mutate) {
+      const size_t at = rng() % (t.size() + 1);
+      if (rng() % 2 && at < t.size()) t.erase(at, 1);
+      else t.insert(at, pick(inserted));
+    }
+    texts.push_back(t);
+    broken.push_back(mutate);
+  }
+
+  // Each text as SQLite reads it, in milliseconds of Julian days, and the
+  // text with a colon put into an offset written without one.
+  static const std::regex offset_without_colon(R"(([+-][0-9]{2})([0-9]{2}[ \t\n\v\f\r]*)$)");
+  const auto hex = [](const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+      char b[3];
+      std::snprintf(b, sizeof b, "%02X", c);
+      out += b;
+    }
+    return out;
+  };
+  std::vector<std::string> with_colon;
+  std::string sql;
+  for (const std::string& t : texts) {
+    with_colon.push_back(std::regex_replace(t, offset_without_colon, "$1:$2"));
+    sql += "SELECT CAST(round(julianday(CAST(X'" + hex(t) + "' AS TEXT)) * 86400000.0) AS INTEGER), "
+           "CAST(round(julianday(CAST(X'" + hex(with_colon.back()) + "' AS TEXT)) * 86400000.0) AS INTEGER);\n";
+  }
+  const auto out = orvik_test::run({"sqlite3", "-batch", ":memory:"}, sql);
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+
+  // An instant in SQLite's milliseconds of Julian days, its fraction
+  // rounded half up.
+  const auto julian_ms = [](const UtcInstant& t) {
+    return (t.seconds.time_since_epoch().count() + 210'866'760'000) * 1000 + (t.nanos + 500'000) / 1'000'000;
+  };
+  static const std::regex number(R"(^[ \t\n\v\f\r]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\n\v\f\r]*$)");
+  std::istringstream lines(out.stdout_data);
+  size_t read_by_both = 0, refused_by_both = 0, now_read = 0, numbers_refused = 0, read_beyond = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "sqlite3 gave fewer lines than texts";
+    const std::string sqlite_reads = line.substr(0, line.find('|'));
+    const std::string sqlite_reads_with_colon = line.substr(line.find('|') + 1);
+    const std::string& text = texts[i];
+    const std::string shown = "\"" + text + "\"" + (broken[i] ? " (broken)" : "");
+    const auto ours = parse_written_time(text, kTestNow);
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "now") {
+      EXPECT_FALSE(sqlite_reads.empty()) << shown;
+      EXPECT_TRUE(ours && *ours == kTestNow) << shown;
+      ++now_read;
+    } else if (!sqlite_reads.empty() && std::regex_match(text, number)) {
+      EXPECT_FALSE(ours.has_value()) << shown << " is a number";
+      ++numbers_refused;
+    } else if (!sqlite_reads.empty()) {
+      EXPECT_EQ(ours ? std::to_string(julian_ms(*ours)) : ours.error(), sqlite_reads) << shown;
+      ++read_by_both;
+    } else if (!ours) {
+      ++refused_by_both;
+    } else {
+      // Read beyond SQLite: only as RFC 3339 (also without a zone) reads it,
+      // or as SQLite reads it with the colon in its offset.
+      bool explained = sqlite_reads_with_colon == std::to_string(julian_ms(*ours));
+      for (const std::string& form : {text, text + "Z", with_colon[i], with_colon[i] + "Z"}) {
+        const auto rfc3339 = parse_utc_timestamp(form);
+        explained = explained || (rfc3339 && *rfc3339 == *ours);
+      }
+      EXPECT_TRUE(explained) << shown << " is read beyond SQLite as " << julian_ms(*ours);
+      ++read_beyond;
+    }
+  }
+  EXPECT_GT(read_by_both, 1000u);
+  EXPECT_GT(refused_by_both, 500u);
+  EXPECT_GT(now_read, 40u);
+  EXPECT_GT(numbers_refused, 40u);
+  EXPECT_GT(read_beyond, 50u);
 }
 
 }  // namespace

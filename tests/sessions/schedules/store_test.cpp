@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "schedule_store_fixture.h"
 #include "support/child.h"
@@ -195,9 +196,11 @@ std::string cli(const std::filesystem::path& workspace, const std::string& sql) 
 // query compares and orders it as the instant it names, as the success
 // does (without a zone, with "T" or a blank as SQLite's datetime() writes
 // it: UTC; an offset with or without its colon; a fraction; "z"; a date
-// alone, as date() writes it: its midnight in UTC). A text that names no
-// instant is never due, wherever it sorts as text, and is listed for the
-// caller to name.
+// alone, as date() writes it: its midnight in UTC; a time alone, on
+// 2000-01-01; days past the month's end and hour 24 running on; a negative
+// year), and as SQLite's own julianday() orders the ones it reads. A text
+// that names no instant is never due, wherever it sorts as text, and is
+// listed for the caller to name.
 TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   struct Case {
@@ -206,12 +209,23 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
   };
   // Due at 10:00:00Z, in the order of their instants.
   const Case due_in_order[] = {
+      {"year-before-zero", "'-0044-03-15 12:00'"},
+      {"clock-alone", "'09:00'"},
+      {"clock-alone-hour-24-east", "'24:00 +01:00'"},
+      {"day-past-the-month-end", "'2024-11-31 10:00'"},
       {"date-alone-today", "'2025-01-02'"},
+      {"hour-24-of-yesterday", "'2025-01-01 24:30'"},
       {"lower-case", "'2025-01-02t08:00:00z'"},
       {"offset-plus-passed", "'2025-01-02T18:00:00+09:00'"},
       {"datetime-half-an-hour-ago", "datetime('2025-01-02T10:00:00Z', '-30 minutes')"},
       {"offset-minus-passed", "'2025-01-02T04:40:00-05:00'"},
+      {"minutes-after-a-blank", "'2025-01-02 09:45'"},
       {"no-zone-with-t", "'2025-01-02T09:50:00'"},
+      {"minutes-after-t-with-z", "'2025-01-02T09:55Z'"},
+      {"minutes-blank-before-the-offset", "'2025-01-02 18:56 +09:00'"},
+      {"line-feed-after", "'2025-01-02T09:57:00Z' || char(10)"},
+      {"blank-and-tab-after", "'2025-01-02 09:58' || char(32, 9)"},
+      {"nothing-between-date-and-time", "'2025-01-0209:58:30'"},
       {"offset-plus-without-colon-passed", "'2025-01-02T18:59:59+0900'"},
       {"fraction-passed", "'2025-01-02T09:59:59.999Z'"},
       {"datetime-now", "datetime('2025-01-02T10:00:00Z')"},
@@ -225,12 +239,26 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
       {"offset-plus-ahead", "'2025-01-02T19:00:01+09:00'"},
       {"fraction-ahead", "'2025-01-02T10:00:00.001Z'"},
       {"date-alone-tomorrow", "date('2025-01-02', '+1 day')"},
+      {"minutes-ahead", "'2025-01-02 10:01'"},
+      {"minutes-offset-ahead", "'2025-01-02T19:01+09:00'"},
+      {"line-feed-after-ahead", "'2025-01-02T10:00:01Z' || char(10)"},
+      {"hour-24-ahead", "'2025-01-02T24:00Z'"},
+      {"day-past-the-month-end-ahead", "'2025-02-30'"},
+      {"the-last-millisecond", "'9999-12-31 23:59:59.999'"},
   };
   // Names no instant: never due; listed by id.
   const Case no_time[] = {
       {"no-time-a-blob", "CAST('2024-01-01' AS BLOB)"},
       {"no-time-month-13", "'2024-13-01T00:00:00Z'"},
       {"no-time-word", "'tomorrow'"},
+      {"no-time-unix-seconds", "1735808400"},
+      {"no-time-julian-day", "2460677.9"},
+      {"no-time-digits", "'1735808400'"},
+      {"no-time-day-32", "'2025-01-32'"},
+      {"no-time-now-after-a-blank", "' now'"},
+      {"no-time-before-julian-day-zero", "'-4713-11-24 11:59:59'"},
+      {"no-time-offset-of-15-hours", "'2025-01-02 09:00+15:00'"},
+      {"no-time-lower-case-t-without-seconds", "'2025-01-02t09:00'"},
   };
   std::string edits;
   const auto add = [&](const Case& c) {
@@ -258,13 +286,43 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
   // Leased exactly as written.
   EXPECT_EQ(cli(workspace(), "SELECT next_run_at FROM schedule_definitions WHERE id = 'datetime-now';"),
             "'2025-01-02 10:00:00'\n");
+  // SQLite's own reading of the rows it reads as a time: due exactly when
+  // their julianday() has come, the due ones in the same order.
+  std::vector<std::string> due_by_sqlite;
+  std::set<std::string> not_due_by_sqlite;
+  std::istringstream by_sqlite(cli(
+      workspace(), std::string("SELECT id, julianday(next_run_at) <= julianday('") + kNow +
+                       "') FROM schedule_definitions WHERE id NOT LIKE 'no-time-%' AND julianday(next_run_at) IS NOT "
+                       "NULL ORDER BY julianday(next_run_at), id;"));
+  for (std::string line; std::getline(by_sqlite, line);) {
+    const std::string id = line.substr(1, line.find('\'', 1) - 1);
+    if (line.ends_with(",1")) due_by_sqlite.push_back(id);
+    else not_due_by_sqlite.insert(id);
+  }
+  std::vector<std::string> expected_read_by_sqlite;
+  for (const std::string& id : expected) {
+    if (id != "lower-case" && id != "offset-plus-without-colon-passed") expected_read_by_sqlite.push_back(id);
+  }
+  EXPECT_EQ(due_by_sqlite, expected_read_by_sqlite);
+  std::set<std::string> expected_not_due;
+  for (const Case& c : not_due) {
+    if (std::string_view(c.id) != "offset-minus-without-colon-ahead") expected_not_due.insert(c.id);
+  }
+  EXPECT_EQ(not_due_by_sqlite, expected_not_due);
 
   auto listed = next_runs_that_name_no_time(db(), 100);
   ASSERT_TRUE(listed.has_value()) << listed.error();
   std::vector<std::string> named;
   for (const NextRunNoTime& n : *listed) named.push_back(n.schedule_id + "=" + n.next_run_at);
-  EXPECT_EQ(named, (std::vector<std::string>{"no-time-a-blob=2024-01-01", "no-time-month-13=2024-13-01T00:00:00Z",
-                                             "no-time-word=tomorrow"}));
+  EXPECT_EQ(named, (std::vector<std::string>{"no-time-a-blob=2024-01-01",
+                                             "no-time-before-julian-day-zero=-4713-11-24 11:59:59",
+                                             "no-time-day-32=2025-01-32", "no-time-digits=1735808400",
+                                             "no-time-julian-day=2460677.9",
+                                             "no-time-lower-case-t-without-seconds=2025-01-02t09:00",
+                                             "no-time-month-13=2024-13-01T00:00:00Z",
+                                             "no-time-now-after-a-blank= now",
+                                             "no-time-offset-of-15-hours=2025-01-02 09:00+15:00",
+                                             "no-time-unix-seconds=1735808400", "no-time-word=tomorrow"}));
   auto at_most_one = next_runs_that_name_no_time(db(), 1);
   ASSERT_TRUE(at_most_one.has_value()) << at_most_one.error();
   EXPECT_EQ(at_most_one->size(), 1u);
@@ -274,6 +332,112 @@ TEST_F(ScheduleStore, TheDueQueryReadsNextRunAsAnInstantInEveryWrittenForm) {
                              "SELECT schedule_instant('2025-01-02');"})
                 .exit_code,
             1);
+}
+
+// The due query orders by the instant, also where the key it compares is
+// at its edges: fractions of a second of different lengths (.05 before .1)
+// and the earliest instants there are (SQLite's Julian day 0 and the second
+// after it; an offset east of UTC on 0000-01-01 names a time in the year
+// before).
+TEST_F(ScheduleStore, TheDueQueryOrdersFractionsAndTheEarliestInstantsAsInstants) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  // Written in another order than they are due.
+  const std::pair<const char*, const char*> written[] = {
+      {"0-julian-day-zero-and-a-second", "-4713-11-24 12:00:01"},
+      {"0-julian-day-zero", "-4713-11-24T13:00+01:00"},
+      {"e-fraction-nine-digits", "2025-01-02T09:59:59.123456789Z"},
+      {"b-first-day-one-hour-east", "0000-01-01T00:00:00+01:00"},
+      {"d-fraction-one-tenth", "2025-01-02T09:59:59.1Z"},
+      {"a-first-day-two-hours-east", "0000-01-01T00:00:00+02:00"},
+      {"c-fraction-five-hundredths", "2025-01-02T09:59:59.05Z"},
+      {"f-fraction-one-tenth-and-more", "2025-01-02T09:59:59.1000001Z"},
+  };
+  std::string edits;
+  for (const auto& [id, time] : written) {
+    insert(row(id));
+    edits += std::string("UPDATE schedule_definitions SET next_run_at = '") + time + "' WHERE id = '" + id + "';";
+  }
+  cli(workspace(), edits);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 10);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  EXPECT_EQ(ids_of(*due), (std::vector<std::string>{"0-julian-day-zero", "0-julian-day-zero-and-a-second",
+                                                    "a-first-day-two-hours-east", "b-first-day-one-hour-east",
+                                                    "c-fraction-five-hundredths", "d-fraction-one-tenth",
+                                                    "f-fraction-one-tenth-and-more", "e-fraction-nine-digits"}));
+}
+
+// "now" as a next run, in any letter case, is the time the caller gives (the
+// worker's own clock), not the system's: here a time long past, at which it
+// is due after what came before it, and nothing after it is. With white
+// space around it, which SQLite does not read, it names no time. Another
+// client that writes a next run while a schedule leased at "now" runs keeps
+// it, even one that names the very time of the success.
+TEST_F(ScheduleStore, NowAsANextRunIsTheCallersNow) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::pair<const char*, const char*> written[] = {
+      {"now-lower", "'now'"},
+      {"now-upper", "'NOW'"},
+      {"now-mixed", "'nOw'"},
+      {"a-second-before", "'1999-12-31T23:59:59Z'"},
+      {"a-second-after", "'2000-01-01T00:00:01Z'"},
+      {"now-after-a-blank", "' now'"},
+      {"now-then-a-line-feed", "'now' || char(10)"},
+  };
+  std::string edits;
+  for (const auto& [id, value] : written) {
+    insert(row(id));
+    edits += std::string("UPDATE schedule_definitions SET next_run_at = ") + value + " WHERE id = '" + id + "';";
+  }
+  cli(workspace(), edits);
+  constexpr const char* kLongAgo = "2000-01-01T00:00:00Z";
+  auto due = acquire_due_schedules(db(), kLongAgo, "agentd", 10);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  const std::vector<std::string> ids = ids_of(*due);
+  ASSERT_EQ(ids.size(), 4u);
+  EXPECT_EQ(ids[0], "a-second-before");
+  EXPECT_EQ(std::set<std::string>(ids.begin() + 1, ids.end()),
+            (std::set<std::string>{"now-lower", "now-upper", "now-mixed"}));
+  auto listed = next_runs_that_name_no_time(db(), 100);
+  ASSERT_TRUE(listed.has_value()) << listed.error();
+  std::vector<std::string> named;
+  for (const NextRunNoTime& n : *listed) named.push_back(n.schedule_id);
+  EXPECT_EQ(named, (std::vector<std::string>{"now-after-a-blank", "now-then-a-line-feed"}));
+
+  constexpr const char* kDone = "2000-01-01T00:00:30Z";
+  cli(workspace(), std::string("UPDATE schedule_definitions SET next_run_at = '") + kDone + "' WHERE id = 'now-lower';");
+  for (const DueSchedule& d : *due) {
+    if (d.definition.id == "a-second-before") continue;
+    ASSERT_TRUE(mark_schedule_success(db(), d.definition, kDone, d.lease_owner)) << d.definition.id;
+  }
+  EXPECT_EQ(read("now-lower").next_run_at, kDone);
+  EXPECT_EQ(read("now-upper").next_run_at, "2000-01-01T09:00:00Z");
+}
+
+// The schedules whose next run names no time are listed with their id and
+// value as stored, each cut after 200 bytes (in the middle of a character
+// too), a NUL and what follows it kept.
+TEST_F(ScheduleStore, NextRunsThatNameNoTimeAreListedCutAfterTwoHundredBytes) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string long_id(300, 'i');
+  insert(row(long_id));
+  insert(row("korean"));
+  insert(row("nul-after-a-time"));
+  cli(workspace(),
+      "UPDATE schedule_definitions SET next_run_at = replace(hex(zeroblob(300)), '00', 'x') WHERE id = '" + long_id +
+          "';"
+          "UPDATE schedule_definitions SET next_run_at = replace(hex(zeroblob(100)), '00', '다음') WHERE id = 'korean';"
+          "UPDATE schedule_definitions SET next_run_at = '2020-01-01T00:00:00Z' || char(0) || 'later'"
+          " WHERE id = 'nul-after-a-time';");
+  auto listed = next_runs_that_name_no_time(db(), 100);
+  ASSERT_TRUE(listed.has_value()) << listed.error();
+  ASSERT_EQ(listed->size(), 3u);
+  EXPECT_EQ((*listed)[0].schedule_id, std::string(200, 'i'));
+  EXPECT_EQ((*listed)[0].next_run_at, std::string(200, 'x'));
+  EXPECT_EQ((*listed)[1].schedule_id, "korean");
+  std::string korean;
+  for (int i = 0; i < 100; ++i) korean += "다음";
+  EXPECT_EQ((*listed)[1].next_run_at, korean.substr(0, 200));
+  EXPECT_EQ((*listed)[2].next_run_at, std::string("2020-01-01T00:00:00Z\0later", 26));
 }
 
 // The leases of one call are one transaction: when the store refuses one of
@@ -943,6 +1107,25 @@ TEST_F(ScheduleStore, ABadNowTextFailsBeforeAnythingIsLeasedOrWritten) {
   ASSERT_FALSE(due.has_value());
   EXPECT_EQ(due.error(), "premature end of input");
   EXPECT_FALSE(read("s").lease_owner.has_value());
+}
+
+// A success with a now text that is no time writes nothing, for a one-time
+// schedule too (whose `run_at` is compared with now).
+TEST_F(ScheduleStore, ASuccessWithABadNowTextFailsAndWritesNothing) {
+  ScheduleRow one_time = row("once");
+  one_time.cron_expr = std::nullopt;
+  one_time.run_at = "2025-01-02T09:00:00Z";
+  insert(one_time);
+  auto due = acquire_due_schedules(db(), kNow, "agentd", 4);
+  ASSERT_TRUE(due.has_value()) << due.error();
+  ASSERT_EQ(due->size(), 1u);
+  const auto done = mark_schedule_success(db(), (*due)[0].definition, "2025-01-02 10:01", (*due)[0].lease_owner);
+  ASSERT_FALSE(done.has_value());
+  EXPECT_EQ(done.error(), "premature end of input");
+  const auto s = read("once");
+  EXPECT_EQ(s.enabled, 1);
+  EXPECT_EQ(s.lease_owner, (*due)[0].lease_owner);
+  EXPECT_FALSE(s.last_run_at.has_value());
 }
 
 }  // namespace

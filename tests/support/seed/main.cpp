@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,13 +19,16 @@
 #include "auth/mod.h"
 #include "auth/secret_store.h"
 #include "auth/service.h"
+#include "common/http.h"
 #include "common/random.h"
+#include "common/sqlite.h"
 #include "common/time.h"
 #include "config/config_dir.h"
 #include "llm/global_settings.h"
 #include "sessions/schedule_retry.h"
 #include "sessions/session_core.h"
 #include "sessions/store.h"
+#include "web_api/url.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ Prepares what the desktop application leaves behind, for the worker to use.
   --model <name>                their model (default: the settings file's)
   --skill <name>                their skill
   --backend <url>               writes the model settings file, pointing at it
+                                (an http or https address)
   --sign-in <access> <refresh>  stores sign-in tokens in secrets.sqlite
   --service-credential <key id> <secret>
                                 stores a service credential in secrets.sqlite
@@ -56,8 +61,9 @@ Prepares what the desktop application leaves behind, for the worker to use.
 
 The options from --schedules to --skill concern the schedules and need
 --root. The expression and zone are checked as the worker reads them, with
-its texts, before anything is written. Arguments that cannot be used are
-refused with exit status 2, a failure to write with exit status 1.
+its texts, before anything is written. Arguments that cannot be used (an
+option given twice among them) are refused with exit status 2, a failure to
+write with exit status 1.
 
 The folder of secrets.sqlite and of the settings file is ORVIK_CONFIG_DIR;
 the secrets are sealed with ORVIK_MACHINE_SECRET, as the worker reads them.
@@ -109,12 +115,21 @@ std::optional<int> schedule_count(const std::string& text) {
   return n;
 }
 
+// An address the worker can send its requests to: one the HTTP client takes
+// (http or https, then "//") and the URL parser reads (a host, a port).
+bool usable_backend(const std::string& text) {
+  return orvik_runtime::common::http::check_request_url(text) && orvik_runtime::web_api::Url::parse(text);
+}
+
 // Reads the arguments; a text for the first one that cannot be used.
 std::variant<Options, std::string> read_arguments(const std::vector<std::string>& a) {
   Options o;
   if (a.empty()) return std::string("nothing to do: give --root, --backend, --sign-in or --service-credential");
+  std::set<std::string> given;
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string& option = a[i];
+    // A second value would silently replace the first.
+    if (option.starts_with("--") && !given.insert(option).second) return option + " is given twice";
     // The values that follow the option, when there are `n` of them.
     const auto values = [&](size_t n) -> bool {
       if (i + n >= a.size()) return false;
@@ -129,6 +144,7 @@ std::variant<Options, std::string> read_arguments(const std::vector<std::string>
       return o;
     } else if (option == "--root") {
       if (!values(1)) return option + " needs a folder";
+      if (auto root = sessions::check_workspace_root(a[i]); !root) return option + ": " + root.error();
       o.root = a[i];
     } else if (option == "--schedules") {
       if (!values(1)) return option + " needs a number";
@@ -147,6 +163,7 @@ std::variant<Options, std::string> read_arguments(const std::vector<std::string>
       schedule_option();
     } else if (option == "--backend") {
       if (!values(1)) return option + " needs an address";
+      if (!usable_backend(a[i])) return option + " needs an http or https address, not \"" + a[i] + "\"";
       o.backend = a[i];
     } else if (option == "--sign-in") {
       if (!values(2)) return option + " needs an access and a refresh token";
@@ -179,6 +196,9 @@ int seed_schedules(const Options& o) {
       "cron_expr, timezone, enabled, next_run_at, created_at, updated_at) "
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?11, 1, ?9, ?10, ?10)");
   if (!insert) return failed(insert.error());
+  // One transaction: a thousand schedules are one write, not a thousand.
+  auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
+  if (!tx) return failed(tx.error());
   for (int i = 0; i < o.schedules; ++i) {
     const std::string prompt = o.schedules > 1 ? o.prompt + " #" + std::to_string(i + 1) : o.prompt;
     const auto next = now - std::chrono::minutes(o.schedules - i);
@@ -190,6 +210,7 @@ int seed_schedules(const Options& o) {
     if (!bound) return failed(bound.error());
     if (auto r = insert->run(); !r) return failed(r.error());
   }
+  if (auto r = tx->commit(); !r) return failed(r.error());
   return 0;
 }
 

@@ -1,0 +1,64 @@
+#include "support/listener.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace orvik_test {
+namespace {
+
+// Both the thread and connections() take connections off the queue.
+std::mutex g_accept_mutex;
+
+}  // namespace
+
+CountingListener::CountingListener() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd_ < 0) throw std::runtime_error("socket failed");
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 64) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd_);
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  port_ = ntohs(addr.sin_port);
+  thread_ = std::thread([this] {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0) take_waiting();
+    }
+  });
+}
+
+CountingListener::~CountingListener() {
+  stop_ = true;
+  thread_.join();
+  ::close(fd_);
+}
+
+void CountingListener::take_waiting() {
+  std::lock_guard lock(g_accept_mutex);
+  for (;;) {
+    const int conn = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (conn < 0) break;
+    ::close(conn);
+    ++seen_;
+  }
+}
+
+size_t CountingListener::connections() {
+  // The kernel completes a connection before it is accepted: every one made
+  // so far is either counted or waits in the queue.
+  take_waiting();
+  return seen_;
+}
+
+}  // namespace orvik_test

@@ -1,0 +1,35 @@
+// A TCP port on 127.0.0.1 for tests that a request is refused before
+// anything is sent: every connection made to it, over any protocol, is
+// counted and closed at once (so a request that should not have gone out
+// fails quickly instead of waiting for an answer).
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <thread>
+
+namespace orvik_test {
+
+class CountingListener {
+ public:
+  CountingListener();
+  ~CountingListener();
+  CountingListener(const CountingListener&) = delete;
+  CountingListener& operator=(const CountingListener&) = delete;
+
+  int port() const { return port_; }
+  // The connections made to the port so far, the ones still waiting to be
+  // taken included.
+  size_t connections();
+
+ private:
+  void take_waiting();
+
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<size_t> seen_{0};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace orvik_test
