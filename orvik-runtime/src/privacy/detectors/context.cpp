@@ -251,6 +251,8 @@ bool inside_canonical_uuid(std::string_view text, std::size_t start, std::size_t
   std::size_t first = end >= 36 ? end - 36 : 0;
   for (std::size_t i = first; i <= start; ++i) {
     if (i + 36 > text.size()) break;
+    // Its hyphens first: at most places one is missing.
+    if (text[i + 8] != '-' || text[i + 13] != '-' || text[i + 18] != '-' || text[i + 23] != '-') continue;
     if (!common::is_char_boundary(text, i) || !common::is_char_boundary(text, i + 36)) continue;
     if (is_canonical_uuid_v4(text.substr(i, 36))) return true;
   }
