@@ -297,7 +297,10 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
     to_lower_unicode_into(window, near);
   else
     near.clear();
-  if (window_contains_any(near, kNonPhoneWords)) return false;
+  // The lists are written in lower case: searched as they stand.
+  static const bool lower = all_lower_case(kNonPhoneWords) && all_lower_case(kPhoneWords) &&
+                            all_lower_case(kFollowingWords) && all_lower_case(kMainNumberWords);
+  if (window_contains_any(near, kNonPhoneWords, lower)) return false;
   if (plus) return n >= 10;
   const bool candidate = korean_phone_candidate(d, n);
   std::optional<bool> following;
@@ -307,7 +310,7 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
       following = false;
       if (holds_a_letter(window)) {
         to_lower_unicode_into(window, following_lowered);
-        following = window_contains_any(following_lowered, kFollowingWords);
+        following = window_contains_any(following_lowered, kFollowingWords, lower);
       }
     }
     return *following;
@@ -315,9 +318,9 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   return (n == 11 && d.starts_with("010")) ||
          (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
           contains_any(m, " -")) ||
-         window_labels_any(near, kPhoneWords) ||
+         window_labels_any(near, kPhoneWords, lower) ||
          (contains_any(m, " -.") && (has_following() || candidate)) ||
-         (n == 8 && window_labels_any(near, kMainNumberWords)) || (candidate && has_following());
+         (n == 8 && window_labels_any(near, kMainNumberWords, lower)) || (candidate && has_following());
 }
 
 void push_phone(Span span, std::vector<DetectorResult>& out) {

@@ -117,10 +117,12 @@ std::string_view following_window(std::string_view text, std::size_t pos) {
 
 std::string unicode_lower(std::string_view text) { return to_lower_unicode(text); }
 
-bool window_contains_any(std::string_view lowered, WordList words) {
+bool all_lower_case(WordList words) { return std::none_of(words.begin(), words.end(), needs_lowering); }
+
+bool window_contains_any(std::string_view lowered, WordList words, bool words_lower_case) {
   if (lowered.empty()) return false;
   for (std::string_view w : words) {
-    if (needs_lowering(w)) {
+    if (!words_lower_case && needs_lowering(w)) {
       if (contains(lowered, unicode_lower(w))) return true;
     } else if (contains(lowered, w)) {
       return true;
@@ -166,12 +168,12 @@ bool followed_by_counting_noun(std::string_view window, std::size_t end) {
 
 }  // namespace
 
-bool window_labels_any(std::string_view lowered, WordList words) {
+bool window_labels_any(std::string_view lowered, WordList words, bool words_lower_case) {
   if (lowered.empty()) return false;
   thread_local std::string lowered_word;
   for (std::string_view w : words) {
     std::string_view word = w;
-    if (needs_lowering(w)) {
+    if (!words_lower_case && needs_lowering(w)) {
       lowered_word = unicode_lower(w);
       word = lowered_word;
     }

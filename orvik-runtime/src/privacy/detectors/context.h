@@ -42,14 +42,20 @@ inline bool letter_byte(char c) {
 // the lists.
 bool holds_a_letter(std::string_view s);
 
-// Some word (lower-cased) occurs in an already lower-cased window.
-bool window_contains_any(std::string_view lowered_window, WordList words);
+// Every word of the list is in lower case already (lowering leaves it as
+// it is).
+bool all_lower_case(WordList words);
+
+// Some word (lower-cased) occurs in an already lower-cased window. With
+// `words_lower_case` (all_lower_case(words) holds, as the caller has made
+// sure once), the words are searched as they stand.
+bool window_contains_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
 
 // Some word occurs in an already lower-cased window and labels what
 // follows it: neither of the next two words says what figures count ("수",
 // "건수", "실적", "count", ...), as in "카드 승인 건수" or "계좌 수", after
 // which figures are counts and the word is no context for them.
-bool window_labels_any(std::string_view lowered_window, WordList words);
+bool window_labels_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
 // The same in the 48 bytes before `pos`.
 bool has_near_label(std::string_view text, std::size_t pos, WordList words);
 
