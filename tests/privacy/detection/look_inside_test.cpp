@@ -454,6 +454,8 @@ TEST(LookInside, EndingsSlashesColonsLabelledHoursAndCodes) {
       {"M.010-1234-5678", {{"010-1234-5678", kPhone}}},
   };
   for (const Case& c : cases) expect_detections(c);
+  // A hyphen glued to the figure after it is that figure's sign, not a join.
+  for (const char* row : {"1588 -1234 1577", "1588 -1234 --1577"}) expect_nothing_found(row);
   for (const char* code : {"신제품 T2024-1231 구매 문의는 전화로 부탁드립니다", "제품 번호 HP1234-5678",
                            "모델번호 M2024-1231", "Part no. T1827-3870", "HP1588-1234 잉크",
                            "\uFF34\uFF11\uFF18\uFF17\uFF14\uFF0D\uFF19\uFF15\uFF10\uFF14 모델"})
