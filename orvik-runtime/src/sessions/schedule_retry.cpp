@@ -60,6 +60,43 @@ class Reader {
   size_t pos_ = 0;
 };
 
+struct WrittenDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// Reads "YYYY-MM-DD", its fields unchecked.
+Result<WrittenDate> read_date(Reader& r) {
+  auto year = r.digits(4);
+  if (!year) return std::unexpected(year.error());
+  if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
+  auto month = r.digits(2);
+  if (!month) return std::unexpected(month.error());
+  if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
+  auto day = r.digits(2);
+  if (!day) return std::unexpected(day.error());
+  return WrittenDate{*year, *month, *day};
+}
+
+// Reads the digits of a fraction of a second, after its dot: at least one.
+Result<std::string_view> read_fraction(Reader& r, std::string_view text) {
+  if (r.at_end()) return fail(std::string(kTooShort));
+  if (!is_digit(r.peek())) return fail(std::string(kInvalid));
+  const size_t from = r.pos();
+  while (!r.at_end() && is_digit(r.peek())) r.skip();
+  return text.substr(from, r.pos() - from);
+}
+
+// The nanoseconds a fraction's digits name, to the ninth (later ones are
+// cut off).
+uint32_t nanos_of(std::string_view fraction) {
+  uint32_t nanos = 0;
+  for (size_t place = 0; place < 9; ++place)
+    nanos = nanos * 10 + (place < fraction.size() ? static_cast<uint32_t>(fraction[place] - '0') : 0);
+  return nanos;
+}
+
 unsigned month_days(int y, int m) {
   return static_cast<unsigned>(
       (date::year{y} / date::month{static_cast<unsigned>(m)} / date::last).day());
@@ -77,14 +114,9 @@ Result<std::string> format_checked(std::chrono::sys_seconds t) {
 
 Result<UtcInstant> parse_utc_timestamp(std::string_view text) {
   Reader r(text);
-  auto year = r.digits(4);
-  if (!year) return std::unexpected(year.error());
-  if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
-  auto month = r.digits(2);
-  if (!month) return std::unexpected(month.error());
-  if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
-  auto day = r.digits(2);
-  if (!day) return std::unexpected(day.error());
+  const auto written = read_date(r);
+  if (!written) return std::unexpected(written.error());
+  const auto [year, month, day] = *written;
   if (auto e = r.expect("Tt "); !e) return std::unexpected(e.error());
   auto hour = r.digits(2);
   if (!hour) return std::unexpected(hour.error());
@@ -98,17 +130,9 @@ Result<UtcInstant> parse_utc_timestamp(std::string_view text) {
   uint32_t nanos = 0;
   if (!r.at_end() && r.peek() == '.') {
     r.skip();
-    if (r.at_end()) return fail(std::string(kTooShort));
-    if (!is_digit(r.peek())) return fail(std::string(kInvalid));
-    int place = 0;
-    while (!r.at_end() && is_digit(r.peek())) {
-      if (place < 9) {
-        nanos = nanos * 10 + static_cast<uint32_t>(r.peek() - '0');
-        ++place;
-      }
-      r.skip();
-    }
-    for (; place < 9; ++place) nanos *= 10;
+    const auto fraction = read_fraction(r, text);
+    if (!fraction) return std::unexpected(fraction.error());
+    nanos = nanos_of(*fraction);
   }
 
   int offset_seconds = 0;
@@ -129,11 +153,11 @@ Result<UtcInstant> parse_utc_timestamp(std::string_view text) {
   }
   if (!r.at_end()) return fail(std::string(kTrailing));
 
-  if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 ||
+  if (month < 1 || month > 12 || day < 1 || day > 31 || *hour > 23 || *minute > 59 ||
       *second > 60) {
     return fail(std::string(kOutOfRange));
   }
-  if (static_cast<unsigned>(*day) > month_days(*year, *month)) return fail(std::string(kImpossible));
+  if (static_cast<unsigned>(day) > month_days(year, month)) return fail(std::string(kImpossible));
 
   int whole_second = *second;
   if (whole_second == 60) {
@@ -142,8 +166,8 @@ Result<UtcInstant> parse_utc_timestamp(std::string_view text) {
     whole_second = 59;
     nanos = 999'999'999;
   }
-  const date::sys_days days{date::year{*year} / date::month{static_cast<unsigned>(*month)} /
-                            date::day{static_cast<unsigned>(*day)}};
+  const date::sys_days days{date::year{year} / date::month{static_cast<unsigned>(month)} /
+                            date::day{static_cast<unsigned>(day)}};
   UtcInstant out;
   out.seconds = std::chrono::sys_seconds{days.time_since_epoch() + std::chrono::hours{*hour} +
                                          std::chrono::minutes{*minute} +
@@ -253,11 +277,9 @@ Result<void> read_sqlite_clock(Reader& r, std::string_view text, SqliteTimeField
     f.second = *second;
     if (!r.at_end() && r.peek() == '.') {
       r.skip();
-      if (r.at_end()) return fail(std::string(kTooShort));
-      if (!is_digit(r.peek())) return fail(std::string(kInvalid));
-      const size_t from = r.pos();
-      while (!r.at_end() && is_digit(r.peek())) r.skip();
-      f.fraction = text.substr(from, r.pos() - from);
+      const auto fraction = read_fraction(r, text);
+      if (!fraction) return std::unexpected(fraction.error());
+      f.fraction = *fraction;
     }
   }
   f.hour = *hour;
@@ -304,18 +326,13 @@ Result<UtcInstant> read_as_sqlite(std::string_view text, const UtcInstant& now) 
   } else {
     const bool negative_year = !r.at_end() && r.peek() == '-';
     if (negative_year) r.skip();
-    auto year = r.digits(4);
-    if (!year) return std::unexpected(year.error());
-    if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
-    auto month = r.digits(2);
-    if (!month) return std::unexpected(month.error());
-    if (auto e = r.expect("-"); !e) return std::unexpected(e.error());
-    auto day = r.digits(2);
-    if (!day) return std::unexpected(day.error());
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31) return fail(std::string(kOutOfRange));
-    f.year = negative_year ? -*year : *year;
-    f.month = *month;
-    f.day = *day;
+    const auto written = read_date(r);
+    if (!written) return std::unexpected(written.error());
+    const auto [year, month, day] = *written;
+    if (month < 1 || month > 12 || day < 1 || day > 31) return fail(std::string(kOutOfRange));
+    f.year = negative_year ? -year : year;
+    f.month = month;
+    f.day = day;
     // Between the date and the time, any run of white space and "T"s (none
     // too); a date alone is its midnight.
     while (!r.at_end() && (is_sql_space(r.peek()) || r.peek() == 'T')) r.skip();
@@ -339,14 +356,7 @@ Result<UtcInstant> read_as_sqlite(std::string_view text, const UtcInstant& now) 
   // SQLite makes it 0.
   UtcInstant out;
   out.seconds = std::chrono::sys_seconds{std::chrono::seconds{(minute_ms - kUnixEpochJulianDayMs) / 1000 + f.second}};
-  if (*fraction == 0.0) return out;
-  int place = 0;
-  for (const char c : f.fraction) {
-    if (place == 9) break;
-    out.nanos = out.nanos * 10 + static_cast<uint32_t>(c - '0');
-    ++place;
-  }
-  for (; place < 9; ++place) out.nanos *= 10;
+  if (*fraction != 0.0) out.nanos = nanos_of(f.fraction);
   return out;
 }
 
