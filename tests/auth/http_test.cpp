@@ -184,7 +184,7 @@ TEST(HttpClient, RefusesAnAddressWithoutAnHttpSchemeBeforeSending) {
   EXPECT_EQ(listener.connections(), 0u);
   // The schemes in either case, with "//": accepted (the request goes out,
   // and fails as the listener closes the connection).
-  for (const std::string url : {"http://127.0.0.1:" + port + "/x", "HTTPS://127.0.0.1:" + port + "/x",
+  for (const std::string& url : {"http://127.0.0.1:" + port + "/x", "HTTPS://127.0.0.1:" + port + "/x",
                                 "Http://127.0.0.1:" + port}) {
     EXPECT_TRUE(http::check_request_url(url)) << url;
   }

@@ -380,12 +380,7 @@ TEST_F(RefreshTest, UnparsableBaseAddress) {
 // the text says why.
 TEST_F(RefreshTest, ABaseWithoutAnHttpSchemeSendsNothing) {
   orvik_test::CountingListener listener;
-  const std::string port = std::to_string(listener.port());
-  const std::pair<std::string, std::string> cases[] = {
-      {"127.0.0.1:" + port, "relative URL without a base"},
-      {"localhost:" + port, "URL scheme is not http or https"},
-      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
-  };
+  const auto cases = listener.addresses_without_a_scheme();
   ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
   for (const auto& [base, why] : cases) {
     point_at(base);

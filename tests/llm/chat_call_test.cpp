@@ -246,12 +246,7 @@ TEST_F(ChatCall, ABaseWithoutAnHttpSchemeSendsNothing) {
   sign_in();
   set_client_timeout_for_testing(std::chrono::milliseconds(2000));
   orvik_test::CountingListener listener;
-  const std::string port = std::to_string(listener.port());
-  const std::pair<std::string, std::string> cases[] = {
-      {"127.0.0.1:" + port, "relative URL without a base"},
-      {"localhost:" + port, "URL scheme is not http or https"},
-      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
-  };
+  const auto cases = listener.addresses_without_a_scheme();
   for (const bool policy_known : {true, false}) {
     for (const auto& [base, why] : cases) {
       if (!policy_known) egress::reset_for_testing();

@@ -312,12 +312,7 @@ TEST_F(SessionTest, StatusAndTransportFailures) {
 // the request, with its access token, is never sent, and the text says why.
 TEST_F(SessionTest, ABaseWithoutAnHttpSchemeIsRefusedBeforeAnythingIsSent) {
   orvik_test::CountingListener listener;
-  const std::string port = std::to_string(listener.port());
-  const std::pair<std::string, std::string> cases[] = {
-      {"127.0.0.1:" + port, "relative URL without a base"},
-      {"localhost:" + port, "URL scheme is not http or https"},
-      {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"},
-  };
+  const auto cases = listener.addresses_without_a_scheme();
   for (const auto& [base, why] : cases) {
     auto s = ps::fetch_local_privacy_session(std::string("org-1"), base, "access-0", client());
     ASSERT_FALSE(s) << base;

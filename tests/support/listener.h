@@ -6,9 +6,18 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace orvik_test {
+
+// An address that names no http or https scheme, and why a request to it is
+// refused (the text after "INVALID_REQUEST_URL: ").
+struct AddressWithoutScheme {
+  std::string address;
+  std::string why;
+};
 
 class CountingListener {
  public:
@@ -21,6 +30,10 @@ class CountingListener {
   // The connections made to the port so far, the ones still waiting to be
   // taken included.
   size_t connections();
+  // The listener's own address written without a scheme in the ways a
+  // setting may hold it: a bare host and port, a host name read as a
+  // scheme, and one with a user and password before the host.
+  std::vector<AddressWithoutScheme> addresses_without_a_scheme() const;
 
  private:
   void take_waiting();

@@ -222,12 +222,8 @@ TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
 // the unusable URL's text, stored as every failure is.
 TEST_F(Dispatch, AGatewayAddressWithoutAnHttpSchemeSendsNothingAndFailsTheRunWithItsText) {
   orvik_test::CountingListener listener;
-  const std::string port = std::to_string(listener.port());
-  const std::pair<std::string, std::string> cases[] = {
-      {"127.0.0.1:" + port, "INVALID_REQUEST_URL: relative URL without a base"},
-      {"localhost:" + port, "INVALID_REQUEST_URL: URL scheme is not http or https"},
-  };
-  for (const auto& [base, error] : cases) {
+  for (const auto& [base, why] : listener.addresses_without_a_scheme()) {
+    const std::string error = "INVALID_REQUEST_URL: " + why;
     orvik_test::write_file(config() / "global_llm_settings.json",
                            json{{"llm", {{"kind", "orvik"}, {"model", "orvik-chat-mini"}, {"baseUrl", base}}}}.dump());
     // A new due schedule; the one before waits for its back-off.
