@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "privacy/conversation_mint.h"
+#include "privacy/detectors/detector_fixtures.h"
 #include "privacy/pipeline.h"
 #include "privacy/restore.h"
 #include "privacy/universal_generation/config.h"
@@ -172,19 +173,7 @@ TEST(Restore, OneLevelBeyondTheCeilingRestoresFromTheStart) {
 
 namespace {
 
-// `digits` with the check digit that makes it pass the Luhn test.
-std::string with_luhn_digit(std::string digits) {
-  int sum = 0;
-  bool double_it = true;
-  for (size_t i = digits.size(); i-- > 0;) {
-    int d = digits[i] - '0';
-    if (double_it) d = d >= 5 ? d * 2 - 9 : d * 2;
-    sum += d;
-    double_it = !double_it;
-  }
-  digits.push_back(static_cast<char>('0' + (10 - sum % 10) % 10));
-  return digits;
-}
+using detector_fixtures::with_luhn_digit;
 
 std::string zero_padded(size_t n, size_t width) {
   std::string s = std::to_string(n);
