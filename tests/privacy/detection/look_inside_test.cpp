@@ -932,4 +932,31 @@ TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {
   EXPECT_GT(rows, 1000u);
 }
 
+// A slash ties groups of one to four digits into a date or a fraction
+// ("1234/5", "1234/5678"), which a value beside it does not split; a group
+// of five digits on either side makes the slash a mark between items.
+// Digits joined by colons are a time only as one: hours or minutes of one
+// or two digits, then minutes and seconds of exactly two, hours up to 24
+// in three parts and minutes up to 59 in two; its parts begin no value.
+// A dot after a time's seconds begins their fraction, unless it goes on
+// past a hyphen; after hours and minutes it begins none.
+TEST(LookInside, WhatMakesADateAFractionOrATime) {
+  for (const char* text : {"30 1588 1234/5", "30 1588 1234/5678", "24:03:02 5190 9721", "59:02 5190 9721",
+                           "30:02 5190 9721"})
+    expect_nothing_found(text);
+  const Case cases[] = {
+      {"12345/1588 1234", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/12345", {{"1588 1234", kPhone}}},
+      {"25:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"30:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"60:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"01:60:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"123:02 123 4567", {{"02 123 4567", kPhone}}},
+      {"3612 3456 7890 13:5", {{"3612 3456 7890 13", kCard}}},
+      {"12:57.113 1412 4208 9473 911", {{"113 1412 4208 9473 911", kCard}}},
+      {"15:57:00.113-1412-4208-9473-911", {{"113-1412-4208-9473-911", kCard}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+}
+
 }  // namespace
