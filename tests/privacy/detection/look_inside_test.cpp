@@ -959,4 +959,31 @@ TEST(LookInside, WhatMakesADateAFractionOrATime) {
   for (const Case& c : cases) expect_detections(c);
 }
 
+// A match that reaches into an item beside it is replaced by the values
+// found inside it only where what they leave out is an item of its own: a
+// time's seconds alone or tied to a figure at its start ("02-113"), a
+// figure with a unit glued to it, digits across a mark too few for any
+// value (seven; eight may be one), unless the value found is itself
+// written across such marks. Otherwise the match stands as the ordinary
+// rules found it, without a time's part at its edges: a time's seconds
+// with their fraction at its start, its hours at its end.
+TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
+  const Case cases[] = {
+      {"연락처 1661 3809 - 1240-190", {{"1661 3809", kPhone}}},
+      {"TEL1661 3809 - 1240-1900", {{"1661 3809 - 1240-1900", kPhone}}},
+      {"연락처 010 - 2478 - 4777 - 1998", {{"010 - 2478 - 4777 - 1998", kPhone}}},
+      {"연락처 12:30:02-113 1588-1234", {{"1588-1234", kPhone}}},
+      {"연락처 12:30:02.11.3 1588-1234", {{"11.3 1588-1234", kPhone}}},
+      {"연락처 16:28:40 7) 054-8898-2891", {{"7) 054-8898-2891", kPhone}}},
+      {"TEL010-3885-6854 2081 - 12:20", {{"010-3885-6854 2081", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678", "0430-0900 - 04:00-10:10"})
+    expect_nothing_found(text);
+  // Two figures before a unit are no figure with a unit: the card the
+  // ordinary rules read stands whole.
+  expect_whole_or_nothing("9) 1811-0483 2000 90층", "1811-0483 2000 90");
+  expect_whole_or_nothing("연락처 0600-1340 01:10:30", "01:10:30");
+}
+
 }  // namespace
