@@ -986,4 +986,16 @@ TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
   expect_whole_or_nothing("연락처 0600-1340 01:10:30", "01:10:30");
 }
 
+// A bracket that is closed neither after the area code nor after the value
+// is a mark before the value, as a quote is: the figure before it stays
+// apart, and the value's first unit is written as its other units are.
+TEST(LookInside, ABracketLeftOpenIsAMarkBeforeTheValue) {
+  const Case cases[] = {
+      {"2(010-6195-3478 3명", {{"(010-6195-3478", kPhone}}},
+      {"12(02 123 4567 3명", {{"(02 123 4567", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const char* row : {"(1588 1234 2024", "0151 (1588 1234 8306"}) expect_nothing_found(row);
+}
+
 }  // namespace
