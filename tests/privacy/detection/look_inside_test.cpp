@@ -932,4 +932,70 @@ TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {
   EXPECT_GT(rows, 1000u);
 }
 
+// A slash ties groups of one to four digits into a date or a fraction
+// ("1234/5", "1234/5678"), which a value beside it does not split; a group
+// of five digits on either side makes the slash a mark between items.
+// Digits joined by colons are a time only as one: hours or minutes of one
+// or two digits, then minutes and seconds of exactly two, hours up to 24
+// in three parts and minutes up to 59 in two; its parts begin no value.
+// A dot after a time's seconds begins their fraction, unless it goes on
+// past a hyphen; after hours and minutes it begins none.
+TEST(LookInside, WhatMakesADateAFractionOrATime) {
+  for (const char* text : {"30 1588 1234/5", "30 1588 1234/5678", "24:03:02 5190 9721", "59:02 5190 9721",
+                           "30:02 5190 9721"})
+    expect_nothing_found(text);
+  const Case cases[] = {
+      {"12345/1588 1234", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/12345", {{"1588 1234", kPhone}}},
+      {"25:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"30:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"60:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"01:60:02 5190 9721", {{"02 5190 9721", kPhone}}},
+      {"123:02 123 4567", {{"02 123 4567", kPhone}}},
+      {"3612 3456 7890 13:5", {{"3612 3456 7890 13", kCard}}},
+      {"12:57.113 1412 4208 9473 911", {{"113 1412 4208 9473 911", kCard}}},
+      {"15:57:00.113-1412-4208-9473-911", {{"113-1412-4208-9473-911", kCard}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+}
+
+// A match that reaches into an item beside it is replaced by the values
+// found inside it only where what they leave out is an item of its own: a
+// time's seconds alone or tied to a figure at its start ("02-113"), a
+// figure with a unit glued to it, digits across a mark too few for any
+// value (seven; eight may be one), unless the value found is itself
+// written across such marks. Otherwise the match stands as the ordinary
+// rules found it, without a time's part at its edges: a time's seconds
+// with their fraction at its start, its hours at its end.
+TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
+  const Case cases[] = {
+      {"연락처 1661 3809 - 1240-190", {{"1661 3809", kPhone}}},
+      {"TEL1661 3809 - 1240-1900", {{"1661 3809 - 1240-1900", kPhone}}},
+      {"연락처 010 - 2478 - 4777 - 1998", {{"010 - 2478 - 4777 - 1998", kPhone}}},
+      {"연락처 12:30:02-113 1588-1234", {{"1588-1234", kPhone}}},
+      {"연락처 12:30:02.11.3 1588-1234", {{"11.3 1588-1234", kPhone}}},
+      {"연락처 16:28:40 7) 054-8898-2891", {{"7) 054-8898-2891", kPhone}}},
+      {"TEL010-3885-6854 2081 - 12:20", {{"010-3885-6854 2081", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678", "0430-0900 - 04:00-10:10"})
+    expect_nothing_found(text);
+  // Two figures before a unit are no figure with a unit: the card the
+  // ordinary rules read stands whole.
+  expect_whole_or_nothing("9) 1811-0483 2000 90층", "1811-0483 2000 90");
+  expect_whole_or_nothing("연락처 0600-1340 01:10:30", "01:10:30");
+}
+
+// A bracket that is closed neither after the area code nor after the value
+// is a mark before the value, as a quote is: the figure before it stays
+// apart, and the value's first unit is written as its other units are.
+TEST(LookInside, ABracketLeftOpenIsAMarkBeforeTheValue) {
+  const Case cases[] = {
+      {"2(010-6195-3478 3명", {{"(010-6195-3478", kPhone}}},
+      {"12(02 123 4567 3명", {{"(02 123 4567", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  for (const char* row : {"(1588 1234 2024", "0151 (1588 1234 8306"}) expect_nothing_found(row);
+}
+
 }  // namespace
