@@ -2,6 +2,7 @@
 // spans checked on realistic Korean and English texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "privacy/detectors/contact.h"
@@ -175,6 +176,39 @@ TEST(ContextRules, BoundariesUuidAndKoreanShapes) {
   EXPECT_EQ(context::extend_hangul_name_left("님 홍길동", 13), 4u);
   EXPECT_EQ(context::extend_hangul_name_left("가나다라마바사아자차카", 33), 3u);  // at most ten
   EXPECT_EQ(context::extend_hangul_name_left("abc", 3), 3u);
+}
+
+// With the look inside: a number glued to a word of its kind is read as far
+// as the characters of a telephone number go ("TEL", then digits, blanks,
+// dots, brackets, slashes and hyphens), at least eight of them, and judged
+// in its place; values cut out of it are found as well.
+TEST(PhoneDetector, NumbersGluedToAWordOfTheirKind) {
+  auto with_look = [](std::string_view t, std::vector<DetectorResult>& o) {
+    std::vector<DetectorResult> recovered;
+    contact::detect_phones(t, o, &recovered);
+    o.insert(o.end(), recovered.begin(), recovered.end());
+    std::sort(o.begin(), o.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+  };
+  const SpanCase cases[] = {
+      // Eight digits in a row are a telephone number's shortest.
+      {"mobile_47824504", {{7, 15}}},
+      {"연락처는17979219", {{12, 20}}},
+      // Read on through a bracket or a slash, the match is no telephone
+      // number: the number is cut out of it, without the figure after it.
+      {"TEL02-8534-3922 2024(12.60)", {{3, 15}}},
+      {"TEL02-737-8282 2156/4085291", {{3, 14}}},
+      // "+" begins another number (the ordinary scan, which needs a word
+      // boundary, finds the glued one's tail).
+      {"TEL010-1234-5678+82 10 1234 5678", {{3, 16}, {7, 16}, {16, 32}}},
+      // A unit glued to the last group ("인" of "인데요") makes the match
+      // reach into another item; where nothing is cut out of it, the number
+      // as the ordinary rules read it stays.
+      {"연락처는0212345678인데요", {{12, 22}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(spans_of(with_look, c.text), c.want);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/payment.h"
 
 namespace {
 
@@ -332,6 +333,169 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
   // written otherwise may.
   EXPECT_FALSE(may_begin_value("2024 - 1234 - 5678 - 9012", 7, kCard));
   EXPECT_TRUE(may_begin_value("2024 - 3456 - 230123 - 83603", 7, kCard));
+}
+
+TEST(NumberCutOuts, AValueWrittenWhollyBesideARowAccountsForIt) {
+  // Service numbers side by side account for a row only with a value
+  // written otherwise beside them: wholly before its first unit or after
+  // its last, with only a blank between.
+  const std::set<std::string> passing = {"1588 1234", "1644 5678"};
+  const RowCase cases[] = {
+      {"3453 451129 08127 1588 1234 1644 5678", "1588 1234", passing, {"1588 1234", "1644 5678"},
+       "a value wholly before the row"},
+      {"1588 1234 1644 5678 010 1234 5678", "1588 1234", passing, {"1588 1234", "1644 5678"},
+       "a value wholly after it"},
+      {"3453 451129 08128 1588 1234 1644 5678", "1588 1234", passing, {}, "units before that make no value"},
+      {"1588 1234 1644 5678 020 1234 5678", "1588 1234", passing, {}, "units after that make no value"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(values_of_row(c.text, c.candidate, passing, kPhone), c.values) << c.why << ": [" << c.text << "]";
+}
+
+TEST(NumberCutOuts, ARowReadAfterAValueFoundBeginsPastIt) {
+  // Units of a value the look has found already are no units of a row read
+  // later, however alike they are written ("1234 5678" of "010 1234 5678").
+  const struct {
+    std::string text;
+    std::size_t floor;  // the end of the value found
+    std::string candidate;
+    std::string row;
+  } cases[] = {
+      {"010 1234 5678 1588 1234 1644 5678", 13, "1588 1234", "1588 1234 1644 5678"},
+      {"010 1234 5678 1588 1234 1644 5678", 0, "1588 1234", "1234 5678 1588 1234 1644 5678"},
+      {"010-1234 5678 1588 1234 1644 5678", 13, "1588 1234", "1588 1234 1644 5678"},
+      {"010-1234 5678 1588 1234 1644 5678", 0, "1588 1234", "5678 1588 1234 1644 5678"},
+      {"010 1234 5678 8888 1588 1234 1644", 13, "1588 1234", "8888 1588 1234 1644"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t at = c.text.find(c.candidate);
+    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()}, c.floor);
+    ASSERT_TRUE(reading.window_of_row) << c.text;
+    const Span row = read_row(c.text, reading.form, c.floor).span();
+    EXPECT_EQ(c.text.substr(row.start, row.size()), c.row) << "[" << c.text << "] from " << c.floor;
+  }
+}
+
+TEST(NumberCutOuts, ARowHoldsAtMostTheLongestRowThatIsRead) {
+  // Read from a window at its start, its middle or its end, a row of up to
+  // kLongestRow units holds them all; a longer one is too long and holds
+  // none of them.
+  for (std::size_t units = kLongestRow - 2; units <= kLongestRow + 2; ++units)
+    for (std::size_t window_at : {std::size_t{0}, units / 2, units - 2}) {
+      std::string text = "카드";
+      std::size_t at = 0;
+      for (std::size_t i = 0; i < units; ++i) {
+        text += ' ';
+        if (i == window_at) at = text.size();
+        text += std::to_string(1000 + 37 * i);
+      }
+      const Span candidate{at, at + 9};
+      const Reading reading = read_in_place(text, candidate);
+      ASSERT_TRUE(reading.window_of_row) << text;
+      const Row row = read_row(text, reading.form);
+      EXPECT_LE(row.count, kLongestRow) << text;
+      EXPECT_EQ(row.too_long, units > kLongestRow) << text;
+      if (!row.too_long) {
+        EXPECT_EQ(row.count, units) << text;
+      }
+    }
+}
+
+TEST(NumberCutOuts, ALongRowIsOneThatGoesOnPastTheLook) {
+  // A look ends at once inside a row of lone figures longer than a row that
+  // is read only where the row goes on past all the look reads; a long row
+  // that ends within its reach, before a value written otherwise, is read.
+  // Figures of four digits, none a time of day.
+  auto figure = [](std::size_t i) { return std::to_string(2500 + 37 * i); };
+  auto figures = [&](std::size_t count, std::string_view join) {
+    std::string out = figure(0);
+    for (std::size_t i = 1; i < count; ++i) out += std::string(join) + figure(i);
+    return out;
+  };
+  const std::string after_the_row = " 010-8654-8480 - 123 - 456 - 789 - 012 - 345 - 678 - 901 - 234 - 567";
+  const struct {
+    std::string text;
+    std::size_t first_unit;  // the span's: it holds this figure and the next
+    bool long_row;
+  } cases[] = {
+      {figures(60, " "), 2, true},
+      {figures(60, " "), 40, false},
+      {figures(60, " - "), 2, true},
+      {figures(60, " - "), 40, false},
+      {figures(20, " ") + after_the_row + after_the_row, 18, false},
+      {figures(40, " ") + after_the_row + after_the_row, 0, true},
+      {figures(20, " - ") + after_the_row + after_the_row, 18, false},
+  };
+  for (const auto& c : cases) {
+    const std::size_t at = c.text.find(figure(c.first_unit));
+    const std::size_t end = c.text.find(figure(c.first_unit + 1)) + 4;
+    UnitFacts facts;
+    EXPECT_EQ(inside_a_long_row(c.text, Span{at, end}, &facts), c.long_row)
+        << "[" << c.text.substr(at, end - at) << "] in [" << c.text << "]";
+  }
+}
+
+TEST(NumberCutOuts, AValueMayBeginAsFarAroundALookAsTheRowsItReads) {
+  // A row that is read runs kLongestRow units of up to twenty digits back
+  // from a candidate: a card that begins at its first unit is in reach of a
+  // look at its last. Further back, nothing begins.
+  auto row_after = [](std::string first, std::size_t units) {
+    for (std::size_t i = 1; i < units; ++i) first += " - 0" + std::string(19, '0' + static_cast<char>(i % 10));
+    return first;
+  };
+  const struct {
+    std::string text;
+    bool begins;
+  } cases[] = {
+      {row_after("4532", kLongestRow), true},
+      {row_after("0532", kLongestRow), false},
+      {row_after("4532", 2 * kLongestRow), false},
+      {row_after("4532 " + std::string(300, '0'), kLongestRow), false},
+  };
+  for (const auto& c : cases) {
+    const std::size_t last = c.text.rfind(' ') + 1;
+    UnitFacts facts;
+    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, &facts), c.begins) << c.text;
+    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin), c.begins) << c.text;
+  }
+}
+
+TEST(NumberCutOuts, AReadingPastAValueTakesNoFigureWithAUnitBesideIt) {
+  // A reading that begins inside a value found and reaches past it is
+  // covered with the value, unless it ends in a figure that carries a unit
+  // and stands a blank apart: that figure is no group of any value. Joined
+  // by a hyphen, the figure is the reading's own last group, and the
+  // syllable after it an ending.
+  const struct {
+    std::string text, span;
+    bool ends_so;
+  } spans[] = {
+      {"3056 123456 3141회", "3056 123456 3141", true},
+      {"3056 123456-3141회", "3056 123456-3141", false},
+      {"3056 123456.3141회", "3056 123456.3141", false},
+      {"3056 123456 3141", "3056 123456 3141", false},
+      {"3141회", "3141", false},
+  };
+  for (const auto& c : spans)
+    EXPECT_EQ(ends_in_a_figure_with_a_unit(c.text, Span{0, c.span.size()}), c.ends_so) << c.text;
+  // On the card detector: "3056 123456 3141" passes as well as the card
+  // "4532 3898 9709 3056" before it.
+  const struct {
+    std::string text;
+    std::vector<std::string> cards;
+  } lines[] = {
+      {"30 4532 3898 9709 3056 123456 3141회", {"4532 3898 9709 3056"}},
+      {"30 4532 3898 9709 3056 123456-3141회", {"4532 3898 9709 3056 123456-3141"}},
+      {"30 4532 3898 9709 3056 123456 3141", {"4532 3898 9709 3056 123456 3141"}},
+  };
+  for (const auto& c : lines) {
+    std::vector<DetectorResult> ordinary, recovered;
+    detectors::payment::detect_credit_cards(c.text, ordinary, &recovered);
+    std::vector<std::string> cards;
+    for (const auto* list : {&ordinary, &recovered})
+      for (const DetectorResult& d : *list) cards.push_back(c.text.substr(d.start, d.end - d.start));
+    EXPECT_EQ(cards, c.cards) << c.text;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "privacy/detectors/contact.h"
 #include "privacy/validators.h"
 #include "detector_fixtures.h"
 
@@ -151,4 +152,33 @@ TEST(CreditCards, OtherScriptsDigitsAreNotCounted) {
   // Twelve ASCII digits and an Arabic-Indic one: only twelve count.
   const std::string mixed = "ref " + kValid16.substr(0, 12) + "٣ ok";
   EXPECT_TRUE(detect(mixed).empty());
+}
+
+TEST(CreditCards, AMatchThatValuesFoundBeforeAccountForIsNoCard) {
+  // A card match that reaches into another item (a figure with a unit
+  // glued to it) is no card where values that the telephone detector found
+  // before, as its ordinary match or inside one, account for it: the
+  // digits are the telephone number's and the figure's.
+  struct Case {
+    std::string text;
+    std::string phone;
+  };
+  const std::vector<Case> cases = {
+      // The telephone number as its ordinary match read it, kept whole: a
+      // currency sign before it leaves nothing to cut out.
+      {"대표번호: $01013144926 42원", "01013144926 42"},
+      // Cut out of the match by the look inside it.
+      {"연락처 010 6990 8924 8584원", "010 6990 8924"},
+  };
+  for (const Case& c : cases) {
+    std::vector<DetectorResult> results, recovered;
+    detectors::contact::detect_phones(c.text, results, &recovered);
+    detect_credit_cards(c.text, results, &recovered);
+    std::vector<Found> phones, cards;
+    for (const auto* list : {&results, &recovered})
+      for (const DetectorResult& d : *list)
+        (d.entity == EntityType::CreditCard ? cards : phones).push_back(Found{d.start, d.end});
+    EXPECT_EQ(phones, std::vector<Found>{span_of(c.text, c.phone)}) << c.text;
+    EXPECT_TRUE(cards.empty()) << c.text;
+  }
 }
