@@ -226,13 +226,13 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       // Rows that guard single conditions of the rules: a dot joins a
       // value; a range of hours runs forward ("1644-1211" runs back, so it
       // is a service number); a recovered card ends at its last digit; a
-      // 4-2-7 account keeps its last group after a figure; thirteen digits
-      // are the fewest a card has.
+      // 4-2-7 account keeps its last group, and the figure before it that
+      // its match takes in; thirteen digits are the fewest a card has.
       {"20241231 010.1234.5678", {{"010.1234.5678", kPhone}}},
       {"2024-05-01 010.1234.5678", {{"010.1234.5678", kPhone}}},
       {"2024 0900-1800 1644-1211 문의", {{"1644-1211", kPhone}}},
       {"30 4532 0151 1283 0366 개", {{"4532 0151 1283 0366", kCard}}},
-      {"카카오뱅크 30 3333-01-1234567", {{"3333-01-1234567", kAccount}}},
+      {"카카오뱅크 30 3333-01-1234567", {{"30 3333-01-1234567", kAccount}}},
       {"30 4222222222222", {{"4222222222222", kCard}}},
   };
   for (const Case& c : cases) expect_detections(c);
@@ -933,19 +933,20 @@ TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {
 }
 
 // A slash ties groups of one to four digits into a date or a fraction
-// ("1234/5", "1234/5678"), which a value beside it does not split; a group
-// of five digits on either side makes the slash a mark between items.
+// ("10/28", "85/100"); a group of five digits on either side makes the
+// slash a mark between items, and so does a group of three or four that
+// ends or begins a row of blank-joined groups ("1588 1234/5").
 // Digits joined by colons are a time only as one: hours or minutes of one
 // or two digits, then minutes and seconds of exactly two, hours up to 24
 // in three parts and minutes up to 59 in two; its parts begin no value.
 // A dot after a time's seconds begins their fraction, unless it goes on
 // past a hyphen; after hours and minutes it begins none.
 TEST(LookInside, WhatMakesADateAFractionOrATime) {
-  for (const char* text : {"30 1588 1234/5", "30 1588 1234/5678", "24:03:02 5190 9721", "59:02 5190 9721",
-                           "30:02 5190 9721"})
-    expect_nothing_found(text);
+  for (const char* text : {"24:03:02 5190 9721", "59:02 5190 9721", "30:02 5190 9721"}) expect_nothing_found(text);
   const Case cases[] = {
       {"12345/1588 1234", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/5", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/5678", {{"1588 1234", kPhone}}},
       {"30 1588 1234/12345", {{"1588 1234", kPhone}}},
       {"25:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
       {"30:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
@@ -961,18 +962,19 @@ TEST(LookInside, WhatMakesADateAFractionOrATime) {
 
 // A match that reaches into an item beside it is replaced by the values
 // found inside it only where what they leave out is an item of its own: a
-// time's seconds alone or tied to a figure at its start ("02-113"), a
+// time's seconds alone or with their fraction at its start, a
 // figure with a unit glued to it, digits across a mark too few for any
 // value (seven; eight may be one), unless the value found is itself
 // written across such marks. Otherwise the match stands as the ordinary
 // rules found it, without a time's part at its edges: a time's seconds
-// with their fraction at its start, its hours at its end.
+// with their fraction at its start, its hours at its end. Seconds that go
+// on past a hyphen ("12:30:02-113") are no time's: the match stands.
 TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
   const Case cases[] = {
       {"연락처 1661 3809 - 1240-190", {{"1661 3809", kPhone}}},
       {"TEL1661 3809 - 1240-1900", {{"1661 3809 - 1240-1900", kPhone}}},
       {"연락처 010 - 2478 - 4777 - 1998", {{"010 - 2478 - 4777 - 1998", kPhone}}},
-      {"연락처 12:30:02-113 1588-1234", {{"1588-1234", kPhone}}},
+      {"연락처 12:30:02-113 1588-1234", {{"02-113 1588-1234", kPhone}}},
       {"연락처 12:30:02.11.3 1588-1234", {{"11.3 1588-1234", kPhone}}},
       {"연락처 16:28:40 7) 054-8898-2891", {{"7) 054-8898-2891", kPhone}}},
       {"TEL010-3885-6854 2081 - 12:20", {{"010-3885-6854 2081", kPhone}}},

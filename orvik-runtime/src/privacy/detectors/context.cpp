@@ -134,7 +134,7 @@ bool window_contains_any(std::string_view lowered, WordList words, bool words_lo
 namespace {
 
 // Words that say what figures count: after a word of a kind they make the
-// figures that follow counts, not values of the kind ("카드 승인 건수",
+// figures right after them counts, not values of the kind ("카드 승인 건수",
 // "계좌 수", "card usage count").
 constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
 
@@ -154,21 +154,65 @@ bool counting_noun(std::string_view word) {
   return std::find(kCountingNouns.begin(), kCountingNouns.end(), word) != kCountingNouns.end();
 }
 
-// The occurrence of a word ending at `end` is followed, within its next two
-// words, by one that says what figures count.
-bool followed_by_counting_noun(std::string_view window, std::size_t end) {
+// Where the counting phrase that the occurrence of a word ending at `end`
+// begins ends: after a counting noun within its next two words, and a
+// counter in brackets glued to it ("실적(건)"); npos when none follows.
+std::size_t counting_phrase_end(std::string_view window, std::size_t end) {
   std::size_t p = end;
   for (int i = 0; i < 2; ++i) {
     const std::string_view word = next_word(window, &p);
-    if (word.empty()) return false;
-    if (counting_noun(word)) return true;
+    if (word.empty()) return std::string_view::npos;
+    if (counting_noun(word)) {
+      if (p < window.size() && window[p] == '(') {
+        const std::size_t close = window.find(')', p);
+        if (close != std::string_view::npos && close > p + 1 &&
+            std::all_of(window.begin() + static_cast<std::ptrdiff_t>(p + 1),
+                        window.begin() + static_cast<std::ptrdiff_t>(close), letter_byte))
+          p = close + 1;
+      }
+      return p;
+    }
   }
-  return false;
+  return std::string_view::npos;
+}
+
+// The unit at the start of `s`: its characters up to the first blank.
+std::string_view first_unit(std::string_view s) { return s.substr(0, std::min(s.find(' '), s.size())); }
+
+// `a` and `b` are written alike: as long, with digits where digits stand
+// and the same marks elsewhere.
+bool written_alike(std::string_view a, std::string_view b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool digit = is_ascii_digit(static_cast<unsigned char>(a[i]));
+    if (digit ? !is_ascii_digit(static_cast<unsigned char>(b[i])) : a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// A candidate that `candidate` begins, after `tail` (what stands between a
+// counting phrase and it), is the count: only blanks and marks stand
+// between, then figures written like its first unit, each one blank before
+// the next. A value further on, after a word or a figure written
+// otherwise ("12건, 문의 070-1234-5678", "12 070-1234-5678"), is not; nor
+// one after "수" that means "can" ("주실 수 있나요? 070-4567-8901"), which a
+// word ("있", "없") always follows.
+bool begins_the_count(std::string_view tail, std::string_view candidate) {
+  std::size_t p = 0;
+  while (p < tail.size() && !letter_byte(tail[p]) && !is_ascii_digit(static_cast<unsigned char>(tail[p]))) ++p;
+  const std::string_view unit = first_unit(candidate);
+  while (p < tail.size()) {
+    const std::size_t blank = tail.find(' ', p);
+    if (blank == std::string_view::npos || !written_alike(tail.substr(p, blank - p), unit)) return false;
+    p = blank + 1;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool window_labels_any(std::string_view lowered, WordList words, bool words_lower_case) {
+bool window_labels_any(std::string_view lowered, WordList words, std::string_view candidate,
+                       bool words_lower_case) {
   if (lowered.empty()) return false;
   thread_local std::string lowered_word;
   for (std::string_view w : words) {
@@ -178,8 +222,11 @@ bool window_labels_any(std::string_view lowered, WordList words, bool words_lowe
       word = lowered_word;
     }
     if (!contains(lowered, word)) continue;
-    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1))
-      if (!followed_by_counting_noun(lowered, at + word.size())) return true;
+    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1)) {
+      const std::size_t phrase_end = counting_phrase_end(lowered, at + word.size());
+      if (phrase_end == std::string_view::npos || !begins_the_count(lowered.substr(phrase_end), candidate))
+        return true;
+    }
   }
   return false;
 }
@@ -189,7 +236,7 @@ bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
   if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
-  return window_labels_any(lowered, words);
+  return window_labels_any(lowered, words, text.substr(pos));
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {

@@ -51,12 +51,17 @@ bool all_lower_case(WordList words);
 // sure once), the words are searched as they stand.
 bool window_contains_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
 
-// Some word occurs in an already lower-cased window and labels what
-// follows it: neither of the next two words says what figures count ("수",
-// "건수", "실적", "count", ...), as in "카드 승인 건수" or "계좌 수", after
-// which figures are counts and the word is no context for them.
-bool window_labels_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
-// The same in the 48 bytes before `pos`.
+// Some word occurs in an already lower-cased window, which ends where
+// `candidate` (the text from a candidate on) begins, and labels it. A word
+// followed within its next two words by one that says what figures count
+// ("수", "건수", "실적", "count", ...: "카드 승인 건수", "계좌 수") labels
+// nothing in the count right after that phrase: figures with only blanks
+// and marks before them, or figures written alike one blank apart. It
+// labels a value further on ("전화 통화 건수 12건, 문의 070-1234-5678"),
+// such as one after "-ㄹ 수 있다" ("can": "전화 주실 수 있나요? 010-…").
+bool window_labels_any(std::string_view lowered_window, WordList words, std::string_view candidate,
+                       bool words_lower_case = false);
+// The same in the 48 bytes before `pos`, for the candidate beginning there.
 bool has_near_label(std::string_view text, std::size_t pos, WordList words);
 
 // `pos` moved left over at most ten Hangul syllables directly before it.

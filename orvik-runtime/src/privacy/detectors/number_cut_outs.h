@@ -58,8 +58,8 @@
 //           its units. Where a kind's windows side by side are written like
 //           figures (service numbers like a timetable, accounts like
 //           statistics), only an account that holds something else counts.
-//        b. Otherwise, under a word of the kind right before the row (only
-//           blanks, ":", "번호", "No." or a count between), each window that
+//        b. Otherwise, under a word of the kind right before the row (see
+//           labelled_by_kind_word for what may stand between), each window that
 //           passes is a value, and windows that pass and overlap are
 //           covered together where a checksum tells values from figures. A
 //           word followed by what figures count ("카드 승인 건수", "계좌 수")
@@ -301,8 +301,9 @@ struct Row {
 Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0, UnitFacts* facts = nullptr);
 
 // A word of the kind labels the row starting at `pos`: it lies within
-// kKindWordReach bytes before it, and only blanks, ":", "#", ".", "번호",
-// "no" and a count ("2장:", "12") stand between, on the row's line; a
+// kKindWordReach bytes before it, or is glued to it ("TEL1588 1200"), and
+// only blanks, tabs, the marks ":", "#", ".", "-" and "=", "번호", "no",
+// "number" and a count ("2장:", "12") stand between, on the row's line; a
 // particle may be glued to the word ("카드는"). A word followed by other
 // words ("카드 승인 건수") labels nothing.
 bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);

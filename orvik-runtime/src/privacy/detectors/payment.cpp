@@ -34,7 +34,7 @@ bool card_word_before(std::string_view text, std::size_t start) {
   std::size_t from = start < kCardWindow ? 0 : start - kCardWindow;
   while (!common::is_char_boundary(text, from)) ++from;
   const std::string window = unicode_lower(text.substr(from, start - from));
-  return window_labels_any(window, kCardWords);
+  return window_labels_any(window, kCardWords, text.substr(start));
 }
 
 bool is_separator(char c) { return c == ' ' || c == '-'; }
