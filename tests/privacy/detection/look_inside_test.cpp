@@ -967,8 +967,9 @@ TEST(LookInside, WhatMakesADateAFractionOrATime) {
 // value (seven; eight may be one), unless the value found is itself
 // written across such marks. Otherwise the match stands as the ordinary
 // rules found it, without a time's part at its edges: a time's seconds
-// with their fraction at its start, its hours at its end. Seconds that go
-// on past a hyphen ("12:30:02-113") are no time's: the match stands.
+// with their fraction at its start, its hours at its end where what is
+// left passes. Seconds that go on past a hyphen ("12:30:02-113") are no
+// time's: the match stands.
 TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
   const Case cases[] = {
       {"연락처 1661 3809 - 1240-190", {{"1661 3809", kPhone}}},
@@ -980,8 +981,11 @@ TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
       {"TEL010-3885-6854 2081 - 12:20", {{"010-3885-6854 2081", kPhone}}},
   };
   for (const Case& c : cases) expect_detections(c);
-  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678", "0430-0900 - 04:00-10:10"})
-    expect_nothing_found(text);
+  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678"}) expect_nothing_found(text);
+  // Hours at its end are left out only where the rest passes: otherwise the
+  // match stays covered with them.
+  expect_detections({"0430-0900 - 04:00-10:10", {{"0430-0900 - 04", kPhone}}});
+  expect_detections({"국민은행 FAX9399 95 2065447 08:00~20:30", {{"9399 95 2065447 08", kCard}}});
   // Two figures before a unit are no figure with a unit: the card the
   // ordinary rules read stands whole.
   expect_whole_or_nothing("9) 1811-0483 2000 90층", "1811-0483 2000 90");

@@ -318,9 +318,9 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   return (n == 11 && d.starts_with("010")) ||
          (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
           contains_any(m, " -")) ||
-         window_labels_any(near, kPhoneWords, text.substr(s), lower) ||
+         window_labels_any(near, kPhoneWords, m, lower) ||
          (contains_any(m, " -.") && (has_following() || candidate)) ||
-         (n == 8 && window_labels_any(near, kMainNumberWords, text.substr(s), lower)) || (candidate && has_following());
+         (n == 8 && window_labels_any(near, kMainNumberWords, m, lower)) || (candidate && has_following());
 }
 
 void push_phone(Span span, std::vector<DetectorResult>& out) {

@@ -176,9 +176,6 @@ std::size_t counting_phrase_end(std::string_view window, std::size_t end) {
   return std::string_view::npos;
 }
 
-// The unit at the start of `s`: its characters up to the first blank.
-std::string_view first_unit(std::string_view s) { return s.substr(0, std::min(s.find(' '), s.size())); }
-
 // `a` and `b` are written alike: as long, with digits where digits stand
 // and the same marks elsewhere.
 bool written_alike(std::string_view a, std::string_view b) {
@@ -190,17 +187,28 @@ bool written_alike(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A candidate that `candidate` begins, after `tail` (what stands between a
-// counting phrase and it), is the count: only blanks and marks stand
-// between, then figures written like its first unit, each one blank before
-// the next. A value further on, after a word or a figure written
-// otherwise ("12건, 문의 070-1234-5678", "12 070-1234-5678"), is not; nor
-// one after "수" that means "can" ("주실 수 있나요? 070-4567-8901"), which a
-// word ("있", "없") always follows.
-bool begins_the_count(std::string_view tail, std::string_view candidate) {
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+}
+
+// `candidate`, after `tail` (what stands between a counting phrase and
+// it), is the count: figures of one length, one blank apart, with only
+// blanks and marks, or figures like them, between the phrase and it. A
+// value further on, after a word or a figure written otherwise ("12건, 문의
+// 070-1234-5678", "12 070-1234-5678"), is not; nor one after "수" that
+// means "can" ("주실 수 있나요? 070-4567-8901"), which a word ("있", "없")
+// always follows; nor a candidate whose join says that it goes on past the
+// count ("3-010-1234-5678", "3 4001-6093").
+bool is_the_count(std::string_view tail, std::string_view candidate) {
+  while (!candidate.empty() && (candidate.back() == ' ' || candidate.back() == '-')) candidate.remove_suffix(1);
+  const std::string_view unit = candidate.substr(0, std::min(candidate.find(' '), candidate.size()));
+  if (!all_digits(unit)) return false;
+  for (std::size_t p = unit.size(); p < candidate.size(); p += 1 + unit.size())
+    if (candidate[p] != ' ' || !all_digits(candidate.substr(p + 1, unit.size())) ||
+        (p + 1 + unit.size() < candidate.size() && candidate[p + 1 + unit.size()] != ' '))
+      return false;
   std::size_t p = 0;
   while (p < tail.size() && !letter_byte(tail[p]) && !is_ascii_digit(static_cast<unsigned char>(tail[p]))) ++p;
-  const std::string_view unit = first_unit(candidate);
   while (p < tail.size()) {
     const std::size_t blank = tail.find(' ', p);
     if (blank == std::string_view::npos || !written_alike(tail.substr(p, blank - p), unit)) return false;
@@ -224,19 +232,19 @@ bool window_labels_any(std::string_view lowered, WordList words, std::string_vie
     if (!contains(lowered, word)) continue;
     for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1)) {
       const std::size_t phrase_end = counting_phrase_end(lowered, at + word.size());
-      if (phrase_end == std::string_view::npos || !begins_the_count(lowered.substr(phrase_end), candidate))
+      if (phrase_end == std::string_view::npos || !is_the_count(lowered.substr(phrase_end), candidate))
         return true;
     }
   }
   return false;
 }
 
-bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
-  const std::string_view window = near_window(text, pos);
+bool has_near_label(std::string_view text, Span span, WordList words) {
+  const std::string_view window = near_window(text, span.start);
   if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
-  return window_labels_any(lowered, words, text.substr(pos));
+  return window_labels_any(lowered, words, text.substr(span.start, span.size()));
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {

@@ -191,9 +191,10 @@ bool shaped_as_area_code(std::string_view digits) {
 //
 // Written in lower case; a unit glued to a figure ("3층", "24시간", "3500원",
 // "12%") or, as a word of its own, one blank after it ("3500 won"), and a
-// currency sign right before it ("$1200").
+// currency sign right before it ("$1200"). "인" (persons) is none: after a
+// figure it begins an ending far more often ("…4323인데", "…인가요").
 constexpr std::string_view kGluedUnits[] = {"층", "시", "원", "명", "건", "개", "회", "장", "년", "월",
-                                            "분", "초", "세", "살", "권", "매", "병", "잔", "곳", "인",
+                                            "분", "초", "세", "살", "권", "매", "병", "잔", "곳",
                                             "억", "만원", "천원", "%", "won", "krw", "usd", "kg", "km", "cm",
                                             "mm"};
 constexpr std::string_view kUnitWords[] = {"won", "krw", "usd", "eur", "jpy", "dollars", "dollar", "yen", "원",
@@ -794,7 +795,7 @@ bool reads_on_past(std::string_view text, std::size_t end, std::string_view sepa
   return !(text[p - 1] == ' ' && carries_glued_unit(text, Span{p, p + digits_from(text, p)}));
 }
 
-Span without_time_parts(std::string_view text, Span match) {
+Span without_leading_time_part(std::string_view text, Span match) {
   Span own = match;
   if (time_part_at(text, own.start)) {
     // The time's part, the fraction of its seconds, then the join after.
@@ -803,6 +804,11 @@ Span without_time_parts(std::string_view text, Span match) {
     while (p < own.end && !is_ascii_digit(text[p])) ++p;
     own.start = p;
   }
+  return own.start < own.end ? own : Span{};
+}
+
+Span without_trailing_hours(std::string_view text, Span span) {
+  Span own = span;
   if (own.start < own.end && time_part_until(text, own.end)) {
     std::size_t p = own.end - digits_before(text, own.end);
     while (p > own.start && !is_ascii_digit(text[p - 1])) --p;

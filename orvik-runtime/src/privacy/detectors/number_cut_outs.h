@@ -352,24 +352,31 @@ inline constexpr std::size_t kFewestDigitsOfAValue = 8;
 // the ordinary rules found it.
 bool accounts_for(std::string_view text, Span match, std::span<const Span> found);
 
-// `match` without a time's part at either edge: minutes or seconds (with
-// their fraction) at its start, hours or minutes at its end; empty when
-// nothing is left.
-Span without_time_parts(std::string_view text, Span match);
+// `match` without a time's minutes or seconds (with their fraction) at its
+// start; empty when nothing is left.
+Span without_leading_time_part(std::string_view text, Span match);
+
+// `span` without a time's hours or minutes at its end; empty when nothing
+// is left.
+Span without_trailing_hours(std::string_view text, Span span);
 
 // What an ordinary match that the checks took, but that reaches into
 // another item, stands for once the look inside it found `found` (values
 // found beside it by other detectors may be among them): nothing where the
-// values account for it; otherwise the match without a time's part at its
-// edges where that passes `checks` (a time's part is never a value's
-// group: "01:03:02 5190 9721" holds no "02 5190 9721"), or nothing where it
-// does not; and the match itself where it reaches into no time.
+// values account for it. Otherwise a time's minutes or seconds at its
+// start are left out (they are never a value's group: "01:03:02 5190 9721"
+// holds no "02 5190 9721"), and what is left stands where it passes
+// `checks`. Hours at its end are left out where the rest passes, and
+// otherwise stay covered with it ("9399 95 2065447 08:00"): the match is
+// never left in clear for them.
 template <class Checks>
 Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, Checks&& checks) {
   if (accounts_for(text, match, found)) return {};
-  const Span own = without_time_parts(text, match);
-  if (own.start == match.start && own.end == match.end) return match;
-  return own.matched() && checks(own) ? own : Span{};
+  const Span lead = without_leading_time_part(text, match);
+  if (!lead.matched()) return {};
+  const Span own = without_trailing_hours(text, lead);
+  if (own.end != lead.end && own.matched() && checks(own)) return own;
+  return lead.start == match.start || checks(lead) ? lead : Span{};
 }
 
 // The values found along a text, in about the order of their starts, for
