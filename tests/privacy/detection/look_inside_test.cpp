@@ -471,6 +471,80 @@ TEST(LookInside, EndingsSlashesColonsLabelledHoursAndCodes) {
   EXPECT_TRUE(find_value(*detections, at, at + 16).whole) << describe(row, *detections);
 }
 
+// A rule that takes a value away removes only the figure it explains, where
+// it explains it: the count right after a phrase that says what figures
+// count, never a value further on or one whose join goes on past the count
+// ("수" of "-ㄹ 수 있다" is "can", and a word follows it); the minutes and
+// seconds of a time whose hour stands alone, never a label's number, a
+// date's or a version's end glued to a colon, nor a time that goes on as a
+// value's groups. A slash beside a row's group of three or four digits
+// separates; a bracket before a value is a mark; a word of the kind glued
+// to a number labels it beside hours as with a blank; a hyphen or "=" may
+// stand between a word of the kind and its row; a grouped account's match
+// is never left in clear.
+TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
+  std::string mobiles = "휴대폰";
+  std::vector<Expected> each_mobile;
+  for (int i = 0; i < 16; ++i) {
+    const std::string mobile = "010" + std::to_string(10000000 + i * 5380117 % 90000000);
+    mobiles += " " + mobile;
+    each_mobile.push_back({mobile, kPhone});
+  }
+  const Case cases[] = {
+      // A word of the kind across an ordinary phrase, and a value after a
+      // real count.
+      {"전화 주실 수 있나요? 070-4567-8901", {{"070-4567-8901", kPhone}}},
+      {"연락처 알려드릴 수 있어요 0505-123-4567", {{"0505-123-4567", kPhone}}},
+      {"계좌 알려드릴 수 있어요 110-123-456789", {{"110-123-456789", kAccount}}},
+      {"전화 주실 수 있나요 0212345678", {{"0212345678", kPhone}}},
+      {"전화 주실 수 있나요? 070 1874 6598", {{"070 1874 6598", kPhone}}},
+      {"전화 통화 건수 12건, 문의 070-1234-5678", {{"070-1234-5678", kPhone}}},
+      {"카드 발급할 수 있나요? 4532015112830360", {{"4532015112830360", kCard}}},
+      {"전화 통화 건수 3-010-1234-5678", {{"3-010-1234-5678", kPhone}}},
+      // A numbered label, a date or a version glued by a colon.
+      {"T1:02-856-4059 / T2:02-856-4060", {{"02-856-4059", kPhone}, {"02-856-4060", kPhone}}},
+      {"No.3:02-123-4567", {{"02-123-4567", kPhone}}},
+      {"사무실3:02-2100-7696", {{"02-2100-7696", kPhone}}},
+      {"2024-10-04:02-824-1658", {{"02-824-1658", kPhone}}},
+      {"v5.4.7:02-5814-3783", {{"02-5814-3783", kPhone}}},
+      {"Tel #10:02)998-7268", {{"02)998-7268", kPhone}}},
+      {"연락처2:02-3456-7890", {{"02-3456-7890", kPhone}}},
+      {"T1:02 856 4059", {{"02 856 4059", kPhone}}},
+      // Blank-written numbers around a slash or a colon.
+      {"010 2339 3970/010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
+      {"1577 2248/1688 7401", {{"1577 2248", kPhone}, {"1688 7401", kPhone}}},
+      {"2025/010 3052 3200/2016", {{"010 3052 3200", kPhone}}},
+      {"96,417,465원/010 9802 3697/18개", {{"010 9802 3697", kPhone}}},
+      {"010 2339 3970/5", {{"010 2339 3970", kPhone}}},
+      {"12:30/010 2339 3970", {{"010 2339 3970", kPhone}}},
+      {"010 2339 3970:010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
+      // An account's match with its last group whole.
+      {"하나은행 706941-63-4877250", {{"706941-63-4877250", kAccount}}},
+      // A bracket after a list marker.
+      {"1.(010-6195-3478) 김민수", {{"(010-6195-3478", kPhone}}},
+      {"2(010-6195-3478) 3명", {{"(010-6195-3478", kPhone}}},
+      {"3.(02-1234-5678)", {{"(02-1234-5678", kPhone}}},
+      {"12(02 123 4567) 3명", {{"(02 123 4567", kPhone}}},
+      // A glued word of the kind beside hours.
+      {"TEL1588 1200~1800", {{"1588 1200", kPhone}}},
+      {"전화1588 1200~1800", {{"1588 1200", kPhone}}},
+      // Between a word of the kind and its row.
+      {"휴대폰 - 1588 1234 1644 5678 1577 9999", {{"1588 1234", kPhone}, {"1644 5678", kPhone}, {"1577 9999", kPhone}}},
+      {"휴대폰 = 1588 1234 1644 5678 1577 9999", {{"1588 1234", kPhone}, {"1644 5678", kPhone}, {"1577 9999", kPhone}}},
+      // A row as long as the longest that is read, and a glued
+      // abbreviation before a row of two numbers.
+      {mobiles, each_mobile},
+      {"HP010 1234 5678 1588 1234", {{"010 1234 5678", kPhone}, {"1588 1234", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  // What the rules do take away: the count right after its phrase, the
+  // seconds of a time whose hour stands alone, a figure that belongs to
+  // hours after a word of no kind.
+  for (const char* text : {"전화 통화 건수 1234 5678", "카드 승인 건수 4532015112830360", "카드 승인 건수 2008 2009 2010 2011",
+                           "전화 통화 건수: 1990 1991 1992 1993", "01:03:02 5190 9721", "문의1588 1200~1800"})
+    expect_nothing_found(text);
+}
+
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
 // apart from the card beside it; any other figure makes a row with it. A
 // card cut out of a run begins as an issuer's numbers do.
