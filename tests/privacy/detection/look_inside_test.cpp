@@ -501,6 +501,7 @@ TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
       {"전화 통화 건수 12건, 문의 070-1234-5678", {{"070-1234-5678", kPhone}}},
       {"카드 발급할 수 있나요? 4532015112830360", {{"4532015112830360", kCard}}},
       {"전화 통화 건수 3-010-1234-5678", {{"3-010-1234-5678", kPhone}}},
+      {"전화 통화 건수 3 4001-6093", {{"3 4001-6093", kPhone}}},
       // A numbered label, a date or a version glued by a colon.
       {"T1:02-856-4059 / T2:02-856-4060", {{"02-856-4059", kPhone}, {"02-856-4060", kPhone}}},
       {"No.3:02-123-4567", {{"02-123-4567", kPhone}}},
@@ -510,6 +511,7 @@ TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
       {"Tel #10:02)998-7268", {{"02)998-7268", kPhone}}},
       {"연락처2:02-3456-7890", {{"02-3456-7890", kPhone}}},
       {"T1:02 856 4059", {{"02 856 4059", kPhone}}},
+      {"10:02)998-7268", {{"02)998-7268", kPhone}}},
       // Blank-written numbers around a slash or a colon.
       {"010 2339 3970/010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
       {"1577 2248/1688 7401", {{"1577 2248", kPhone}, {"1688 7401", kPhone}}},
@@ -518,8 +520,10 @@ TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
       {"010 2339 3970/5", {{"010 2339 3970", kPhone}}},
       {"12:30/010 2339 3970", {{"010 2339 3970", kPhone}}},
       {"010 2339 3970:010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
+      {"05/06/2024 1588 1234", {{"1588 1234", kPhone}}},
       // An account's match with its last group whole.
       {"하나은행 706941-63-4877250", {{"706941-63-4877250", kAccount}}},
+      {"국민은행 12-34-567890123", {{"12-34-567890123", kAccount}}},
       // A bracket after a list marker.
       {"1.(010-6195-3478) 김민수", {{"(010-6195-3478", kPhone}}},
       {"2(010-6195-3478) 3명", {{"(010-6195-3478", kPhone}}},
@@ -538,10 +542,12 @@ TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
   };
   for (const Case& c : cases) expect_detections(c);
   // What the rules do take away: the count right after its phrase, the
-  // seconds of a time whose hour stands alone, a figure that belongs to
-  // hours after a word of no kind.
+  // minutes or seconds of a time whose hour stands alone (after a date's
+  // "T" or a range's hyphen too), a figure that belongs to hours after a
+  // word of no kind.
   for (const char* text : {"전화 통화 건수 1234 5678", "카드 승인 건수 4532015112830360", "카드 승인 건수 2008 2009 2010 2011",
-                           "전화 통화 건수: 1990 1991 1992 1993", "01:03:02 5190 9721", "문의1588 1200~1800"})
+                           "전화 통화 건수: 1990 1991 1992 1993", "01:03:02 5190 9721", "2024-05-06T12:02 1234 5678",
+                           "09:00-18:02 1234 5678", "문의1588 1200~1800"})
     expect_nothing_found(text);
 }
 
