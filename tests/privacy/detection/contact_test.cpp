@@ -106,25 +106,50 @@ TEST(ContextRules, NearAndFollowingWindowsAre48Bytes) {
   EXPECT_FALSE(context::has_near_context(k + "   ", 52, kw));  // 4 moves on to 6
 }
 
-// A word of a kind labels what follows it unless one of its next two words
-// says what figures count; a figure right after it is what it labels.
-TEST(ContextRules, AWordFollowedByWhatItCountsLabelsNothing) {
+// A word of a kind labels what follows it, except the count right after a
+// phrase that says what figures count (one of its next two words): figures
+// with only blanks and marks before them, or figures written alike one blank
+// apart. A value further on is labelled, such as one after "수" that means
+// "can" ("-ㄹ 수 있다").
+TEST(ContextRules, AWordFollowedByWhatItCountsLabelsAllButTheCount) {
   using namespace std::string_view_literals;
   constexpr std::array words{"전화"sv, "card"sv};
   const struct {
     const char* window;
+    const char* candidate;
     bool labels;
   } cases[] = {
-      {"전화 ", true},
-      {"전화 통화 건수 ", false},
-      {"전화수 ", false},
-      {"전화 상담 안내 ", true},
-      {"card usage count ", false},
-      {"card number ", true},
-      {"전화 02-123-4567 수신 건수 ", true},
-      {"전화 통화 건수 12, 전화 ", true},
+      {"전화 ", "1234 5678", true},
+      {"전화 통화 건수 ", "1234 5678", false},
+      {"전화수 ", "1234 5678", false},
+      {"전화 상담 안내 ", "1234 5678", true},
+      {"card usage count ", "4532 0151", false},
+      {"card number ", "4532 0151", true},
+      {"전화 02-123-4567 수신 건수 ", "1234", true},
+      {"전화 통화 건수 12, 전화 ", "1234 5678", true},
+      // The count's row: figures written alike, one blank apart.
+      {"전화 통화 건수 1990 1991 ", "1992 1993", false},
+      {"전화 통화 건수: ", "1992", false},
+      {"전화 이용 실적(건) ", "1992", false},
+      {"전화 이용 실적(건): 1990 ", "1991", false},
+      // A value further on: after a word, a figure written otherwise, a
+      // figure with a unit.
+      {"전화 통화 건수 12건, 문의 ", "070-1234-5678", true},
+      {"전화 통화 건수 12 ", "070-1234-5678", true},
+      {"전화 통화 건수 1990 19911 ", "1992", true},
+      {"전화 통화 건수 1990  ", "1991", true},
+      // "-ㄹ 수 있다/없다" is "can"; a noun that ends in "ㄹ" before "수"
+      // counts.
+      {"전화 주실 수 있나요? ", "070-4567-8901", true},
+      {"전화 받을 수 없어서 ", "070-4567-8901", true},
+      {"전화할 수 있어요 ", "070-4567-8901", true},
+      {"전화 개설 수 ", "1234 5678", false},
+      // Words that only hold the syllable count nothing.
+      {"전화 수요일 ", "1234 5678", true},
+      {"전화 수수료 ", "1234 5678", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(context::window_labels_any(c.window, words), c.labels) << c.window;
+  for (const auto& c : cases)
+    EXPECT_EQ(context::window_labels_any(c.window, words, c.candidate), c.labels) << c.window << "|" << c.candidate;
 }
 
 TEST(ContextRules, TokenWithJosaBoundaries) {

@@ -37,11 +37,27 @@ class LossTable {
   void print(const char* title) const {
     std::printf("%-26s %7s %7s %7s %8s\n", title, "found", "lost", "mends", "kept");
     for (const auto& [key, row] : rows_)
-      std::printf("%-26.26s %7zu %7zu %7zu %7.2f%%\n", key.c_str(), row.found, row.lost, row.mended,
+      std::printf("%s %7zu %7zu %7zu %7.2f%%\n", column(key).c_str(), row.found, row.lost, row.mended,
                   100.0 * static_cast<double>(row.found - row.lost - row.mended) / static_cast<double>(row.found));
   }
 
  private:
+  // `key` in a column 26 characters wide, a Hangul syllable taking two.
+  static std::string column(const std::string& key) {
+    std::string out;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < key.size();) {
+      const auto lead = static_cast<unsigned char>(key[i]);
+      const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const std::size_t w = lead >= 0xEA && lead <= 0xED ? 2 : 1;
+      if (width + w > 26) break;
+      out.append(key, i, bytes);
+      width += w;
+      i += bytes;
+    }
+    return out + std::string(26 - width, ' ');
+  }
+
   struct Row {
     std::size_t found = 0, lost = 0, mended = 0;
   };
@@ -54,37 +70,6 @@ std::pair<std::size_t, std::size_t> digits_of(const std::string& text, const Pla
   while (a < b && !std::isdigit(static_cast<unsigned char>(text[a]))) ++a;
   while (b > a && !std::isdigit(static_cast<unsigned char>(text[b - 1]))) --b;
   return {a, b};
-}
-
-bool four_digits_at(const std::string& text, std::size_t at) {
-  if (at + 4 > text.size()) return false;
-  for (std::size_t k = at; k < at + 4; ++k)
-    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
-  return true;
-}
-
-// A value written in four-digit groups only, one blank from a four-digit
-// figure: written exactly as a row of figures is.
-bool in_a_row_of_figures(const std::string& text, const PlantedValue& v) {
-  if (!number_contexts::all_four_digit_groups(v.form)) return false;
-  const bool before = v.start >= 5 && text[v.start - 1] == ' ' && four_digits_at(text, v.start - 5) &&
-                      (v.start == 5 || !std::isdigit(static_cast<unsigned char>(text[v.start - 6])));
-  const bool after = v.end + 5 <= text.size() && text[v.end] == ' ' && four_digits_at(text, v.end + 1) &&
-                     (v.end + 5 == text.size() || !std::isdigit(static_cast<unsigned char>(text[v.end + 5])));
-  return before || after;
-}
-
-// The ordinary rules cover [start, end) only with an account whose match
-// ends inside a digit group ("1577-4342-529457" of "1577-4342-5294572690"):
-// read with its last group whole, it has too many digits for an account.
-bool only_in_an_account_cut_short(const std::string& text, const std::vector<ordinary_reading::Reading>& found,
-                                  std::size_t start, std::size_t end) {
-  for (const auto& r : found)
-    if (r.span.start <= start && end <= r.span.end &&
-        !(r.rule == "builtin.kr_bank_account" && r.span.end < text.size() &&
-          std::isdigit(static_cast<unsigned char>(text[r.span.end]))))
-      return false;
-  return true;
 }
 
 bool digit_at(const std::string& text, std::size_t i) {
@@ -100,45 +85,126 @@ std::size_t digits_before(const std::string& text, std::size_t i) {
   while (n < i && digit_at(text, i - n - 1)) ++n;
   return n;
 }
-
-// A reading at [start, end) begins with a time's minutes or seconds ("02"
-// of "01:03:02 5190 9721", or the fraction after them) or ends with its
-// hours: hours of one or two digits, minutes and seconds of two.
-bool reaches_into_a_time(const std::string& text, std::size_t start, std::size_t end) {
-  const bool minutes_at_start = start >= 2 && text[start - 1] == ':' && digits_from(text, start) == 2 &&
-                                digits_before(text, start - 1) >= 1 && digits_before(text, start - 1) <= 2;
-  const bool fraction_at_start = start >= 4 && text[start - 1] == '.' && digits_before(text, start - 1) == 2 &&
-                                 text[start - 4] == ':';
-  const bool hours_at_end = end + 2 < text.size() && text[end] == ':' && digits_from(text, end + 1) == 2 &&
-                            digits_before(text, end) >= 1 && digits_before(text, end) <= 2;
-  return minutes_at_start || fraction_at_start || hours_at_end;
+bool letter_at(const std::string& text, std::size_t i) {
+  return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+}
+// A Hangul syllable ends right before `i` (three bytes, EA to ED first).
+bool hangul_before(const std::string& text, std::size_t i) {
+  if (i < 3) return false;
+  const auto lead = static_cast<unsigned char>(text[i - 3]);
+  return lead >= 0xEA && lead <= 0xED;
 }
 
-// The ordinary rules cover [start, end) only with readings that reach into
-// a time.
-bool only_with_a_time_part(const std::string& text, const std::vector<ordinary_reading::Reading>& found,
-                           std::size_t start, std::size_t end) {
+// A time whose last part ends at `end`, read as people write one: parts
+// joined by colons, the first of one or two digits, then two, at most three
+// parts, hours up to 24 (with seconds) or 59, the rest up to 59. Its hour
+// stands alone (no letter, "#", or hyphen or dot after a letter or digit
+// glued to it, but a date's "T" or a range's hyphen after another time),
+// and its last part goes on as no value's groups (a hyphen, a dot or a
+// bracket and a digit; but a fraction of seconds, or another time after a
+// hyphen). The number of its parts, or 0.
+std::size_t time_ending_at(const std::string& text, std::size_t end) {
+  std::vector<std::size_t> lengths;
+  std::size_t p = end;
+  for (;;) {
+    const std::size_t n = digits_before(text, p);
+    if (n == 0) return 0;
+    lengths.insert(lengths.begin(), n);
+    p -= n;
+    if (p >= 2 && text[p - 1] == ':' && digit_at(text, p - 2)) {
+      --p;
+      continue;
+    }
+    break;
+  }
+  const std::size_t parts = lengths.size();
+  if (parts < 2 || parts > 3 || lengths[0] > 2) return 0;
+  for (std::size_t i = 1; i < parts; ++i)
+    if (lengths[i] != 2) return 0;
+  std::size_t q = p;
+  const int hour = std::stoi(text.substr(q, lengths[0]));
+  if (hour > (parts == 3 ? 24 : 59)) return 0;
+  q += lengths[0];
+  for (std::size_t i = 1; i < parts; ++i, q += 3)
+    if (std::stoi(text.substr(q + 1, 2)) > 59) return 0;
+  // The hour stands alone.
+  if (p > 0) {
+    const char c = text[p - 1];
+    if (letter_at(text, p - 1) && !((c == 'T' || c == 't') && digit_at(text, p - 2))) return 0;
+    if (c == '#' || hangul_before(text, p)) return 0;
+    const bool range = c == '-' && p >= 4 && digits_before(text, p - 1) == 2 && text[p - 4] == ':';
+    if ((c == '-' || c == '.') && p >= 2 && (letter_at(text, p - 2) || digit_at(text, p - 2)) && !range) return 0;
+  }
+  // Its last part goes on as no value.
+  if (digit_at(text, end + 1)) {
+    const char c = text[end];
+    const std::size_t next = digits_from(text, end + 1);
+    const bool another_time = c == '-' && next <= 2 && end + 1 + next < text.size() && text[end + 1 + next] == ':' &&
+                              digit_at(text, end + 2 + next);
+    if ((c == '.' && parts != 3) || (c == '-' && !another_time) || c == ')') return 0;
+  }
+  return parts;
+}
+
+// A reading at [start, end) begins with a time's minutes or seconds ("02"
+// of "01:03:02 5190 9721"), or the fraction of its seconds.
+bool begins_with_a_time_part(const std::string& text, std::size_t start) {
+  const std::size_t part = digits_from(text, start);
+  if (start >= 2 && text[start - 1] == ':' && part == 2 && time_ending_at(text, start + 2) > 0) return true;
+  return start >= 4 && text[start - 1] == '.' && time_ending_at(text, start - 1) == 3;
+}
+
+// The ordinary rules cover [start, end) only with readings that begin with
+// a time's part.
+bool only_after_a_time_part(const std::string& text, const std::vector<ordinary_reading::Reading>& found,
+                            std::size_t start, std::size_t end) {
   for (const auto& r : found)
-    if (r.span.start <= start && end <= r.span.end && !reaches_into_a_time(text, r.span.start, r.span.end))
-      return false;
+    if (r.span.start <= start && end <= r.span.end && !begins_with_a_time_part(text, r.span.start)) return false;
   return true;
 }
 
+// The value at [start, end) is the count right after a phrase that says
+// what figures count (one of `phrases`): figures of one length, one blank
+// apart, with only blanks and marks between the phrase and them, or
+// figures like them. Read on the normalised text.
+bool the_count_after_a_counting_phrase(const std::string& t, const std::vector<std::pair<std::size_t, std::size_t>>& phrases,
+                                       std::size_t start, std::size_t end) {
+  const std::size_t length = std::min(t.find(' ', start), end) - start;
+  auto alike = [&](std::string_view figure) {
+    return figure.size() == length &&
+           std::all_of(figure.begin(), figure.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  };
+  for (std::size_t p = start; p < end; p += length + 1)
+    if (!alike(std::string_view(t).substr(p, length)) || (p + length < end && t[p + length] != ' ')) return false;
+  for (auto [s, e] : phrases) {
+    if (e > start) continue;
+    std::size_t p = e;
+    // Marks: ASCII characters that are neither letters nor digits.
+    while (p < start && static_cast<unsigned char>(t[p]) < 0x80 && !std::isalnum(static_cast<unsigned char>(t[p]))) ++p;
+    bool count = true;
+    while (p < start && count) {
+      const std::size_t blank = t.find(' ', p);
+      count = blank < start && alike(std::string_view(t).substr(p, blank - p));
+      p = blank + 1;
+    }
+    if (count) return true;
+  }
+  return false;
+}
+
 // Every value that the ordinary rules find whole in its line is found whole
-// by detect_text, but where a mend listed here takes it away on purpose:
-//   - a word of its kind followed by what it counts ("전화 통화 건수")
-//     labels nothing, where the ordinary rules took the word as context;
-//   - a value written in four-digit groups only, one blank from a
-//     four-digit figure, is a row of figures;
-//   - a grouped account is read with its last group whole, and is none
-//     where that gives it too many digits: a value that only such an
-//     account's match, cut inside a group, covers is not found through it;
-//   - a time's part is never a value's group: a value that only readings
-//     beginning with a time's minutes or seconds, or ending with its hours,
-//     cover ("02 5190 9721" of "01:03:02 5190 9721") is not found through
-//     them.
-// The losses are printed by item and join beside the value, by its ending
-// and glued word, and by its form.
+// by detect_text. The rules that take a value away remove only the figure
+// they explain, where they explain it; a value is left out only in their
+// exact shapes:
+//   - the count right after a phrase that says what figures count, which
+//     the word of the phrase labelled for the ordinary rules ("전화 통화
+//     건수 1588 1234");
+//   - a value that the ordinary rules cover only with readings that begin
+//     with the minutes or seconds of a time whose hour stands alone ("02"
+//     of "01:03:02 5190 9721").
+// The losses are printed by item and join beside the value, by the phrase
+// between its kind's word and it, by its ending, glued word and glued
+// label, and by its form.
 TEST(LookInsideDifferential, PropertyItOnlyAddsToWhatTheOrdinaryRulesFind) {
   ORVIK_REQUIRE_PEER(orvik_detection_test::missing_dialect_oracle());
   constexpr std::size_t kLines = 60000;
@@ -164,7 +230,7 @@ TEST(LookInsideDifferential, PropertyItOnlyAddsToWhatTheOrdinaryRulesFind) {
   const auto blanked_readings = ordinary_reading::read_all(blanked_texts);
   ASSERT_EQ(readings.size(), kLines);
 
-  LossTable by_before, by_after, by_join_before, by_join_after, by_ending, by_glued, by_form;
+  LossTable by_before, by_after, by_join_before, by_join_after, by_phrase, by_ending, by_glued, by_label, by_form;
   std::size_t planted = 0, found = 0, lost = 0, mended = 0;
   std::map<std::string, std::size_t> mends;
   for (std::size_t i = 0; i < kLines; ++i) {
@@ -188,18 +254,20 @@ TEST(LookInsideDifferential, PropertyItOnlyAddsToWhatTheOrdinaryRulesFind) {
         const bool through_counting_word =
             blanked_of[i] != static_cast<std::size_t>(-1) &&
             !ordinary_reading::covers(blanked_readings[blanked_of[i]], na, nb);
-        const char* reason = through_counting_word                                        ? "a counting word"
-                             : in_a_row_of_figures(line.text, v)                           ? "a row of figures"
-                             : only_in_an_account_cut_short(texts[i], readings[i], na, nb) ? "an account cut short"
-                             : only_with_a_time_part(texts[i], readings[i], na, nb)        ? "a time's part"
-                                                                                           : nullptr;
+        std::vector<std::pair<std::size_t, std::size_t>> phrases;
+        for (auto [s, e] : line.counting_phrases) phrases.emplace_back(to_normalised[s], to_normalised[e]);
+        const bool the_count = through_counting_word && the_count_after_a_counting_phrase(
+                                                            texts[i], phrases, to_normalised[v.start], to_normalised[v.end]);
+        const char* reason = the_count                                              ? "the count"
+                             : only_after_a_time_part(texts[i], readings[i], na, nb) ? "a time's part"
+                                                                                     : nullptr;
         mend = reason != nullptr;
         if (mend) ++mends[reason];
         ++(mend ? mended : lost);
         if (!mend) {
           std::string ordinary;
           for (const auto& r : readings[i]) ordinary += " " + r.rule + "(" + texts[i].substr(r.span.start, r.span.size()) + ")";
-          ADD_FAILURE() << number_contexts::kForms[v.form].name << " [" << line.text.substr(v.start, v.end - v.start)
+          ADD_FAILURE() << form_name(v.form) << " [" << line.text.substr(v.start, v.end - v.start)
                         << "] lost: " << describe(line.text, *detections) << "; ordinary:" << ordinary;
         }
       }
@@ -208,17 +276,21 @@ TEST(LookInsideDifferential, PropertyItOnlyAddsToWhatTheOrdinaryRulesFind) {
       by_after.add(name(v.after), loss, mend);
       by_join_before.add(join_name(v.join_before), loss, mend);
       by_join_after.add(join_name(v.join_after), loss, mend);
-      by_ending.add(v.ending < 0 ? "(none)" : std::string(kEndings[v.ending]), loss, mend);
-      by_glued.add(v.glued_word < 0 ? "(none)" : std::string(kGluedWords[v.glued_word]), loss, mend);
-      by_form.add(number_contexts::kForms[v.form].name, loss, mend);
+      by_phrase.add(phrase_name(v.phrase), loss, mend);
+      by_ending.add(v.ending < 0 ? "(none)" : std::string(kEndings[static_cast<std::size_t>(v.ending)]), loss, mend);
+      by_glued.add(v.glued_word < 0 ? "(none)" : std::string(kGluedWords[static_cast<std::size_t>(v.glued_word)]), loss, mend);
+      by_label.add(v.glued_label < 0 ? "(none)" : std::string(kGluedLabels[static_cast<std::size_t>(v.glued_label)]), loss, mend);
+      by_form.add(std::string(form_name(v.form)), loss, mend);
     }
   }
   by_before.print("item before");
   by_after.print("item after");
   by_join_before.print("join before");
   by_join_after.print("join after");
+  by_phrase.print("phrase after its word");
   by_ending.print("ending glued after");
   by_glued.print("word glued before");
+  by_label.print("label glued before");
   by_form.print("form");
   std::printf("%zu lines, %zu values planted, %zu found whole by the ordinary rules: %zu lost, %zu by a mend\n",
               kLines, planted, found, lost, mended);

@@ -226,13 +226,13 @@ TEST(LookInside, ValuesBesideAYearAnExpiryOrASecondValue) {
       // Rows that guard single conditions of the rules: a dot joins a
       // value; a range of hours runs forward ("1644-1211" runs back, so it
       // is a service number); a recovered card ends at its last digit; a
-      // 4-2-7 account keeps its last group after a figure; thirteen digits
-      // are the fewest a card has.
+      // 4-2-7 account keeps its last group, and the figure before it that
+      // its match takes in; thirteen digits are the fewest a card has.
       {"20241231 010.1234.5678", {{"010.1234.5678", kPhone}}},
       {"2024-05-01 010.1234.5678", {{"010.1234.5678", kPhone}}},
       {"2024 0900-1800 1644-1211 문의", {{"1644-1211", kPhone}}},
       {"30 4532 0151 1283 0366 개", {{"4532 0151 1283 0366", kCard}}},
-      {"카카오뱅크 30 3333-01-1234567", {{"3333-01-1234567", kAccount}}},
+      {"카카오뱅크 30 3333-01-1234567", {{"30 3333-01-1234567", kAccount}}},
       {"30 4222222222222", {{"4222222222222", kCard}}},
   };
   for (const Case& c : cases) expect_detections(c);
@@ -469,6 +469,86 @@ TEST(LookInside, EndingsSlashesColonsLabelledHoursAndCodes) {
   ASSERT_TRUE(detections);
   const std::size_t at = row.find("710-117768-78290");
   EXPECT_TRUE(find_value(*detections, at, at + 16).whole) << describe(row, *detections);
+}
+
+// A rule that takes a value away removes only the figure it explains, where
+// it explains it: the count right after a phrase that says what figures
+// count, never a value further on or one whose join goes on past the count
+// ("수" of "-ㄹ 수 있다" is "can", and a word follows it); the minutes and
+// seconds of a time whose hour stands alone, never a label's number, a
+// date's or a version's end glued to a colon, nor a time that goes on as a
+// value's groups. A slash beside a row's group of three or four digits
+// separates; a bracket before a value is a mark; a word of the kind glued
+// to a number labels it beside hours as with a blank; a hyphen or "=" may
+// stand between a word of the kind and its row; a grouped account's match
+// is never left in clear.
+TEST(LookInside, ARemovalTakesOnlyTheFigureItExplains) {
+  std::string mobiles = "휴대폰";
+  std::vector<Expected> each_mobile;
+  for (int i = 0; i < 16; ++i) {
+    const std::string mobile = "010" + std::to_string(10000000 + i * 5380117 % 90000000);
+    mobiles += " " + mobile;
+    each_mobile.push_back({mobile, kPhone});
+  }
+  const Case cases[] = {
+      // A word of the kind across an ordinary phrase, and a value after a
+      // real count.
+      {"전화 주실 수 있나요? 070-4567-8901", {{"070-4567-8901", kPhone}}},
+      {"연락처 알려드릴 수 있어요 0505-123-4567", {{"0505-123-4567", kPhone}}},
+      {"계좌 알려드릴 수 있어요 110-123-456789", {{"110-123-456789", kAccount}}},
+      {"전화 주실 수 있나요 0212345678", {{"0212345678", kPhone}}},
+      {"전화 주실 수 있나요? 070 1874 6598", {{"070 1874 6598", kPhone}}},
+      {"전화 통화 건수 12건, 문의 070-1234-5678", {{"070-1234-5678", kPhone}}},
+      {"카드 발급할 수 있나요? 4532015112830360", {{"4532015112830360", kCard}}},
+      {"전화 통화 건수 3-010-1234-5678", {{"3-010-1234-5678", kPhone}}},
+      {"전화 통화 건수 3 4001-6093", {{"3 4001-6093", kPhone}}},
+      // A numbered label, a date or a version glued by a colon.
+      {"T1:02-856-4059 / T2:02-856-4060", {{"02-856-4059", kPhone}, {"02-856-4060", kPhone}}},
+      {"No.3:02-123-4567", {{"02-123-4567", kPhone}}},
+      {"사무실3:02-2100-7696", {{"02-2100-7696", kPhone}}},
+      {"2024-10-04:02-824-1658", {{"02-824-1658", kPhone}}},
+      {"v5.4.7:02-5814-3783", {{"02-5814-3783", kPhone}}},
+      {"Tel #10:02)998-7268", {{"02)998-7268", kPhone}}},
+      {"연락처2:02-3456-7890", {{"02-3456-7890", kPhone}}},
+      {"T1:02 856 4059", {{"02 856 4059", kPhone}}},
+      {"10:02)998-7268", {{"02)998-7268", kPhone}}},
+      // Blank-written numbers around a slash or a colon.
+      {"010 2339 3970/010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
+      {"1577 2248/1688 7401", {{"1577 2248", kPhone}, {"1688 7401", kPhone}}},
+      {"2025/010 3052 3200/2016", {{"010 3052 3200", kPhone}}},
+      {"96,417,465원/010 9802 3697/18개", {{"010 9802 3697", kPhone}}},
+      {"010 2339 3970/5", {{"010 2339 3970", kPhone}}},
+      {"12:30/010 2339 3970", {{"010 2339 3970", kPhone}}},
+      {"010 2339 3970:010 5277 1650", {{"010 2339 3970", kPhone}, {"010 5277 1650", kPhone}}},
+      {"05/06/2024 1588 1234", {{"1588 1234", kPhone}}},
+      // An account's match with its last group whole.
+      {"하나은행 706941-63-4877250", {{"706941-63-4877250", kAccount}}},
+      {"국민은행 12-34-567890123", {{"12-34-567890123", kAccount}}},
+      // A bracket after a list marker.
+      {"1.(010-6195-3478) 김민수", {{"(010-6195-3478", kPhone}}},
+      {"2(010-6195-3478) 3명", {{"(010-6195-3478", kPhone}}},
+      {"3.(02-1234-5678)", {{"(02-1234-5678", kPhone}}},
+      {"12(02 123 4567) 3명", {{"(02 123 4567", kPhone}}},
+      // A glued word of the kind beside hours.
+      {"TEL1588 1200~1800", {{"1588 1200", kPhone}}},
+      {"전화1588 1200~1800", {{"1588 1200", kPhone}}},
+      // Between a word of the kind and its row.
+      {"휴대폰 - 1588 1234 1644 5678 1577 9999", {{"1588 1234", kPhone}, {"1644 5678", kPhone}, {"1577 9999", kPhone}}},
+      {"휴대폰 = 1588 1234 1644 5678 1577 9999", {{"1588 1234", kPhone}, {"1644 5678", kPhone}, {"1577 9999", kPhone}}},
+      // A row as long as the longest that is read, and a glued
+      // abbreviation before a row of two numbers.
+      {mobiles, each_mobile},
+      {"HP010 1234 5678 1588 1234", {{"010 1234 5678", kPhone}, {"1588 1234", kPhone}}},
+  };
+  for (const Case& c : cases) expect_detections(c);
+  // What the rules do take away: the count right after its phrase, the
+  // minutes or seconds of a time whose hour stands alone (after a date's
+  // "T" or a range's hyphen too), a figure that belongs to hours after a
+  // word of no kind.
+  for (const char* text : {"전화 통화 건수 1234 5678", "카드 승인 건수 4532015112830360", "카드 승인 건수 2008 2009 2010 2011",
+                           "전화 통화 건수: 1990 1991 1992 1993", "01:03:02 5190 9721", "2024-05-06T12:02 1234 5678",
+                           "09:00-18:02 1234 5678", "문의1588 1200~1800"})
+    expect_nothing_found(text);
 }
 
 // A year, 1900 to 2099, or an expiry MMYY in the 2020s or 2030s stands
@@ -933,19 +1013,20 @@ TEST(LookInside, PropertyRowsOfConsecutiveYearsGainNothing) {
 }
 
 // A slash ties groups of one to four digits into a date or a fraction
-// ("1234/5", "1234/5678"), which a value beside it does not split; a group
-// of five digits on either side makes the slash a mark between items.
+// ("10/28", "85/100"); a group of five digits on either side makes the
+// slash a mark between items, and so does a group of three or four that
+// ends or begins a row of blank-joined groups ("1588 1234/5").
 // Digits joined by colons are a time only as one: hours or minutes of one
 // or two digits, then minutes and seconds of exactly two, hours up to 24
 // in three parts and minutes up to 59 in two; its parts begin no value.
 // A dot after a time's seconds begins their fraction, unless it goes on
 // past a hyphen; after hours and minutes it begins none.
 TEST(LookInside, WhatMakesADateAFractionOrATime) {
-  for (const char* text : {"30 1588 1234/5", "30 1588 1234/5678", "24:03:02 5190 9721", "59:02 5190 9721",
-                           "30:02 5190 9721"})
-    expect_nothing_found(text);
+  for (const char* text : {"24:03:02 5190 9721", "59:02 5190 9721", "30:02 5190 9721"}) expect_nothing_found(text);
   const Case cases[] = {
       {"12345/1588 1234", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/5", {{"1588 1234", kPhone}}},
+      {"30 1588 1234/5678", {{"1588 1234", kPhone}}},
       {"30 1588 1234/12345", {{"1588 1234", kPhone}}},
       {"25:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
       {"30:03:02 5190 9721", {{"02 5190 9721", kPhone}}},
@@ -961,25 +1042,30 @@ TEST(LookInside, WhatMakesADateAFractionOrATime) {
 
 // A match that reaches into an item beside it is replaced by the values
 // found inside it only where what they leave out is an item of its own: a
-// time's seconds alone or tied to a figure at its start ("02-113"), a
+// time's seconds alone or with their fraction at its start, a
 // figure with a unit glued to it, digits across a mark too few for any
 // value (seven; eight may be one), unless the value found is itself
 // written across such marks. Otherwise the match stands as the ordinary
 // rules found it, without a time's part at its edges: a time's seconds
-// with their fraction at its start, its hours at its end.
+// with their fraction at its start, its hours at its end where what is
+// left passes. Seconds that go on past a hyphen ("12:30:02-113") are no
+// time's: the match stands.
 TEST(LookInside, AValueFoundInsideAMatchReplacesItOnlyWhereItAccountsForIt) {
   const Case cases[] = {
       {"연락처 1661 3809 - 1240-190", {{"1661 3809", kPhone}}},
       {"TEL1661 3809 - 1240-1900", {{"1661 3809 - 1240-1900", kPhone}}},
       {"연락처 010 - 2478 - 4777 - 1998", {{"010 - 2478 - 4777 - 1998", kPhone}}},
-      {"연락처 12:30:02-113 1588-1234", {{"1588-1234", kPhone}}},
+      {"연락처 12:30:02-113 1588-1234", {{"02-113 1588-1234", kPhone}}},
       {"연락처 12:30:02.11.3 1588-1234", {{"11.3 1588-1234", kPhone}}},
       {"연락처 16:28:40 7) 054-8898-2891", {{"7) 054-8898-2891", kPhone}}},
       {"TEL010-3885-6854 2081 - 12:20", {{"010-3885-6854 2081", kPhone}}},
   };
   for (const Case& c : cases) expect_detections(c);
-  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678", "0430-0900 - 04:00-10:10"})
-    expect_nothing_found(text);
+  for (const char* text : {"11:42:42.223 2882 9101", "연락처 12:30:02.1234 5678"}) expect_nothing_found(text);
+  // Hours at its end are left out only where the rest passes: otherwise the
+  // match stays covered with them.
+  expect_detections({"0430-0900 - 04:00-10:10", {{"0430-0900 - 04", kPhone}}});
+  expect_detections({"국민은행 FAX9399 95 2065447 08:00~20:30", {{"9399 95 2065447 08", kCard}}});
   // Two figures before a unit are no figure with a unit: the card the
   // ordinary rules read stands whole.
   expect_whole_or_nothing("9) 1811-0483 2000 90층", "1811-0483 2000 90");

@@ -318,9 +318,9 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
   return (n == 11 && d.starts_with("010")) ||
          (n == 8 && (d.starts_with("15") || d.starts_with("16") || d.starts_with("18")) &&
           contains_any(m, " -")) ||
-         window_labels_any(near, kPhoneWords, lower) ||
+         window_labels_any(near, kPhoneWords, m, lower) ||
          (contains_any(m, " -.") && (has_following() || candidate)) ||
-         (n == 8 && window_labels_any(near, kMainNumberWords, lower)) || (candidate && has_following());
+         (n == 8 && window_labels_any(near, kMainNumberWords, m, lower)) || (candidate && has_following());
 }
 
 void push_phone(Span span, std::vector<DetectorResult>& out) {
@@ -469,7 +469,11 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
   };
   auto checks = [&](Span s) { return glued_value(s) && is_phone(text, s, PhoneEvidence::Ordinary); };
   const cut_outs::Reading reading = cut_outs::read_in_place(text, m, 0, &facts);
-  const bool phone = checks(m) && reading.one_value && !reading.beside_range_of_hours;
+  // A word of the kind glued to the number labels it as the same word and a
+  // blank would: beside a range of hours it is a number ("TEL1588 1200~1800").
+  const bool phone = checks(m) && reading.one_value &&
+                     (!reading.beside_range_of_hours ||
+                      cut_outs::labelled_by_kind_word(text, reading.form.start, kPhoneKindWords));
   const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
   if (phone && !reaches) {
     push_phone(m, recovered);

@@ -134,7 +134,7 @@ bool window_contains_any(std::string_view lowered, WordList words, bool words_lo
 namespace {
 
 // Words that say what figures count: after a word of a kind they make the
-// figures that follow counts, not values of the kind ("카드 승인 건수",
+// figures right after them counts, not values of the kind ("카드 승인 건수",
 // "계좌 수", "card usage count").
 constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
 
@@ -154,21 +154,73 @@ bool counting_noun(std::string_view word) {
   return std::find(kCountingNouns.begin(), kCountingNouns.end(), word) != kCountingNouns.end();
 }
 
-// The occurrence of a word ending at `end` is followed, within its next two
-// words, by one that says what figures count.
-bool followed_by_counting_noun(std::string_view window, std::size_t end) {
+// Where the counting phrase that the occurrence of a word ending at `end`
+// begins ends: after a counting noun within its next two words, and a
+// counter in brackets glued to it ("실적(건)"); npos when none follows.
+std::size_t counting_phrase_end(std::string_view window, std::size_t end) {
   std::size_t p = end;
   for (int i = 0; i < 2; ++i) {
     const std::string_view word = next_word(window, &p);
-    if (word.empty()) return false;
-    if (counting_noun(word)) return true;
+    if (word.empty()) return std::string_view::npos;
+    if (counting_noun(word)) {
+      if (p < window.size() && window[p] == '(') {
+        const std::size_t close = window.find(')', p);
+        if (close != std::string_view::npos && close > p + 1 &&
+            std::all_of(window.begin() + static_cast<std::ptrdiff_t>(p + 1),
+                        window.begin() + static_cast<std::ptrdiff_t>(close), letter_byte))
+          p = close + 1;
+      }
+      return p;
+    }
   }
-  return false;
+  return std::string_view::npos;
+}
+
+// `a` and `b` are written alike: as long, with digits where digits stand
+// and the same marks elsewhere.
+bool written_alike(std::string_view a, std::string_view b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool digit = is_ascii_digit(static_cast<unsigned char>(a[i]));
+    if (digit ? !is_ascii_digit(static_cast<unsigned char>(b[i])) : a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+}
+
+// `candidate`, after `tail` (what stands between a counting phrase and
+// it), is the count: figures of one length, one blank apart, with only
+// blanks and marks, or figures like them, between the phrase and it. A
+// value further on, after a word or a figure written otherwise ("12건, 문의
+// 070-1234-5678", "12 070-1234-5678"), is not; nor one after "수" that
+// means "can" ("주실 수 있나요? 070-4567-8901"), which a word ("있", "없")
+// always follows; nor a candidate whose join says that it goes on past the
+// count ("3-010-1234-5678", "3 4001-6093").
+bool is_the_count(std::string_view tail, std::string_view candidate) {
+  while (!candidate.empty() && (candidate.back() == ' ' || candidate.back() == '-')) candidate.remove_suffix(1);
+  const std::string_view unit = candidate.substr(0, std::min(candidate.find(' '), candidate.size()));
+  if (!all_digits(unit)) return false;
+  for (std::size_t p = unit.size(); p < candidate.size(); p += 1 + unit.size())
+    if (candidate[p] != ' ' || !all_digits(candidate.substr(p + 1, unit.size())) ||
+        (p + 1 + unit.size() < candidate.size() && candidate[p + 1 + unit.size()] != ' '))
+      return false;
+  std::size_t p = 0;
+  while (p < tail.size() && !letter_byte(tail[p]) && !is_ascii_digit(static_cast<unsigned char>(tail[p]))) ++p;
+  while (p < tail.size()) {
+    const std::size_t blank = tail.find(' ', p);
+    if (blank == std::string_view::npos || !written_alike(tail.substr(p, blank - p), unit)) return false;
+    p = blank + 1;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool window_labels_any(std::string_view lowered, WordList words, bool words_lower_case) {
+bool window_labels_any(std::string_view lowered, WordList words, std::string_view candidate,
+                       bool words_lower_case) {
   if (lowered.empty()) return false;
   thread_local std::string lowered_word;
   for (std::string_view w : words) {
@@ -178,18 +230,21 @@ bool window_labels_any(std::string_view lowered, WordList words, bool words_lowe
       word = lowered_word;
     }
     if (!contains(lowered, word)) continue;
-    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1))
-      if (!followed_by_counting_noun(lowered, at + word.size())) return true;
+    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1)) {
+      const std::size_t phrase_end = counting_phrase_end(lowered, at + word.size());
+      if (phrase_end == std::string_view::npos || !is_the_count(lowered.substr(phrase_end), candidate))
+        return true;
+    }
   }
   return false;
 }
 
-bool has_near_label(std::string_view text, std::size_t pos, WordList words) {
-  const std::string_view window = near_window(text, pos);
+bool has_near_label(std::string_view text, Span span, WordList words) {
+  const std::string_view window = near_window(text, span.start);
   if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
-  return window_labels_any(lowered, words);
+  return window_labels_any(lowered, words, text.substr(span.start, span.size()));
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "privacy/unicode_regex.h"
+
 namespace orvik_runtime::privacy::detectors::context {
 
 using WordList = std::span<const std::string_view>;
@@ -51,13 +53,19 @@ bool all_lower_case(WordList words);
 // sure once), the words are searched as they stand.
 bool window_contains_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
 
-// Some word occurs in an already lower-cased window and labels what
-// follows it: neither of the next two words says what figures count ("수",
-// "건수", "실적", "count", ...), as in "카드 승인 건수" or "계좌 수", after
-// which figures are counts and the word is no context for them.
-bool window_labels_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
-// The same in the 48 bytes before `pos`.
-bool has_near_label(std::string_view text, std::size_t pos, WordList words);
+// Some word occurs in an already lower-cased window, which ends where
+// `candidate` (a candidate's text) begins, and labels it. A word followed
+// within its next two words by one that says what figures count ("수",
+// "건수", "실적", "count", ...: "카드 승인 건수", "계좌 수") labels nothing
+// in the count right after that phrase: figures of one length, one blank
+// apart, with only blanks and marks (or figures like them) before them. It
+// labels a value further on ("전화 통화 건수 12건, 문의 070-1234-5678"),
+// such as one after "-ㄹ 수 있다" ("can": "전화 주실 수 있나요? 010-…"), and
+// one whose join goes on past the count ("건수: 3-010-1234-5678").
+bool window_labels_any(std::string_view lowered_window, WordList words, std::string_view candidate,
+                       bool words_lower_case = false);
+// The same in the 48 bytes before the candidate `span`.
+bool has_near_label(std::string_view text, Span span, WordList words);
 
 // `pos` moved left over at most ten Hangul syllables directly before it.
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);

@@ -177,16 +177,23 @@ Span with_last_group_whole(std::string_view text, Span s) {
   return Span{s.start, end};
 }
 
-// The checks of a grouped account, on its match with the last group whole
-// (into `s`).
+// The checks of a grouped account: eleven to fourteen digits under a bank
+// word, in no UUID. Passed by its match, or by its match with the last
+// group whole, the account is the match with the last group whole (into
+// `s`): what the match covered is never left in clear, nor the rest of a
+// group it cut ("706941-63-4877250").
 bool is_grouped_bank_account(std::string_view text, Span& s) {
-  s = with_last_group_whole(text, s);
-  const std::string_view matched = slice(text, s);
-  const auto n = static_cast<std::size_t>(
-      std::count_if(matched.begin(), matched.end(), [](char c) { return c >= '0' && c <= '9'; }));
-  if (n < 11 || n > 14) return false;
-  if (!has_near_label(text, s.start, kBankWords) && !after(text, s, kBankWords)) return false;
-  return !inside_canonical_uuid(text, s.start, s.end);
+  auto passes = [&](Span c) {
+    const std::string_view matched = slice(text, c);
+    const auto n = static_cast<std::size_t>(
+        std::count_if(matched.begin(), matched.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+    return n >= 11 && n <= 14 && (has_near_label(text, c, kBankWords) || after(text, c, kBankWords)) &&
+           !inside_canonical_uuid(text, c.start, c.end);
+  };
+  const Span whole = with_last_group_whole(text, s);
+  if (!passes(s) && (whole.end == s.end || !passes(whole))) return false;
+  s = whole;
+  return true;
 }
 
 // The groupings in which banks print account numbers: 3-3-6, 3-2-6, 4-3-6,
@@ -331,7 +338,7 @@ void judge_bare_bank_account(std::string_view text, Span s, std::vector<Detector
   if (matched.size() < 11 || matched.size() > 14) return;
   if (matched.starts_with("01")) return;  // a mobile telephone number
   if (starts_with_date(matched)) return;
-  if (!has_near_label(text, s.start, kAccountWords) && !after(text, s, kAccountWords)) return;
+  if (!has_near_label(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
   if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
   if (inside_canonical_uuid(text, s.start, s.end)) return;
   report(results, kBankAccount, s);

@@ -37,18 +37,65 @@ bool continues_before(std::string_view text, std::size_t start) {
   return start >= 2 && (text[start - 1] == '-' || text[start - 1] == '.') && is_ascii_digit(text[start - 2]);
 }
 
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The digits ending at `end` are the last part of something written as a
+// time ("00" of "09:00"): two digits after a colon and a digit.
+bool after_a_time_part(std::string_view text, std::size_t end) {
+  return end >= 4 && digits_before(text, end) == 2 && text[end - 3] == ':' && is_ascii_digit(text[end - 4]);
+}
+
+// The hour of a time starting at `start` stands alone: no letter is glued
+// to it ("T1:", "사무실3:"), nor "#" ("#10:"), nor a hyphen or a dot after a
+// letter or a digit ("No.3:", "v5.4.7:", "2024-10-04:"): such an hour is a
+// label's number, or the end of a date or version. A date's "T" before it
+// ("2024-05-06T12:30") and a range's hyphen after another time
+// ("09:00-18:00") leave it alone.
+bool hour_stands_alone(std::string_view text, std::size_t start) {
+  if (start == 0) return true;
+  const char c = text[start - 1];
+  if (ascii_letter(c)) return (c == 'T' || c == 't') && start >= 2 && is_ascii_digit(text[start - 2]);
+  if (c == '#' || hangul_syllable_before(text, start)) return false;
+  if ((c == '-' || c == '.') && start >= 2 && (ascii_letter(text[start - 2]) || is_ascii_digit(text[start - 2])))
+    return c == '-' && after_a_time_part(text, start - 1);
+  return true;
+}
+
+// The time whose last part ends at `end` goes on as a value's groups: a
+// hyphen, a dot or a closing bracket and a digit follow ("1:02-856-4059",
+// "10:02)998-7268"). The fraction of three parts' seconds ("15:57:00.113")
+// and another time after a hyphen ("09:00-18:00") do not.
+bool time_goes_on_as_a_value(std::string_view text, std::size_t end, std::size_t parts) {
+  if (end + 1 >= text.size() || !is_ascii_digit(text[end + 1])) return false;
+  switch (text[end]) {
+    case '.':
+      return parts != 3;
+    case '-': {
+      const std::size_t hour = digits_from(text, end + 1);
+      return !(hour <= 2 && end + 1 + hour + 1 < text.size() && text[end + 1 + hour] == ':' &&
+               is_ascii_digit(text[end + 2 + hour]));
+    }
+    case ')':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A time is hours or minutes of one or two digits, then minutes and
 // seconds of two, joined by colons: at most three parts, hours up to 24,
-// minutes and seconds up to 59 ("9:05", "01:03:02"). The number of parts
-// of the time that the colon at `colon` joins, or 0 when it joins none.
-// Reads at most the time.
+// minutes and seconds up to 59 ("9:05", "01:03:02"), its hour standing
+// alone, and not going on as a value's groups after its last part. The
+// number of parts of the time that the colon at `colon` joins, or 0 when
+// it joins none. Reads at most the time and a character on each side.
 std::size_t time_parts_at(std::string_view text, std::size_t colon) {
   std::size_t start = colon - digits_before(text, colon);
   for (int back = 0; back < 3 && start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2]); ++back)
     start -= 1 + digits_before(text, start - 1);
   std::array<int, 3> parts{};
   std::size_t count = 0;
-  for (std::size_t p = start;;) {
+  std::size_t p = start;
+  for (;;) {
     const std::size_t length = digits_from(text, p);
     if (count == parts.size() || length == 0 || length > 2 || (count > 0 && length != 2)) return 0;
     parts[count++] = length == 1 ? text[p] - '0' : (text[p] - '0') * 10 + (text[p + 1] - '0');
@@ -59,16 +106,18 @@ std::size_t time_parts_at(std::string_view text, std::size_t colon) {
   if (count < 2 || parts[0] > (count == 3 ? 24 : 59)) return 0;
   for (std::size_t i = 1; i < count; ++i)
     if (parts[i] > 59) return 0;
+  if (!hour_stands_alone(text, start) || time_goes_on_as_a_value(text, p, count)) return 0;
   return count;
 }
 
 // Whether the mark at `mark`, between two digits, ties them into one unit.
 // A hyphen and a dot do: they join the groups of one written value. A comma
 // does between thousands ("453,682"). A colon does in a time (see
-// time_parts_at); "1:010" and "2024:010" are items side by side. A slash does in a date or a fraction,
-// groups of one to four digits that go on no further ("10/28", "2024/05",
-// "85/100"); beside a longer written value it separates two items, as a
-// blank would ("1588-1234/5", "2024/010-5718-8654").
+// time_parts_at); "1:010" and "2024:010" are items side by side. A slash
+// does in a date or a fraction, groups of one to four digits that go on no
+// further ("10/28", "2024/05", "85/100"); beside a longer written value it
+// separates two items, as a blank would ("1588-1234/5",
+// "2024/010-5718-8654", "010 2339 3970/5").
 bool mark_ties(std::string_view text, std::size_t mark) {
   switch (text[mark]) {
     case '-':
@@ -80,8 +129,17 @@ bool mark_ties(std::string_view text, std::size_t mark) {
       return time_parts_at(text, mark) > 0;
     case '/': {
       const std::size_t before = digits_before(text, mark), after = digits_from(text, mark + 1);
-      return before <= 4 && after <= 4 && !continues_before(text, mark - before) &&
-             !continues_after(text, mark + 1 + after);
+      const std::size_t start = mark - before, end = mark + 1 + after;
+      if (before > 4 || after > 4 || continues_before(text, start) || continues_after(text, end)) return false;
+      // A date of three parts ("2024/05/06") is one item. Otherwise a group
+      // of three or four digits, longer than a month, a day or an expiry's
+      // year, that ends a row of blank-joined groups or begins one is the
+      // row's ("010 2339 3970/010 5277 1650", but "… 5993 10/28").
+      const bool three_parts = (start >= 2 && text[start - 1] == '/' && is_ascii_digit(text[start - 2])) ||
+                               (end + 1 < text.size() && text[end] == '/' && is_ascii_digit(text[end + 1]));
+      const bool in_a_row = (before > 2 && start >= 2 && text[start - 1] == ' ' && is_ascii_digit(text[start - 2])) ||
+                            (after > 2 && end + 1 < text.size() && text[end] == ' ' && is_ascii_digit(text[end + 1]));
+      return three_parts || !in_a_row;
     }
     default:
       return false;
@@ -133,16 +191,15 @@ bool shaped_as_area_code(std::string_view digits) {
 //
 // Written in lower case; a unit glued to a figure ("3층", "24시간", "3500원",
 // "12%") or, as a word of its own, one blank after it ("3500 won"), and a
-// currency sign right before it ("$1200").
+// currency sign right before it ("$1200"). "인" (persons) is none: after a
+// figure it begins an ending far more often ("…4323인데", "…인가요").
 constexpr std::string_view kGluedUnits[] = {"층", "시", "원", "명", "건", "개", "회", "장", "년", "월",
-                                            "분", "초", "세", "살", "권", "매", "병", "잔", "곳", "인",
+                                            "분", "초", "세", "살", "권", "매", "병", "잔", "곳",
                                             "억", "만원", "천원", "%", "won", "krw", "usd", "kg", "km", "cm",
                                             "mm"};
 constexpr std::string_view kUnitWords[] = {"won", "krw", "usd", "eur", "jpy", "dollars", "dollar", "yen", "원",
                                            "달러", "엔", "명", "건", "개", "회"};
 constexpr std::string_view kCurrencySigns[] = {"$", "\u20A9", "\uFFE6", "\u20AC", "\u00A3", "\u00A5"};
-
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // `word` (lower case) stands at `pos`, ASCII letters in either case.
 bool word_at(std::string_view text, std::size_t pos, std::string_view word) {
@@ -738,7 +795,7 @@ bool reads_on_past(std::string_view text, std::size_t end, std::string_view sepa
   return !(text[p - 1] == ' ' && carries_glued_unit(text, Span{p, p + digits_from(text, p)}));
 }
 
-Span without_time_parts(std::string_view text, Span match) {
+Span without_leading_time_part(std::string_view text, Span match) {
   Span own = match;
   if (time_part_at(text, own.start)) {
     // The time's part, the fraction of its seconds, then the join after.
@@ -747,6 +804,11 @@ Span without_time_parts(std::string_view text, Span match) {
     while (p < own.end && !is_ascii_digit(text[p])) ++p;
     own.start = p;
   }
+  return own.start < own.end ? own : Span{};
+}
+
+Span without_trailing_hours(std::string_view text, Span span) {
+  Span own = span;
   if (own.start < own.end && time_part_until(text, own.end)) {
     std::size_t p = own.end - digits_before(text, own.end);
     while (p > own.start && !is_ascii_digit(text[p - 1])) --p;
@@ -871,7 +933,9 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, 
   Reading reading;
   WrittenForm& form = reading.form;
   if (!read_form(text, candidate, form)) return reading;
-  if (tied_before(text, form.start) || tied_after(text, form.end)) return reading;
+  // A bracket before the value is a mark: what stands before it ties
+  // nothing to the value ("1.(010-6195-3478)", "2(010-6195-3478)").
+  if ((text[form.start] != '(' && tied_before(text, form.start)) || tied_after(text, form.end)) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
   const bool alike = form.units >= 2 && units_written_alike(text, form);
   // A unit of four digits at either end that makes a range of hours with a
@@ -955,8 +1019,9 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
     return at >= limit + word.size() && word_at(text, at - word.size(), word);
   };
   // What may stand between the word and the row, read back from the row:
-  // blanks and ":", "#", "."; "번호", "no", "number"; and a count of one to
-  // three digits, with a counter glued to it ("2장").
+  // blanks, tabs and the marks ":", "#", ".", "-", "="; "번호", "no",
+  // "number"; and a count of one to three digits, with a counter glued to
+  // it ("2장").
   static constexpr std::string_view kNumberWords[] = {"번호", "number", "no"};
   static constexpr std::string_view kCounters[] = {"장", "개", "건", "매"};
   // The word, or the word and a particle glued to it ("카드는").
@@ -982,8 +1047,7 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
   for (bool moved = true; moved;) {
     moved = false;
     if (labels_at(p)) return true;
-    while (p > limit && (text[p - 1] == ' ' || text[p - 1] == '\t' || text[p - 1] == ':' || text[p - 1] == '#' ||
-                         text[p - 1] == '.')) {
+    while (p > limit && std::string_view(" \t:#.-=").find(text[p - 1]) != std::string_view::npos) {
       --p;
       moved = true;
     }

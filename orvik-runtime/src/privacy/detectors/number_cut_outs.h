@@ -58,8 +58,8 @@
 //           its units. Where a kind's windows side by side are written like
 //           figures (service numbers like a timetable, accounts like
 //           statistics), only an account that holds something else counts.
-//        b. Otherwise, under a word of the kind right before the row (only
-//           blanks, ":", "번호", "No." or a count between), each window that
+//        b. Otherwise, under a word of the kind right before the row (see
+//           labelled_by_kind_word for what may stand between), each window that
 //           passes is a value, and windows that pass and overlap are
 //           covered together where a checksum tells values from figures. A
 //           word followed by what figures count ("카드 승인 건수", "계좌 수")
@@ -301,8 +301,9 @@ struct Row {
 Row read_row(std::string_view text, const WrittenForm& candidate, std::size_t floor = 0, UnitFacts* facts = nullptr);
 
 // A word of the kind labels the row starting at `pos`: it lies within
-// kKindWordReach bytes before it, and only blanks, ":", "#", ".", "번호",
-// "no" and a count ("2장:", "12") stand between, on the row's line; a
+// kKindWordReach bytes before it, or is glued to it ("TEL1588 1200"), and
+// only blanks, tabs, the marks ":", "#", ".", "-" and "=", "번호", "no",
+// "number" and a count ("2장:", "12") stand between, on the row's line; a
 // particle may be glued to the word ("카드는"). A word followed by other
 // words ("카드 승인 건수") labels nothing.
 bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
@@ -351,24 +352,31 @@ inline constexpr std::size_t kFewestDigitsOfAValue = 8;
 // the ordinary rules found it.
 bool accounts_for(std::string_view text, Span match, std::span<const Span> found);
 
-// `match` without a time's part at either edge: minutes or seconds (with
-// their fraction) at its start, hours or minutes at its end; empty when
-// nothing is left.
-Span without_time_parts(std::string_view text, Span match);
+// `match` without a time's minutes or seconds (with their fraction) at its
+// start; empty when nothing is left.
+Span without_leading_time_part(std::string_view text, Span match);
+
+// `span` without a time's hours or minutes at its end; empty when nothing
+// is left.
+Span without_trailing_hours(std::string_view text, Span span);
 
 // What an ordinary match that the checks took, but that reaches into
 // another item, stands for once the look inside it found `found` (values
 // found beside it by other detectors may be among them): nothing where the
-// values account for it; otherwise the match without a time's part at its
-// edges where that passes `checks` (a time's part is never a value's
-// group: "01:03:02 5190 9721" holds no "02 5190 9721"), or nothing where it
-// does not; and the match itself where it reaches into no time.
+// values account for it. Otherwise a time's minutes or seconds at its
+// start are left out (they are never a value's group: "01:03:02 5190 9721"
+// holds no "02 5190 9721"), and what is left stands where it passes
+// `checks`. Hours at its end are left out where the rest passes, and
+// otherwise stay covered with it ("9399 95 2065447 08:00"): the match is
+// never left in clear for them.
 template <class Checks>
 Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, Checks&& checks) {
   if (accounts_for(text, match, found)) return {};
-  const Span own = without_time_parts(text, match);
-  if (own.start == match.start && own.end == match.end) return match;
-  return own.matched() && checks(own) ? own : Span{};
+  const Span lead = without_leading_time_part(text, match);
+  if (!lead.matched()) return {};
+  const Span own = without_trailing_hours(text, lead);
+  if (own.end != lead.end && own.matched() && checks(own)) return own;
+  return lead.start == match.start || checks(lead) ? lead : Span{};
 }
 
 // The values found along a text, in about the order of their starts, for

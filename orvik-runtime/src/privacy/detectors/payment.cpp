@@ -30,11 +30,11 @@ constexpr std::string_view kCardKindWords[] = {
 
 constexpr std::size_t kCardWindow = 64;
 
-bool card_word_before(std::string_view text, std::size_t start) {
-  std::size_t from = start < kCardWindow ? 0 : start - kCardWindow;
+bool card_word_before(std::string_view text, Span span) {
+  std::size_t from = span.start < kCardWindow ? 0 : span.start - kCardWindow;
   while (!common::is_char_boundary(text, from)) ++from;
-  const std::string window = unicode_lower(text.substr(from, start - from));
-  return window_labels_any(window, kCardWords);
+  const std::string window = unicode_lower(text.substr(from, span.start - from));
+  return window_labels_any(window, kCardWords, text.substr(span.start, span.size()));
 }
 
 bool is_separator(char c) { return c == ' ' || c == '-'; }
@@ -196,7 +196,7 @@ bool is_card(std::string_view text, Span span, CardEvidence evidence) {
   } else {
     accepted = validators::passes_luhn(digits) || has_card_grouping(matched);
     if (!accepted && n >= 15) {
-      accepted = card_word_before(text, start) ||
+      accepted = card_word_before(text, span) ||
                  has_following_context(text, end, kTrailingCardWords);
     }
   }
