@@ -12,6 +12,7 @@
 // every other across every join.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
