@@ -312,7 +312,7 @@ TEST_F(SessionTest, StatusAndTransportFailures) {
 // the request, with its access token, is never sent, and the text says why.
 TEST_F(SessionTest, ABaseWithoutAnHttpSchemeIsRefusedBeforeAnythingIsSent) {
   orvik_test::CountingListener listener;
-  const auto cases = listener.addresses_without_a_scheme();
+  const auto cases = listener.refused_addresses();
   for (const auto& [base, why] : cases) {
     auto s = ps::fetch_local_privacy_session(std::string("org-1"), base, "access-0", client());
     ASSERT_FALSE(s) << base;

@@ -61,11 +61,8 @@ size_t CountingListener::connections() {
   return seen_;
 }
 
-std::vector<AddressWithoutScheme> CountingListener::addresses_without_a_scheme() const {
-  const std::string port = std::to_string(port_);
-  return {{"127.0.0.1:" + port, "relative URL without a base"},
-          {"localhost:" + port, "URL scheme is not http or https"},
-          {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"}};
+std::vector<RefusedAddress> CountingListener::refused_addresses() const {
+  return orvik_test::refused_addresses(port_);
 }
 
 }  // namespace orvik_test
