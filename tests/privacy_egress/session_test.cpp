@@ -47,7 +47,9 @@ TEST_F(SessionTest, PostsToTheExactPathWithOnlyTheSpecifiedHeaders) {
     EXPECT_FALSE(r.header("content-type")) << "an empty POST must not claim a content type";
     EXPECT_EQ(r.body, "");
   }
-  EXPECT_EQ(ps::local_session_url("https://gw.example//"), "https://gw.example/api/ai/privacy/local-session");
+  auto url = ps::local_session_url("https://gw.example//");
+  ASSERT_TRUE(url) << url.error();
+  EXPECT_EQ(url->serialize(), "https://gw.example/api/ai/privacy/local-session");
 }
 
 TEST_F(SessionTest, BlankOrAbsentOrganisationSendsNoOrganisationHeader) {

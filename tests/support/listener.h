@@ -14,6 +14,14 @@
 
 namespace orvik_test {
 
+// A non-blocking socket listening on 127.0.0.1 at a port the kernel chose.
+// Throws when none can be had.
+struct LoopbackSocket {
+  int fd = -1;
+  int port = 0;
+};
+LoopbackSocket listen_on_loopback();
+
 class CountingListener {
  public:
   CountingListener();
