@@ -119,7 +119,7 @@ Result<std::string> mint_service_token(const ServiceCredential& credential, cons
   if (!client) return fail("ORVIK_SERVICE_AUTH_CLIENT_FAILED: " + client.error());
   // Sent to the address as built: a local development host is not
   // rewritten for this request.
-  auto url = web_api::request_address(web_api::resolve_api_base(), kServiceTokenRoute);
+  auto url = web_api::request_address(kDiagnosticTag, web_api::resolve_api_base(), kServiceTokenRoute);
   if (!url) return fail("ORVIK_SERVICE_AUTH_REQUEST_FAILED: " + url.error());
   nlohmann::ordered_json body;
   body["keyId"] = credential.key_id;
@@ -154,7 +154,7 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
   if (!*stored) return fail(std::string(kSignInRequired));
   auto client = auth_client();
   if (!client) return fail("ORVIK_AUTH_REFRESH_CLIENT_FAILED: " + client.error());
-  auto url = web_api::request_address(web_api::resolve_api_base(), kTokenRefreshRoute);
+  auto url = web_api::request_address(kDiagnosticTag, web_api::resolve_api_base(), kTokenRefreshRoute);
   if (!url) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + url.error());
   nlohmann::ordered_json body;
   body["refreshToken"] = (*stored)->refresh_token;

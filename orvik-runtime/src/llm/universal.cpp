@@ -12,7 +12,7 @@ web_api::ConfiguredAddress gateway_base_address(const std::optional<std::string>
 }
 
 common::Result<web_api::Url> generation_url(const web_api::ConfiguredAddress& base) {
-  return web_api::request_address(base, kGenerationRoute);
+  return web_api::request_address(kDiagnosticTag, base, kGenerationRoute);
 }
 
 common::Result<common::http::Client> build_client(unsigned timeout_seconds) {

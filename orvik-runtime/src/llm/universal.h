@@ -14,13 +14,18 @@ namespace orvik_runtime::llm {
 
 inline constexpr const char* kGenerationRoute = "/api/ai/generation";
 
+// The tag that begins the model gateway client's lines on standard error
+// (one blank follows it).
+inline constexpr std::string_view kDiagnosticTag = "[BACKEND]";
+
 // The configured address (llm.baseUrl) when not blank, else
 // ORVIK_API_BASE_URL, else the backend's built-in address; trimmed, without
 // trailing slashes; with the setting it came from.
 web_api::ConfiguredAddress gateway_base_address(const std::optional<std::string>& configured);
 
 // The base read as a request address with "/api/ai/generation" joined to its
-// path (web_api::request_address: a refusal is reported naming the setting).
+// path (web_api::request_address: a refusal is reported under
+// kDiagnosticTag, naming the setting).
 common::Result<web_api::Url> generation_url(const web_api::ConfiguredAddress& base);
 
 // A client whose requests time out after `timeout_seconds` in total.

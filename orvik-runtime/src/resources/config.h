@@ -20,6 +20,10 @@ namespace orvik_runtime::resources::config {
 // pack state file: "macos-aarch64".
 std::string platform_id();
 
+// The tag that begins the pack subsystem's lines on standard error (one
+// blank follows it).
+inline constexpr std::string_view kDiagnosticTag = "[resource-packs]";
+
 // The download server's HTTPS origin (no trailing slash).
 inline constexpr std::string_view kDownloadOrigin = "https://downloads.orvik.ai";
 

@@ -84,7 +84,8 @@ Result<void> extract_verified_pack(const fs::path& archive, const fs::path& fold
 Result<void> download_pack(const common::http::Client& client, const ResourcePackManifest& manifest,
                            const std::string& name, const ResourcePackEntry& entry, const fs::path& folder,
                            pack_progress::PackProgress& progress, std::string_view verifying_key) {
-  auto prefix = web_api::request_address(config::resource_base(), manifest.version + "/" + manifest.platform);
+  auto prefix = web_api::request_address(config::kDiagnosticTag, config::resource_base(),
+                                         manifest.version + "/" + manifest.platform);
   if (!prefix) return fail(prefix.error());
   fs::path parent = folder.parent_path();
   if (parent.empty()) return fail("Invalid pack path");

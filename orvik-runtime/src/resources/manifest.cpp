@@ -76,8 +76,9 @@ std::string resolve_resource_version(const common::http::Client& client, const s
   const web_api::ConfiguredAddress fallback = config::update_manifest();
   const bool overridden = common::env::get_utf8("ORVIK_UPDATE_MANIFEST_URL").has_value();
   auto first = fetch_release_manifest_at(
-      client, overridden ? web_api::request_address(fallback)
-                         : web_api::request_address({config::release_root(), std::string(web_api::kBuiltInAddress)},
+      client, overridden ? web_api::request_address(config::kDiagnosticTag, fallback)
+                         : web_api::request_address(config::kDiagnosticTag,
+                                                    {config::release_root(), std::string(web_api::kBuiltInAddress)},
                                                     "releases/" + app_version + "/latest.json"));
   if (!first) {
     log_resolve_failure(first.error());
@@ -86,7 +87,7 @@ std::string resolve_resource_version(const common::http::Client& client, const s
   if (*first) {
     if (auto v = resource_version_of(**first, app_version)) return *v;
   }
-  auto second = fetch_release_manifest_at(client, web_api::request_address(fallback));
+  auto second = fetch_release_manifest_at(client, web_api::request_address(config::kDiagnosticTag, fallback));
   if (!second) {
     log_resolve_failure(second.error());
     return app_version;
@@ -112,7 +113,8 @@ Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& 
                                                     const std::string& app_version, const std::string& platform,
                                                     std::string_view verifying_key) {
   std::string resource_version = resolve_resource_version(client, app_version);
-  auto prefix = web_api::request_address(config::resource_base(), resource_version + "/" + platform);
+  auto prefix = web_api::request_address(config::kDiagnosticTag, config::resource_base(),
+                                         resource_version + "/" + platform);
   if (!prefix) return fail(prefix.error());
   fs::path tmp = resource_dir / "tmp";
   std::error_code ec;

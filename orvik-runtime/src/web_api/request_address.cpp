@@ -7,8 +7,9 @@
 namespace orvik_runtime::web_api {
 namespace {
 
-void report_refused(const ConfiguredAddress& address, const std::string& error) {
-  const std::string line = "[address] " + address.setting + " holds an address that cannot be used: " + error + "\n";
+void report_refused(std::string_view tag, const ConfiguredAddress& address, const std::string& error) {
+  const std::string line =
+      std::string(tag) + " " + address.setting + " holds an address that cannot be used: " + error + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
 }
@@ -22,14 +23,14 @@ Result<Url> parse_request_address(std::string_view text) {
   return url;
 }
 
-Result<Url> request_address(const ConfiguredAddress& address) {
+Result<Url> request_address(std::string_view tag, const ConfiguredAddress& address) {
   auto url = parse_request_address(address.text);
-  if (!url) report_refused(address, url.error());
+  if (!url) report_refused(tag, address, url.error());
   return url;
 }
 
-Result<Url> request_address(const ConfiguredAddress& base, std::string_view path) {
-  auto url = request_address(base);
+Result<Url> request_address(std::string_view tag, const ConfiguredAddress& base, std::string_view path) {
+  auto url = request_address(tag, base);
   if (!url) return url;
   return url->joined(path);
 }

@@ -11,9 +11,12 @@
 //   through the same checks with the same texts: "INVALID_REQUEST_URL: {}"
 //   with common::http::check_request_url's text, else the URL parser's.
 // - A refused address is reported on standard error once per refusal as
-//   "[address] {setting} holds an address that cannot be used: {error}",
-//   naming the setting or variable it came from. Neither that line nor the
-//   error holds the address itself: it may carry a user and password.
+//   "{tag} {setting} holds an address that cannot be used: {error}": the
+//   tag is that of the subsystem whose request it is ("[Auth]" for the
+//   token requests, "[BACKEND]" for generation, "[resource-packs]" for the
+//   pack requests), and the setting or variable names where the address
+//   came from. Neither that line nor the error holds the address itself: it
+//   may carry a user and password.
 // - The parsed URL keeps its user and password for the request; it is
 //   written for people only through Url::display(), which leaves them out.
 #pragma once
@@ -41,16 +44,20 @@ inline constexpr std::string_view kBuiltInAddress = "the built-in address";
 // URL parser. Fails with "INVALID_REQUEST_URL: {}". Reports nothing.
 Result<Url> parse_request_address(std::string_view text);
 
-// The configured address read as parse_request_address reads it; a refusal
-// is reported on standard error naming the setting.
-Result<Url> request_address(const ConfiguredAddress& address);
+// The configured address read as parse_request_address reads it, for a
+// request of the subsystem whose diagnostics begin with `tag` ("[Auth]";
+// one blank follows it in the line): a refusal is reported on standard
+// error in a line that begins with the tag and names the setting.
+Result<Url> request_address(std::string_view tag, const ConfiguredAddress& address);
 
 // The configured base address with `path` joined to its path (see
 // Url::joined); refusals as request_address.
-Result<Url> request_address(const ConfiguredAddress& base, std::string_view path);
+Result<Url> request_address(std::string_view tag, const ConfiguredAddress& base, std::string_view path);
 
 // The base text with `path` joined, without a setting to name: for callers
-// handed only the text. Refusals are returned, not reported.
+// handed only the text (the privacy session, whose base is the generation
+// request's, read and reported before any session is asked for). Refusals
+// are returned, not reported.
 Result<Url> join_request_address(std::string_view base, std::string_view path);
 
 }  // namespace orvik_runtime::web_api

@@ -398,7 +398,8 @@ TEST_F(Install, AddressesWithoutAnHttpSchemeAreNeverAskedFor) {
 // manifest, the pack files) reads its address one way, with every request of
 // the process going through a proxy that records the host asked for. A
 // refused address reaches nobody, fails the install with the refusal's own
-// text and is named on standard error by its variable; a usable one is
+// text and is named on standard error by its variable, in a line of the
+// pack subsystem; a usable one is
 // asked for at the host it names; a failed download names the address
 // without its user and password.
 TEST_F(Install, EveryPackRequestReadsItsAddressOneWay) {
@@ -415,6 +416,8 @@ TEST_F(Install, EveryPackRequestReadsItsAddressOneWay) {
   };
   orvik_test::RecordingProxy proxy;
   orvik_test::RecordingProxy::InUse through(proxy);
+  auto client = config::build_client();
+  ASSERT_TRUE(client);
 
   for (const auto& [address, why] : orvik_test::refused_addresses(port)) {
     SCOPED_TRACE(address);
@@ -426,12 +429,17 @@ TEST_F(Install, EveryPackRequestReadsItsAddressOneWay) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "INVALID_REQUEST_URL: " + why);
     for (const char* variable : {"ORVIK_RESOURCE_PACK_BASE_URL", "ORVIK_UPDATE_MANIFEST_URL"}) {
-      EXPECT_NE(err.find("[address] " + std::string(variable) +
+      EXPECT_NE(err.find("[resource-packs] " + std::string(variable) +
                          " holds an address that cannot be used: INVALID_REQUEST_URL: " + why + "\n"),
                 std::string::npos)
           << err;
     }
     EXPECT_FALSE(shows_credentials(err + messages())) << err;
+    // A release manifest that cannot be asked for leaves the application
+    // version as the resource version.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(install::manifest::resolve_resource_version(*client, "2.0.0"), "2.0.0");
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(proxy.hosts_asked(), std::vector<std::string>{});
   }
   EXPECT_EQ(server_.requests().size(), 0u);
