@@ -167,6 +167,12 @@ TEST(HttpClient, RefusesAnAddressWithoutAnHttpSchemeBeforeSending) {
       {"file:///etc/passwd", other},
       {"http:127.0.0.1:" + port + "/x", no_slashes},
       {"https:/127.0.0.1:" + port + "/x", no_slashes},
+      // "//" and then no host: a parser would take the next name it finds.
+      {"http://", no_slashes},
+      {"http:///127.0.0.1:" + port + "/x", no_slashes},
+      {"https://\\127.0.0.1:" + port + "/x", no_slashes},
+      {"http://?x", no_slashes},
+      {"http://#x", no_slashes},
   };
   auto c = client();
   for (const auto& [url, why] : cases) {

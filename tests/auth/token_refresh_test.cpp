@@ -380,7 +380,7 @@ TEST_F(RefreshTest, UnparsableBaseAddress) {
 // the text says why.
 TEST_F(RefreshTest, ABaseWithoutAnHttpSchemeSendsNothing) {
   orvik_test::CountingListener listener;
-  const auto cases = listener.addresses_without_a_scheme();
+  const auto cases = listener.refused_addresses();
   ASSERT_TRUE(ss::save_secret(auth::kAuthTokensKey, kTokensJson));
   for (const auto& [base, why] : cases) {
     point_at(base);

@@ -187,6 +187,47 @@ TEST(WebApiUrl, ParsesAndSerialisesLikeBrowsers) {
   EXPECT_TRUE(mail->headers.empty());
 }
 
+// A path is joined to the parsed URL's path: one "/" between them whatever
+// the base ends with, read as a path (nothing of it becomes a query or a
+// fragment, dot segments resolved), the base's query and fragment kept.
+TEST(WebApiUrl, JoinsAPathToTheParsedPath) {
+  struct Case {
+    std::string base, path, joined;
+  };
+  const Case cases[] = {
+      {"http://h.test", "/api/x", "http://h.test/api/x"},
+      {"http://h.test/", "/api/x", "http://h.test/api/x"},
+      {"http://h.test///", "/api/x", "http://h.test/api/x"},
+      {"http://h.test/res", "2.0.0/macos/manifest.json", "http://h.test/res/2.0.0/macos/manifest.json"},
+      {"http://h.test/res/", "2.0.0/f", "http://h.test/res/2.0.0/f"},
+      {"http://h.test/res?k=v#f", "/x", "http://h.test/res/x?k=v#f"},
+      {"http://h.test/res", "a?b#c d", "http://h.test/res/a%3Fb%23c%20d"},
+      {"http://h.test/res", "../../x", "http://h.test/x"},
+      {"http://u:p@h.test:8/r", "x", "http://u:p@h.test:8/r/x"},
+      {"http://b\xC3\xBC" "cher.localhost:5173", "/api", "http://xn--bcher-kva.localhost:5173/api"},
+  };
+  for (const auto& c : cases) {
+    auto base = web_api::Url::parse(c.base);
+    ASSERT_TRUE(base) << c.base;
+    EXPECT_EQ(base->joined(c.path).serialize(), c.joined) << c.base << " + " << c.path;
+  }
+}
+
+// The form for people leaves out the user and the password, and nothing else.
+TEST(WebApiUrl, TheDisplayFormHasNoUserOrPassword) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://user:pw@h.test:8/r?q#f", "http://h.test:8/r?q#f"},
+      {"http://user@h.test/", "http://h.test/"},
+      {"http://:pw@h.test/", "http://h.test/"},
+      {"https://h.test/a", "https://h.test/a"},
+  };
+  for (const auto& [text, shown] : cases) {
+    auto url = web_api::Url::parse(text);
+    ASSERT_TRUE(url) << text;
+    EXPECT_EQ(url->display(), shown) << text;
+  }
+}
+
 // International domain names against Node's URL parser: the same ASCII form,
 // or both refuse.
 TEST(WebApiUrl, InternationalDomainNamesAsNodeParsesThem) {

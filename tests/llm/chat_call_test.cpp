@@ -246,7 +246,7 @@ TEST_F(ChatCall, ABaseWithoutAnHttpSchemeSendsNothing) {
   sign_in();
   set_client_timeout_for_testing(std::chrono::milliseconds(2000));
   orvik_test::CountingListener listener;
-  const auto cases = listener.addresses_without_a_scheme();
+  const auto cases = listener.refused_addresses();
   for (const bool policy_known : {true, false}) {
     for (const auto& [base, why] : cases) {
       if (!policy_known) egress::reset_for_testing();

@@ -68,19 +68,25 @@ TEST(ChatConfig, BaseUrlFromSettingsThenEnvironment) {
   s.model = "m";
   s.base_url = "  https://configured.example/// ";
   EXPECT_EQ(resolve_chat_config(s)->base_url, "https://configured.example");
+  EXPECT_EQ(resolve_chat_config(s)->base_url_setting, "llm.baseUrl");
   s.base_url = "   ";
   EXPECT_EQ(resolve_chat_config(s)->base_url, "http://env.example:8080");
+  EXPECT_EQ(resolve_chat_config(s)->base_url_setting, "ORVIK_API_BASE_URL");
   s.base_url.reset();
   EXPECT_EQ(resolve_chat_config(s)->base_url, "http://env.example:8080");
   ScopedVar blank(kApiBaseUrlEnv, std::string(" "));
+  EXPECT_EQ(resolve_chat_config(s)->base_url_setting, "the built-in address");
   auto builtin = resolve_chat_config(s)->base_url;
   EXPECT_TRUE(builtin.starts_with("https://")) << builtin;
   EXPECT_FALSE(builtin.ends_with("/")) << builtin;
 }
 
 TEST(ChatConfig, GenerationUrlHasOneSlash) {
-  EXPECT_EQ(generation_url("http://h:1"), "http://h:1/api/ai/generation");
-  EXPECT_EQ(generation_url("http://h:1///"), "http://h:1/api/ai/generation");
+  for (const char* base : {"http://h:1", "http://h:1///"}) {
+    auto url = generation_url({base, kBaseUrlSetting});
+    ASSERT_TRUE(url) << url.error();
+    EXPECT_EQ(url->serialize(), "http://h:1/api/ai/generation");
+  }
 }
 
 TEST(ChatConfig, ReasoningReinjectSwitch) {

@@ -47,7 +47,9 @@ TEST_F(SessionTest, PostsToTheExactPathWithOnlyTheSpecifiedHeaders) {
     EXPECT_FALSE(r.header("content-type")) << "an empty POST must not claim a content type";
     EXPECT_EQ(r.body, "");
   }
-  EXPECT_EQ(ps::local_session_url("https://gw.example//"), "https://gw.example/api/ai/privacy/local-session");
+  auto url = ps::local_session_url("https://gw.example//");
+  ASSERT_TRUE(url) << url.error();
+  EXPECT_EQ(url->serialize(), "https://gw.example/api/ai/privacy/local-session");
 }
 
 TEST_F(SessionTest, BlankOrAbsentOrganisationSendsNoOrganisationHeader) {
@@ -312,7 +314,7 @@ TEST_F(SessionTest, StatusAndTransportFailures) {
 // the request, with its access token, is never sent, and the text says why.
 TEST_F(SessionTest, ABaseWithoutAnHttpSchemeIsRefusedBeforeAnythingIsSent) {
   orvik_test::CountingListener listener;
-  const auto cases = listener.addresses_without_a_scheme();
+  const auto cases = listener.refused_addresses();
   for (const auto& [base, why] : cases) {
     auto s = ps::fetch_local_privacy_session(std::string("org-1"), base, "access-0", client());
     ASSERT_FALSE(s) << base;

@@ -17,19 +17,25 @@ std::mutex g_accept_mutex;
 
 }  // namespace
 
-CountingListener::CountingListener() {
-  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd_ < 0) throw std::runtime_error("socket failed");
+LoopbackSocket listen_on_loopback() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) throw std::runtime_error("socket failed");
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof addr;
-  if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 64) != 0 ||
-      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    ::close(fd_);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 64) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd);
     throw std::runtime_error("cannot listen on 127.0.0.1");
   }
-  port_ = ntohs(addr.sin_port);
+  return {fd, ntohs(addr.sin_port)};
+}
+
+CountingListener::CountingListener() {
+  const LoopbackSocket socket = listen_on_loopback();
+  fd_ = socket.fd;
+  port_ = socket.port;
   thread_ = std::thread([this] {
     while (!stop_) {
       pollfd p{fd_, POLLIN, 0};
@@ -61,11 +67,8 @@ size_t CountingListener::connections() {
   return seen_;
 }
 
-std::vector<AddressWithoutScheme> CountingListener::addresses_without_a_scheme() const {
-  const std::string port = std::to_string(port_);
-  return {{"127.0.0.1:" + port, "relative URL without a base"},
-          {"localhost:" + port, "URL scheme is not http or https"},
-          {"user:secret@127.0.0.1:" + port, "URL scheme is not http or https"}};
+std::vector<RefusedAddress> CountingListener::refused_addresses() const {
+  return orvik_test::refused_addresses(port_);
 }
 
 }  // namespace orvik_test

@@ -10,14 +10,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/address_shapes.h"
+
 namespace orvik_test {
 
-// An address that names no http or https scheme, and why a request to it is
-// refused (the text after "INVALID_REQUEST_URL: ").
-struct AddressWithoutScheme {
-  std::string address;
-  std::string why;
+// A non-blocking socket listening on 127.0.0.1 at a port the kernel chose.
+// Throws when none can be had.
+struct LoopbackSocket {
+  int fd = -1;
+  int port = 0;
 };
+LoopbackSocket listen_on_loopback();
 
 class CountingListener {
  public:
@@ -30,10 +33,9 @@ class CountingListener {
   // The connections made to the port so far, the ones still waiting to be
   // taken included.
   size_t connections();
-  // The listener's own address written without a scheme in the ways a
-  // setting may hold it: a bare host and port, a host name read as a
-  // scheme, and one with a user and password before the host.
-  std::vector<AddressWithoutScheme> addresses_without_a_scheme() const;
+  // The listener's own address written in the ways a setting may hold it
+  // that no request may be sent to (see refused_addresses).
+  std::vector<RefusedAddress> refused_addresses() const;
 
  private:
   void take_waiting();

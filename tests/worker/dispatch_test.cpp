@@ -222,7 +222,7 @@ TEST_F(Dispatch, BackendFailureFailsTheRunAndSchedulesARetry) {
 // the unusable URL's text, stored as every failure is.
 TEST_F(Dispatch, AGatewayAddressWithoutAnHttpSchemeSendsNothingAndFailsTheRunWithItsText) {
   orvik_test::CountingListener listener;
-  for (const auto& [base, why] : listener.addresses_without_a_scheme()) {
+  for (const auto& [base, why] : listener.refused_addresses()) {
     const std::string error = "INVALID_REQUEST_URL: " + why;
     orvik_test::write_file(config() / "global_llm_settings.json",
                            json{{"llm", {{"kind", "orvik"}, {"model", "orvik-chat-mini"}, {"baseUrl", base}}}}.dump());

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/env.h"
+#include "resources/config.h"
+#include "support/address_shapes.h"
 #include "skills/instruction.h"
 #include "support/temp_dir.h"
 #include "worker_fixture.h"
@@ -122,6 +124,56 @@ TEST_F(SkillRun, AFailedRequirementInstallOnlyAddsTheNote) {
                                   "\n> Steps needing those dependencies may fail; report this rather than working "
                                   "around it.\n\nSummarise the week");
   EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+}
+
+// A pack mirror whose address holds a user and password, and a download that
+// fails: the failure reaches the model's prompt, the store and standard
+// error with the address, but never with its user or password. Every text
+// the worker stored (each table, read by the sqlite3 program, and every file
+// it wrote), printed and sent is searched.
+TEST_F(SkillRun, AMirrorsUserAndPasswordShowInNoTextTheWorkerWrites) {
+  const std::string user = orvik_test::kAddressUser;
+  const std::string password = orvik_test::kAddressPassword;
+  const std::string mirror = backend_.base_url();  // answers 404 to every file
+  const std::string with_credentials = "http://" + user + ":" + password + "@" + mirror.substr(7);
+  extra_env_ = {"ORVIK_RESOURCE_BASE_DIR=" + (dir_ / "resources").string(),
+                "ORVIK_RESOURCE_PACK_BASE_URL=" + with_credentials + "/res",
+                "ORVIK_UPDATE_MANIFEST_URL=" + with_credentials + "/latest.json"};
+  orvik_test::write_file(catalog() / "weekly-digest" / "SKILL.md", kSkillMd);
+  orvik_test::write_file(catalog() / "weekly-digest" / "skill-deps.json", R"({"runtime": ["node"]})");
+  seed({"--root", ws().string(), "--skill", "weekly-digest", "--prompt", "Summarise the week"});
+
+  const auto out = run_dispatch_once();
+  ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+  // The download was asked for, with the credentials, and failed.
+  const std::string error =
+      "Download failed: " + mirror + "/res/0.1.0/" + orvik_runtime::resources::config::platform_id() + "/manifest.json";
+  EXPECT_NE(out.stderr_data.find("[skill] Failed to install requirements for weekly-digest: " + error + "\n"),
+            std::string::npos)
+      << out.stderr_data;
+  ASSERT_EQ(backend_.count(orvik_test::kGenerationPath), 1u) << out.stderr_data;
+  EXPECT_NE(backend_.requests_to(orvik_test::kGenerationPath)[0].body.find("> Dependency install failed: " + error),
+            std::string::npos);
+  EXPECT_EQ(rows("SELECT status FROM agent_runs"), std::vector<std::string>{"completed"});
+
+  const auto holds_credentials = [&](const std::string& text) {
+    return text.find(password) != std::string::npos || text.find(user) != std::string::npos;
+  };
+  EXPECT_FALSE(holds_credentials(out.stdout_data)) << out.stdout_data;
+  EXPECT_FALSE(holds_credentials(out.stderr_data)) << out.stderr_data;
+  const std::string dump = cli(".dump");
+  EXPECT_NE(dump.find("Dependency install failed"), std::string::npos);
+  EXPECT_FALSE(holds_credentials(dump));
+  for (const auto& request : backend_.requests()) {
+    std::string sent = request.body;
+    for (const auto& line : request.raw_header_lines) sent += line + "\n";
+    EXPECT_FALSE(holds_credentials(sent)) << request.path;
+  }
+  // Whatever else the worker wrote: the store's own files, the pack folder.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path())) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_FALSE(holds_credentials(orvik_test::read_file(entry.path()))) << entry.path();
+  }
 }
 
 // A built-in skill switched off, by default or by the policy file, fails the

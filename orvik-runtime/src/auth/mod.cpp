@@ -20,7 +20,7 @@ std::shared_mutex g_cache_mutex;
 std::optional<AuthTokens> g_cache;
 
 void log_line(std::string_view text) {
-  std::string line = "[Auth] " + std::string(text) + "\n";
+  std::string line = std::string(kDiagnosticTag) + " " + std::string(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -25,6 +25,10 @@
 
 namespace orvik_runtime::auth {
 
+// The tag that begins the accounts' lines on standard error (one blank
+// follows it).
+inline constexpr std::string_view kDiagnosticTag = "[Auth]";
+
 inline constexpr std::string_view kAuthTokensKey = "auth_tokens";
 inline constexpr std::string_view kPrincipalKey = "auth_principal_v2";
 inline constexpr std::string_view kTokensUnavailable = "AUTH_TOKENS_UNAVAILABLE";

@@ -45,6 +45,8 @@ std::string compact(const nlohmann::ordered_json& j) {
 }
 
 constexpr std::string_view kRefreshCancelled = "token refresh cancelled";
+constexpr std::string_view kServiceTokenRoute = "/api/auth/service-token";
+constexpr std::string_view kTokenRefreshRoute = "/api/auth/token/refresh";
 
 // Whether the UTF-8 text holds a control character: C0 (TAB included),
 // DEL or C1 (U+0080 to U+009F, two bytes beginning 0xC2).
@@ -113,13 +115,16 @@ Result<std::optional<std::string>> tokens_stored_meanwhile(const AuthTokens& sen
 
 // Exchanges the credential for a new service token, stored and cached.
 Result<std::string> mint_service_token(const ServiceCredential& credential, const common::CancellationToken* cancel) {
-  const std::string url = web_api::resolve_api_base_url() + "/api/auth/service-token";
   auto client = auth_client();
   if (!client) return fail("ORVIK_SERVICE_AUTH_CLIENT_FAILED: " + client.error());
+  // Sent to the address as built: a local development host is not
+  // rewritten for this request.
+  auto url = web_api::request_address(kDiagnosticTag, web_api::resolve_api_base(), kServiceTokenRoute);
+  if (!url) return fail("ORVIK_SERVICE_AUTH_REQUEST_FAILED: " + url.error());
   nlohmann::ordered_json body;
   body["keyId"] = credential.key_id;
   body["secret"] = credential.secret;
-  http::Request request("POST", url);
+  http::Request request("POST", url->serialize());
   request.json_body(compact(body));
   request.max_body_bytes = kMaxTokenAnswerBytes;
   if (cancelled(cancel)) return fail(std::string(kRefreshCancelled));
@@ -147,16 +152,17 @@ Result<std::string> user_mode(const FreshTokenOptions& options) {
   auto stored = load_tokens();
   if (!stored) return fail(stored.error());
   if (!*stored) return fail(std::string(kSignInRequired));
-  const std::string url = web_api::resolve_api_base_url() + "/api/auth/token/refresh";
   auto client = auth_client();
   if (!client) return fail("ORVIK_AUTH_REFRESH_CLIENT_FAILED: " + client.error());
+  auto url = web_api::request_address(kDiagnosticTag, web_api::resolve_api_base(), kTokenRefreshRoute);
+  if (!url) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + url.error());
   nlohmann::ordered_json body;
   body["refreshToken"] = (*stored)->refresh_token;
   const std::string body_text = compact(body);
 
   std::string last_error;
   for (uint32_t attempt = 1; attempt <= kRefreshAttempts; ++attempt) {
-    auto request = web_api::web_api_request("POST", url);
+    auto request = web_api::web_api_request("POST", *url);
     if (!request) return fail("ORVIK_AUTH_REFRESH_REQUEST_INVALID: " + request.error());
     request->json_body(body_text);
     request->max_body_bytes = kMaxTokenAnswerBytes;

@@ -214,7 +214,14 @@ Result<void> check_request_url(std::string_view url) {
   if (!equals_ignore_ascii_case(scheme, "http") && !equals_ignore_ascii_case(scheme, "https")) {
     return refuse("URL scheme is not http or https");
   }
+  // "http:", "http:/h", "http:\\h" and "http:///h" name no host where it is
+  // written; a URL parser would still find one in the rest (or in the path
+  // joined after it), so they are refused here, as a text, before parsing.
   if (url.substr(colon + 1, 2) != "//") return refuse("no host after the URL's scheme");
+  const std::string_view after = url.substr(colon + 3, 1);
+  if (after.empty() || after == "/" || after == "\\" || after == "?" || after == "#") {
+    return refuse("no host after the URL's scheme");
+  }
   return {};
 }
 

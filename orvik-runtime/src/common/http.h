@@ -66,8 +66,10 @@ inline constexpr std::string_view kInvalidHeaderName = "invalid HTTP header name
 // "127.0.0.1:8080" or "backend.example"), "URL scheme is not http or https"
 // for any other scheme (taking "localhost:8080" for the scheme "localhost",
 // as URL parsers do), and "no host after the URL's scheme" for "http:" not
-// followed by "//". The URL itself is never part of the text: it may carry
-// a user's password.
+// followed by "//", or followed by "//" and then nothing, "/", "\\", "?" or
+// "#" (the host is empty as written, whatever a parser would make of the
+// rest). The URL itself is never part of the text: it may carry a user's
+// password.
 Result<void> check_request_url(std::string_view url);
 inline constexpr std::string_view kInvalidRequestUrl = "INVALID_REQUEST_URL";
 

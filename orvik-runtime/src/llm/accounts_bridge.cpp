@@ -29,12 +29,14 @@ common::Result<std::string> TokenRenewal::next(const std::optional<std::string>&
 std::chrono::milliseconds retry_delay(unsigned attempt) { return web_api::jittered_retry_delay(attempt); }
 
 common::Result<common::http::Request> api_request(const common::http::Client&, const std::string& method,
-                                                  const std::string& url) {
+                                                  const web_api::Url& url) {
   return web_api::web_api_request(method, url);
 }
 
-std::string base_url(const std::optional<std::string>& configured, const std::vector<std::string>& env_names) {
-  return web_api::resolve_base_url(configured, env_names);
+web_api::ConfiguredAddress base_address(const std::optional<std::string>& configured,
+                                        std::string_view configured_setting,
+                                        const std::vector<std::string>& env_names) {
+  return web_api::resolve_base(configured, configured_setting, env_names);
 }
 
 }  // namespace orvik_runtime::llm::accounts

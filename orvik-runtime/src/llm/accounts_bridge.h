@@ -10,6 +10,7 @@
 #include "common/cancel.h"
 #include "common/http.h"
 #include "common/result.h"
+#include "web_api/request_address.h"
 
 namespace orvik_runtime::llm::accounts {
 
@@ -38,9 +39,12 @@ std::chrono::milliseconds retry_delay(unsigned attempt);
 
 // A web API request for `url` (".localhost" hosts go to 127.0.0.1).
 common::Result<common::http::Request> api_request(const common::http::Client& client, const std::string& method,
-                                                  const std::string& url);
+                                                  const web_api::Url& url);
 
-// The configured address, else the first usable variable, else built in.
-std::string base_url(const std::optional<std::string>& configured, const std::vector<std::string>& env_names);
+// The configured address (its setting named `configured_setting`), else the
+// first usable variable, else built in.
+web_api::ConfiguredAddress base_address(const std::optional<std::string>& configured,
+                                        std::string_view configured_setting,
+                                        const std::vector<std::string>& env_names);
 
 }  // namespace orvik_runtime::llm::accounts

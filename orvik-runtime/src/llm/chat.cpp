@@ -213,20 +213,17 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
   }
   const UniversalGenerationRequest body = build_generation_request(config, input_items, tools, options);
   if (nests_too_deep(body)) return failure(kTooDeep);
-  const std::string url = generation_url(config.base_url);
   const auto shape = privacy::universal_generation::PrivacyBodyShape::universal_generation();
   const std::string route = kGenerationRoute;
   const std::string of_max = "/" + std::to_string(kMaxAttempts);
 
-  // The gateway's address is checked before anything goes out, the privacy
-  // session request to the same base included: an address that the client
-  // cannot send to fails the call with its own text, not as a privacy
-  // policy that could not be determined.
-  if (auto request = prepare_api_request(*client, "POST", url); !request) {
-    return failure(request.error());
-  } else if (auto usable = http::check_request_url(request->url); !usable) {
-    return failure(usable.error());
-  }
+  // The gateway's address is read and checked once, before anything goes
+  // out, the privacy session request to the same base included (it reads
+  // the base the same way): an address that cannot be used fails the call
+  // with its own text, not as a privacy policy that could not be determined.
+  const auto url = generation_url({config.base_url, config.base_url_setting});
+  if (!url) return failure(url.error());
+  if (auto request = prepare_api_request(*client, "POST", *url); !request) return failure(request.error());
 
   privacy_egress::PrivacyEgress egress;
   bool upstream_retry_used = false;
@@ -248,7 +245,7 @@ std::expected<LlmChatResponse, LlmChatError> run_chat(const LlmChatConfig& confi
     // there, the step refreshed it, and the request (and the receipt's
     // subject) must carry the new one.
     const auto token = accounts::current_access_token();
-    auto request = prepare_api_request(*client, "POST", url);
+    auto request = prepare_api_request(*client, "POST", *url);
     if (!request) return failure(request.error());
     auto prepared = state->apply(std::move(*request), body, shape, route, token);
     if (!prepared) return failure(prepared.error().text());

@@ -38,7 +38,9 @@ common::Result<LlmChatConfig> resolve_chat_config(const LlmActiveSettings& setti
   if (name.empty()) return fail("LLM model not configured");
 
   LlmChatConfig config;
-  config.base_url = gateway_base_url(settings.base_url);
+  web_api::ConfiguredAddress base = gateway_base_address(settings.base_url);
+  config.base_url = std::move(base.text);
+  config.base_url_setting = std::move(base.setting);
 
   const std::string lookup = kind.empty() ? std::string() : kind + ":" + name;
   std::string effort = std::string(common::trim(settings.reasoning_effort));

@@ -17,11 +17,17 @@ namespace orvik_runtime::llm {
 inline constexpr const char* kApiBaseUrlEnv = "ORVIK_API_BASE_URL";
 inline constexpr const char* kReasoningReinjectEnv = "ORVIK_REASONING_REINJECT";
 
+// The settings key of the gateway's address in the model settings file.
+inline constexpr const char* kBaseUrlSetting = "llm.baseUrl";
+
 struct LlmChatConfig {
   std::string base_url;
   std::string model;  // trimmed, without provider prefix, never empty
   std::optional<std::string> reasoning_effort;  // trimmed, never blank
   std::optional<PromptCacheMode> prompt_cache_mode;
+  // Where `base_url` came from: kBaseUrlSetting, kApiBaseUrlEnv or
+  // web_api::kBuiltInAddress; named when the address is refused.
+  std::string base_url_setting = kBaseUrlSetting;
 
   bool operator==(const LlmChatConfig&) const = default;
 };

@@ -7,13 +7,12 @@
 
 namespace orvik_runtime::llm {
 
-std::string gateway_base_url(const std::optional<std::string>& configured) {
-  return accounts::base_url(configured, {kApiBaseUrlEnv});
+web_api::ConfiguredAddress gateway_base_address(const std::optional<std::string>& configured) {
+  return accounts::base_address(configured, kBaseUrlSetting, {kApiBaseUrlEnv});
 }
 
-std::string generation_url(std::string_view base_url) {
-  while (base_url.ends_with('/')) base_url.remove_suffix(1);
-  return std::string(base_url) + kGenerationRoute;
+common::Result<web_api::Url> generation_url(const web_api::ConfiguredAddress& base) {
+  return web_api::request_address(kDiagnosticTag, base, kGenerationRoute);
 }
 
 common::Result<common::http::Client> build_client(unsigned timeout_seconds) {
@@ -27,7 +26,7 @@ common::Result<common::http::Client> build_client(std::chrono::milliseconds time
 }
 
 common::Result<common::http::Request> prepare_api_request(const common::http::Client& client,
-                                                          const std::string& method, const std::string& url) {
+                                                          const std::string& method, const web_api::Url& url) {
   return accounts::api_request(client, method, url);
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/http.h"
 #include "common/result.h"
+#include "web_api/request_address.h"
 
 namespace orvik_runtime::resources::config {
 
@@ -19,13 +20,23 @@ namespace orvik_runtime::resources::config {
 // pack state file: "macos-aarch64".
 std::string platform_id();
 
+// The tag that begins the pack subsystem's lines on standard error (one
+// blank follows it).
+inline constexpr std::string_view kDiagnosticTag = "[resource-packs]";
+
 // The download server's HTTPS origin (no trailing slash).
 inline constexpr std::string_view kDownloadOrigin = "https://downloads.orvik.ai";
 
 // ORVIK_RESOURCE_PACK_BASE_URL exactly as written (empty included) when set
-// and valid UTF-8; else "<origin>/orvik/resources".
+// and valid UTF-8; else "<origin>/orvik/resources"; with the variable's name
+// (web_api::kBuiltInAddress for the default).
+web_api::ConfiguredAddress resource_base();
+// The text of resource_base.
 std::string resource_base_url();
-// ORVIK_UPDATE_MANIFEST_URL as written when set; else "<origin>/orvik/latest.json".
+// ORVIK_UPDATE_MANIFEST_URL as written when set; else
+// "<origin>/orvik/latest.json"; with the variable's name.
+web_api::ConfiguredAddress update_manifest();
+// The text of update_manifest.
 std::string update_manifest_url();
 // "<origin>/orvik": base of the per-version release manifests.
 std::string release_root();

@@ -79,9 +79,9 @@ Result<void> write_all(int fd, const char* data, size_t size) {
 // decoded bytes are accepted. Redirects are followed (at most
 // config::kMaxPackRedirects, never from https to http): what arrives is
 // checked against the signed manifest, wherever it was served from.
-Result<void> transfer(const common::http::Client& client, const std::string& url, const fs::path& dest,
+Result<void> transfer(const common::http::Client& client, const web_api::Url& url, const fs::path& dest,
                       uint64_t limit, const std::function<void(std::string_view)>& on_piece) {
-  common::http::Request request("GET", url);
+  common::http::Request request("GET", url.serialize());
   request.max_body_bytes = static_cast<size_t>(limit);
   request.max_redirects = config::kMaxPackRedirects;
   int fd = -1;
@@ -117,11 +117,11 @@ Result<void> transfer(const common::http::Client& client, const std::string& url
     // failed status.
     const auto& e = response.error();
     if (e.kind == common::http::ErrorKind::Body && e.status != 0 && (e.status < 200 || e.status > 299)) {
-      return fail("Download failed: " + url);
+      return fail("Download failed: " + url.display());
     }
     return fail(e.text());
   }
-  if (!response->is_success()) return fail("Download failed: " + url);
+  if (!response->is_success()) return fail("Download failed: " + url.display());
   if (fd < 0) {
     // The head came without a call (not expected): the file must still exist.
     int late = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -265,11 +265,11 @@ std::string hex_encode(const unsigned char (&bytes)[32]) {
   return out;
 }
 
-Result<void> download_file_basic(const common::http::Client& client, const std::string& url, const fs::path& dest) {
+Result<void> download_file_basic(const common::http::Client& client, const web_api::Url& url, const fs::path& dest) {
   return transfer(client, url, dest, kMaxBasicDownloadBytes, {});
 }
 
-Result<std::string> download_file_with_progress(const common::http::Client& client, const std::string& url,
+Result<std::string> download_file_with_progress(const common::http::Client& client, const web_api::Url& url,
                                                 const fs::path& dest, uint64_t total, const std::string& pack_name,
                                                 pack_progress::PackProgress& progress, uint64_t limit_without_total) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);

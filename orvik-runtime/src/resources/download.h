@@ -31,6 +31,7 @@
 #include "common/http.h"
 #include "common/result.h"
 #include "resources/pack_progress.h"
+#include "web_api/url.h"
 
 namespace orvik_runtime::resources::download {
 
@@ -42,11 +43,12 @@ inline constexpr uint64_t kMaxExtractedBytes = 16ull << 30;        // total unpa
 inline constexpr uint64_t kMaxEntries = 1'000'000;                 // entries of one archive
 
 // GET `url` into `dest` (created or truncated once a 2xx head has arrived).
-// "Download failed: {url}" for a status outside 200..299; the client's text
+// "Download failed: {url}" for a status outside 200..299, the address in its
+// display form (without user and password); the client's text
 // when the request fails. Redirects are followed (config::kMaxPackRedirects,
 // never from https to http). Only for small files (manifests, signatures):
 // bodies larger than kMaxBasicDownloadBytes are refused.
-Result<void> download_file_basic(const common::http::Client& client, const std::string& url,
+Result<void> download_file_basic(const common::http::Client& client, const web_api::Url& url,
                                  const std::filesystem::path& dest);
 
 // As above for an archive of any size, streamed: each piece of the body is
@@ -57,7 +59,7 @@ Result<void> download_file_basic(const common::http::Client& client, const std::
 // none when `total` is 0). A body larger than `total` is refused; with a
 // `total` of 0 the bound is `limit_without_total`.
 Result<std::string> download_file_with_progress(const common::http::Client& client,
-                                                const std::string& url,
+                                                const web_api::Url& url,
                                                 const std::filesystem::path& dest, uint64_t total,
                                                 const std::string& pack_name,
                                                 pack_progress::PackProgress& progress,

@@ -84,7 +84,9 @@ Result<void> extract_verified_pack(const fs::path& archive, const fs::path& fold
 Result<void> download_pack(const common::http::Client& client, const ResourcePackManifest& manifest,
                            const std::string& name, const ResourcePackEntry& entry, const fs::path& folder,
                            pack_progress::PackProgress& progress, std::string_view verifying_key) {
-  std::string prefix = config::resource_base_url() + "/" + manifest.version + "/" + manifest.platform + "/";
+  auto prefix = web_api::request_address(config::kDiagnosticTag, config::resource_base(),
+                                         manifest.version + "/" + manifest.platform);
+  if (!prefix) return fail(prefix.error());
   fs::path parent = folder.parent_path();
   if (parent.empty()) return fail("Invalid pack path");
   // The manifest names the files; they must stay plain names inside the
@@ -102,10 +104,10 @@ Result<void> download_pack(const common::http::Client& client, const ResourcePac
   progress.on_status(status(PackState::Downloading, name, manifest.version, 0, entry.size));
 
   auto outcome = [&]() -> Result<void> {
-    auto digest = download::download_file_with_progress(client, prefix + entry.file, archive, entry.size, name, progress);
+    auto digest = download::download_file_with_progress(client, prefix->joined(entry.file), archive, entry.size, name, progress);
     if (!digest) return fail(digest.error());
     if (*digest != entry.sha256) return fail("SHA256 mismatch for " + entry.file);
-    if (auto r = download::download_file_basic(client, prefix + entry.sig, sig); !r) return r;
+    if (auto r = download::download_file_basic(client, prefix->joined(entry.sig), sig); !r) return r;
     if (auto r = download::verify_signature_with_key(archive, sig, verifying_key); !r) return r;
     return extract_verified_pack(archive, folder, manifest.version, name, progress);
   }();

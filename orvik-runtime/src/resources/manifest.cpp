@@ -34,6 +34,14 @@ void log_resolve_failure(const std::string& error) {
   std::cerr << "[resource-packs] Failed to resolve resource version: " << error << "\n";
 }
 
+// fetch_release_manifest at an address read by web_api::request_address,
+// or its refusal.
+Result<std::optional<ReleaseManifest>> fetch_release_manifest_at(const common::http::Client& client,
+                                                                 const Result<web_api::Url>& url) {
+  if (!url) return fail(url.error());
+  return fetch_release_manifest(client, *url);
+}
+
 }  // namespace
 
 Result<ReleaseManifest> parse_release_manifest(std::string_view text) {
@@ -51,8 +59,8 @@ Result<ReleaseManifest> parse_release_manifest(std::string_view text) {
 }
 
 Result<std::optional<ReleaseManifest>> fetch_release_manifest(const common::http::Client& client,
-                                                              const std::string& url) {
-  common::http::Request request("GET", url);
+                                                              const web_api::Url& url) {
+  common::http::Request request("GET", url.serialize());
   request.timeout = std::chrono::seconds(15);
   request.max_body_bytes = kMaxReleaseManifestBytes;
   request.max_redirects = config::kMaxPackRedirects;
@@ -65,10 +73,13 @@ Result<std::optional<ReleaseManifest>> fetch_release_manifest(const common::http
 }
 
 std::string resolve_resource_version(const common::http::Client& client, const std::string& app_version) {
-  std::optional<std::string> override_url = common::env::get_utf8("ORVIK_UPDATE_MANIFEST_URL");
-  std::string primary =
-      override_url ? *override_url : config::release_root() + "/releases/" + app_version + "/latest.json";
-  auto first = fetch_release_manifest(client, primary);
+  const web_api::ConfiguredAddress fallback = config::update_manifest();
+  const bool overridden = common::env::get_utf8("ORVIK_UPDATE_MANIFEST_URL").has_value();
+  auto first = fetch_release_manifest_at(
+      client, overridden ? web_api::request_address(config::kDiagnosticTag, fallback)
+                         : web_api::request_address(config::kDiagnosticTag,
+                                                    {config::release_root(), std::string(web_api::kBuiltInAddress)},
+                                                    "releases/" + app_version + "/latest.json"));
   if (!first) {
     log_resolve_failure(first.error());
     return app_version;
@@ -76,7 +87,7 @@ std::string resolve_resource_version(const common::http::Client& client, const s
   if (*first) {
     if (auto v = resource_version_of(**first, app_version)) return *v;
   }
-  auto second = fetch_release_manifest(client, config::update_manifest_url());
+  auto second = fetch_release_manifest_at(client, web_api::request_address(config::kDiagnosticTag, fallback));
   if (!second) {
     log_resolve_failure(second.error());
     return app_version;
@@ -102,15 +113,21 @@ Result<models::ResourcePackManifest> fetch_manifest(const common::http::Client& 
                                                     const std::string& app_version, const std::string& platform,
                                                     std::string_view verifying_key) {
   std::string resource_version = resolve_resource_version(client, app_version);
-  std::string prefix = config::resource_base_url() + "/" + resource_version + "/" + platform;
+  auto prefix = web_api::request_address(config::kDiagnosticTag, config::resource_base(),
+                                         resource_version + "/" + platform);
+  if (!prefix) return fail(prefix.error());
   fs::path tmp = resource_dir / "tmp";
   std::error_code ec;
   fs::create_directories(tmp, ec);
   if (ec) return fail(ec.message());
   fs::path manifest_path = tmp / "manifest.json";
   fs::path sig_path = tmp / "manifest.json.sig";
-  if (auto r = download::download_file_basic(client, prefix + "/manifest.json", manifest_path); !r) return fail(r.error());
-  if (auto r = download::download_file_basic(client, prefix + "/manifest.json.sig", sig_path); !r) return fail(r.error());
+  if (auto r = download::download_file_basic(client, prefix->joined("manifest.json"), manifest_path); !r) {
+    return fail(r.error());
+  }
+  if (auto r = download::download_file_basic(client, prefix->joined("manifest.json.sig"), sig_path); !r) {
+    return fail(r.error());
+  }
   // Nothing of the manifest is read before its signature holds.
   if (auto r = download::verify_signature_with_key(manifest_path, sig_path, verifying_key); !r) return fail(r.error());
   auto text = common::read_bounded_file(manifest_path, download::kMaxBasicDownloadBytes);

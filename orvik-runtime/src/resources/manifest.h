@@ -30,7 +30,7 @@ Result<ReleaseManifest> parse_release_manifest(std::string_view text);
 // a 2xx body does not parse; nothing for a status outside 200..299; else the
 // manifest.
 Result<std::optional<ReleaseManifest>> fetch_release_manifest(const common::http::Client& client,
-                                                              const std::string& url);
+                                                              const web_api::Url& url);
 
 // The resource version of `app_version`: the per-version release manifest,
 // then the fallback one; the application version itself when neither names

@@ -321,6 +321,37 @@ bool is_double_dot(std::string_view s) {
   return l == ".." || l == ".%2e" || l == "%2e." || l == "%2e%2e";
 }
 
+// A path as the parser reads one: segments between "/" (and "\\" in a
+// special URL), dot segments removed, each segment percent-encoded.
+std::string parse_path(std::string_view rest, bool special) {
+  auto is_slash = [&](char c) { return c == '/' || (special && c == '\\'); };
+  std::vector<std::string> segments;
+  if (!rest.empty()) {
+    std::string_view p = rest;
+    if (is_slash(p.front())) p.remove_prefix(1);
+    size_t start = 0;
+    for (size_t k = 0; k <= p.size(); ++k) {
+      if (k == p.size() || is_slash(p[k])) {
+        std::string_view seg = p.substr(start, k - start);
+        const bool last = k == p.size();
+        if (is_double_dot(seg)) {
+          if (!segments.empty()) segments.pop_back();
+          if (last) segments.emplace_back();
+        } else if (is_single_dot(seg)) {
+          if (last) segments.emplace_back();
+        } else {
+          segments.push_back(encode(seg, EncodeSet::Path));
+        }
+        start = k + 1;
+      }
+    }
+  }
+  if (segments.empty() && special) segments.emplace_back();
+  std::string path;
+  for (const auto& seg : segments) path += "/" + seg;
+  return path;
+}
+
 }  // namespace
 
 Result<Url> Url::parse(std::string_view raw) {
@@ -413,30 +444,7 @@ Result<Url> Url::parse(std::string_view raw) {
     url.path_ = encode(rest, EncodeSet::C0Control);
     return url;
   }
-  // Path segments with dot-segment removal.
-  std::vector<std::string> segments;
-  if (!rest.empty()) {
-    std::string_view p = rest;
-    if (is_slash(p.front())) p.remove_prefix(1);
-    size_t start = 0;
-    for (size_t k = 0; k <= p.size(); ++k) {
-      if (k == p.size() || is_slash(p[k])) {
-        std::string_view seg = p.substr(start, k - start);
-        const bool last = k == p.size();
-        if (is_double_dot(seg)) {
-          if (!segments.empty()) segments.pop_back();
-          if (last) segments.emplace_back();
-        } else if (is_single_dot(seg)) {
-          if (last) segments.emplace_back();
-        } else {
-          segments.push_back(encode(seg, EncodeSet::Path));
-        }
-        start = k + 1;
-      }
-    }
-  }
-  if (segments.empty() && special) segments.emplace_back();
-  for (const auto& seg : segments) url.path_ += "/" + seg;
+  url.path_ = parse_path(rest, special);
   return url;
 }
 
@@ -448,11 +456,25 @@ Result<void> Url::set_host(std::string_view host) {
   return {};
 }
 
-std::string Url::serialize() const {
+Url Url::joined(std::string_view path) const {
+  if (opaque_path_) return *this;
+  std::string_view base = path_;
+  while (base.ends_with('/')) base.remove_suffix(1);
+  while (path.starts_with('/')) path.remove_prefix(1);
+  Url out = *this;
+  out.path_ = parse_path(std::string(base) + "/" + std::string(path), is_special(scheme_));
+  return out;
+}
+
+std::string Url::serialize() const { return serialize_with_credentials(true); }
+
+std::string Url::display() const { return serialize_with_credentials(false); }
+
+std::string Url::serialize_with_credentials(bool credentials) const {
   std::string out = scheme_ + ":";
   if (host_) {
     out += "//";
-    if (!username_.empty() || !password_.empty()) {
+    if (credentials && (!username_.empty() || !password_.empty())) {
       out += username_;
       if (!password_.empty()) out += ":" + password_;
       out += "@";

@@ -43,9 +43,25 @@ class Url {
   // Replaces the host; fails for a URL that cannot have one.
   Result<void> set_host(std::string_view host);
 
+  // This URL with `path` joined to its path: the path's trailing "/"
+  // characters removed, then "/", then `path` without its leading "/"
+  // characters, read as the parser reads a path (dot segments resolved,
+  // "?", "#" and other bytes outside the path's set percent-encoded, so
+  // that nothing of `path` becomes a query or a fragment). Query and
+  // fragment stay. A URL with an opaque path comes back unchanged.
+  Url joined(std::string_view path) const;
+
+  // The serialised URL, user and password included: what a request is sent
+  // to.
   std::string serialize() const;
+  // The serialised URL without its user and password: the only form in
+  // which an address is written for people (errors, logs, prompts, stored
+  // fields).
+  std::string display() const;
 
  private:
+  std::string serialize_with_credentials(bool credentials) const;
+
   std::string scheme_;
   std::string username_;
   std::string password_;

@@ -17,31 +17,43 @@ std::string without_trailing_slashes(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::string> first_env_url(const std::vector<std::string>& names) {
+std::optional<ConfiguredAddress> first_env_address(const std::vector<std::string>& names) {
   for (const auto& name : names) {
     auto value = common::env::get_utf8(name);
     if (!value) continue;
     std::string_view trimmed = common::trim(*value);
     if (trimmed.empty()) continue;
-    return without_trailing_slashes(trimmed);
+    return ConfiguredAddress{without_trailing_slashes(trimmed), name};
   }
   return std::nullopt;
 }
 
-std::string resolve_api_base_url() {
-  if (auto v = first_env_url({"ORVIK_WEB_API_URL", "VITE_WEB_API_URL"})) return *v;
-  if (auto v = first_env_url({"ORVIK_WEB_URL", "VITE_WEB_URL"})) return *v;
-  return std::string(kDefaultWebOrigin);
+std::optional<std::string> first_env_url(const std::vector<std::string>& names) {
+  if (auto found = first_env_address(names)) return std::move(found->text);
+  return std::nullopt;
+}
+
+ConfiguredAddress resolve_api_base() {
+  if (auto v = first_env_address({"ORVIK_WEB_API_URL", "VITE_WEB_API_URL"})) return *v;
+  if (auto v = first_env_address({"ORVIK_WEB_URL", "VITE_WEB_URL"})) return *v;
+  return ConfiguredAddress{std::string(kDefaultWebOrigin), std::string(kBuiltInAddress)};
+}
+
+std::string resolve_api_base_url() { return resolve_api_base().text; }
+
+ConfiguredAddress resolve_base(const std::optional<std::string>& explicit_value, std::string_view explicit_setting,
+                               const std::vector<std::string>& names, const std::vector<std::string>& /*dev_names*/) {
+  if (explicit_value) {
+    std::string_view trimmed = common::trim(*explicit_value);
+    if (!trimmed.empty()) return ConfiguredAddress{without_trailing_slashes(trimmed), std::string(explicit_setting)};
+  }
+  if (auto v = first_env_address(names)) return *v;
+  return ConfiguredAddress{std::string(kDefaultWebOrigin), std::string(kBuiltInAddress)};
 }
 
 std::string resolve_base_url(const std::optional<std::string>& explicit_value, const std::vector<std::string>& names,
-                             const std::vector<std::string>& /*dev_names*/) {
-  if (explicit_value) {
-    std::string_view trimmed = common::trim(*explicit_value);
-    if (!trimmed.empty()) return without_trailing_slashes(trimmed);
-  }
-  if (auto v = first_env_url(names)) return *v;
-  return std::string(kDefaultWebOrigin);
+                             const std::vector<std::string>& dev_names) {
+  return resolve_base(explicit_value, "", names, dev_names).text;
 }
 
 Result<std::pair<Url, std::optional<std::string>>> prepare_localhost_request_url(Url url) {
@@ -66,7 +78,11 @@ Result<common::http::Request> apply_original_host_header(common::http::Request r
 Result<common::http::Request> web_api_request(std::string method, std::string_view url_text) {
   auto url = Url::parse(url_text);
   if (!url) return fail("INVALID_REQUEST_URL: " + url.error());
-  auto prepared = prepare_localhost_request_url(std::move(*url));
+  return web_api_request(std::move(method), std::move(*url));
+}
+
+Result<common::http::Request> web_api_request(std::string method, Url url) {
+  auto prepared = prepare_localhost_request_url(std::move(url));
   if (!prepared) return fail(prepared.error());
   common::http::Request request(std::move(method), prepared->first.serialize());
   return apply_original_host_header(std::move(request), prepared->second);

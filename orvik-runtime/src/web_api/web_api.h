@@ -15,6 +15,7 @@
 
 #include "common/http.h"
 #include "common/result.h"
+#include "web_api/request_address.h"
 #include "web_api/url.h"
 
 namespace orvik_runtime::web_api {
@@ -23,16 +24,24 @@ namespace orvik_runtime::web_api {
 inline constexpr std::string_view kDefaultWebOrigin = "https://app.orvik.ai";
 
 // The first variable of `names` that is set, valid UTF-8 and not blank,
-// trimmed and without trailing "/" (a value of slashes only gives "").
+// trimmed and without trailing "/" (a value of slashes only gives ""), with
+// the variable's name.
+std::optional<ConfiguredAddress> first_env_address(const std::vector<std::string>& names);
+// The text of first_env_address.
 std::optional<std::string> first_env_url(const std::vector<std::string>& names);
 
 // ORVIK_WEB_API_URL, VITE_WEB_API_URL, then ORVIK_WEB_URL, VITE_WEB_URL,
-// then the default origin.
+// then the default origin; with the variable that gave it.
+ConfiguredAddress resolve_api_base();
+// The text of resolve_api_base.
 std::string resolve_api_base_url();
 
-// The explicit value when not blank (without trailing "/"), else the first
-// usable variable of `names`, else the default origin. `dev_names` is
-// accepted and never read.
+// The explicit value when not blank (without trailing "/"; its setting is
+// `explicit_setting`), else the first usable variable of `names`, else the
+// default origin. `dev_names` is accepted and never read.
+ConfiguredAddress resolve_base(const std::optional<std::string>& explicit_value, std::string_view explicit_setting,
+                               const std::vector<std::string>& names, const std::vector<std::string>& dev_names = {});
+// The text of resolve_base.
 std::string resolve_base_url(const std::optional<std::string>& explicit_value,
                              const std::vector<std::string>& names,
                              const std::vector<std::string>& dev_names = {});
@@ -41,6 +50,8 @@ std::string resolve_base_url(const std::optional<std::string>& explicit_value,
 // "INVALID_REQUEST_URL: {}" (the parser's text), "INVALID_LOCALHOST_URL",
 // or the header-value error's text.
 Result<common::http::Request> web_api_request(std::string method, std::string_view url);
+// The same for a URL already read (see request_address.h).
+Result<common::http::Request> web_api_request(std::string method, Url url);
 
 // An "http" URL whose host ends in ".localhost" is rewritten to 127.0.0.1;
 // the second member is then the original host ("host" or "host:port").

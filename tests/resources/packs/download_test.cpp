@@ -18,6 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace orvik_runtime::resources;
 
+// The URL a download is given, read by the program's URL parser.
+orvik_runtime::web_api::Url address(const std::string& text) {
+  auto url = orvik_runtime::web_api::Url::parse(text);
+  EXPECT_TRUE(url) << text;
+  return url ? *url : orvik_runtime::web_api::Url();
+}
+
 uint64_t file_size_or_zero(const fs::path& p) {
   std::error_code ec;
   auto n = fs::file_size(p, ec);
@@ -45,7 +52,7 @@ TEST_F(Download, DigestsWhatItWritesAndReportsLargeTransfers) {
   SHA256(reinterpret_cast<const unsigned char*>(body.data()), body.size(), d);
 
   Recorder progress;
-  auto digest = download::download_file_with_progress(client_, server_.url() + "/pack.tar.zst", dir_ / "pack",
+  auto digest = download::download_file_with_progress(client_, address(server_.url() + "/pack.tar.zst"), dir_ / "pack",
                                                       body.size(), "node-runtime", progress);
   ASSERT_TRUE(digest) << digest.error();
   EXPECT_EQ(*digest, download::hex_encode(d));
@@ -60,12 +67,12 @@ TEST_F(Download, DigestsWhatItWritesAndReportsLargeTransfers) {
 
   // A total of 0 means no reports at all.
   Recorder quiet;
-  ASSERT_TRUE(download::download_file_with_progress(client_, server_.url() + "/pack.tar.zst", dir_ / "pack2", 0,
+  ASSERT_TRUE(download::download_file_with_progress(client_, address(server_.url() + "/pack.tar.zst"), dir_ / "pack2", 0,
                                                     "node-runtime", quiet));
   EXPECT_TRUE(quiet.seen.empty());
 
   // More bytes than the manifest announced are refused.
-  auto over = download::download_file_with_progress(client_, server_.url() + "/pack.tar.zst", dir_ / "pack3", 1024,
+  auto over = download::download_file_with_progress(client_, address(server_.url() + "/pack.tar.zst"), dir_ / "pack3", 1024,
                                                     "node-runtime", quiet);
   EXPECT_FALSE(over);
 }
@@ -111,7 +118,7 @@ TEST_F(Download, ReportsWhileTheTransferRuns) {
   } live;
   live.flag = &reported;
   auto digest = download::download_file_with_progress(
-      client_, "http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst", dir_ / "pack", kSize, "node-runtime", live);
+      client_, address("http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst"), dir_ / "pack", kSize, "node-runtime", live);
   slow.stop();
   serving.join();
   ASSERT_TRUE(digest) << digest.error();
@@ -148,7 +155,7 @@ TEST_F(Download, AnEndlessBodyStopsAtTheBound) {
                {"size 0", 0, 3u << 20, 3u << 20}};
   for (const auto& c : cases) {
     Recorder progress;
-    auto r = download::download_file_with_progress(client_, url, dir_ / "endless", c.total, "x", progress,
+    auto r = download::download_file_with_progress(client_, address(url), dir_ / "endless", c.total, "x", progress,
                                                    c.limit_without_total);
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error(), "response body is larger than " + std::to_string(c.bound) + " bytes") << c.name;
@@ -224,7 +231,7 @@ TEST(PackTransfer, ASlowTransferThatKeepsMovingCompletes) {
   ASSERT_TRUE(client) << client.error();
   orvik_test::TempDir dir;
   Recorder progress;
-  auto digest = download::download_file_with_progress(*client, server.url(), dir / "pack", body.size(), "node-runtime",
+  auto digest = download::download_file_with_progress(*client, address(server.url()), dir / "pack", body.size(), "node-runtime",
                                                       progress);
   ASSERT_TRUE(digest) << digest.error();
   EXPECT_EQ(*digest, orvik_test::sha256_hex(body));
@@ -255,7 +262,7 @@ TEST(PackTransfer, AStalledTransferEndsNamingTheLimit) {
     ASSERT_TRUE(client);
     orvik_test::TempDir dir;
     Recorder progress;
-    auto r = download::download_file_with_progress(*client, server.url(), dir / "pack", 1u << 20, "node-runtime",
+    auto r = download::download_file_with_progress(*client, address(server.url()), dir / "pack", 1u << 20, "node-runtime",
                                                    progress);
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error(), "transfer stalled: fewer than 4096 bytes arrived in 1 second") << c.name;
@@ -270,26 +277,26 @@ TEST_F(Download, FollowsUpToTenRedirects) {
     server_.redirect("/r" + std::to_string(i), i == 1 ? "/files/pack.sig" : "/r" + std::to_string(i - 1),
                      i % 2 ? 302 : 301);
   }
-  ASSERT_TRUE(download::download_file_basic(client_, server_.url() + "/r10", dir_ / "ten.sig"));
+  ASSERT_TRUE(download::download_file_basic(client_, address(server_.url() + "/r10"), dir_ / "ten.sig"));
   EXPECT_EQ(orvik_test::read_file(dir_ / "ten.sig"), "signature");
-  auto r = download::download_file_basic(client_, server_.url() + "/r11", dir_ / "eleven.sig");
+  auto r = download::download_file_basic(client_, address(server_.url() + "/r11"), dir_ / "eleven.sig");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "too many redirects (more than 10)");
   EXPECT_FALSE(fs::exists(dir_ / "eleven.sig"));
   // A redirect to a missing file is the missing file's failure.
   server_.redirect("/gone", "/files/none", 302);
-  r = download::download_file_basic(client_, server_.url() + "/gone", dir_ / "gone.sig");
+  r = download::download_file_basic(client_, address(server_.url() + "/gone"), dir_ / "gone.sig");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "Download failed: " + server_.url() + "/gone");
   EXPECT_FALSE(fs::exists(dir_ / "gone.sig"));
 }
 
 TEST_F(Download, MissingFileNamesTheAddress) {
-  auto r = download::download_file_basic(client_, server_.url() + "/nope.sig", dir_ / "nope.sig");
+  auto r = download::download_file_basic(client_, address(server_.url() + "/nope.sig"), dir_ / "nope.sig");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "Download failed: " + server_.url() + "/nope.sig");
   Recorder p;
-  auto d = download::download_file_with_progress(client_, server_.url() + "/nope", dir_ / "nope", 10, "x", p);
+  auto d = download::download_file_with_progress(client_, address(server_.url() + "/nope"), dir_ / "nope", 10, "x", p);
   ASSERT_FALSE(d);
   EXPECT_EQ(d.error(), "Download failed: " + server_.url() + "/nope");
 }

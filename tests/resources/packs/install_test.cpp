@@ -11,7 +11,9 @@
 #include "common/env.h"
 #include "common/process.h"
 #include "packs_fixture.h"
+#include "support/address_shapes.h"
 #include "support/listener.h"
+#include "support/recording_proxy.h"
 #include "resources/config.h"
 #include "resources/install.h"
 #include "resources/manifest.h"
@@ -390,6 +392,86 @@ TEST_F(Install, AddressesWithoutAnHttpSchemeAreNeverAskedFor) {
   }
   EXPECT_EQ(listener.connections(), 0u);
   EXPECT_EQ(server_.requests().size(), 0u);
+}
+
+// Every request of an installation (the release manifest, the pack
+// manifest, the pack files) reads its address one way, with every request of
+// the process going through a proxy that records the host asked for. A
+// refused address reaches nobody, fails the install with the refusal's own
+// text and is named on standard error by its variable, in a line of the
+// pack subsystem; a usable one is
+// asked for at the host it names; a failed download names the address
+// without its user and password.
+TEST_F(Install, EveryPackRequestReadsItsAddressOneWay) {
+  const std::string base_url = server_.url();
+  const int port = std::stoi(base_url.substr(base_url.rfind(':') + 1));
+  const auto shows_credentials = [](const std::string& text) {
+    return text.find(orvik_test::kAddressPassword) != std::string::npos ||
+           text.find(orvik_test::kAddressUser) != std::string::npos;
+  };
+  const auto messages = [this] {
+    std::string all;
+    for (const auto& status : progress_.seen) all += status.message.value_or("") + "\n";
+    return all;
+  };
+  orvik_test::RecordingProxy proxy;
+  orvik_test::RecordingProxy::InUse through(proxy);
+  auto client = config::build_client();
+  ASSERT_TRUE(client);
+
+  for (const auto& [address, why] : orvik_test::refused_addresses(port)) {
+    SCOPED_TRACE(address);
+    ScopedVar pack_base("ORVIK_RESOURCE_PACK_BASE_URL", address);
+    ScopedVar update("ORVIK_UPDATE_MANIFEST_URL", address);
+    testing::internal::CaptureStderr();
+    auto r = install(std::vector<std::string>{"node-runtime"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "INVALID_REQUEST_URL: " + why);
+    for (const char* variable : {"ORVIK_RESOURCE_PACK_BASE_URL", "ORVIK_UPDATE_MANIFEST_URL"}) {
+      EXPECT_NE(err.find("[resource-packs] " + std::string(variable) +
+                         " holds an address that cannot be used: INVALID_REQUEST_URL: " + why + "\n"),
+                std::string::npos)
+          << err;
+    }
+    EXPECT_FALSE(shows_credentials(err + messages())) << err;
+    // A release manifest that cannot be asked for leaves the application
+    // version as the resource version.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(install::manifest::resolve_resource_version(*client, "2.0.0"), "2.0.0");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(proxy.hosts_asked(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(server_.requests().size(), 0u);
+
+  const std::string version_path = "/res/2.0.0/" + config::platform_id() + "/";
+  for (const auto& shape : orvik_test::usable_addresses(port)) {
+    SCOPED_TRACE(shape.name);
+    ScopedVar pack_base("ORVIK_RESOURCE_PACK_BASE_URL", shape.address + "/res");
+    ScopedVar update("ORVIK_UPDATE_MANIFEST_URL", shape.address + "/latest.json");
+    // First the pack manifest is missing, then the pack it names.
+    server_.remove(prefix("2.0.0") + "manifest.json");
+    for (const std::string file : {"manifest.json", "node.tar.zst"}) {
+      if (file == "node.tar.zst") {
+        publish_manifest("2.0.0", {{"node-runtime", publish_pack("2.0.0", "node.tar.zst", kNodePack)}});
+        server_.remove(prefix("2.0.0") + "node.tar.zst");
+      }
+      proxy.clear();
+      server_.clear_requests();
+      testing::internal::CaptureStderr();
+      auto r = install(std::vector<std::string>{"node-runtime"});
+      const std::string err = testing::internal::GetCapturedStderr();
+      ASSERT_FALSE(r) << file;
+      EXPECT_EQ(r.error(), "Download failed: " + shape.display + version_path + file);
+      EXPECT_FALSE(shows_credentials(r.error() + err + messages())) << err;
+      const auto asked = proxy.hosts_asked();
+      EXPECT_FALSE(asked.empty());
+      for (const auto& host : asked) EXPECT_EQ(host, shape.host_header);
+      const auto paths = server_.requests();
+      ASSERT_FALSE(paths.empty());
+      EXPECT_EQ(paths.back(), version_path + file);
+    }
+  }
 }
 
 TEST_F(Install, ConcurrentInstallationsRunOneAfterTheOther) {

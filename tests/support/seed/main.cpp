@@ -19,7 +19,6 @@
 #include "auth/mod.h"
 #include "auth/secret_store.h"
 #include "auth/service.h"
-#include "common/http.h"
 #include "common/random.h"
 #include "common/sqlite.h"
 #include "common/time.h"
@@ -28,7 +27,7 @@
 #include "sessions/schedule_retry.h"
 #include "sessions/session_core.h"
 #include "sessions/store.h"
-#include "web_api/url.h"
+#include "web_api/request_address.h"
 
 namespace {
 
@@ -115,10 +114,10 @@ std::optional<int> schedule_count(const std::string& text) {
   return n;
 }
 
-// An address the worker can send its requests to: one the HTTP client takes
-// (http or https, then "//") and the URL parser reads (a host, a port).
+// An address the worker can send its requests to, read as the worker reads
+// every request's address.
 bool usable_backend(const std::string& text) {
-  return orvik_runtime::common::http::check_request_url(text) && orvik_runtime::web_api::Url::parse(text);
+  return orvik_runtime::web_api::parse_request_address(text).has_value();
 }
 
 // Reads the arguments; a text for the first one that cannot be used.

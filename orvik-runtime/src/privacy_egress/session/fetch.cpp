@@ -99,9 +99,8 @@ class Rfc3339 {
 
 }  // namespace
 
-std::string local_session_url(std::string_view base_url) {
-  while (!base_url.empty() && base_url.back() == '/') base_url.remove_suffix(1);
-  return std::string(base_url) + kLocalSessionRoute;
+Result<web_api::Url> local_session_url(std::string_view base_url) {
+  return web_api::join_request_address(base_url, kLocalSessionRoute);
 }
 
 jr::Read<LocalSessionResponse> parse_local_session_response(std::string_view body) {
@@ -188,7 +187,9 @@ Result<LocalPrivacySession> fetch_local_privacy_session(const std::optional<std:
                                                         const std::string& access_token,
                                                         const http::Client& client,
                                                         const common::CancellationToken* cancel) {
-  http::Request request("POST", local_session_url(base_url));
+  auto url = local_session_url(base_url);
+  if (!url) return fail(std::string(kRequestFailed) + url.error());
+  http::Request request("POST", url->serialize());
   request.header("Authorization", "Bearer " + access_token, /*sensitive=*/true);
   if (organization_id) {
     std::string_view trimmed = common::trim(*organization_id);

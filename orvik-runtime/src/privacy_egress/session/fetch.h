@@ -19,6 +19,7 @@
 #include "common/result.h"
 #include "privacy_egress/config.h"
 #include "privacy_egress/session/policy.h"
+#include "web_api/request_address.h"
 
 namespace orvik_runtime::privacy_egress::session {
 
@@ -55,8 +56,10 @@ Result<LocalPrivacySession> fetch_local_privacy_session(const std::optional<std:
                                                         const common::http::Client& client,
                                                         const common::CancellationToken* cancel = nullptr);
 
-// base without its trailing "/" characters, then "/api/ai/privacy/local-session".
-std::string local_session_url(std::string_view base_url);
+// The base read as a request address with "/api/ai/privacy/local-session"
+// joined to its path (web_api::join_request_address), or
+// "INVALID_REQUEST_URL: {}".
+Result<web_api::Url> local_session_url(std::string_view base_url);
 
 // Parses the answer body (the strict reader's text on failure, without the
 // "malformed" prefix).
