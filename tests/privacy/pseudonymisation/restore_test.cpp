@@ -256,9 +256,10 @@ TEST(Restore, OneLevelThatFitsIsRestoredWholeWhenTheFirstPassIsRefused) {
   EXPECT_EQ(restore_display_text(answer, map), one_level);
 }
 
-// An answer above the ceiling that restoring shrinks comes back whole: only
-// growth is held to the ceiling. (The filter's bracketed form, and the plain
-// form of any other key.)
+// An answer above the ceiling that restoring shrinks comes back whole, and
+// no limit is said to have held it back: only growth is held to the
+// ceiling. (The filter's bracketed form, and the plain form of any other
+// key.)
 TEST(Restore, AnAnswerAboveTheCeilingThatRestoringShrinksComesBackWhole) {
   for (const std::string p : {"[ORVIK_EMAIL_TAAAAAAAAAAAAB]", "<[ORVIK_EMAIL_TAB]>"}) {
     const std::string value(p.size() - 2, 'v');
@@ -267,9 +268,10 @@ TEST(Restore, AnAnswerAboveTheCeilingThatRestoringShrinksComesBackWhole) {
     std::string answer;
     answer.reserve(count * p.size());
     for (size_t i = 0; i < count; ++i) answer += p;
-    const std::string restored = restore_display_text(answer, map);
-    ASSERT_EQ(restored.size(), count * value.size()) << p;
-    EXPECT_EQ(restored.find(p), std::string::npos) << p;
+    const RestoredText restored = restore_answer_text(answer, map);
+    ASSERT_EQ(restored.text.size(), count * value.size()) << p;
+    EXPECT_EQ(restored.text.find(p), std::string::npos) << p;
+    EXPECT_FALSE(restored.stop) << p << ": " << restored.stop->text();
   }
 }
 
