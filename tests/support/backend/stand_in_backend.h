@@ -167,6 +167,11 @@ class StandInBackend {
   // The answer text; by default the text of the last message's content is
   // echoed back, so placeholders sent out come back in the answer.
   void set_generation_reply(std::optional<std::string> text);
+  // The answer text made from the text of the last message (what the echo
+  // quotes after "echo: "), as a model that works with what it was sent
+  // would write it; used in place of the echo while set. It runs on the
+  // server's thread.
+  void set_generation_reply_from(std::function<std::string(const std::string& last_message)> make);
 
   std::vector<RecordedRequest> requests() const;
   std::vector<RecordedRequest> requests_to(const std::string& path) const;
