@@ -597,15 +597,9 @@ TEST_F(ChatCall, AnAnswerThatRestoringWouldTakePastItsLimitIsRestoredFromTheStar
                                                 {"reversible", true},
                                                 {"maxMatchLength", 1 << 20}}});
   backend.set_session(session);
-  auto placeholder_in = [](const std::string& sent) {
-    const size_t start = sent.find("[ORVIK_");
-    const size_t end = sent.find(']', start);
-    return start == std::string::npos || end == std::string::npos ? std::string()
-                                                                    : sent.substr(start, end + 1 - start);
-  };
-  backend.set_generation_reply_from([placeholder_in](const std::string& sent) {
+  backend.set_generation_reply_from([](const std::string& sent) {
     std::string answer = "Copies:";
-    for (int i = 0; i < 700; ++i) answer += " " + placeholder_in(sent);
+    for (int i = 0; i < 700; ++i) answer += " " + orvik_test::first_placeholder(sent);
     return answer;
   });
   const std::string value(100000, 'Q');
@@ -617,11 +611,13 @@ TEST_F(ChatCall, AnAnswerThatRestoringWouldTakePastItsLimitIsRestoredFromTheStar
   ASSERT_TRUE(r) << r.error().message << "\n" << log;
   const std::string sent = backend.requests_to(orvik_test::kGenerationPath).at(0).body;
   ASSERT_EQ(sent.find(value), std::string::npos);
-  const std::string placeholder = placeholder_in(sent);
+  const std::string placeholder = orvik_test::first_placeholder(sent);
   ASSERT_EQ(placeholder.rfind("[ORVIK_", 0), 0u) << sent;
 
-  // Restored from the start, the placeholders that did not fit at the end.
+  // Restored from the start, the placeholders that did not fit at the end:
+  // one more would take it past 64 MiB.
   EXPECT_LE(r->text.size(), 64u << 20);
+  EXPECT_GT(r->text.size() + value.size() - placeholder.size(), 64u << 20);
   EXPECT_TRUE(r->text.starts_with("Copies: " + value + " " + value + " ")) << r->text.substr(0, 200);
   EXPECT_TRUE(r->text.ends_with(" " + placeholder + " " + placeholder)) << r->text.substr(r->text.size() - 200);
   size_t left = 0;
@@ -630,8 +626,8 @@ TEST_F(ChatCall, AnAnswerThatRestoringWouldTakePastItsLimitIsRestoredFromTheStar
   ASSERT_LT(left, 700u);
   EXPECT_EQ(r->text.size(), 7 + 700 * (1 + placeholder.size()) + (700 - left) * (value.size() - placeholder.size()));
   ASSERT_TRUE(r->restore_stop);
-  EXPECT_EQ(*r->restore_stop,
-            (orvik_runtime::privacy::RestoreStop{orvik_runtime::privacy::RestoreStop::Limit::Ceiling, 64u << 20, left}));
+  using orvik_runtime::privacy::RestoreStop;
+  EXPECT_EQ(*r->restore_stop, (RestoreStop{RestoreStop::Limit::Ceiling, 64u << 20, left}));
   EXPECT_NE(log.find("\n[privacy] answer not restored whole: restoring it would pass the limit of 67108864 bytes"
                      " (64 MiB); " + std::to_string(left) + " placeholders left\n"),
             std::string::npos)

@@ -268,19 +268,13 @@ TEST_F(Dispatch, AnAnswerWhoseRestoreALimitStopsCompletesAndSaysHowManyPlacehold
     return json{{"id", id}, {"pattern", pattern}, {"action", "tokenize"}, {"reversible", true},
                 {"maxMatchLength", longest}};
   };
-  session.policy["customRules"] = json::array({rule("org.code", "Q{1000,}", 1 << 20), rule("org.ref", "ref:\\S{1,60}", 64)});
+  session.policy["customRules"] =
+      json::array({rule("org.code", "Q{1000,}", 1 << 20), rule("org.ref", "ref:\\S{1,60}", 64)});
   backend_.set_session(session);
   const std::string code(100000, 'Q');
   seed_schedules(1, "Keep ref:" + code + " safe.");
-  // The first placeholder of a text.
-  auto placeholder_in = [](const std::string& text) {
-    const size_t start = text.find("[ORVIK_");
-    const size_t end = text.find(']', start);
-    return start == std::string::npos || end == std::string::npos ? std::string()
-                                                                    : text.substr(start, end + 1 - start);
-  };
-  backend_.set_generation_reply_from([placeholder_in](const std::string& sent) {
-    const std::string outer = placeholder_in(sent);
+  backend_.set_generation_reply_from([](const std::string& sent) {
+    const std::string outer = orvik_test::first_placeholder(sent);
     return "See " + outer + ", " + outer + " and " + outer + ".";
   });
   const json result = dispatch_once();
@@ -289,7 +283,7 @@ TEST_F(Dispatch, AnAnswerWhoseRestoreALimitStopsCompletesAndSaysHowManyPlacehold
   const std::string sent = backend_.requests_to(orvik_test::kGenerationPath).at(0).body;
   ASSERT_EQ(sent.find(code), std::string::npos);
   ASSERT_EQ(sent.find("ref:"), std::string::npos) << sent;
-  ASSERT_EQ(placeholder_in(sent).rfind("[ORVIK_ORG_RULE_", 0), 0u) << sent;
+  ASSERT_EQ(orvik_test::first_placeholder(sent).rfind("[ORVIK_ORG_RULE_", 0), 0u) << sent;
 
   // The run, its node and its schedule completed, as after any answer; the
   // answer is restored one level, the codes' placeholders left in it.
@@ -298,7 +292,7 @@ TEST_F(Dispatch, AnAnswerWhoseRestoreALimitStopsCompletesAndSaysHowManyPlacehold
   EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
   const auto answer = rows("SELECT content FROM session_messages WHERE role = 'assistant'");
   ASSERT_EQ(answer.size(), 1u);
-  const std::string inner = placeholder_in(answer[0]);
+  const std::string inner = orvik_test::first_placeholder(answer[0]);
   ASSERT_EQ(inner.rfind("[ORVIK_ORG_RULE_", 0), 0u) << answer[0];
   EXPECT_EQ(answer[0], "See ref:" + inner + ", ref:" + inner + " and ref:" + inner + ".");
   // The event names the limit (twice the answer's size after one level,

@@ -367,7 +367,8 @@ TEST(Restore, WhatTheSizeLimitsHoldBackIsCountedAndOnlyThat) {
        }},
       {"a nested restore that fills the ceiling exactly",
        [&] {
-         return Restoring{a, map_of(Entry{a, std::string(kMaxRestoredBytes - mib, 'a') + x}, Entry{x, std::string(mib, 'x')}),
+         return Restoring{a,
+                          map_of(Entry{a, std::string(kMaxRestoredBytes - mib, 'a') + x}, Entry{x, std::string(mib, 'x')}),
                           {{"a", kMaxRestoredBytes - mib}, {"x", mib}}, std::nullopt};
        }},
       {"one level past the ceiling, cut where a placeholder reaches it exactly",

@@ -301,6 +301,12 @@ std::string PrivacySessionSpec::to_body() const {
   return out.dump();
 }
 
+std::string first_placeholder(std::string_view text) {
+  const size_t start = text.find("[ORVIK_");
+  const size_t end = start == std::string_view::npos ? start : text.find(']', start);
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(start, end + 1 - start));
+}
+
 std::string sha256_hex(std::string_view bytes) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);

@@ -187,6 +187,11 @@ class StandInBackend {
   std::unique_ptr<Impl> impl_;
 };
 
+// The first placeholder of the filter ("[ORVIK_" up to the next "]") in a
+// text, such as the body a filtered request carried; empty when there is
+// none.
+std::string first_placeholder(std::string_view text);
+
 // Lower-case hexadecimal SHA-256 and HMAC-SHA256, computed independently of
 // the code under test.
 std::string sha256_hex(std::string_view bytes);
