@@ -583,6 +583,60 @@ TEST_F(ChatCall, PolicyOnFiltersTheBodyAndRestoresTheAnswer) {
   EXPECT_NE(kept.find(r->restore_map.begin()->first), std::string::npos) << kept;
 }
 
+// The model repeats the placeholder of a 100,000-byte value 700 times, so
+// that restoring its answer would pass 64 MiB: the answer comes back
+// restored from the start as far as the limit lets it, with the rest of the
+// placeholders as the model wrote them, and the call says how many.
+TEST_F(ChatCall, AnAnswerThatRestoringWouldTakePastItsLimitIsRestoredFromTheStartAndSaysSo) {
+  egress::reset_for_testing();
+  sign_in();
+  orvik_test::PrivacySessionSpec session;
+  session.policy["customRules"] = Json::array({{{"id", "org.code"},
+                                                {"pattern", "Q{1000,}"},
+                                                {"action", "tokenize"},
+                                                {"reversible", true},
+                                                {"maxMatchLength", 1 << 20}}});
+  backend.set_session(session);
+  backend.set_generation_reply_from([](const std::string& sent) {
+    std::string answer = "Copies:";
+    for (int i = 0; i < 700; ++i) answer += " " + orvik_test::first_placeholder(sent);
+    return answer;
+  });
+  const std::string value(100000, 'Q');
+  auto items = conversation();
+  items.back()["content"] = "Keep " + value + " safe.";
+  testing::internal::CaptureStderr();
+  auto r = chat_completions_detailed(config, items, {}, {}, cancel);
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(r) << r.error().message << "\n" << log;
+  const std::string sent = backend.requests_to(orvik_test::kGenerationPath).at(0).body;
+  ASSERT_EQ(sent.find(value), std::string::npos);
+  const std::string placeholder = orvik_test::first_placeholder(sent);
+  ASSERT_EQ(placeholder.rfind("[ORVIK_", 0), 0u) << sent;
+
+  // Restored from the start, the placeholders that did not fit at the end:
+  // one more would take it past 64 MiB.
+  EXPECT_LE(r->text.size(), 64u << 20);
+  EXPECT_GT(r->text.size() + value.size() - placeholder.size(), 64u << 20);
+  EXPECT_TRUE(r->text.starts_with("Copies: " + value + " " + value + " ")) << r->text.substr(0, 200);
+  EXPECT_TRUE(r->text.ends_with(" " + placeholder + " " + placeholder)) << r->text.substr(r->text.size() - 200);
+  size_t left = 0;
+  for (size_t at = r->text.find(placeholder); at != std::string::npos; at = r->text.find(placeholder, at + 1)) ++left;
+  ASSERT_GT(left, 0u);
+  ASSERT_LT(left, 700u);
+  EXPECT_EQ(r->text.size(), 7 + 700 * (1 + placeholder.size()) + (700 - left) * (value.size() - placeholder.size()));
+  ASSERT_TRUE(r->restore_stop);
+  using orvik_runtime::privacy::RestoreStop;
+  EXPECT_EQ(*r->restore_stop, (RestoreStop{RestoreStop::Limit::Ceiling, 64u << 20, left}));
+  EXPECT_NE(log.find("\n[privacy] answer not restored whole: restoring it would pass the limit of 67108864 bytes"
+                     " (64 MiB); " + std::to_string(left) + " placeholders left\n"),
+            std::string::npos)
+      << log;
+  // The conversation keeps the answer as the model wrote it.
+  ASSERT_EQ(r->output_items.size(), 1u);
+  EXPECT_EQ(r->output_items[0]["content"].get<std::string>().size(), 7 + 700 * (1 + placeholder.size()));
+}
+
 TEST_F(ChatCall, StaleSessionIsRefreshedOnceAndRetried) {
   egress::reset_for_testing();
   sign_in();

@@ -254,6 +254,67 @@ TEST_F(Dispatch, GatewayErrorBodyFailsTheNodeWithItsCodeAndMessage) {
   EXPECT_NE(node[0].find("model is not enabled"), std::string::npos) << node[0];
 }
 
+// A reference rule takes up to 60 characters after "ref:"; a code rule,
+// runs of a thousand or more "Q". The code of the goal goes out as one
+// placeholder, and "ref:" with that placeholder as another, whose value
+// holds the first. The model writes the outer placeholder three times:
+// restoring the codes in it too would make the answer far more than twice
+// as large as one level of restore, so restore stops at that limit. The run
+// completes with the answer restored one level (the three inner
+// placeholders left in it), and says so in an event and on stderr.
+TEST_F(Dispatch, AnAnswerWhoseRestoreALimitStopsCompletesAndSaysHowManyPlaceholdersAreLeft) {
+  orvik_test::PrivacySessionSpec session;
+  auto rule = [](const char* id, const char* pattern, uint64_t longest) {
+    return json{{"id", id}, {"pattern", pattern}, {"action", "tokenize"}, {"reversible", true},
+                {"maxMatchLength", longest}};
+  };
+  session.policy["customRules"] =
+      json::array({rule("org.code", "Q{1000,}", 1 << 20), rule("org.ref", "ref:\\S{1,60}", 64)});
+  backend_.set_session(session);
+  const std::string code(100000, 'Q');
+  seed_schedules(1, "Keep ref:" + code + " safe.");
+  backend_.set_generation_reply_from([](const std::string& sent) {
+    const std::string outer = orvik_test::first_placeholder(sent);
+    return "See " + outer + ", " + outer + " and " + outer + ".";
+  });
+  const json result = dispatch_once();
+  EXPECT_EQ(result["errors"], json::array()) << last_stderr_;
+  ASSERT_EQ(result["runIds"].size(), 1u);
+  const std::string sent = backend_.requests_to(orvik_test::kGenerationPath).at(0).body;
+  ASSERT_EQ(sent.find(code), std::string::npos);
+  ASSERT_EQ(sent.find("ref:"), std::string::npos) << sent;
+  ASSERT_EQ(orvik_test::first_placeholder(sent).rfind("[ORVIK_ORG_RULE_", 0), 0u) << sent;
+
+  // The run, its node and its schedule completed, as after any answer; the
+  // answer is restored one level, the codes' placeholders left in it.
+  EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"completed|NULL"});
+  EXPECT_EQ(rows("SELECT status FROM workflow_nodes"), std::vector<std::string>{"completed"});
+  EXPECT_EQ(rows("SELECT status FROM schedule_runs"), std::vector<std::string>{"completed"});
+  const auto answer = rows("SELECT content FROM session_messages WHERE role = 'assistant'");
+  ASSERT_EQ(answer.size(), 1u);
+  const std::string inner = orvik_test::first_placeholder(answer[0]);
+  ASSERT_EQ(inner.rfind("[ORVIK_ORG_RULE_", 0), 0u) << answer[0];
+  EXPECT_EQ(answer[0], "See ref:" + inner + ", ref:" + inner + " and ref:" + inner + ".");
+  // The event names the limit (twice the answer's size after one level,
+  // plus 4096 bytes) and the placeholders left, just before the node's
+  // completion; stderr says the same.
+  const std::string limit = std::to_string(2 * answer[0].size() + 4096);
+  EXPECT_EQ(rows("SELECT type, payload_json FROM agent_events WHERE seq BETWEEN 3 AND 6 ORDER BY seq"),
+            (std::vector<std::string>{
+                "workflow.node.started|{\"nodeId\":\"task_main\",\"type\":\"task\"}",
+                "privacy.restore.stopped|{\"limitBytes\":" + limit + ",\"nodeId\":\"task_main\",\"placeholdersLeft\":3}",
+                "workflow.node.completed|" + json{{"nodeId", "task_main"},
+                                                  {"output", {{"reasoningSummary", nullptr},
+                                                              {"text", answer[0]},
+                                                              {"usage", nullptr}}}}.dump(),
+                "workflow.completed|{\"completedNodes\":1}"}));
+  EXPECT_NE(last_stderr_.find("\n[privacy] answer not restored whole: restoring its nested placeholders would pass " +
+                              limit + " bytes (twice its size after one level of replacement, plus 4096 bytes);"
+                              " 3 placeholders left\n"),
+            std::string::npos)
+      << last_stderr_;
+}
+
 TEST_F(Dispatch, ANamedSkillThatCannotBeFoundFailsTheRun) {
   seed({"--root", ws().string(), "--skill", " report-writer ", "--prompt", ""});
   const json result = dispatch_once();

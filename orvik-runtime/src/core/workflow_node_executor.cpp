@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "core/workflow_runtime.h"
 #include "llm/chat.h"
+#include "privacy/restore.h"
 #include "sessions/agent_runs.h"
 #include "sessions/store.h"
 #include "sessions/workflow.h"
@@ -32,9 +33,16 @@ json task_output(const llm::LlmChatResponse& response) {
               {"usage", usage}};
 }
 
-Result<json> call_model(const llm::UniversalRequestCorrelation& correlation,
-                        const sessions::WorkflowNode& node, std::string_view goal,
-                        const llm::LlmChatConfig& config, const common::CancellationToken& cancel) {
+// A task node's answer: its output, and what held the restore of its text
+// back, when a size limit did.
+struct TaskAnswer {
+  json output;
+  std::optional<privacy::RestoreStop> restore_stop;
+};
+
+Result<TaskAnswer> call_model(const llm::UniversalRequestCorrelation& correlation,
+                              const sessions::WorkflowNode& node, std::string_view goal,
+                              const llm::LlmChatConfig& config, const common::CancellationToken& cancel) {
   if (cancel.is_cancelled()) return fail("CANCELED");
   const std::string prompt = task_prompt(node, goal);
   const auto strings = PromptStrings::snapshot(config.base_url);
@@ -43,7 +51,11 @@ Result<json> call_model(const llm::UniversalRequestCorrelation& correlation,
   options.correlation = correlation;
   auto response = llm::chat_completions(config, items, {}, std::move(options), cancel);
   if (!response) return fail(response.error());
-  return task_output(*response);
+  return TaskAnswer{task_output(*response), response->restore_stop};
+}
+
+json restore_stopped_payload(std::string_view node_id, const privacy::RestoreStop& stop) {
+  return json{{"nodeId", node_id}, {"limitBytes", stop.limit_bytes}, {"placeholdersLeft", stop.placeholders_left}};
 }
 
 }  // namespace
@@ -113,9 +125,17 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
   if (!started) return fail(started.error());
 
   Result<json> result;
-  if (node.node_type == "task") {
-    result = test_mode ? execute_task_node_stub(goal, node)
-                       : call_model(correlation, node, goal, config, cancel);
+  std::optional<privacy::RestoreStop> restore_stop;
+  if (node.node_type == "task" && test_mode) {
+    result = execute_task_node_stub(goal, node);
+  } else if (node.node_type == "task") {
+    auto answer = call_model(correlation, node, goal, config, cancel);
+    if (answer) {
+      result = std::move(answer->output);
+      restore_stop = answer->restore_stop;
+    } else {
+      result = fail(std::move(answer.error()));
+    }
   } else {
     result = json{{"status", "skipped-non-task"}};
   }
@@ -130,6 +150,10 @@ Result<json> run_single_node(llm::UniversalRequestCorrelation correlation,
       if (!state) return fail(state.error());
       (void)sessions::insert_run_checkpoint(db, run_id, node.node_id,
                                             json{{"status", "completed"}, {"output", *result}}, ended_at);
+      if (restore_stop) {
+        (void)sessions::insert_agent_event(db, run_id, kRestoreStoppedEvent,
+                                           restore_stopped_payload(node.node_id, *restore_stop), ended_at);
+      }
       (void)sessions::insert_agent_event(db, run_id, "workflow.node.completed",
                                          json{{"nodeId", node.node_id}, {"output", *result}}, ended_at);
       return {};

@@ -27,8 +27,15 @@ namespace orvik_runtime::core::workflow_runtime::workflow_node_executor {
 inline constexpr std::string_view kSystemPromptName = "workflowNode.system";
 inline constexpr std::string_view kDefaultSystemPrompt = "Execute this workflow node safely.";
 
+// The event of a task node whose answer a size limit kept from being restored
+// whole: {"limitBytes","nodeId","placeholdersLeft"}. The node completes all
+// the same, its output's "text" keeping the placeholders left.
+inline constexpr std::string_view kRestoreStoppedEvent = "privacy.restore.stopped";
+
 // Runs one node and returns its output, or its error text. In test mode a
 // task node makes no model call and returns a canned output. A task node's
+// answer that a size limit kept from being restored whole is written with
+// kRestoreStoppedEvent just before "workflow.node.completed". A task node's
 // model call honours `cancel`; cancelled before it starts, the call is not
 // made and the node fails with "CANCELED". The node's start (state,
 // checkpoint, event) and its end are one transaction each, tried again as

@@ -98,7 +98,9 @@ std::expected<LlmChatResponse, LlmChatError> finish(const std::string& text,
   UniversalGenerationResponse& answer = *parsed;
 
   LlmChatResponse out;
-  out.text = restore.restore_text(answer.output.text);
+  privacy::RestoredText restored = restore.restore(answer.output.text);
+  out.text = std::move(restored.text);
+  out.restore_stop = restored.stop;
   out.reasoning_summary = non_empty_string(answer.reasoning_summary);
   out.reasoning_block = answer.reasoning_block;
   if (auto lead = reasoning_lead_item(answer.reasoning_block)) out.output_items.push_back(std::move(*lead));
@@ -119,12 +121,17 @@ std::expected<LlmChatResponse, LlmChatError> finish(const std::string& text,
   out.usage = answer.usage;
   out.diagnostics = std::move(answer.diagnostics);
   out.model_turn = std::move(answer.model_turn);
+  if (out.restore_stop) log_line(answer_not_restored_whole(*out.restore_stop));
   log_line("[BACKEND] Response: tool_calls=" + describe_tool_calls(out.tool_calls) +
            ", output_text_chars=" + std::to_string(count_chars(out.text)));
   return out;
 }
 
 }  // namespace
+
+std::string answer_not_restored_whole(const privacy::RestoreStop& stop) {
+  return "[privacy] answer not restored whole: " + stop.text();
+}
 
 std::string describe_tool_calls(const std::vector<LlmToolCall>& calls) {
   std::string out = "[";

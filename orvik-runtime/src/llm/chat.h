@@ -9,7 +9,10 @@
 // cancellation token is honoured while waiting for a privacy session, while
 // sending until the answer's head arrives, and during retry waits; an
 // answer's body is then read to its end.
-// Diagnostics go to standard error as "[BACKEND] ..." lines.
+// Diagnostics go to standard error as "[BACKEND] ..." lines. An answer
+// that a size limit kept from being restored whole is still the call's
+// answer, with the placeholders left in it; the call says so in a
+// "[privacy] ..." line and in `LlmChatResponse::restore_stop`.
 //
 // Limits: an answer is read up to `kMaxAnswerBytes` after decompression (a
 // larger one fails with the HTTP client's text naming the limit); the body
@@ -32,6 +35,7 @@
 #include "llm/chat_config.h"
 #include "llm/generation_request.h"
 #include "llm/universal_response.h"
+#include "privacy/restore.h"
 
 namespace orvik_runtime::llm {
 
@@ -54,6 +58,9 @@ struct LlmChatResponse {
   std::vector<Json> output_items;  // lead reasoning, function calls, assistant message
   std::vector<LlmToolCall> tool_calls;
   std::map<std::string, std::string> restore_map;
+  // Set when a size limit held the restore of `text` back: `text` keeps the
+  // placeholders it did not get to.
+  std::optional<privacy::RestoreStop> restore_stop;
   std::optional<std::string> reasoning_summary;
   std::optional<ReasoningBlock> reasoning_block;
   std::optional<UniversalUsage> usage;
@@ -102,6 +109,10 @@ UniversalGenerationRequest build_generation_request(const LlmChatConfig& config,
 // kMaxQuotedErrorBytes, else its first bytes (cut on a character boundary)
 // and "… [cut: N bytes in all]".
 std::string quoted_error_body(std::string_view body);
+
+// The line a call prints when a size limit held the restore of its answer
+// back: "[privacy] answer not restored whole: " and the stop's text.
+std::string answer_not_restored_whole(const privacy::RestoreStop& stop);
 
 // The list of kept tool calls as the response line shows it:
 // [("name", "id"), ...].

@@ -221,15 +221,30 @@ class BracketRestorer {
   std::unordered_map<std::string_view, uint32_t> rank_of_;
 };
 
-std::string restore_bracketed(std::string_view text, const RestoreMap& map) {
+// The stop of a restore that `limit` held back, leaving `left` placeholders
+// of the map in its result; none when it left none.
+std::optional<RestoreStop> stop_at(uint64_t limit, uint64_t left) {
+  if (left == 0) return std::nullopt;
+  const auto kind = limit == kMaxRestoredBytes ? RestoreStop::Limit::Ceiling : RestoreStop::Limit::Growth;
+  return RestoreStop{kind, limit, left};
+}
+
+RestoredText restore_bracketed(std::string_view text, const RestoreMap& map) {
   BracketRestorer restorer(map);
   const auto found = restorer.scan(text, 0);
   const uint64_t one_level = restorer.one_level_size(text, found);
-  if (one_level > kMaxRestoredBytes) return restorer.one_level(text, found, kMaxRestoredBytes);
+  // Held back at one level: the placeholders left are counted in what it
+  // gives, values put in included (one scan, only when a limit applied).
+  auto held_back = [&](uint64_t limit) {
+    std::string out = restorer.one_level(text, found, limit);
+    const auto stop = stop_at(limit, restorer.scan(out, 0).size());
+    return RestoredText{std::move(out), stop};
+  };
+  if (one_level > kMaxRestoredBytes) return held_back(kMaxRestoredBytes);
   const uint64_t limit = std::min<uint64_t>(kMaxRestoredBytes, 2 * one_level + kRestoreSlackBytes);
 
   auto first = restorer.pass(text, found, limit);
-  if (!first) return restorer.one_level(text, found, limit);
+  if (!first) return held_back(limit);
   std::string result = std::move(*first);
   // A later filter pass may have cut into an older placeholder, so that the
   // older one is whole again only once the newer one is restored: passes go
@@ -238,10 +253,11 @@ std::string restore_bracketed(std::string_view text, const RestoreMap& map) {
     const auto again = restorer.scan(result, 0);
     if (again.empty()) break;
     auto next = restorer.pass(result, again, limit);
-    if (!next || *next == result) break;
+    if (!next) return RestoredText{std::move(result), stop_at(limit, again.size())};
+    if (*next == result) break;
     result = std::move(*next);
   }
-  return result;
+  return RestoredText{std::move(result), std::nullopt};
 }
 
 // ---------------------------------------------------------------------------
@@ -295,19 +311,37 @@ std::optional<std::string> plain_pass(std::string_view text, const std::vector<c
   return result;
 }
 
-std::string restore_plain(std::string_view text, const RestoreMap& map) {
+// Occurrences of the map's placeholders in `text`, each placeholder's
+// counted on its own (non-overlapping, left to right).
+uint64_t plain_occurrences(std::string_view text, const RestoreMap& map) {
+  uint64_t count = 0;
+  for (const auto& [placeholder, value] : map) {
+    const char* end = text.data() + text.size();
+    for (const char* hit = find_bytes(text.data(), text.size(), placeholder); hit != nullptr;
+         hit = find_bytes(hit + placeholder.size(), static_cast<size_t>(end - hit - placeholder.size()), placeholder)) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+RestoredText restore_plain(std::string_view text, const RestoreMap& map) {
   const auto order = placeholder_order(map);
   auto first = plain_pass(text, order, map, kMaxRestoredBytes);
-  if (!first) return std::string(text);
+  if (!first) return RestoredText{std::string(text), stop_at(kMaxRestoredBytes, plain_occurrences(text, map))};
   std::string result = std::move(*first);
-  if (!values_hold_placeholders(map)) return result;
+  if (!values_hold_placeholders(map)) return RestoredText{std::move(result), std::nullopt};
   const uint64_t limit = std::min<uint64_t>(kMaxRestoredBytes, 2 * uint64_t{result.size()} + kRestoreSlackBytes);
   for (int pass = 0; pass < 3; ++pass) {
     auto next = plain_pass(result, order, map, limit);
-    if (!next || *next == result) break;
+    if (!next) {
+      const uint64_t left = plain_occurrences(result, map);
+      return RestoredText{std::move(result), stop_at(limit, left)};
+    }
+    if (*next == result) break;
     result = std::move(*next);
   }
-  return result;
+  return RestoredText{std::move(result), std::nullopt};
 }
 
 }  // namespace
@@ -321,11 +355,27 @@ std::string restore_once(std::string_view text, const std::vector<std::string>& 
   return result ? std::move(*result) : std::string(text);
 }
 
-std::string restore_display_text(std::string_view text, const RestoreMap& map) {
-  if (map.empty()) return std::string(text);
+std::string RestoreStop::text() const {
+  const std::string left =
+      std::to_string(placeholders_left) + (placeholders_left == 1 ? " placeholder left" : " placeholders left");
+  if (limit == Limit::Ceiling) {
+    return "restoring it would pass the limit of " + std::to_string(limit_bytes) + " bytes (" +
+           std::to_string(limit_bytes >> 20) + " MiB); " + left;
+  }
+  return "restoring its nested placeholders would pass " + std::to_string(limit_bytes) +
+         " bytes (twice its size after one level of replacement, plus " + std::to_string(kRestoreSlackBytes) +
+         " bytes); " + left;
+}
+
+RestoredText restore_answer_text(std::string_view text, const RestoreMap& map) {
+  if (map.empty()) return RestoredText{std::string(text), std::nullopt};
   const bool all_bracketed =
       std::all_of(map.begin(), map.end(), [](const auto& entry) { return bracketed(entry.first); });
   return all_bracketed ? restore_bracketed(text, map) : restore_plain(text, map);
+}
+
+std::string restore_display_text(std::string_view text, const RestoreMap& map) {
+  return restore_answer_text(text, map).text;
 }
 
 }  // namespace orvik_runtime::privacy

@@ -28,9 +28,10 @@ void print_line(const std::string& line) {
 
 }  // namespace
 
-std::string RestoreHandle::restore_text(std::string_view text) const {
-  if (map_.empty()) return std::string(text);
-  return privacy::restore_display_text(text, map_);
+std::string RestoreHandle::restore_text(std::string_view text) const { return restore(text).text; }
+
+privacy::RestoredText RestoreHandle::restore(std::string_view text) const {
+  return privacy::restore_answer_text(text, map_);
 }
 
 void set_current_agent_event_id(std::optional<std::string> id) { t_agent_event_id = std::move(id); }

@@ -39,6 +39,8 @@ class RestoreHandle {
   // Every placeholder of the map replaced by its value, longest first; an
   // unchanged copy when the map is empty. Cannot fail.
   std::string restore_text(std::string_view text) const;
+  // The same, with the stop when a size limit kept placeholders in the text.
+  privacy::RestoredText restore(std::string_view text) const;
   const privacy::RestoreMap& map() const { return map_; }
   bool empty() const { return map_.empty(); }
 

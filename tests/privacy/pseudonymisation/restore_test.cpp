@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,9 +256,10 @@ TEST(Restore, OneLevelThatFitsIsRestoredWholeWhenTheFirstPassIsRefused) {
   EXPECT_EQ(restore_display_text(answer, map), one_level);
 }
 
-// An answer above the ceiling that restoring shrinks comes back whole: only
-// growth is held to the ceiling. (The filter's bracketed form, and the plain
-// form of any other key.)
+// An answer above the ceiling that restoring shrinks comes back whole, and
+// no limit is said to have held it back: only growth is held to the
+// ceiling. (The filter's bracketed form, and the plain form of any other
+// key.)
 TEST(Restore, AnAnswerAboveTheCeilingThatRestoringShrinksComesBackWhole) {
   for (const std::string p : {"[ORVIK_EMAIL_TAAAAAAAAAAAAB]", "<[ORVIK_EMAIL_TAB]>"}) {
     const std::string value(p.size() - 2, 'v');
@@ -265,8 +268,159 @@ TEST(Restore, AnAnswerAboveTheCeilingThatRestoringShrinksComesBackWhole) {
     std::string answer;
     answer.reserve(count * p.size());
     for (size_t i = 0; i < count; ++i) answer += p;
-    const std::string restored = restore_display_text(answer, map);
-    ASSERT_EQ(restored.size(), count * value.size()) << p;
-    EXPECT_EQ(restored.find(p), std::string::npos) << p;
+    const RestoredText restored = restore_answer_text(answer, map);
+    ASSERT_EQ(restored.text.size(), count * value.size()) << p;
+    EXPECT_EQ(restored.text.find(p), std::string::npos) << p;
+    EXPECT_FALSE(restored.stop) << p << ": " << restored.stop->text();
   }
+}
+
+namespace {
+
+// A text written as pieces, each repeated a number of times, so that a
+// 64 MiB text is compared without being built.
+using Runs = std::vector<std::pair<std::string, size_t>>;
+
+bool spells(std::string_view text, const Runs& runs) {
+  for (const auto& [piece, count] : runs) {
+    for (size_t i = 0; i < count; ++i) {
+      if (!text.starts_with(piece)) return false;
+      text.remove_prefix(piece.size());
+    }
+  }
+  return text.empty();
+}
+
+// One answer, its map, and what restoring it gives: the text and what a
+// size limit held back.
+struct Restoring {
+  std::string answer;
+  RestoreMap map;
+  Runs expected;
+  std::optional<RestoreStop> stop;
+};
+
+std::string repeated(std::string_view piece, size_t count) {
+  std::string out;
+  out.reserve(piece.size() * count);
+  for (size_t i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+// A map built from its entries without copying their values (some are
+// tens of MiB).
+template <typename... Entries>
+RestoreMap map_of(Entries&&... entries) {
+  RestoreMap map;
+  (map.emplace(std::move(entries.first), std::move(entries.second)), ...);
+  return map;
+}
+
+RestoreStop ceiling(uint64_t left) { return {RestoreStop::Limit::Ceiling, kMaxRestoredBytes, left}; }
+RestoreStop growth(uint64_t one_level, uint64_t left) {
+  return {RestoreStop::Limit::Growth, 2 * one_level + kRestoreSlackBytes, left};
+}
+
+}  // namespace
+
+// What a restore gives, and when a size limit holds it back, how many
+// placeholders it leaves. Rows are built one at a time: the ones at the
+// ceiling are 64 MiB.
+TEST(Restore, WhatTheSizeLimitsHoldBackIsCountedAndOnlyThat) {
+  const std::string p40 = "[ORVIK_PERSON_NAME_TAAAAAAAAAAAAAAAAAAB]";
+  const std::string p1 = "[ORVIK_P_1]";
+  const std::string a = "[ORVIK_SECRET_TAAAAAAAAAAAAB]";
+  const std::string b = "[ORVIK_SECRET_TAAAAAAAAAAAAC]";
+  const std::string x = "[ORVIK_EMAIL_TAAAAAAAAAAAAD]";
+  ASSERT_EQ(p40.size(), 40u);
+  const size_t mib = size_t{1} << 20;
+  const size_t half = kMaxRestoredBytes / 2;
+  using Entry = std::pair<std::string, std::string>;
+  struct Row {
+    const char* what;
+    std::function<Restoring()> build;
+  };
+  const std::vector<Row> rows = {
+      {"nested values that are placeholders, in an answer that restoring shrinks",
+       [&] {
+         // One level (3,300 bytes) is far below the answer (12,000): the
+         // nested pass is held to a limit worked out from what one level
+         // gives, and what it gives is smaller still.
+         return Restoring{repeated(p40, 300), map_of(Entry{p40, p1}, Entry{p1, "Kim"}), {{"Kim", 300}}, std::nullopt};
+       }},
+      {"one level that fills the ceiling exactly",
+       [&] {
+         return Restoring{a + b, map_of(Entry{a, std::string(half, 'a')}, Entry{b, std::string(half, 'b')}),
+                          {{"a", half}, {"b", half}}, std::nullopt};
+       }},
+      {"one level that fills the ceiling exactly, in the plain form",
+       [&] {
+         return Restoring{"<a><b>", map_of(Entry{"<a>", std::string(half, 'a')}, Entry{"<b>", std::string(half, 'b')}),
+                          {{"a", half}, {"b", half}}, std::nullopt};
+       }},
+      {"one level that fills the ceiling exactly, then nested values shrink it",
+       [&] {
+         return Restoring{a + b,
+                          map_of(Entry{a, std::string(half - x.size(), 'a') + x}, Entry{b, std::string(half, 'b')},
+                                 Entry{x, "x"}),
+                          {{"a", half - x.size()}, {"x", 1}, {"b", half}}, std::nullopt};
+       }},
+      {"a nested restore that fills the ceiling exactly",
+       [&] {
+         return Restoring{a,
+                          map_of(Entry{a, std::string(kMaxRestoredBytes - mib, 'a') + x}, Entry{x, std::string(mib, 'x')}),
+                          {{"a", kMaxRestoredBytes - mib}, {"x", mib}}, std::nullopt};
+       }},
+      {"one level past the ceiling, cut where a placeholder reaches it exactly",
+       [&] {
+         // 64 placeholders, each worth 2 MiB less 128 bytes more, then
+         // dots: the 32nd brings the text to the ceiling exactly and is
+         // restored, the 33rd would pass it.
+         const size_t growth_each = 2 * mib - 128;
+         const std::string value(a.size() + growth_each, 's');
+         const size_t dots = kMaxRestoredBytes - 64 * a.size() - 32 * growth_each;
+         return Restoring{repeated(a, 64) + std::string(dots, '.'), map_of(Entry{a, value}),
+                          {{value, 32}, {a, 32}, {".", dots}}, ceiling(32)};
+       }},
+      {"one level past the ceiling, in the plain form: nothing is restored",
+       [&] {
+         return Restoring{"<a><a><a>", map_of(Entry{"<a>", std::string(30 * mib, 'a')}), {{"<a>", 3}}, ceiling(3)};
+       }},
+      {"nested placeholders that would grow past twice one level",
+       [&] {
+         // The value quotes its own placeholder twice: one more level would
+         // make the text three times larger.
+         const std::string value = std::string(100 * 1024, 'v') + a + a;
+         return Restoring{"see " + a, map_of(Entry{a, value}), {{"see " + value, 1}}, growth(4 + value.size(), 2)};
+       }},
+      {"nested placeholders that would grow past twice one level, in the plain form",
+       [&] {
+         const std::string key = "<[ORVIK_EMAIL_TAB]>";
+         const std::string value = std::string(100 * 1024, 'v') + key + key;
+         return Restoring{"see " + key, map_of(Entry{key, value}), {{"see " + value, 1}}, growth(4 + value.size(), 2)};
+       }},
+      {"a nested value that would take the first pass past twice one level",
+       [&] {
+         const std::string value = std::string(10000, 'o') + x;
+         return Restoring{a + " and " + a, map_of(Entry{a, value}, Entry{x, std::string(30000, 'y')}),
+                          {{value + " and " + value, 1}}, growth(2 * value.size() + 5, 2)};
+       }},
+      {"a value that holds its own placeholder runs out of passes, held back by no limit",
+       [&] { return Restoring{a, map_of(Entry{a, "<" + a + ">"}), {{"<<<<" + a + ">>>>", 1}}, std::nullopt}; }},
+  };
+  for (const Row& row : rows) {
+    const Restoring r = row.build();
+    const RestoredText restored = restore_answer_text(r.answer, r.map);
+    EXPECT_TRUE(spells(restored.text, r.expected))
+        << row.what << ": " << restored.text.size() << " bytes, begins " << restored.text.substr(0, 80);
+    EXPECT_EQ(restored.stop, r.stop) << row.what << (restored.stop ? ": " + restored.stop->text() : ": no stop");
+  }
+}
+
+TEST(Restore, AStopSaysWhichLimitHeldTheRestoreBackAndHowManyPlaceholdersAreLeft) {
+  EXPECT_EQ(RestoreStop({RestoreStop::Limit::Ceiling, kMaxRestoredBytes, 10800}).text(),
+            "restoring it would pass the limit of 67108864 bytes (64 MiB); 10800 placeholders left");
+  EXPECT_EQ(RestoreStop({RestoreStop::Limit::Growth, 84000, 1}).text(),
+            "restoring its nested placeholders would pass 84000 bytes (twice its size after one level of "
+            "replacement, plus 4096 bytes); 1 placeholder left");
 }

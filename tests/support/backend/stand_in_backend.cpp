@@ -301,6 +301,12 @@ std::string PrivacySessionSpec::to_body() const {
   return out.dump();
 }
 
+std::string first_placeholder(std::string_view text) {
+  const size_t start = text.find("[ORVIK_");
+  const size_t end = start == std::string_view::npos ? start : text.find(']', start);
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(start, end + 1 - start));
+}
+
 std::string sha256_hex(std::string_view bytes) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
@@ -336,6 +342,7 @@ struct StandInBackend::Impl {
   uint64_t issued_count = 0;
   bool require_receipt = false;
   std::optional<std::string> generation_reply;
+  std::function<std::string(const std::string&)> generation_reply_from;
   std::vector<RecordedRequest> recorded;
   std::vector<ReceiptCheck> checks;
   std::set<std::string> used_nonces;
@@ -470,10 +477,12 @@ void StandInBackend::Impl::answer_generation(const RecordedRequest& r, httplib::
   }
   bool required;
   std::optional<std::string> reply;
+  std::function<std::string(const std::string&)> reply_from;
   {
     std::lock_guard lock(mu);
     required = require_receipt;
     reply = generation_reply;
+    reply_from = generation_reply_from;
   }
   if (r.header("x-orvik-privacy-filter-receipt") || required) {
     ReceiptCheck check = verify(r);
@@ -497,7 +506,8 @@ void StandInBackend::Impl::answer_generation(const RecordedRequest& r, httplib::
     return;
   }
   if (!reply) {
-    // Echo the text of the last message so placeholders come back unchanged.
+    // The text of the last message, echoed so that placeholders come back
+    // unchanged, or made into the answer by the function a test set.
     std::string text;
     if (body.contains("messages") && body["messages"].is_array() && !body["messages"].empty()) {
       const json& content = body["messages"].back().value("content", json());
@@ -511,7 +521,7 @@ void StandInBackend::Impl::answer_generation(const RecordedRequest& r, httplib::
         }
       }
     }
-    reply = "echo: " + text;
+    reply = reply_from ? reply_from(text) : "echo: " + text;
   }
   uint64_t n;
   {
@@ -725,6 +735,11 @@ void StandInBackend::set_require_receipt(bool required) {
 void StandInBackend::set_generation_reply(std::optional<std::string> text) {
   std::lock_guard lock(impl_->mu);
   impl_->generation_reply = std::move(text);
+}
+
+void StandInBackend::set_generation_reply_from(std::function<std::string(const std::string&)> make) {
+  std::lock_guard lock(impl_->mu);
+  impl_->generation_reply_from = std::move(make);
 }
 
 std::vector<RecordedRequest> StandInBackend::requests() const {

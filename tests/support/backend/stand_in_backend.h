@@ -167,6 +167,11 @@ class StandInBackend {
   // The answer text; by default the text of the last message's content is
   // echoed back, so placeholders sent out come back in the answer.
   void set_generation_reply(std::optional<std::string> text);
+  // The answer text made from the text of the last message (what the echo
+  // quotes after "echo: "), as a model that works with what it was sent
+  // would write it; used in place of the echo while set. It runs on the
+  // server's thread.
+  void set_generation_reply_from(std::function<std::string(const std::string& last_message)> make);
 
   std::vector<RecordedRequest> requests() const;
   std::vector<RecordedRequest> requests_to(const std::string& path) const;
@@ -181,6 +186,11 @@ class StandInBackend {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The first placeholder of the filter ("[ORVIK_" up to the next "]") in a
+// text, such as the body a filtered request carried; empty when there is
+// none.
+std::string first_placeholder(std::string_view text);
 
 // Lower-case hexadecimal SHA-256 and HMAC-SHA256, computed independently of
 // the code under test.
