@@ -557,6 +557,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
   if (scripted) {
     const ScriptedAnswer& a = scripted->answer;
     if (a.delay.count() > 0) std::this_thread::sleep_for(a.delay);
+    if (a.before_head) a.before_head();
     res.status = a.status;
     for (const auto& [k, v] : a.headers) res.set_header(k, v);
     if (scripted->before_body) {

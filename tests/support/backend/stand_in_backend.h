@@ -64,6 +64,10 @@ struct ScriptedAnswer {
   std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds delay{0};
   std::string content_type = "application/json";
+  // When set, nothing of the answer goes out before it returns (after
+  // `delay`): a test holds the whole answer back with it until a moment of
+  // its own. It must return before the backend is destroyed.
+  std::function<void()> before_head;
 
   // 401 with a gateway-style error body.
   static ScriptedAnswer unauthorized();
