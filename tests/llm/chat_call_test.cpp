@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <regex>
@@ -107,12 +108,20 @@ class StderrTap {
       }
     });
   }
-  ~StderrTap() {
-    std::fflush(stderr);
-    ::dup2(saved_, 2);
-    ::close(saved_);
-    reader_.join();
-    ::close(pipe_[0]);
+  ~StderrTap() { close(); }
+  // Puts standard error back and returns all that was written to it
+  // meanwhile, read to its end.
+  std::string close() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      ::dup2(saved_, 2);
+      ::close(saved_);
+      saved_ = -1;
+      reader_.join();
+      ::close(pipe_[0]);
+    }
+    std::lock_guard lock(mu_);
+    return text_;
   }
   bool wait_for(const std::string& needle, std::chrono::milliseconds limit) {
     std::unique_lock lock(mu_);
@@ -203,6 +212,10 @@ class ChatCall : public ::testing::Test {
   orvik_test::StandInBackend backend;
   LlmChatConfig config{backend.base_url(), "m", std::nullopt, std::nullopt};
   CancellationToken cancel;
+  // Cancelled once the call under test has returned: answers held until
+  // then go out (or after a minute, so that a call that waits for them
+  // fails instead of hanging).
+  CancellationToken call_returned;
 
   void SetUp() override {
     orvik_runtime::auth::update_cache(std::nullopt);
@@ -212,6 +225,7 @@ class ChatCall : public ::testing::Test {
     egress::configure_universal_privacy(std::nullopt);
   }
   void TearDown() override {
+    call_returned.cancel();
     set_client_timeout_for_testing(std::nullopt);
     egress::reset_for_testing();
     orvik_runtime::auth::update_cache(std::nullopt);
@@ -227,7 +241,22 @@ class ChatCall : public ::testing::Test {
     return r;
   }
   size_t posts() const { return backend.count(orvik_test::kGenerationPath); }
+  // Holds an answer until the call has returned.
+  std::function<void()> until_the_call_returns() const {
+    return [returned = call_returned] { returned.wait_for(std::chrono::minutes(1)); };
+  }
 };
+
+// Runs `trial` until it tells (returns true), five times at most: a trial
+// whose moments a busy machine spread too far apart tells nothing either
+// way. Whether one told.
+template <class Trial>
+bool a_trial_tells(Trial trial) {
+  for (int i = 0; i < 5; ++i) {
+    if (trial()) return true;
+  }
+  return false;
+}
 
 TEST_F(ChatCall, UnknownPolicyWithoutTokenSendsNothing) {
   egress::reset_for_testing();
@@ -460,45 +489,56 @@ TEST_F(ChatCall, AnswersAreDecodedByTheirCharset) {
   EXPECT_EQ(third->text, text);
 }
 
-TEST_F(ChatCall, CancelWhileTheServerDelaysReturnsPromptly) {
-  backend.push_answer(orvik_test::kGenerationPath,
-                      ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(1500), "application/json"});
-  std::thread canceller([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    cancel.cancel();
-  });
+// The call is cancelled once its request is in, while the answer is held
+// until the call has returned: only a call that the cancellation ends
+// returns (one that went on waiting would get the answer a minute later and
+// succeed).
+TEST_F(ChatCall, CancelWhileTheServerHoldsTheAnswerEndsTheCall) {
+  backend.push_held_answer(orvik_test::kGenerationPath,
+                           ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                           [this, hold = until_the_call_returns()] {
+                             cancel.cancel();
+                             hold();
+                           });
   std::string log;
-  auto start = Clock::now();
   auto r = call(&log);
-  auto elapsed = Clock::now() - start;
-  canceller.join();
+  call_returned.cancel();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
   EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
 }
 
+// A cancellation that comes while the call is to wait before its retry
+// ends that wait. The call is cancelled once it has the 503's head (its
+// body held until then), so it reaches the wait with the cancellation in:
+// it makes no second attempt and returns without sitting the wait out,
+// less than the wait's length after the cancellation, which came before
+// the wait began. (A trial on a machine so busy that the call took longer
+// than that anyway tells nothing and runs again.)
 TEST_F(ChatCall, CancelDuringRetryWait) {
-  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
-  Clock::time_point cancelled_at;
-  std::thread canceller([this, &cancelled_at] {
-    // Cancel once the first answer is in: the call is then waiting to retry
-    // (at least 500 ms).
-    while (posts() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cancelled_at = Clock::now();
-    cancel.cancel();
+  const bool told = a_trial_tells([&] {
+    backend.clear_requests();
+    cancel = CancellationToken{};
+    StderrTap tap;
+    Clock::time_point cancelled_at;
+    bool got_the_head = false;
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"}, [&] {
+      got_the_head = tap.wait_for("[BACKEND] Got response", std::chrono::minutes(1));
+      cancelled_at = Clock::now();
+      cancel.cancel();
+    });
+    auto r = chat_completions_detailed(config, conversation(), {}, {}, cancel);
+    const auto ended_at = Clock::now();
+    const std::string log = tap.close();
+    EXPECT_TRUE(got_the_head) << log;
+    EXPECT_EQ(r ? "an answer" : r.error().message, "CANCELED");
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
+    const auto delays = delays_in(log, "\\[BACKEND\\] Retrying after HTTP 503 Service Unavailable");
+    EXPECT_EQ(delays.size(), 1u) << log;
+    return delays.size() == 1 && ended_at - cancelled_at < std::chrono::milliseconds(delays[0]);
   });
-  std::string log;
-  auto r = call(&log);
-  auto ended_at = Clock::now();
-  canceller.join();
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_EQ(posts(), 1u);
-  EXPECT_LT(ended_at - cancelled_at, std::chrono::milliseconds(200));
-  EXPECT_NE(log.find("[BACKEND] Retrying after HTTP 503 Service Unavailable in"), std::string::npos) << log;
-  EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
+  EXPECT_TRUE(told) << "the call sat out its wait before the retry";
 }
 
 TEST_F(ChatCall, CancelledBeforeTheCall) {
@@ -691,13 +731,12 @@ TEST_F(ChatCall, GotResponseAtTheHeadAndCancellationEndsThere) {
   bool announced_before_body = false;
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
                       [&] {
-                        announced_before_body = tap.wait_for("[BACKEND] Got response", std::chrono::seconds(5));
+                        announced_before_body = tap.wait_for("[BACKEND] Got response", std::chrono::minutes(1));
                         cancel.cancel();
                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
                       });
   auto r = chat_completions_detailed(config, conversation(), {}, {}, cancel);
-  tap.wait_for("output_text_chars", std::chrono::seconds(5));
-  const std::string log = tap.text();
+  const std::string log = tap.close();
   EXPECT_TRUE(announced_before_body) << log;
   ASSERT_TRUE(r) << r.error().message;
   EXPECT_EQ(r->text, "answer");
@@ -707,13 +746,18 @@ TEST_F(ChatCall, GotResponseAtTheHeadAndCancellationEndsThere) {
             "[BACKEND] Response: tool_calls=[], output_text_chars=6\n");
 }
 
+// Every answer is held until the call has returned: the client's time-out
+// is the only way on.
 TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall) {
   set_client_timeout_for_testing(std::chrono::milliseconds(300));
-  for (int i = 0; i < 3; ++i)
-    backend.push_answer(orvik_test::kGenerationPath,
-                        ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(800), "application/json"});
+  for (int i = 0; i < 3; ++i) {
+    backend.push_held_answer(orvik_test::kGenerationPath,
+                             ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                             until_the_call_returns());
+  }
   std::string log;
   auto r = call(&log);
+  call_returned.cancel();
   ASSERT_FALSE(r);
   EXPECT_EQ(posts(), 3u);
   EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
@@ -726,9 +770,11 @@ TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall
 
   // The head in time, the body not: the time-out ends the call at once.
   backend.clear_requests();
+  call_returned = CancellationToken{};
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
-                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(800)); });
+                      until_the_call_returns());
   auto body = call(&log);
+  call_returned.cancel();
   ASSERT_FALSE(body);
   EXPECT_NE(body.error().message.find("timed out"), std::string::npos) << body.error().message;
   EXPECT_EQ(posts(), 1u);
@@ -791,25 +837,24 @@ TEST_F(ChatCall, DeeplyNestedValuesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(posts(), 1u);
 }
 
+// The privacy session's answer is held until the call has returned, and
+// the call is cancelled once the session request is in: only a call that
+// the cancellation ends returns (one that went on waiting would get the
+// session a minute later and send its request).
 TEST_F(ChatCall, CancelWhileWaitingForThePrivacySession) {
   egress::reset_for_testing();
   sign_in();
-  ScriptedAnswer slow;
-  slow.body = orvik_test::PrivacySessionSpec{}.to_body();
-  slow.delay = std::chrono::milliseconds(1500);
-  backend.push_answer(orvik_test::kLocalSessionPath, slow);
-  std::thread canceller([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ScriptedAnswer session;
+  session.body = orvik_test::PrivacySessionSpec{}.to_body();
+  backend.push_held_answer(orvik_test::kLocalSessionPath, session, [this, hold = until_the_call_returns()] {
     cancel.cancel();
+    hold();
   });
   std::string log;
-  const auto start = Clock::now();
   auto r = call(&log);
-  const auto took = Clock::now() - start;
-  canceller.join();
+  call_returned.cancel();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_LT(took, std::chrono::milliseconds(1000));
   EXPECT_EQ(posts(), 0u);
   EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
 }

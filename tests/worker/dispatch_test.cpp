@@ -451,12 +451,11 @@ TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   orvik_test::ScriptedAnswer answer;
   answer.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
   std::string plan_length;
-  answer.before_head = [&] {
+  backend_.push_held_answer(orvik_test::kGenerationPath, answer, [&] {
     cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
         " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
     plan_length = cli("SELECT length(active_plan_json) FROM agent_runs;");
-  };
-  backend_.push_answer(orvik_test::kGenerationPath, answer);
+  });
   const orvik_runtime::common::ProcessOutput out = run_dispatch_once();
   ASSERT_NE(plan_length, "");
   ASSERT_EQ(out.exit_code, 0) << out.stderr_data;

@@ -124,8 +124,8 @@ TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
   } release_the_answer{worker_ended};
   orvik_test::ScriptedAnswer held;
   held.body = R"({"output":{"text":"too late"}})";
-  held.before_head = [worker_ended] { worker_ended.wait_for(std::chrono::minutes(1)); };
-  backend_.push_answer(orvik_test::kGenerationPath, held);
+  backend_.push_held_answer(orvik_test::kGenerationPath, held,
+                            [worker_ended] { worker_ended.wait_for(std::chrono::minutes(1)); });
 
   auto worker = start_serve();
   ASSERT_TRUE(worker->write(dispatch_request("d1").dump() + "\n"));

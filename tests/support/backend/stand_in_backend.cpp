@@ -327,6 +327,7 @@ struct StandInBackend::Impl {
   struct Script {
     ScriptedAnswer answer;
     std::function<void()> before_body;
+    std::function<void()> before_head;
   };
   std::map<std::string, std::deque<Script>> scripts;
   PrivacySessionSpec session;
@@ -557,7 +558,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
   if (scripted) {
     const ScriptedAnswer& a = scripted->answer;
     if (a.delay.count() > 0) std::this_thread::sleep_for(a.delay);
-    if (a.before_head) a.before_head();
+    if (scripted->before_head) scripted->before_head();
     res.status = a.status;
     for (const auto& [k, v] : a.headers) res.set_header(k, v);
     if (scripted->before_body) {
@@ -685,12 +686,18 @@ void StandInBackend::set_log_generation_bodies(bool on) {
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer) {
   std::lock_guard lock(impl_->mu);
-  impl_->scripts[path].push_back({std::move(answer), nullptr});
+  impl_->scripts[path].push_back({std::move(answer), nullptr, nullptr});
 }
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_body) {
   std::lock_guard lock(impl_->mu);
-  impl_->scripts[path].push_back({std::move(answer), std::move(before_body)});
+  impl_->scripts[path].push_back({std::move(answer), std::move(before_body), nullptr});
+}
+
+void StandInBackend::push_held_answer(const std::string& path, ScriptedAnswer answer,
+                                      std::function<void()> before_head) {
+  std::lock_guard lock(impl_->mu);
+  impl_->scripts[path].push_back({std::move(answer), nullptr, std::move(before_head)});
 }
 
 void StandInBackend::set_session(PrivacySessionSpec spec) {
