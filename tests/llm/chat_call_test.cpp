@@ -25,6 +25,7 @@
 #include "privacy_egress/session/refresh.h"
 #include "support/backend/stand_in_backend.h"
 #include "support/listener.h"
+#include "support/moment.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -212,10 +213,8 @@ class ChatCall : public ::testing::Test {
   orvik_test::StandInBackend backend;
   LlmChatConfig config{backend.base_url(), "m", std::nullopt, std::nullopt};
   CancellationToken cancel;
-  // Cancelled once the call under test has returned: answers held until
-  // then go out (or after a minute, so that a call that waits for them
-  // fails instead of hanging).
-  CancellationToken call_returned;
+  // Answers held until the call under test has returned.
+  orvik_test::Moment call_returned;
 
   void SetUp() override {
     orvik_runtime::auth::update_cache(std::nullopt);
@@ -225,7 +224,6 @@ class ChatCall : public ::testing::Test {
     egress::configure_universal_privacy(std::nullopt);
   }
   void TearDown() override {
-    call_returned.cancel();
     set_client_timeout_for_testing(std::nullopt);
     egress::reset_for_testing();
     orvik_runtime::auth::update_cache(std::nullopt);
@@ -241,10 +239,6 @@ class ChatCall : public ::testing::Test {
     return r;
   }
   size_t posts() const { return backend.count(orvik_test::kGenerationPath); }
-  // Holds an answer until the call has returned.
-  std::function<void()> until_the_call_returns() const {
-    return [returned = call_returned] { returned.wait_for(std::chrono::minutes(1)); };
-  }
 };
 
 // Runs `trial` until it tells (returns true), five times at most: a trial
@@ -496,13 +490,13 @@ TEST_F(ChatCall, AnswersAreDecodedByTheirCharset) {
 TEST_F(ChatCall, CancelWhileTheServerHoldsTheAnswerEndsTheCall) {
   backend.push_held_answer(orvik_test::kGenerationPath,
                            ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
-                           [this, hold = until_the_call_returns()] {
+                           [this, hold = call_returned.waiter()] {
                              cancel.cancel();
                              hold();
                            });
   std::string log;
   auto r = call(&log);
-  call_returned.cancel();
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
   EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
@@ -753,11 +747,11 @@ TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall
   for (int i = 0; i < 3; ++i) {
     backend.push_held_answer(orvik_test::kGenerationPath,
                              ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
-                             until_the_call_returns());
+                             call_returned.waiter());
   }
   std::string log;
   auto r = call(&log);
-  call_returned.cancel();
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(posts(), 3u);
   EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
@@ -770,11 +764,11 @@ TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall
 
   // The head in time, the body not: the time-out ends the call at once.
   backend.clear_requests();
-  call_returned = CancellationToken{};
+  orvik_test::Moment body_call_returned;
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
-                      until_the_call_returns());
+                      body_call_returned.waiter());
   auto body = call(&log);
-  call_returned.cancel();
+  body_call_returned.come();
   ASSERT_FALSE(body);
   EXPECT_NE(body.error().message.find("timed out"), std::string::npos) << body.error().message;
   EXPECT_EQ(posts(), 1u);
@@ -846,13 +840,13 @@ TEST_F(ChatCall, CancelWhileWaitingForThePrivacySession) {
   sign_in();
   ScriptedAnswer session;
   session.body = orvik_test::PrivacySessionSpec{}.to_body();
-  backend.push_held_answer(orvik_test::kLocalSessionPath, session, [this, hold = until_the_call_returns()] {
+  backend.push_held_answer(orvik_test::kLocalSessionPath, session, [this, hold = call_returned.waiter()] {
     cancel.cancel();
     hold();
   });
   std::string log;
   auto r = call(&log);
-  call_returned.cancel();
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
   EXPECT_EQ(posts(), 0u);

@@ -30,6 +30,7 @@
 #include "sessions/schedule_retry.h"
 #include "commit_hook.h"
 #include "lock_watch.h"
+#include "support/moment.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -196,7 +197,7 @@ class RunEnd : public worker_test::WorkerTest {
       moment.cancel();
     };
     lock_release_ = std::thread([this, moment = moment_, dispatched = dispatched_, hold = let_go.hold] {
-      if (moment.wait_for(std::chrono::minutes(1))) dispatched.wait_for(hold);
+      if (moment.wait_for(orvik_test::Moment::kLongest)) dispatched.wait_for(hold);
       let_go_of_the_lock();
     });
     if (let_go.attempts == 0) {
@@ -732,21 +733,21 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockOutlastsTheRecord,
                                            LockedForGood{"AfterTheWorkflowCompletes", after_the_workflow_completes}),
                          [](const ::testing::TestParamInfo<LockedForGood>& info) { return info.param.name; });
 
-// A lock that ends right after the lease, with a second worker started as
-// it goes: the first worker's step has given up at the lease's end (the
-// lock goes right after that attempt, the first to give up once the lease
-// has ended by the first worker's clock), so its run ends failed with the
-// lock's text (recorded once the lock goes, its schedule run linked to it),
-// and the second worker runs the due time. The due time completes once.
-// The first dispatch's clock runs 118 seconds behind the real one until the
-// lock is taken, so that its lease ends, by both workers' clocks, two
-// seconds or so after that.
+// A lock that ends right after the lease, with a second worker run as it
+// goes: the first worker's step has given up at the lease's end (the lock
+// goes right after that attempt, the first to give up once the lease has
+// ended by the first worker's clock, and the second worker runs the due
+// time while the first waits there), so its run ends failed with the lock's
+// text (its schedule run linked to it), and its record leaves the schedule
+// to the second worker. The due time completes once. The first dispatch's
+// clock runs 118 seconds behind the real one until the lock is taken, so
+// that its lease ends, by both workers' clocks, two seconds or so after
+// that.
 TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
   cli("UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';");
   FollowingClock clock(std::chrono::seconds(118));
-  std::thread second;
   orvik_runtime::common::ProcessOutput second_worker;
   bool locked = false;
   bool let_go = false;
@@ -760,15 +761,12 @@ TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
     at_each_attempt_that_gives_up(begins_a_write, [&, lease_end](int) {
       if (clock.now() < lease_end) return true;
       let_go = true;
-      second = std::thread([this, &second_worker] {
-        let_go_of_the_lock_now();
-        second_worker = run_dispatch_once();
-      });
+      let_go_of_the_lock_now();
+      second_worker = run_dispatch_once();
       return false;
     });
   });
   auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  if (second.joinable()) second.join();
   ASSERT_TRUE(locked);
   ASSERT_TRUE(let_go);
   ASSERT_TRUE(result) << result.error();

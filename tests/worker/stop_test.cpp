@@ -18,9 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/cancel.h"
 #include "engine/worker/stop_signals.h"
 #include "sessions/store.h"
+#include "support/moment.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -117,15 +117,10 @@ TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
   // An answer held back until the worker has ended: only a model call that
   // the stop cancelled lets the worker end. (Should the worker not end, the
   // answer goes after a minute, too late for the test's waits.)
-  orvik_runtime::common::CancellationToken worker_ended;
-  const struct Release {
-    orvik_runtime::common::CancellationToken token;
-    ~Release() { token.cancel(); }
-  } release_the_answer{worker_ended};
+  orvik_test::Moment worker_ended;
   orvik_test::ScriptedAnswer held;
   held.body = R"({"output":{"text":"too late"}})";
-  backend_.push_held_answer(orvik_test::kGenerationPath, held,
-                            [worker_ended] { worker_ended.wait_for(std::chrono::minutes(1)); });
+  backend_.push_held_answer(orvik_test::kGenerationPath, held, worker_ended.waiter());
 
   auto worker = start_serve();
   ASSERT_TRUE(worker->write(dispatch_request("d1").dump() + "\n"));
@@ -144,7 +139,7 @@ TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
   EXPECT_EQ(answer["data"]["errors"], json::array({"schedule:" + first + ":CANCELED"}));
 
   const auto status = worker->wait(seconds(30));
-  worker_ended.cancel();
+  worker_ended.come();
   EXPECT_TRUE(ended_by(status, c.signal)) << (status ? *status : -1) << "\n" << worker->stderr_text();
 
   // The run ended by its cancel path, with its events.
