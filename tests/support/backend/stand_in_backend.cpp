@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/serving.h"
+
 namespace orvik_test {
 namespace {
 
@@ -658,7 +660,7 @@ StandInBackend::StandInBackend() : impl_(std::make_unique<Impl>()) {
   const int library_port = impl->server.bind_to_any_port("127.0.0.1");
   if (library_port <= 0) throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  orvik_test::wait_until_serving(impl->server);
   impl->relay = std::make_unique<RawRelay>(library_port);
   impl->port = impl->relay->port();
 }
