@@ -19,6 +19,7 @@
 #include "support/child.h"
 #include "support/moment.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 using namespace orvik_runtime::common;
 namespace fs = std::filesystem;
@@ -241,7 +242,7 @@ TEST(Process, AHelperThatEndedButIsNotReapedYetIsNotWaitedFor) {
   // A call that waited out the grace took at least that long; one that
   // took as long on a busy machine tells nothing, and the call runs again.
   bool told = false;
-  for (int trial = 0; trial < 5 && !told; ++trial) {
+  for (int trial = 0; trial < orvik_test::kTrials && !told; ++trial) {
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
     ProcessSpec spec;
     spec.argv = {"sh", "-c", "sleep 31 >/dev/null 2>&1 & echo $!"};

@@ -27,6 +27,7 @@
 #include "support/listener.h"
 #include "support/moment.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 namespace {
 
@@ -240,17 +241,6 @@ class ChatCall : public ::testing::Test {
   }
   size_t posts() const { return backend.count(orvik_test::kGenerationPath); }
 };
-
-// Runs `trial` until it tells (returns true), five times at most: a trial
-// whose moments a busy machine spread too far apart tells nothing either
-// way. Whether one told.
-template <class Trial>
-bool a_trial_tells(Trial trial) {
-  for (int i = 0; i < 5; ++i) {
-    if (trial()) return true;
-  }
-  return false;
-}
 
 TEST_F(ChatCall, UnknownPolicyWithoutTokenSendsNothing) {
   egress::reset_for_testing();
@@ -510,7 +500,7 @@ TEST_F(ChatCall, CancelWhileTheServerHoldsTheAnswerEndsTheCall) {
 // the wait began. (A trial on a machine so busy that the call took longer
 // than that anyway tells nothing and runs again.)
 TEST_F(ChatCall, CancelDuringRetryWait) {
-  const bool told = a_trial_tells([&] {
+  const bool told = orvik_test::a_trial_tells([&] {
     backend.clear_requests();
     cancel = CancellationToken{};
     StderrTap tap;

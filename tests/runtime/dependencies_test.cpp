@@ -14,6 +14,7 @@
 #include "skills/scripts_python_guard.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 namespace fs = std::filesystem;
 namespace rt = orvik_runtime::runtime;
@@ -279,7 +280,7 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> started;
-    for (int trial = 0; trial < 5 && started.size() < 2; ++trial) {
+    for (int trial = 0; trial < orvik_test::kTrials && started.size() < 2; ++trial) {
       fs::remove(pids);
       auto r = c.run();
       ASSERT_FALSE(r);

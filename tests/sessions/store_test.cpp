@@ -10,6 +10,7 @@
 
 #include "sessions/session_core.h"
 #include "store_fixture.h"
+#include "support/trials.h"
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime;
@@ -213,7 +214,7 @@ TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
   EXPECT_EQ(sessions::session_exists(db, "none"), false);
 
   bool told = false;
-  for (int trial = 0; trial < 3 && !told; ++trial) {
+  for (int trial = 0; trial < orvik_test::kTrials && !told; ++trial) {
     const auto start = std::chrono::steady_clock::now();
     auto session = sessions::create_session_with_kind(db, "waits", "chat");
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -16,6 +16,7 @@
 #include "skills/instruction.h"
 #include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
+#include "support/trials.h"
 
 namespace sk = orvik_runtime::skills;
 namespace fs = std::filesystem;
@@ -266,7 +267,7 @@ TEST_F(SkillsTest, SwapMarkerGivesTheDesktopOneShortWait) {
   const fs::path ready = root() / "html-ready";
   fs::rename(builtin_root() / "html", ready);
   bool found_it = false;
-  for (int trial = 0; trial < 5 && !found_it; ++trial) {
+  for (int trial = 0; trial < orvik_test::kTrials && !found_it; ++trial) {
     std::atomic<pid_t> tid{0};
     std::atomic<bool> done{false};
     orvik_runtime::Result<fs::path> found = orvik_runtime::fail("not looked up");

@@ -324,6 +324,9 @@ class RunEnd : public worker_test::WorkerTest {
     return result;
   }
 
+  // Sees the statements of this process find the store's write lock taken.
+  std::optional<worker_test::LockWatchScope> lock_watch_;
+
   // An answer whose head goes out at once and whose body waits for `during`.
   void answer_after(const std::function<void()>& during) {
     orvik_test::ScriptedAnswer answer;
@@ -334,11 +337,6 @@ class RunEnd : public worker_test::WorkerTest {
  private:
   std::vector<std::unique_ptr<ScopedVar>> vars_;
   std::optional<worker_test::CommitHookScope> hook_;
-
- protected:
-  std::optional<worker_test::LockWatchScope> lock_watch_;
-
- private:
   std::unique_ptr<orvik_test::BackgroundProgram> holder_;
   std::thread lock_release_;
   orvik_runtime::common::CancellationToken moment_;

@@ -21,6 +21,7 @@
 #include "engine/worker/stop_signals.h"
 #include "sessions/store.h"
 #include "support/moment.h"
+#include "support/trials.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -246,9 +247,8 @@ TEST_F(Stop, SigtermWhileLeasingWaitsForALockPrintsThatNothingWasDispatched) {
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
   const fs::path store = fs::canonical(ws() / ".orvik" / "sessions.sqlite");
-  constexpr int kTries = 5;
   bool told = false;
-  for (int attempt = 1; attempt <= kTries && !told; ++attempt) {
+  for (int attempt = 1; attempt <= orvik_test::kTrials && !told; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));
     orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", store.string()},
                                          {"PATH=" + path_});
@@ -266,19 +266,21 @@ TEST_F(Stop, SigtermWhileLeasingWaitsForALockPrintsThatNothingWasDispatched) {
     const auto line = worker.read_line(seconds(30));
     const auto status = worker.wait(seconds(30));
     told = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(orvik_runtime::sessions::kBusyTimeoutMs);
-    EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
-    ASSERT_TRUE(line) << worker.stderr_text();
-    EXPECT_EQ(*line, R"({"schedulesDispatched":0,"fileTriggersDispatched":0,"runIds":[],"errors":[]})");
-    EXPECT_EQ(worker.stderr_text(), "");
-
     ASSERT_TRUE(holder.write("COMMIT;\n"));
     holder.close_input();
     ASSERT_TRUE(holder.wait(seconds(30)));
     EXPECT_EQ(cli(schedule), before);
     expect_nothing_left_running();
     EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
+    // A worker whose wait may have run out before the stop came shows
+    // nothing of the stop.
+    if (!told) continue;
+    EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
+    ASSERT_TRUE(line) << worker.stderr_text();
+    EXPECT_EQ(*line, R"({"schedulesDispatched":0,"fileTriggersDispatched":0,"runIds":[],"errors":[]})");
+    EXPECT_EQ(worker.stderr_text(), "");
   }
-  EXPECT_TRUE(told) << "in " << kTries << " tries the worker never ended before SQLite's wait could have run out";
+  EXPECT_TRUE(told) << "the worker never ended before SQLite's wait could have run out";
 }
 
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {
