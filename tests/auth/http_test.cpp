@@ -14,6 +14,7 @@
 #include "loopback_server.h"
 #include "support/child.h"
 #include "support/listener.h"
+#include "support/moment.h"
 #include "support/temp_dir.h"
 
 namespace http = orvik_runtime::common::http;
@@ -237,8 +238,10 @@ TEST(HttpClient, TellsSendFailuresFromBodyFailures) {
       return true;
     });
   });
+  // Held until the client has given up: its time-out is the only way on.
+  orvik_test::Moment gave_up;
   srv.server().Get("/slow-head", [&](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(600ms);
+    gave_up.wait();
     res.set_content("late", "text/plain");
   });
   srv.start();
@@ -250,6 +253,7 @@ TEST(HttpClient, TellsSendFailuresFromBodyFailures) {
   http::Request slow("GET", srv.url() + "/slow-head");
   slow.timeout = 200ms;
   auto late = c.send(slow);
+  gave_up.come();
   ASSERT_FALSE(late);
   EXPECT_EQ(late.error().kind, http::ErrorKind::Send);
   EXPECT_TRUE(late.error().timed_out);
@@ -260,25 +264,23 @@ TEST(HttpClient, TellsSendFailuresFromBodyFailures) {
   EXPECT_EQ(file.error().kind, http::ErrorKind::InvalidRequest);
 }
 
-TEST(HttpClient, CancellationEndsTheWaitPromptly) {
+// The answer is held until the client has returned, and the request is
+// cancelled once it is in: only a client that the cancellation ends returns
+// (one that went on waiting would get the answer a minute later).
+TEST(HttpClient, CancellationEndsTheWait) {
+  CancellationToken token;
+  orvik_test::Moment returned;
   orvik_test::Loopback<> srv;
   srv.server().Get("/hang", [&](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(1s);
+    token.cancel();
+    returned.wait();
     res.set_content("late", "text/plain");
   });
   srv.start();
-  CancellationToken token;
-  std::thread canceller([token] {
-    std::this_thread::sleep_for(100ms);
-    token.cancel();
-  });
-  const auto t0 = std::chrono::steady_clock::now();
-  auto r = client(30s).send(http::Request("GET", srv.url() + "/hang"), &token);
-  const auto elapsed = std::chrono::steady_clock::now() - t0;
-  canceller.join();
+  auto r = client(std::nullopt).send(http::Request("GET", srv.url() + "/hang"), &token);
+  returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind, http::ErrorKind::Cancelled);
-  EXPECT_LT(elapsed, 800ms);
 }
 
 // TLS is verified against the roots given; there is no way to skip it.
@@ -396,16 +398,20 @@ TEST(HttpClient, BodySinkPiecesRefusalsAndExceptions) {
 }
 
 // The head is reported as soon as it arrives; with cancel_until_head a
-// cancellation after that point no longer stops the body.
+// cancellation after that point no longer stops the body. The request is
+// cancelled when its head is reported, and the rest of the body is held
+// until then, or, where the cancellation still counts, until the client
+// has returned.
 TEST(HttpClient, HeadArrivesBeforeASlowBodyAndEndsCancellation) {
   orvik_test::Loopback<> srv;
-  srv.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-    res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+  std::unique_ptr<orvik_test::Moment> rest_may_go;
+  srv.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [&](size_t offset, httplib::DataSink& sink) {
       if (offset == 0) {
         sink.write("first ", 6);
         return true;
       }
-      std::this_thread::sleep_for(400ms);
+      rest_may_go->wait();
       sink.write("last", 4);
       sink.done();
       return true;
@@ -414,8 +420,8 @@ TEST(HttpClient, HeadArrivesBeforeASlowBodyAndEndsCancellation) {
   srv.start();
   for (bool until_head : {true, false}) {
     SCOPED_TRACE(until_head);
+    rest_may_go = std::make_unique<orvik_test::Moment>();
     CancellationToken token;
-    std::chrono::steady_clock::time_point head_at{};
     http::Request req("GET", srv.url() + "/slow");
     req.cancel_until_head = until_head;
     int heads = 0;
@@ -424,16 +430,15 @@ TEST(HttpClient, HeadArrivesBeforeASlowBodyAndEndsCancellation) {
       EXPECT_EQ(head.status, 200);
       EXPECT_EQ(head.reason, "OK");
       EXPECT_TRUE(head.body.empty());
-      head_at = std::chrono::steady_clock::now();
       token.cancel();
+      if (until_head) rest_may_go->come();
     };
     auto r = client().send(req, &token);
-    const auto end = std::chrono::steady_clock::now();
+    rest_may_go->come();
     EXPECT_EQ(heads, 1);
     if (until_head) {
       ASSERT_TRUE(r) << r.error().message;
       EXPECT_EQ(r->body, "first last");
-      EXPECT_GE(end - head_at, 300ms);
     } else {
       ASSERT_FALSE(r);
       EXPECT_EQ(r.error().kind, http::ErrorKind::Cancelled);

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "support/serving.h"
+
 namespace orvik_test {
 
 template <class ServerT = httplib::Server>
@@ -24,9 +26,7 @@ class Loopback {
   int start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    wait_until_serving(server_);
     return port_;
   }
   void stop() {

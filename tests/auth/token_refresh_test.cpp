@@ -198,7 +198,7 @@ TEST_F(RefreshTest, SucceedsAfterTwoConnectionFailures) {
       // The backend comes up on that port before the third attempt.
       ASSERT_TRUE(backend.server().bind_to_port("127.0.0.1", port));
       listener = std::thread([&] { backend.server().listen_after_bind(); });
-      for (int i = 0; i < 500 && !backend.server().is_running(); ++i) std::this_thread::sleep_for(2ms);
+      orvik_test::wait_until_serving(backend.server());
     }
   };
   auto r = fresh();

@@ -17,7 +17,9 @@
 
 #include "common/env.h"
 #include "support/child.h"
+#include "support/moment.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 using namespace orvik_runtime::common;
 namespace fs = std::filesystem;
@@ -83,21 +85,28 @@ TEST(Process, TheReceiptSecretNeverReachesAChild) {
 // still start children afterwards.
 TEST(ProcessDeathTest, StoppingEndsEveryChildWithWhatItStartedAndRefusesNewOnes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto scenario = [] {
+  orvik_test::TempDir tmp;
+  const fs::path ready = tmp.path();
+  const auto scenario = [&ready] {
     // One child that leaves a grandchild in its group, one that ignores
-    // SIGTERM and must be killed.
+    // SIGTERM and must be killed. Each notes in a file that it is ready:
+    // the stop comes once both are.
     Result<ProcessOutput> polite, stubborn;
     std::thread a([&] {
       ProcessSpec spec;
-      spec.argv = {"sh", "-c", "sleep 30 & echo $!; wait"};
+      spec.argv = {"sh", "-c", "sleep 300 & echo $!; : > \"$1/polite\"; wait", "sh", ready.string()};
       polite = run_process(spec);
     });
     std::thread b([&] {
       ProcessSpec spec;
-      spec.argv = {"sh", "-c", "trap '' TERM; echo started; sleep 30; sleep 30"};
+      spec.argv = {"sh", "-c", "trap '' TERM; : > \"$1/stubborn\"; sleep 300", "sh", ready.string()};
       stubborn = run_process(spec);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto waited = std::chrono::steady_clock::now();
+    while (!fs::exists(ready / "polite") || !fs::exists(ready / "stubborn")) {
+      if (std::chrono::steady_clock::now() - waited > orvik_test::Moment::kLongest) std::exit(15);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const auto start = std::chrono::steady_clock::now();
     stop_child_processes(std::chrono::milliseconds(500));
     a.join();
@@ -230,29 +239,38 @@ TEST(Process, WhatAChildLeftRunningInItsGroupEndsWithIt) {
 // never). A member that has ended leaves nothing to stop: the call returns
 // once the helper has ended, well within the grace before SIGKILL.
 TEST(Process, AHelperThatEndedButIsNotReapedYetIsNotWaitedFor) {
-  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
-  ProcessSpec spec;
-  spec.argv = {"sh", "-c", "sleep 31 >/dev/null 2>&1 & echo $!"};
-  const auto started = std::chrono::steady_clock::now();
-  auto r = run_process(spec);
-  const auto took = std::chrono::steady_clock::now() - started;
-  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-  ASSERT_TRUE(r) << r.error();
-  const pid_t helper = static_cast<pid_t>(std::stol(r->stdout_data));
-  // The helper is this process's child now: ended by SIGTERM and not reaped
-  // until here.
-  int status = 0;
-  EXPECT_EQ(::waitpid(helper, &status, WNOHANG), helper);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_LT(took, kGroupStopGrace);
+  // A call that waited out the grace took at least that long; one that
+  // took as long on a busy machine tells nothing, and the call runs again.
+  bool told = false;
+  for (int trial = 0; trial < orvik_test::kTrials && !told; ++trial) {
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
+    ProcessSpec spec;
+    spec.argv = {"sh", "-c", "sleep 31 >/dev/null 2>&1 & echo $!"};
+    const auto started = std::chrono::steady_clock::now();
+    auto r = run_process(spec);
+    const auto took = std::chrono::steady_clock::now() - started;
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(r) << r.error();
+    const pid_t helper = static_cast<pid_t>(std::stol(r->stdout_data));
+    // The helper is this process's child now: ended by SIGTERM and not
+    // reaped until here.
+    int status = 0;
+    EXPECT_EQ(::waitpid(helper, &status, WNOHANG), helper);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    told = took < kGroupStopGrace;
+  }
+  EXPECT_TRUE(told) << "the call waited out the grace for a helper that had ended";
 }
 #endif
 
-// A helper that writes a little while after the child ended (well within
-// the grace for output) is read in full, and nothing is cut.
+// A helper that writes once the child has ended (it waits until the child
+// is a zombie, the third field of its stat), within the grace for output,
+// is read in full, and nothing is cut.
 TEST(Process, OutputArrivingWithinTheGraceAfterTheEndIsRead) {
   ProcessSpec spec;
-  spec.argv = {"sh", "-c", "(sleep 0.5; echo late; echo late >&2) & echo early; exit 4"};
+  spec.argv = {"sh", "-c",
+               "(while s=$(cut -d' ' -f3 /proc/$$/stat 2>/dev/null) && [ \"$s\" != Z ]; do sleep 0.01; done;"
+               " echo late; echo late >&2) & echo early; exit 4"};
   auto r = run_process(spec);
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(r->exit_code, 4);

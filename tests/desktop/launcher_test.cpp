@@ -22,6 +22,7 @@
 #include "common/env.h"
 #include "common/process.h"
 #include "support/child.h"
+#include "support/moment.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,7 +45,8 @@ const std::string kNotFound =
 
 // The stand-in application. It lets go of the launcher's output pipes first
 // (the test reads them to their end), writes its record atomically, and when
-// ORVIK_TEST_HOLD names a file it keeps running until that file appears and
+// ORVIK_TEST_HOLD names a file it keeps running until that file appears (or
+// a minute has passed, so that it never outlives a failed test for long) and
 // then leaves a ".done" mark beside its record.
 const std::string kStandInApp = R"SH(#!/bin/sh
 exec >/dev/null 2>&1 </dev/null
@@ -60,7 +62,7 @@ rec="$ORVIK_TEST_RECORD"
 mv "$rec.tmp" "$rec"
 if [ -n "$ORVIK_TEST_HOLD" ]; then
   i=0
-  while [ ! -e "$ORVIK_TEST_HOLD" ] && [ "$i" -lt 400 ]; do sleep 0.05; i=$((i+1)); done
+  while [ ! -e "$ORVIK_TEST_HOLD" ] && [ "$i" -lt 1200 ]; do sleep 0.05; i=$((i+1)); done
   : > "$rec.done"
 fi
 )SH";
@@ -86,12 +88,14 @@ void copy_launcher(const fs::path& p) {
   make_executable(p);
 }
 
+// Whether `p` appears, however long a busy machine takes (a minute at most).
 bool wait_for(const fs::path& p) {
-  for (int i = 0; i < 500; ++i) {
-    if (fs::exists(p)) return true;
+  const auto until = std::chrono::steady_clock::now() + orvik_test::Moment::kLongest;
+  while (!fs::exists(p)) {
+    if (std::chrono::steady_clock::now() >= until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return false;
+  return true;
 }
 
 struct Record {

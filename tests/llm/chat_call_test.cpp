@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <regex>
@@ -24,7 +25,9 @@
 #include "privacy_egress/session/refresh.h"
 #include "support/backend/stand_in_backend.h"
 #include "support/listener.h"
+#include "support/moment.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 namespace {
 
@@ -107,12 +110,20 @@ class StderrTap {
       }
     });
   }
-  ~StderrTap() {
-    std::fflush(stderr);
-    ::dup2(saved_, 2);
-    ::close(saved_);
-    reader_.join();
-    ::close(pipe_[0]);
+  ~StderrTap() { close(); }
+  // Puts standard error back and returns all that was written to it
+  // meanwhile, read to its end.
+  std::string close() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      ::dup2(saved_, 2);
+      ::close(saved_);
+      saved_ = -1;
+      reader_.join();
+      ::close(pipe_[0]);
+    }
+    std::lock_guard lock(mu_);
+    return text_;
   }
   bool wait_for(const std::string& needle, std::chrono::milliseconds limit) {
     std::unique_lock lock(mu_);
@@ -203,6 +214,8 @@ class ChatCall : public ::testing::Test {
   orvik_test::StandInBackend backend;
   LlmChatConfig config{backend.base_url(), "m", std::nullopt, std::nullopt};
   CancellationToken cancel;
+  // Answers held until the call under test has returned.
+  orvik_test::Moment call_returned;
 
   void SetUp() override {
     orvik_runtime::auth::update_cache(std::nullopt);
@@ -460,45 +473,56 @@ TEST_F(ChatCall, AnswersAreDecodedByTheirCharset) {
   EXPECT_EQ(third->text, text);
 }
 
-TEST_F(ChatCall, CancelWhileTheServerDelaysReturnsPromptly) {
-  backend.push_answer(orvik_test::kGenerationPath,
-                      ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(1500), "application/json"});
-  std::thread canceller([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    cancel.cancel();
-  });
+// The call is cancelled once its request is in, while the answer is held
+// until the call has returned: only a call that the cancellation ends
+// returns (one that went on waiting would get the answer a minute later and
+// succeed).
+TEST_F(ChatCall, CancelWhileTheServerHoldsTheAnswerEndsTheCall) {
+  backend.push_held_answer(orvik_test::kGenerationPath,
+                           ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                           [this, hold = call_returned.waiter()] {
+                             cancel.cancel();
+                             hold();
+                           });
   std::string log;
-  auto start = Clock::now();
   auto r = call(&log);
-  auto elapsed = Clock::now() - start;
-  canceller.join();
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
   EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
 }
 
+// A cancellation that comes while the call is to wait before its retry
+// ends that wait. The call is cancelled once it has the 503's head (its
+// body held until then), so it reaches the wait with the cancellation in:
+// it makes no second attempt and returns without sitting the wait out,
+// less than the wait's length after the cancellation, which came before
+// the wait began. (A trial on a machine so busy that the call took longer
+// than that anyway tells nothing and runs again.)
 TEST_F(ChatCall, CancelDuringRetryWait) {
-  backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"});
-  Clock::time_point cancelled_at;
-  std::thread canceller([this, &cancelled_at] {
-    // Cancel once the first answer is in: the call is then waiting to retry
-    // (at least 500 ms).
-    while (posts() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cancelled_at = Clock::now();
-    cancel.cancel();
+  const bool told = orvik_test::a_trial_tells([&] {
+    backend.clear_requests();
+    cancel = CancellationToken{};
+    StderrTap tap;
+    Clock::time_point cancelled_at;
+    bool got_the_head = false;
+    backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{503, "busy", {}, {}, "text/plain"}, [&] {
+      got_the_head = tap.wait_for("[BACKEND] Got response", std::chrono::minutes(1));
+      cancelled_at = Clock::now();
+      cancel.cancel();
+    });
+    auto r = chat_completions_detailed(config, conversation(), {}, {}, cancel);
+    const auto ended_at = Clock::now();
+    const std::string log = tap.close();
+    EXPECT_TRUE(got_the_head) << log;
+    EXPECT_EQ(r ? "an answer" : r.error().message, "CANCELED");
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
+    const auto delays = delays_in(log, "\\[BACKEND\\] Retrying after HTTP 503 Service Unavailable");
+    EXPECT_EQ(delays.size(), 1u) << log;
+    return delays.size() == 1 && ended_at - cancelled_at < std::chrono::milliseconds(delays[0]);
   });
-  std::string log;
-  auto r = call(&log);
-  auto ended_at = Clock::now();
-  canceller.join();
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_EQ(posts(), 1u);
-  EXPECT_LT(ended_at - cancelled_at, std::chrono::milliseconds(200));
-  EXPECT_NE(log.find("[BACKEND] Retrying after HTTP 503 Service Unavailable in"), std::string::npos) << log;
-  EXPECT_EQ(log.find("Request cancelled"), std::string::npos) << log;
+  EXPECT_TRUE(told) << "the call sat out its wait before the retry";
 }
 
 TEST_F(ChatCall, CancelledBeforeTheCall) {
@@ -745,13 +769,12 @@ TEST_F(ChatCall, GotResponseAtTheHeadAndCancellationEndsThere) {
   bool announced_before_body = false;
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
                       [&] {
-                        announced_before_body = tap.wait_for("[BACKEND] Got response", std::chrono::seconds(5));
+                        announced_before_body = tap.wait_for("[BACKEND] Got response", std::chrono::minutes(1));
                         cancel.cancel();
                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
                       });
   auto r = chat_completions_detailed(config, conversation(), {}, {}, cancel);
-  tap.wait_for("output_text_chars", std::chrono::seconds(5));
-  const std::string log = tap.text();
+  const std::string log = tap.close();
   EXPECT_TRUE(announced_before_body) << log;
   ASSERT_TRUE(r) << r.error().message;
   EXPECT_EQ(r->text, "answer");
@@ -761,13 +784,18 @@ TEST_F(ChatCall, GotResponseAtTheHeadAndCancellationEndsThere) {
             "[BACKEND] Response: tool_calls=[], output_text_chars=6\n");
 }
 
+// Every answer is held until the call has returned: the client's time-out
+// is the only way on.
 TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall) {
   set_client_timeout_for_testing(std::chrono::milliseconds(300));
-  for (int i = 0; i < 3; ++i)
-    backend.push_answer(orvik_test::kGenerationPath,
-                        ScriptedAnswer{200, success_body(""), {}, std::chrono::milliseconds(800), "application/json"});
+  for (int i = 0; i < 3; ++i) {
+    backend.push_held_answer(orvik_test::kGenerationPath,
+                             ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
+                             call_returned.waiter());
+  }
   std::string log;
   auto r = call(&log);
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(posts(), 3u);
   EXPECT_EQ(r.error().message.find("(kind="), std::string::npos) << r.error().message;
@@ -780,9 +808,11 @@ TEST_F(ChatCall, TimeOutsBeforeTheHeadAreRetriedAndWhileReadingTheBodyEndTheCall
 
   // The head in time, the body not: the time-out ends the call at once.
   backend.clear_requests();
+  orvik_test::Moment body_call_returned;
   backend.push_answer(orvik_test::kGenerationPath, ScriptedAnswer{200, success_body(""), {}, {}, "application/json"},
-                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(800)); });
+                      body_call_returned.waiter());
   auto body = call(&log);
+  body_call_returned.come();
   ASSERT_FALSE(body);
   EXPECT_NE(body.error().message.find("timed out"), std::string::npos) << body.error().message;
   EXPECT_EQ(posts(), 1u);
@@ -845,25 +875,24 @@ TEST_F(ChatCall, DeeplyNestedValuesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(posts(), 1u);
 }
 
+// The privacy session's answer is held until the call has returned, and
+// the call is cancelled once the session request is in: only a call that
+// the cancellation ends returns (one that went on waiting would get the
+// session a minute later and send its request).
 TEST_F(ChatCall, CancelWhileWaitingForThePrivacySession) {
   egress::reset_for_testing();
   sign_in();
-  ScriptedAnswer slow;
-  slow.body = orvik_test::PrivacySessionSpec{}.to_body();
-  slow.delay = std::chrono::milliseconds(1500);
-  backend.push_answer(orvik_test::kLocalSessionPath, slow);
-  std::thread canceller([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ScriptedAnswer session;
+  session.body = orvik_test::PrivacySessionSpec{}.to_body();
+  backend.push_held_answer(orvik_test::kLocalSessionPath, session, [this, hold = call_returned.waiter()] {
     cancel.cancel();
+    hold();
   });
   std::string log;
-  const auto start = Clock::now();
   auto r = call(&log);
-  const auto took = Clock::now() - start;
-  canceller.join();
+  call_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "CANCELED");
-  EXPECT_LT(took, std::chrono::milliseconds(1000));
   EXPECT_EQ(posts(), 0u);
   EXPECT_NE(log.find("[BACKEND] Request cancelled\n"), std::string::npos) << log;
 }

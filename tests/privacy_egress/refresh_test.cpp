@@ -11,6 +11,7 @@
 #include "auth/secret_store.h"
 #include "egress_fixture.h"
 #include "privacy_egress/session/refresh.h"
+#include "support/moment.h"
 
 namespace pe = orvik_runtime::privacy_egress;
 namespace ps = orvik_runtime::privacy_egress::session;
@@ -18,7 +19,19 @@ using Kind = pe::UniversalPrivacyConfigState::Kind;
 
 namespace {
 
-class RefreshTest : public orvik_test::EgressTest {};
+class RefreshTest : public orvik_test::EgressTest {
+ protected:
+  // The session the endpoint hands out, as a scripted answer.
+  static orvik_test::ScriptedAnswer session_answer() {
+    orvik_test::ScriptedAnswer answer;
+    answer.body = orvik_test::PrivacySessionSpec{}.to_body();
+    return answer;
+  }
+  // The next session request's answer is held until `moment` has come.
+  void session_held_until(const orvik_test::Moment& moment) {
+    backend_.push_held_answer(orvik_test::kLocalSessionPath, session_answer(), moment.waiter());
+  }
+};
 
 TEST_F(RefreshTest, TwoUnauthorizedAnswersEndAfterTwoRequestsAndOneTokenRefresh) {
   backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
@@ -94,12 +107,18 @@ TEST_F(RefreshTest, AStoredTokenThatIsRefusedTooIsRefreshedOnce) {
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
+// The first caller's session is held until every caller is calling: all of
+// them began before it completed.
 TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {
-  backend_.set_session_delay(std::chrono::milliseconds(300));
+  orvik_test::Moment all_calling;
+  session_held_until(all_calling);
+  constexpr int kCallers = 8;
+  std::atomic<int> calling{0};
   std::atomic<int> ok{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kCallers; ++i) {
     threads.emplace_back([&] {
+      if (++calling == kCallers) all_calling.come();
       if (ps::refresh_local_privacy_session(backend_.base_url())) ++ok;
     });
   }
@@ -109,14 +128,21 @@ TEST_F(RefreshTest, EightSimultaneousRefreshesSendOneSessionRequest) {
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
+// The first caller's session is held until the second caller is calling:
+// the second began while the first was in flight, waits for it, and then
+// asks again for its own organisation.
 TEST_F(RefreshTest, AWaiterForAnotherOrganisationAsksAgain) {
-  backend_.set_session_delay(std::chrono::milliseconds(300));
+  orvik_test::Moment second_calling;
+  session_held_until(second_calling);
   std::thread first([&] { EXPECT_TRUE(ps::refresh_local_privacy_session(backend_.base_url())); });
   while (backend_.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   // The second caller sees the local default's organisation, the first saw none.
   orvik_runtime::common::env::ScopedVar secret(pe::kReceiptSecretVar, "env-secret");
   orvik_runtime::common::env::ScopedVar org(pe::kOrganizationIdVar, "org-env");
-  std::thread second([&] { EXPECT_TRUE(ps::refresh_local_privacy_session(backend_.base_url())); });
+  std::thread second([&] {
+    second_calling.come();
+    EXPECT_TRUE(ps::refresh_local_privacy_session(backend_.base_url()));
+  });
   first.join();
   second.join();
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
@@ -157,24 +183,23 @@ TEST_F(RefreshTest, DisabledSessionClearsAndNoTokenSendsNothing) {
   EXPECT_TRUE(backend_.requests().empty());
 }
 
+// Another refresh's session is held until the waiter has returned: only a
+// waiter that gives up on its cancellation returns while it runs (one that
+// went on waiting would take that refresh's result a minute later).
 TEST_F(RefreshTest, ACancelledWaiterGivesUpWhileAnotherRefreshRuns) {
-  backend_.set_session_delay(std::chrono::milliseconds(1500));
+  orvik_test::Moment waiter_returned;
+  session_held_until(waiter_returned);
   std::optional<orvik_runtime::Result<void>> first;
   std::thread holder([&] { first = ps::refresh_local_privacy_session(backend_.base_url()); });
   while (backend_.count(orvik_test::kLocalSessionPath) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
   orvik_runtime::common::CancellationToken cancel;
-  std::thread canceller([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cancel.cancel();
-  });
-  const auto start = std::chrono::steady_clock::now();
+  std::thread canceller([&] { cancel.cancel(); });
   auto waiter = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
-  const auto waited = std::chrono::steady_clock::now() - start;
+  waiter_returned.come();
   canceller.join();
   ASSERT_FALSE(waiter);
   EXPECT_EQ(waiter.error(), "privacy session refresh cancelled");
-  EXPECT_LT(waited, std::chrono::milliseconds(1000));
 
   holder.join();
   ASSERT_TRUE(first && *first) << (first ? first->error() : "no result");
@@ -182,23 +207,21 @@ TEST_F(RefreshTest, ACancelledWaiterGivesUpWhileAnotherRefreshRuns) {
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::Active);
 }
 
+// The session is held until the refresh has returned, and the refresh is
+// cancelled once its request is in: only a refresh that abandons its
+// request returns (one that went on waiting would store the session a
+// minute later).
 TEST_F(RefreshTest, ACancelledRefreshAbandonsItsRequestStoresNothingAndReleasesTheLock) {
-  orvik_test::ScriptedAnswer slow;
-  slow.body = orvik_test::PrivacySessionSpec{}.to_body();
-  slow.delay = std::chrono::milliseconds(1500);
-  backend_.push_answer(orvik_test::kLocalSessionPath, slow);
+  orvik_test::Moment refresh_returned;
   orvik_runtime::common::CancellationToken cancel;
-  std::thread canceller([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  backend_.push_held_answer(orvik_test::kLocalSessionPath, session_answer(), [&, hold = refresh_returned.waiter()] {
     cancel.cancel();
+    hold();
   });
-  const auto start = std::chrono::steady_clock::now();
   auto r = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
-  const auto took = std::chrono::steady_clock::now() - start;
-  canceller.join();
+  refresh_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "privacy session refresh cancelled");
-  EXPECT_LT(took, std::chrono::milliseconds(1000));
   EXPECT_EQ(pe::universal_privacy_config_state().kind, Kind::None);
   // The lock is free again: the next refresh sends its own request at once.
   auto next = ps::refresh_local_privacy_session(backend_.base_url());
@@ -206,27 +229,26 @@ TEST_F(RefreshTest, ACancelledRefreshAbandonsItsRequestStoresNothingAndReleasesT
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 2u);
 }
 
+// The token refresh's answer is held until the session refresh has
+// returned, and the refresh is cancelled once that request is in: only a
+// token refresh that the cancellation ends lets it return.
 TEST_F(RefreshTest, CancellationAlsoEndsTheTokenRefreshAfterA401) {
   backend_.push_answer(orvik_test::kLocalSessionPath, orvik_test::ScriptedAnswer::unauthorized());
-  orvik_test::ScriptedAnswer slow_token;
-  slow_token.status = 503;
-  slow_token.body = "busy";
-  slow_token.delay = std::chrono::milliseconds(1500);
-  backend_.push_answer(orvik_test::kTokenRefreshPath, slow_token);
+  orvik_test::ScriptedAnswer busy;
+  busy.status = 503;
+  busy.body = "busy";
+  orvik_test::Moment refresh_returned;
   orvik_runtime::common::CancellationToken cancel;
-  std::thread canceller([&] {
-    while (backend_.count(orvik_test::kTokenRefreshPath) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  backend_.push_held_answer(orvik_test::kTokenRefreshPath, busy, [&, hold = refresh_returned.waiter()] {
     cancel.cancel();
+    hold();
   });
   testing::internal::CaptureStderr();
-  const auto start = std::chrono::steady_clock::now();
   auto r = ps::refresh_local_privacy_session(backend_.base_url(), &cancel);
-  const auto took = std::chrono::steady_clock::now() - start;
   testing::internal::GetCapturedStderr();
-  canceller.join();
+  refresh_returned.come();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "privacy session refresh cancelled");
-  EXPECT_LT(took, std::chrono::milliseconds(1000));
   // Neither a second token request nor a second session request followed.
   EXPECT_EQ(backend_.count(orvik_test::kTokenRefreshPath), 1u);
   EXPECT_EQ(backend_.count(orvik_test::kLocalSessionPath), 1u);

@@ -14,6 +14,7 @@
 #include "skills/scripts_python_guard.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
+#include "support/trials.h"
 
 namespace fs = std::filesystem;
 namespace rt = orvik_runtime::runtime;
@@ -273,17 +274,23 @@ TEST(Dependencies, AHangingInstallIsStoppedWithEverythingItStarted) {
                                 .get()); },
        "pip download failed: " + stopped},
   };
+  // A stand-in that a busy machine kept from starting its helper before the
+  // limit passed shows nothing of what it started: that install runs again
+  // (a few times at most).
   for (const auto& c : cases) {
-    fs::remove(pids);
-    auto r = c.run();
-    ASSERT_FALSE(r) << c.name;
-    EXPECT_EQ(r.error(), c.want) << c.name;
-    const std::vector<int> started = orvik_test::pids_in_file(pids);
-    EXPECT_EQ(started.size(), 2u) << c.name;
-    for (int pid : started) {
-      EXPECT_TRUE(orvik_test::process_ended(pid, std::chrono::seconds(2))) << c.name << ": process " << pid
-                                                                            << " still runs";
+    SCOPED_TRACE(c.name);
+    std::vector<int> started;
+    for (int trial = 0; trial < orvik_test::kTrials && started.size() < 2; ++trial) {
+      fs::remove(pids);
+      auto r = c.run();
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error(), c.want);
+      started = orvik_test::pids_in_file(pids);
+      for (int pid : started) {
+        EXPECT_TRUE(orvik_test::process_ended(pid, std::chrono::seconds(2))) << "process " << pid << " still runs";
+      }
     }
+    EXPECT_EQ(started.size(), 2u) << "the stand-in never started its helper before the limit";
   }
 }
 

@@ -292,8 +292,10 @@ TEST_F(AgentRuns, AnotherWriterOfTheSameRunNeverTakesAnEventsNumber) {
                                      {"PATH=/usr/local/bin:/usr/bin:/bin"});
   ASSERT_TRUE(peer.started());
   // Its commits do not wait for the disk, so it holds the write lock only
-  // for moments, however slow the disk.
-  ASSERT_TRUE(peer.write(".timeout 5000\nPRAGMA synchronous=NORMAL;\n"));
+  // for moments, however slow the disk; and it waits for the lock as long
+  // as a commit of the run may take on a slow disk, not SQLite's usual 5
+  // seconds, so that a busy disk never fails it.
+  ASSERT_TRUE(peer.write(".timeout 60000\nPRAGMA synchronous=NORMAL;\n"));
   std::atomic<bool> done = false;
   std::atomic<int> peer_events = 0;
   std::thread writer([&] {

@@ -246,7 +246,7 @@ TEST(NewStore, SeveralProcessesCreatingOneStoreAtOnceNeverHalfMigrate) {
 
 TEST(NewStore, ProcessesOpeningANewWorkspaceAtOnceAllSucceed) {
   // Each opener is a process of its own, released together once all of them
-  // wait. The first to create the file holds the write lock from the start,
+  // have said that they wait. The first to create the file holds the write lock from the start,
   // so the others wait for it and then find the schema complete, instead of
   // failing on a snapshot that the creation made stale.
   for (int round = 0; round < 6; ++round) {
@@ -260,9 +260,11 @@ TEST(NewStore, ProcessesOpeningANewWorkspaceAtOnceAllSucceed) {
           std::vector<std::string>{SESSIONS_STORE_PROBE, "open", root.string()}, std::vector<std::string>{}));
       ASSERT_TRUE(openers.back()->started());
     }
-    // Time to start and block on their input, so that one line each then
+    // Each blocks on its input once it has said so: one line each then
     // releases all of them within microseconds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (auto& opener : openers) {
+      ASSERT_EQ(opener->read_line(std::chrono::seconds(30)), "waiting") << opener->stderr_text();
+    }
     for (auto& opener : openers) ASSERT_TRUE(opener->write("\n"));
     for (auto& opener : openers) {
       const auto line = opener->read_line(std::chrono::seconds(30));

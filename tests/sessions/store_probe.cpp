@@ -2,9 +2,10 @@
 // its process (nothing remembered from earlier opens):
 //
 //   sessions_store_probe open <workspace>
-//     waits for a line on standard input, then opens the store once; prints
-//     "ok" and exits 0, or prints the error and exits 1. Several of these
-//     released at once open one new workspace together.
+//     prints "waiting", waits for a line on standard input, then opens the
+//     store once; prints "ok" and exits 0, or prints the error and exits 1.
+//     Several of these, released at once when each has said that it waits,
+//     open one new workspace together.
 //
 //   sessions_store_probe work <workspace>
 //     opens the store twice and prints, for each open, the virtual-machine
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argv[1];
   if (mode == "open") {
+    std::printf("waiting\n");
+    std::fflush(stdout);
     std::string line;
     std::getline(std::cin, line);
     auto db = orvik_runtime::sessions::open_session_db(argv[2]);

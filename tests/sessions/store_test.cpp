@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "sessions/session_core.h"
 #include "store_fixture.h"
+#include "support/trials.h"
 
 namespace fs = std::filesystem;
 using namespace orvik_runtime;
@@ -195,46 +195,39 @@ TEST(SessionStorePath, AWorkspaceNamedLikeAUriIsAPlainFolder) {
   EXPECT_EQ(sessions::session_db_path("rel"), previous / "rel" / ".orvik" / "sessions.sqlite");
 }
 
+// The second client holds the write lock until the write has failed. A write
+// that failed before SQLite's 5 seconds did not wait them out; one that took
+// much longer than them on a busy machine tells nothing, and the write is
+// tried again (a few times at most).
 TEST_F(Workspace, AWriteWaitsFiveSecondsForAnotherWriterThenFails) {
   { auto created = open(); }
-  // The second client takes the write lock and keeps it for 6 seconds.
-  std::jthread holder([this] {
-    store_test::sqlite3(file(),
-                        "BEGIN IMMEDIATE;\n"
-                        "INSERT INTO workspace_session_settings (key, value) VALUES ('held', '1');\n"
-                        ".shell sleep 6\n"
-                        "COMMIT;\n");
-  });
-  // Wait until the lock is really held, probing without a busy time-out.
-  auto probe = common::sqlite::Database::open(file());
-  ASSERT_TRUE(probe);
-  bool locked = false;
-  for (int i = 0; i < 200 && !locked; ++i) {
-    auto r = probe->exec("BEGIN IMMEDIATE");
-    if (r) {
-      (void)probe->exec("ROLLBACK");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } else {
-      locked = r.error() == "database is locked";
-    }
-  }
-  ASSERT_TRUE(locked);
+  orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", file().string()},
+                                       {"PATH=/usr/local/bin:/usr/bin:/bin"});
+  ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\n"
+                           "INSERT INTO workspace_session_settings (key, value) VALUES ('held', '1');\n"
+                           "SELECT 'locked';\n"));
+  ASSERT_EQ(holder.read_line(std::chrono::seconds(30)), "locked") << holder.stderr_text();
 
-  // Opening a current store only reads, so it does not wait for the writer.
-  const auto open_start = std::chrono::steady_clock::now();
+  // Opening a current store only reads, so it succeeds while the writer
+  // holds the lock.
   auto db = open();
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - open_start).count(), 2.0);
   EXPECT_EQ(sessions::session_exists(db, "none"), false);
 
-  const auto start = std::chrono::steady_clock::now();
-  auto session = sessions::create_session_with_kind(db, "waits", "chat");
-  const double waited =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  holder.join();
-  ASSERT_FALSE(session);
-  EXPECT_EQ(session.error(), "database is locked");
-  EXPECT_GE(waited, 4.8);
-  EXPECT_LT(waited, 7.5);
+  bool told = false;
+  for (int trial = 0; trial < orvik_test::kTrials && !told; ++trial) {
+    const auto start = std::chrono::steady_clock::now();
+    auto session = sessions::create_session_with_kind(db, "waits", "chat");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_FALSE(session);
+    EXPECT_EQ(session.error(), "database is locked");
+    EXPECT_GE(waited, 4.8);
+    told = waited < 7.5;
+  }
+  EXPECT_TRUE(told) << "the write waited longer than SQLite's 5 seconds";
+  ASSERT_TRUE(holder.write("COMMIT;\n"));
+  holder.close_input();
+  EXPECT_TRUE(holder.wait(std::chrono::seconds(30)));
+  EXPECT_EQ(holder.stderr_text(), "");
   EXPECT_EQ(cli("SELECT value FROM workspace_session_settings WHERE key = 'held';"), "1\n");
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -12,6 +16,7 @@
 #include "skills/instruction.h"
 #include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
+#include "support/trials.h"
 
 namespace sk = orvik_runtime::skills;
 namespace fs = std::filesystem;
@@ -28,6 +33,15 @@ std::vector<std::string> names(const std::vector<sk::SkillSummary>& list) {
   std::vector<std::string> out;
   for (const auto& s : list) out.push_back(s.name + (s.is_builtin ? "@builtin" : ""));
   return out;
+}
+
+// Whether the thread `tid` of this process is blocked in a sleep (its
+// current system call, the first field of its syscall file, is nanosleep
+// or clock_nanosleep).
+bool sleeping(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  long call = -1;
+  return static_cast<bool>(in >> call) && (call == SYS_nanosleep || call == SYS_clock_nanosleep);
 }
 
 }  // namespace
@@ -243,21 +257,32 @@ TEST_F(SkillsTest, SwapMarkerGivesTheDesktopOneShortWait) {
   orvik_test::write_file(builtin_root() / ".staging", "");
   EXPECT_TRUE(sk::reconcile_in_flight(builtin_root()));
 
-  // The folder appears while the lookup waits.
-  std::thread provision([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    builtin_skill("html");
-  });
-  auto started = std::chrono::steady_clock::now();
-  auto found = sk::get_skill_path("html");
-  auto waited = std::chrono::steady_clock::now() - started;
-  provision.join();
-  // The marker makes the lookup wait before deciding; without the wait the
-  // folder written 5 ms later could not have been found.
-  if (waited >= std::chrono::milliseconds(40)) {
-    ASSERT_TRUE(found) << found.error();
-    EXPECT_EQ(*found, builtin_root() / "html");
+  // The folder appears while the lookup waits: moved into place (one
+  // rename, as the desktop application swaps folders) once the lookup's
+  // thread is seen sleeping, after its first look found nothing. A lookup
+  // that does not wait, or decides without looking again, never finds it. On
+  // a machine so busy that the move came only after the wait, the lookup
+  // runs again (a few times at most).
+  builtin_skill("html");
+  const fs::path ready = root() / "html-ready";
+  fs::rename(builtin_root() / "html", ready);
+  bool found_it = false;
+  for (int trial = 0; trial < orvik_test::kTrials && !found_it; ++trial) {
+    std::atomic<pid_t> tid{0};
+    std::atomic<bool> done{false};
+    orvik_runtime::Result<fs::path> found = orvik_runtime::fail("not looked up");
+    std::thread lookup([&] {
+      tid = static_cast<pid_t>(::syscall(SYS_gettid));
+      found = sk::get_skill_path("html");
+      done = true;
+    });
+    while (!done && !(tid != 0 && sleeping(tid))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fs::rename(ready, builtin_root() / "html");
+    lookup.join();
+    found_it = found && *found == builtin_root() / "html";
+    if (!found_it) fs::rename(builtin_root() / "html", ready);
   }
+  EXPECT_TRUE(found_it) << "the lookup never found the folder that appeared while it waited";
   EXPECT_EQ(sk::get_skill_path("pptx").error(), "Builtin skill 'pptx' is not provisioned");
 }
 

@@ -13,6 +13,7 @@
 #include "skills/skill_catalog_guard.h"
 #include "skills_fixture.h"
 #include "support/deep_tree.h"
+#include "support/moment.h"
 #include "support/name_swapper.h"
 
 namespace sk = orvik_runtime::skills;
@@ -316,7 +317,13 @@ TEST_F(SkillsTest, RemovingTheRootThroughADetourNeverReachesOutside) {
   {
     orvik_test::NameSwapper swapper(root() / "sk", root() / "sk-link");
     ASSERT_TRUE(swapper.started());
-    for (int round = 0; round < kRounds; ++round) {
+    swapper.wait_until_running();
+    // The rounds go on past kRounds until a removal went through and the
+    // swapper swapped (a minute at most): the race was real.
+    const auto until = std::chrono::steady_clock::now() + orvik_test::Moment::kLongest;
+    for (int round = 0;
+         round < kRounds || ((removed == 0 || swapper.swaps() == 0) && std::chrono::steady_clock::now() < until);
+         ++round) {
       SCOPED_TRACE(round);
       // The catalog is made aside and renamed into place, out of the
       // swapper's reach while it is being made.

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "support/moment.h"
+
 namespace orvik_test {
 
 NameSwapper::NameSwapper(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -52,7 +54,7 @@ long NameSwapper::swaps() const { return shared_ ? shared_->swaps.load() : 0; }
 void NameSwapper::wait_until_running(long count) const {
   if (!shared_ || pid_ <= 0) return;
   const long from = shared_->tries.load();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto until = std::chrono::steady_clock::now() + Moment::kLongest;
   while (shared_->tries.load() < from + count && std::chrono::steady_clock::now() < until) {
     std::this_thread::yield();
   }

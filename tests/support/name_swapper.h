@@ -23,7 +23,8 @@ class NameSwapper {
   // Exchanges that succeeded so far.
   long swaps() const;
   // Waits until at least `count` more exchanges have been tried, so that the
-  // swapper is known to be running (up to a second).
+  // swapper is known to be running (however long a busy machine takes to
+  // start it, a minute at most).
   void wait_until_running(long count = 10) const;
 
  private:

@@ -507,21 +507,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Dispatch, AnActivePlanNestedTooDeeplyIsLeftAsStoredAndTheRunCompletes) {
   seed_schedules(1, "Digest");
-  orvik_test::ScriptedAnswer slow;
-  slow.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
-  slow.delay = std::chrono::milliseconds(1500);
-  backend_.push_answer(orvik_test::kGenerationPath, slow);
-  orvik_runtime::common::ProcessOutput out;
-  std::thread worker([&] { out = run_dispatch_once(); });
-  // While the model call waits, another client gives the run a plan with an
-  // open item, nested 100,000 levels deep.
-  for (int i = 0; i < 1500 && backend_.count(orvik_test::kGenerationPath) == 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
-      " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
-  const std::string plan_length = cli("SELECT length(active_plan_json) FROM agent_runs;");
-  worker.join();
+  // While the model call waits for its answer, another client gives the run
+  // a plan with an open item, nested 100,000 levels deep.
+  orvik_test::ScriptedAnswer answer;
+  answer.body = R"({"id":"gen-1","model":"m","provider":"p","output":{"message":null,"text":"done"}})";
+  std::string plan_length;
+  backend_.push_held_answer(orvik_test::kGenerationPath, answer, [&] {
+    cli("UPDATE agent_runs SET active_plan_json = '{\"plan\":[{\"status\":\"in_progress\"}],\"x\":' ||"
+        " replace(hex(zeroblob(100000)), '00', '[') || replace(hex(zeroblob(100000)), '00', ']') || '}';");
+    plan_length = cli("SELECT length(active_plan_json) FROM agent_runs;");
+  });
+  const orvik_runtime::common::ProcessOutput out = run_dispatch_once();
+  ASSERT_NE(plan_length, "");
   ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
   const json result = json::parse(out.stdout_data);
   // A plan that cannot be read counts as no plan: the run completes, its
@@ -563,8 +560,10 @@ TEST_F(Dispatch, AnotherWriterOfTheRunsEventsNeverCostsTheRunOrItsClosingEvents)
                                      {"PATH=" + path_});
   ASSERT_TRUE(peer.started());
   // Its commits do not wait for the disk, so it holds the write lock only
-  // for moments, however slow the disk.
-  ASSERT_TRUE(peer.write(".timeout 5000\nPRAGMA synchronous=NORMAL;\n"));
+  // for moments, however slow the disk; and it waits for the lock as long
+  // as a commit of the run may take on a slow disk, not SQLite's usual 5
+  // seconds, so that a busy disk never fails it.
+  ASSERT_TRUE(peer.write(".timeout 60000\nPRAGMA synchronous=NORMAL;\n"));
   std::atomic<bool> done = false;
   std::thread writer([&] {
     while (!done) {

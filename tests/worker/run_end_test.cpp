@@ -29,6 +29,8 @@
 #include "privacy_egress/session/refresh.h"
 #include "sessions/schedule_retry.h"
 #include "commit_hook.h"
+#include "lock_watch.h"
+#include "support/moment.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -79,6 +81,30 @@ Arms after_the_turn_is_written() { return after_the_turn; }
 Arms after_the_run_is_recorded() { return after_a_runs_record; }
 Arms after_the_run_has_ended() { return after_the_run_ends; }
 
+// The statement with which a write step takes the store's lock.
+bool begins_a_write(std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }
+// The statement with which an open of the store drops an index that an
+// older version added, which needs the store's lock.
+bool drops_an_index(std::string_view sql) { return sql.starts_with("DROP INDEX"); }
+
+// When the other client lets go of the lock it took, counted from a moment
+// of the dispatch that finds it: `hold` after the first try of a step that
+// finds it taken (the step is then seen waiting for it), or, with
+// `attempts` set, `hold` after that many attempts have given up on it, each
+// seen at the end of a statement that `found` matches (with the lock held,
+// such a statement can only end without it). Whatever comes, the lock goes
+// once the dispatch has ended.
+struct LetGo {
+  std::chrono::milliseconds hold{0};
+  int attempts = 0;
+  bool (*found)(std::string_view sql) = begins_a_write;
+};
+LetGo a_while_after_a_step_waits(std::chrono::milliseconds hold) { return {hold}; }
+LetGo once_attempts_gave_up(int attempts, bool (*found)(std::string_view sql) = begins_a_write,
+                            std::chrono::milliseconds hold = std::chrono::milliseconds(0)) {
+  return {hold, attempts, found};
+}
+
 // A clock that follows the real one at a distance, which the test may take
 // away while the dispatch runs (from any thread): the dispatch's time then
 // jumps, as a long wait would move it, while other processes keep real time.
@@ -109,11 +135,13 @@ class RunEnd : public worker_test::WorkerTest {
     vars_.push_back(std::make_unique<ScopedVar>("ORVIK_MACHINE_SECRET", "worker-test-machine-secret"));
     reset_process_state();
     hook_.emplace();
+    lock_watch_.emplace();
   }
 
   void TearDown() override {
     hook_.reset();
-    if (lock_release_.joinable()) lock_release_.join();
+    lock_moment_came();
+    lock_watch_.reset();
     reset_process_state();
     vars_.clear();
   }
@@ -153,18 +181,56 @@ class RunEnd : public worker_test::WorkerTest {
     ASSERT_TRUE(holder_->write("COMMIT;\nSELECT 'released';\n"));
     ASSERT_EQ(holder_->read_line(std::chrono::seconds(30)), "released");
   }
-  // Lets go of the lock once `now` is cancelled, or after `at_most`.
-  void let_go_of_the_lock_when(orvik_runtime::common::CancellationToken now, std::chrono::milliseconds at_most) {
-    lock_release_ = std::thread([this, now, at_most] {
-      now.wait_for(at_most);
+
+  // Arranges for the lock, held now, to go as `let_go` says; `given_up`,
+  // when set, runs at each attempt that gave up on it (on the dispatch's
+  // thread, with the count so far). Call lock_moment_came() once the
+  // dispatch has ended. Should the moment not come, the lock goes after a
+  // minute of real time all the same (and lock_moment_came() says so), so
+  // that a test whose step waits for good fails instead of hanging.
+  void let_go_of_the_lock_as(const LetGo& let_go, std::function<void(int)> given_up = {}) {
+    moment_ = orvik_runtime::common::CancellationToken{};
+    dispatched_ = orvik_runtime::common::CancellationToken{};
+    moment_came_ = std::make_shared<std::atomic<bool>>(false);
+    const auto came = [moment = moment_, flag = moment_came_] {
+      *flag = true;
+      moment.cancel();
+    };
+    lock_release_ = std::thread([this, moment = moment_, dispatched = dispatched_, hold = let_go.hold] {
+      if (moment.wait_for(orvik_test::Moment::kLongest)) dispatched.wait_for(hold);
       let_go_of_the_lock();
     });
+    if (let_go.attempts == 0) {
+      lock_watch_->on_next_wait(came);
+      return;
+    }
+    at_each_attempt_that_gives_up(let_go.found, [attempts = let_go.attempts, given_up, came](int count) {
+      if (given_up) given_up(count);
+      if (count < attempts) return true;
+      came();
+      return false;
+    });
   }
-  // The lock kept for 6.5 seconds, longer than SQLite's 5-second wait.
-  void hold_the_lock_for_6_5_seconds() {
-    take_the_lock();
-    let_go_of_the_lock_when(orvik_runtime::common::CancellationToken{}, std::chrono::milliseconds(6500));
+  // Whether the moment that lets go of the lock came while the dispatch ran;
+  // lets go of it now in any case.
+  bool lock_moment_came() {
+    dispatched_.cancel();
+    moment_.cancel();
+    if (lock_release_.joinable()) lock_release_.join();
+    return moment_came_ && *moment_came_;
   }
+
+  // Runs `then` at the end of each statement that `found` matches and that
+  // ends outside a transaction, with the count so far, for as long as it
+  // returns true. With the store locked by another client, those are the
+  // attempts that gave up on the lock.
+  void at_each_attempt_that_gives_up(bool (*found)(std::string_view sql), std::function<bool(int)> then,
+                                     int count = 0) {
+    at_commit_after(found, [this, found, then, count] {
+      if (then(count + 1)) at_each_attempt_that_gives_up(found, then, count + 1);
+    });
+  }
+
   void expect_the_lock_was_held_and_let_go() {
     if (lock_release_.joinable()) lock_release_.join();
     ASSERT_TRUE(holder_);
@@ -183,34 +249,41 @@ class RunEnd : public worker_test::WorkerTest {
   }
 
   // A dispatch that is stopped right after the commit that `arms` points
-  // at, while another client takes the store's lock for 6.5 seconds.
+  // at, while another client takes the store's lock until the first attempt
+  // of the step that finds it has given up, after SQLite's 5-second wait.
   json dispatch_stopped_while_locked_after(Arms arms) {
     orvik_runtime::common::CancellationToken stop;
+    bool locked = false;
     at_commit_after(std::move(arms), [&] {
-      hold_the_lock_for_6_5_seconds();
+      take_the_lock();
+      let_go_of_the_lock_as(once_attempts_gave_up(1));
+      locked = true;
       stop.cancel();
     });
     const json result = dispatch(stop);
-    EXPECT_TRUE(hook_fired());
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(lock_moment_came());
     expect_the_lock_was_held_and_let_go();
     return result;
   }
 
   // One dispatch in this process with a clock that moves only by `ahead`,
-  // right after the commit that `arms` points at, while another client
-  // takes the store's lock for `hold` (6.5 seconds: longer than SQLite's
-  // 5-second wait) of real time.
+  // right after the commit that `arms` points at, where another client takes
+  // the store's lock (after running `first`) and lets go of it as `let_go`
+  // says.
   orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_at(
-      Arms arms, std::chrono::seconds ahead, std::chrono::milliseconds hold = std::chrono::milliseconds(6500),
-      const std::string& first = "") {
+      Arms arms, std::chrono::seconds ahead, const LetGo& let_go, const std::string& first = "") {
     orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
+    bool locked = false;
     at_commit_after(std::move(arms), [&] {
       take_the_lock(first);
-      let_go_of_the_lock_when(orvik_runtime::common::CancellationToken{}, hold);
+      let_go_of_the_lock_as(let_go);
+      locked = true;
       clock.advance(ahead);
     });
     auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-    EXPECT_TRUE(hook_fired());
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(lock_moment_came());
     expect_the_lock_was_held_and_let_go();
     return result;
   }
@@ -220,42 +293,39 @@ class RunEnd : public worker_test::WorkerTest {
   // waits for it, until the lock outlasts the lease: right after that
   // commit the other client takes the lock (after running `first`) while
   // the dispatch's clock stands 3 seconds before the lease's end; once the
-  // step's attempt has found the lock (`found`, by default its BEGIN
-  // IMMEDIATE), the clock jumps to `past` after the lease began, and the
-  // lock goes `hold` of real time later, or at once when the dispatch has
-  // ended. Should no step find it, the lock goes after 10 seconds of real
-  // time all the same, so that the test fails in seconds instead of waiting
-  // for good. `found_it` says whether a step found it.
+  // step's attempt has given up on the lock at the lease's end (seen at the
+  // end of the statement that `let_go.found` matches), the clock jumps to
+  // `past` after the lease began, and the lock goes as `let_go` says, or at
+  // once when the dispatch has ended. `found_it` says whether a step found
+  // it.
   orvik_runtime::Result<orvik_lib::engine::worker::ipc::DispatchDueData> dispatch_locked_past_the_lease(
-      Arms arms, std::chrono::seconds past, std::chrono::milliseconds hold, bool* found_it,
-      const std::string& first = "", bool (*found)(std::string_view sql) = begins_a_write) {
+      Arms arms, std::chrono::seconds past, const LetGo& let_go, bool* found_it, const std::string& first = "") {
     using std::chrono::seconds;
     constexpr seconds kBeforeTheEnd{118};
     orvik_runtime::common::ManualClock clock(orvik_runtime::common::system_clock().now());
-    orvik_runtime::common::CancellationToken found_the_lock;
-    orvik_runtime::common::CancellationToken dispatched;
-    at_commit_after(std::move(arms), [&, found] {
+    bool found = false;
+    at_commit_after(std::move(arms), [&, past] {
       take_the_lock(first);
       clock.advance(kBeforeTheEnd);
-      lock_release_ = std::thread([this, found_the_lock, dispatched, hold] {
-        if (found_the_lock.wait_for(seconds(10))) dispatched.wait_for(hold);
-        let_go_of_the_lock();
-      });
-      at_commit_after(found, [&, past] {
+      let_go_of_the_lock_as(let_go, [&, past](int count) {
+        if (count > 1) return;
         clock.advance(past - kBeforeTheEnd);
-        found_the_lock.cancel();
+        found = true;
       });
     });
     auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-    *found_it = found_the_lock.is_cancelled();
-    dispatched.cancel();
-    found_the_lock.cancel();
+    *found_it = found;
+    if (found) {
+      EXPECT_TRUE(lock_moment_came());
+    } else {
+      lock_moment_came();
+    }
     expect_the_lock_was_held_and_let_go();
     return result;
   }
 
-  // The statement with which a write step takes the store's lock.
-  static bool begins_a_write(std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }
+  // Sees the statements of this process find the store's write lock taken.
+  std::optional<worker_test::LockWatchScope> lock_watch_;
 
   // An answer whose head goes out at once and whose body waits for `during`.
   void answer_after(const std::function<void()>& during) {
@@ -269,6 +339,9 @@ class RunEnd : public worker_test::WorkerTest {
   std::optional<worker_test::CommitHookScope> hook_;
   std::unique_ptr<orvik_test::BackgroundProgram> holder_;
   std::thread lock_release_;
+  orvik_runtime::common::CancellationToken moment_;
+  orvik_runtime::common::CancellationToken dispatched_;
+  std::shared_ptr<std::atomic<bool>> moment_came_;
 };
 
 // When another client changes a schedule while the dispatch has it, the
@@ -356,9 +429,11 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + moment.str();
     });
 
-// Another client holds the store's write lock for 6.5 seconds right where
-// the dispatch writes next (on the first of two schedules). The step waits
-// for it: no run is lost or counted as failed, and no due time runs again.
+// Another client holds the store's write lock right where the dispatch
+// writes next (on the first of two schedules), for longer than SQLite's
+// 5-second wait: until the step's first attempt has given up on it. The
+// step tries again and gets it: no run is lost or counted as failed, and no
+// due time runs again.
 // The dispatch's clock never moves meanwhile: how long a step goes on
 // waiting depends on the lease's end by that clock, not on the clock moving.
 // When another client (an older version) has just added an index that
@@ -370,6 +445,8 @@ struct LockedMoment {
   Arms (*arms)();
   // What the other client runs before it takes the lock.
   const char* first = "";
+  // The statement that finds the lock.
+  bool (*found)(std::string_view sql) = begins_a_write;
 };
 
 void PrintTo(const LockedMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -380,7 +457,8 @@ TEST_P(LockedAt, CostsNeitherARunNorASecondRunOfItsDueTime) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
   auto dispatched =
-      dispatch_locked_at(GetParam().arms(), std::chrono::seconds(0), std::chrono::milliseconds(6500), GetParam().first);
+      dispatch_locked_at(GetParam().arms(), std::chrono::seconds(0), once_attempts_gave_up(1, GetParam().found),
+                         GetParam().first);
   ASSERT_TRUE(dispatched) << dispatched.error();
   const json result{{"errors", dispatched->errors},
                     {"runIds", dispatched->run_ids},
@@ -426,7 +504,8 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockedAt,
                                            LockedMoment{"AfterTheWorkflowCompletes", after_the_workflow_completes},
                                            LockedMoment{"AfterTheWorkflowCompletesWithAnIndexToDrop",
                                                         after_the_workflow_completes,
-                                                        "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n"},
+                                                        "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n",
+                                                        drops_an_index},
                                            LockedMoment{"AfterTheRunEnds", after_the_run_has_ended},
                                            LockedMoment{"BeforeTheNextTurn", after_the_run_is_recorded}),
                          [](const ::testing::TestParamInfo<LockedMoment>& info) { return info.param.name; });
@@ -474,25 +553,25 @@ TEST_F(RunEnd, AStopWhileTheStoreIsLockedGivesTheOthersTheirLeasesBack) {
 // Another client's lock that lasts past the schedule's 120-second lease.
 // Found within the lease: another client holds the store's lock from a
 // moment of a run until 130 seconds after the lease began (the step that
-// finds the lock waits for it within the lease; then the dispatch's clock
-// jumps to 130 seconds, and the lock goes `hold` of real time later). That
-// step gives up at the lease's end, and the run ends failed with "database
-// is locked"; its end, its schedule run (failed, linked to the run) and the
-// lease's return are written once the lock goes. The lock is not the
-// schedule's failure: it is exactly as it was, due again, and the next
-// dispatch runs it. A run whose end was written before the lock (its record
-// with it) loses nothing to it.
+// finds the lock waits for it within the lease and gives up at its end;
+// then the dispatch's clock jumps to 130 seconds, and the lock goes as
+// `let_go` says). The run ends failed with "database is locked"; its end,
+// its schedule run (failed, linked to the run) and the lease's return are
+// written once the lock goes. The lock is not the schedule's failure: it is
+// exactly as it was, due again, and the next dispatch runs it. A run whose
+// end was written before the lock (its record with it) loses nothing to it.
 // Found after the lease: the run outlived its lease for its own reasons (a
 // slow answer: the dispatch's clock jumps 130 seconds at a moment of the
-// run) and then finds the lock at its next step (taken at that moment, for
-// `hold`). That step waits for the lock as any writer does, SQLite's 5
-// seconds: a lock of a moment costs the run nothing, and its record moves
-// the schedule on; only a lock that outlasts those 5 seconds ends the run
-// as above.
+// run) and then finds the lock at its next step (taken at that moment).
+// That step waits for the lock as any writer does, SQLite's 5 seconds: a
+// lock that goes a while after the step is seen waiting for it costs the
+// run nothing, and its record moves the schedule on; only a lock that
+// outlasts those 5 seconds (it goes once the step has given up) ends the
+// run as above.
 struct PastTheLease {
   const char* name;
   Arms (*arms)();
-  std::chrono::milliseconds hold;
+  LetGo let_go;
   // The run's events after "agent.state" and before "agent.run.finished".
   std::vector<std::string> events;
   // Its node's status, answer and error (none when its graph was not stored).
@@ -515,8 +594,8 @@ TEST_P(ALockPastTheLease, CostsTheRunOnlyWhenItsWaitRunsOut) {
   const std::string before = cli(schedule);
   bool found = false;
   auto result = moment.begun_after_the_lease
-                    ? dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.hold)
-                    : dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(130), moment.hold, &found);
+                    ? dispatch_locked_at(moment.arms(), std::chrono::seconds(130), moment.let_go)
+                    : dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(130), moment.let_go, &found);
   ASSERT_TRUE(result) << result.error();
   if (!moment.begun_after_the_lease) {
     EXPECT_EQ(found, !moment.completed);
@@ -564,36 +643,42 @@ const std::vector<std::string> kEveryStep = {"agent.model.selected", "workflow.n
                                              "workflow.completed"};
 const std::vector<std::string> kAnswered = {"completed|echo: Digest|NULL"};
 
-// Found within the lease: locks that go 1.5 s after the lease's end, and
-// 11 s where one attempt of SQLite's 5-second wait after the lease would
-// not do: the run's end is tried again until the lock goes. Found after
-// it: locks of 1.5 s, within SQLite's wait, and of 6.5 s, past it.
+// Found within the lease: locks that go 1.5 s after the step gave up at the
+// lease's end, and ones that go only once the run's end has given up on
+// them too, where one attempt of SQLite's 5-second wait after the lease
+// would not do: the run's end is tried again until the lock goes. Found
+// after it: locks that go 1.5 s after the step is seen waiting, within
+// SQLite's wait, and ones that go once the step has given up, past it.
+const LetGo kAfterTheLeasesEnd = once_attempts_gave_up(1, begins_a_write, std::chrono::milliseconds(1500));
+const LetGo kAfterTheRunsEndGaveUp = once_attempts_gave_up(2);
+const LetGo kWithinSqlitesWait = a_while_after_a_step_waits(std::chrono::milliseconds(1500));
+const LetGo kPastSqlitesWait = once_attempts_gave_up(1);
+
 INSTANTIATE_TEST_SUITE_P(
     Worker, ALockPastTheLease,
     ::testing::Values(
-        PastTheLease{"AfterTheRunIsCreated", after_the_run_is_created, std::chrono::milliseconds(1500), {}, {}},
-        PastTheLease{"WhileTheModelAnswers", while_the_model_answers, std::chrono::milliseconds(11000),
+        PastTheLease{"AfterTheRunIsCreated", after_the_run_is_created, kAfterTheLeasesEnd, {}, {}},
+        PastTheLease{"WhileTheModelAnswers", while_the_model_answers, kAfterTheRunsEndGaveUp,
                      {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
                      {"failed|NULL|database is locked"}},
-        PastTheLease{"AfterTheNodeEnds", after_the_node_ends, std::chrono::milliseconds(11000),
+        PastTheLease{"AfterTheNodeEnds", after_the_node_ends, kAfterTheRunsEndGaveUp,
                      {"agent.model.selected", "workflow.node.started", "workflow.node.completed"}, kAnswered},
-        PastTheLease{"AfterTheWorkflowCompletes", after_the_workflow_completes, std::chrono::milliseconds(1500),
-                     kEveryStep, kAnswered},
-        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, std::chrono::milliseconds(1500), kEveryStep,
-                     kAnswered, true},
-        PastTheLease{"OutlivedAtTheModelChoice", after_the_run_is_created, std::chrono::milliseconds(1500),
-                     kEveryStep, kAnswered, true, true},
-        PastTheLease{"OutlivedAtTheNodesEnd", while_the_model_answers, std::chrono::milliseconds(1500), kEveryStep,
+        PastTheLease{"AfterTheWorkflowCompletes", after_the_workflow_completes, kAfterTheLeasesEnd, kEveryStep,
+                     kAnswered},
+        PastTheLease{"AfterTheRunEnds", after_the_run_has_ended, kAfterTheLeasesEnd, kEveryStep, kAnswered, true},
+        PastTheLease{"OutlivedAtTheModelChoice", after_the_run_is_created, kWithinSqlitesWait, kEveryStep,
                      kAnswered, true, true},
-        PastTheLease{"OutlivedAtTheWorkflowsEnd", after_the_node_ends, std::chrono::milliseconds(1500), kEveryStep,
+        PastTheLease{"OutlivedAtTheNodesEnd", while_the_model_answers, kWithinSqlitesWait, kEveryStep, kAnswered,
+                     true, true},
+        PastTheLease{"OutlivedAtTheWorkflowsEnd", after_the_node_ends, kWithinSqlitesWait, kEveryStep, kAnswered,
+                     true, true},
+        PastTheLease{"OutlivedAtTheRunsEnd", after_the_workflow_completes, kWithinSqlitesWait, kEveryStep,
                      kAnswered, true, true},
-        PastTheLease{"OutlivedAtTheRunsEnd", after_the_workflow_completes, std::chrono::milliseconds(1500),
-                     kEveryStep, kAnswered, true, true},
-        PastTheLease{"OutlivedAtTheNodesEndPastSqlitesWait", while_the_model_answers, std::chrono::milliseconds(6500),
+        PastTheLease{"OutlivedAtTheNodesEndPastSqlitesWait", while_the_model_answers, kPastSqlitesWait,
                      {"agent.model.selected", "workflow.node.started", "workflow.node.failed"},
                      {"failed|NULL|database is locked"}, false, true},
-        PastTheLease{"OutlivedAtTheRunsEndPastSqlitesWait", after_the_workflow_completes,
-                     std::chrono::milliseconds(6500), kEveryStep, kAnswered, false, true}),
+        PastTheLease{"OutlivedAtTheRunsEndPastSqlitesWait", after_the_workflow_completes, kPastSqlitesWait,
+                     kEveryStep, kAnswered, false, true}),
     [](const ::testing::TestParamInfo<PastTheLease>& info) { return info.param.name; });
 
 // A lock found within the lease that outlasts it by one more lease length
@@ -618,11 +703,11 @@ TEST_P(LockOutlastsTheRecord, LeavesItAsItIsAndSaysSo) {
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string id = rows("SELECT id FROM schedule_definitions").at(0);
   const std::string next_run = rows("SELECT next_run_at FROM schedule_definitions").at(0);
-  // Held until the dispatch has given up, but not forever: a dispatch that
-  // went on waiting would get the lock after 30 seconds and succeed.
+  // Held until the record's attempt has given up too: a dispatch that went
+  // on trying would then get the lock and succeed.
   bool found = false;
   testing::internal::CaptureStderr();
-  auto result = dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(241), std::chrono::seconds(30),
+  auto result = dispatch_locked_past_the_lease(moment.arms(), std::chrono::seconds(241), once_attempts_gave_up(2),
                                                &found);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(found);
@@ -646,35 +731,42 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockOutlastsTheRecord,
                                            LockedForGood{"AfterTheWorkflowCompletes", after_the_workflow_completes}),
                          [](const ::testing::TestParamInfo<LockedForGood>& info) { return info.param.name; });
 
-// A lock that ends two seconds after the lease, with a second worker started
-// as it goes: the first worker's step has given up at the lease's end, so
-// its run ends failed with the lock's text (recorded once the lock goes, its
-// schedule run linked to it), and the second worker runs the due time. The
-// due time completes once. The first dispatch's clock runs 118 seconds
-// behind the real one until the lock is taken, so that its lease ends, by
-// both workers' clocks, two seconds or so after that.
+// A lock that ends right after the lease, with a second worker run as it
+// goes: the first worker's step has given up at the lease's end (the lock
+// goes right after that attempt, the first to give up once the lease has
+// ended by the first worker's clock, and the second worker runs the due
+// time while the first waits there), so its run ends failed with the lock's
+// text (its schedule run linked to it), and its record leaves the schedule
+// to the second worker. The due time completes once. The first dispatch's
+// clock runs 118 seconds behind the real one until the lock is taken, so
+// that its lease ends, by both workers' clocks, two seconds or so after
+// that.
 TEST_F(RunEnd, ALockEndingJustAfterTheLeaseLetsItsDueTimeCompleteOnce) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
   cli("UPDATE schedule_definitions SET next_run_at = '2000-01-01T00:00:00Z';");
   FollowingClock clock(std::chrono::seconds(118));
-  std::thread second;
   orvik_runtime::common::ProcessOutput second_worker;
+  bool locked = false;
+  bool let_go = false;
   at_commit_after(while_the_model_answers(), [&] {
     take_the_lock();
+    locked = true;
     clock.catch_up();
     auto until = orvik_runtime::sessions::parse_utc_timestamp(rows("SELECT lease_until FROM schedule_definitions").at(0));
     ASSERT_TRUE(until);
-    const auto lease_end = until->seconds + std::chrono::seconds(1);
-    second = std::thread([this, lease_end, &second_worker] {
-      std::this_thread::sleep_until(std::chrono::system_clock::time_point(lease_end + std::chrono::seconds(2)));
+    const orvik_runtime::common::SysNanos lease_end = until->seconds + std::chrono::seconds(1);
+    at_each_attempt_that_gives_up(begins_a_write, [&, lease_end](int) {
+      if (clock.now() < lease_end) return true;
+      let_go = true;
       let_go_of_the_lock_now();
       second_worker = run_dispatch_once();
+      return false;
     });
   });
   auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once", {}, clock);
-  if (second.joinable()) second.join();
-  ASSERT_TRUE(hook_fired());
+  ASSERT_TRUE(locked);
+  ASSERT_TRUE(let_go);
   ASSERT_TRUE(result) << result.error();
   ASSERT_EQ(second_worker.exit_code, 0) << second_worker.stderr_data;
   const json second_result = json::parse(second_worker.stdout_data, nullptr, false);
@@ -731,8 +823,8 @@ TEST_P(AStepThatGivesUpOnALock, EndsTheRunThere) {
   // The lock goes right after the step's attempt found it, at the lease's
   // end.
   bool found = false;
-  auto result = dispatch_locked_past_the_lease(step.arms(), std::chrono::seconds(121), std::chrono::milliseconds(0),
-                                               &found, step.first, step.found_locked);
+  auto result = dispatch_locked_past_the_lease(step.arms(), std::chrono::seconds(121),
+                                               once_attempts_gave_up(1, step.found_locked), &found, step.first);
   ASSERT_TRUE(found);
   ASSERT_TRUE(result) << result.error();
   const std::string run_id = rows("SELECT id FROM agent_runs").at(0);
@@ -753,11 +845,11 @@ INSTANTIATE_TEST_SUITE_P(
     Worker, AStepThatGivesUpOnALock,
     ::testing::Values(
         GaveUpAt{"TheModelChoice", after_the_run_is_created, "",
-                 [](std::string_view sql) { return sql == "BEGIN IMMEDIATE"; }, "database is locked",
+                 begins_a_write, "database is locked",
                  {"agent.state", "agent.run.finished"}, 0},
         GaveUpAt{"TheAnswersRead", after_the_workflow_completes,
                  "CREATE INDEX idx_sessions_legacy_summary ON sessions(id);\n",
-                 [](std::string_view sql) { return sql.starts_with("DROP INDEX"); },
+                 drops_an_index,
                  "Failed to drop index idx_sessions_legacy_summary: database is locked",
                  {"agent.state", "agent.model.selected", "workflow.node.started", "workflow.node.completed",
                   "workflow.completed", "agent.run.finished"},
@@ -816,9 +908,9 @@ TEST_F(RunEnd, NothingDueNeedsNoLock) {
   seed({"--root", ws().string(), "--prompt", "Digest"});
   cli("UPDATE schedule_definitions SET next_run_at = '2999-01-01T00:00:00Z';");
   take_the_lock();
-  const auto start = std::chrono::steady_clock::now();
   const json result = dispatch();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  // No statement of the dispatch found the lock taken, so none waited.
+  EXPECT_EQ(lock_watch_->waits(), 0u);
   let_go_of_the_lock();
   expect_the_lock_was_held_and_let_go();
   EXPECT_EQ(result["schedulesDispatched"], 0) << result.dump();
@@ -895,9 +987,10 @@ INSTANTIATE_TEST_SUITE_P(Worker, RunsEnd,
 // Leasing holds no lease yet: it makes one attempt with SQLite's 5-second
 // wait, whether the lock is there before the dispatch or is taken between
 // the selection of the due schedules and their leases, and then fails with
-// nothing run and every schedule exactly as it was, long before the lock (a
-// minute) goes. (That the leases are one transaction, so that no failure
-// among them leaves some taken, the store's own tests show.)
+// nothing run and every schedule exactly as it was, while the lock is still
+// held (it goes once the dispatch has ended, or at a second attempt, which
+// would then get it). (That the leases are one transaction, so that no
+// failure among them leaves some taken, the store's own tests show.)
 TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--schedules", "2", "--prompt", "Digest"});
@@ -905,10 +998,10 @@ TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
   const std::string before = cli(schedules);
   for (const bool before_the_dispatch : {true, false}) {
     SCOPED_TRACE(before_the_dispatch ? "a lock before the dispatch" : "a lock taken after the selection");
-    orvik_runtime::common::CancellationToken dispatched;
+    int attempts = 0;
     const auto hold = [&] {
       take_the_lock();
-      let_go_of_the_lock_when(dispatched, std::chrono::seconds(60));
+      let_go_of_the_lock_as(once_attempts_gave_up(2), [&](int count) { attempts = count; });
     };
     if (before_the_dispatch) {
       hold();
@@ -916,12 +1009,10 @@ TEST_F(RunEnd, LeasingMakesOneAttemptWithSqlitesWait) {
       at_commit_after([](std::string_view sql) { return sql.starts_with("SELECT id, session_id, name, prompt"); },
                       hold);
     }
-    const auto start = std::chrono::steady_clock::now();
     auto result = service::dispatch_due_for_workspace_headless(ws().string(), "agentd:once");
-    const auto took = std::chrono::steady_clock::now() - start;
-    dispatched.cancel();
+    EXPECT_FALSE(lock_moment_came());
     expect_the_lock_was_held_and_let_go();
-    EXPECT_LT(took, std::chrono::seconds(30));
+    EXPECT_EQ(attempts, 1);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), "database is locked");
     EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
@@ -945,9 +1036,10 @@ struct GiveBackMoment {
   std::chrono::seconds left;
   // How many of the two schedules run.
   size_t ran;
-  // How long the lock lasts, in real time: a lock of a moment, within the
-  // lease, counts as much as a long one.
-  std::chrono::milliseconds hold = std::chrono::milliseconds(6500);
+  // When the lock goes: once the step's first attempt has given up, or, a
+  // lock of a moment, as soon as the step has found it (within the lease it
+  // counts as much as a long one).
+  LetGo let_go = once_attempts_gave_up(1);
 };
 
 void PrintTo(const GiveBackMoment& moment, std::ostream* os) { *os << moment.name; }
@@ -965,7 +1057,7 @@ TEST_P(LockUsesUpTheLease, GivesItBackOnlyWhenLessThanTheMarginIsLeft) {
   };
   const std::string second_before = schedule(ids[1]);
   const std::string first_before = schedule(ids[0]);
-  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(120) - moment.left, moment.hold);
+  auto result = dispatch_locked_at(moment.arms(), std::chrono::seconds(120) - moment.left, moment.let_go);
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(result->schedules_dispatched, moment.ran);
   EXPECT_EQ(result->run_ids.size(), moment.ran);
@@ -1007,7 +1099,7 @@ INSTANTIATE_TEST_SUITE_P(Worker, LockUsesUpTheLease,
                                                           after_the_turn_is_written, std::chrono::seconds(30), 0},
                                            GiveBackMoment{"ThirtySecondsLeftAndALockOfAMoment",
                                                           after_the_turn_is_written, std::chrono::seconds(30), 0,
-                                                          std::chrono::milliseconds(1500)},
+                                                          a_while_after_a_step_waits(std::chrono::milliseconds(0))},
                                            GiveBackMoment{"BeforeTheNextTurn", after_the_run_is_recorded,
                                                           service::kRunStartMargin - std::chrono::seconds(1), 1},
                                            GiveBackMoment{"BeforeTheNextTurnAtTheMargin", after_the_run_is_recorded,

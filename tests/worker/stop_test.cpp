@@ -19,6 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/worker/stop_signals.h"
+#include "sessions/store.h"
+#include "support/moment.h"
+#include "support/trials.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -112,17 +115,18 @@ TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
   const std::string schedules = ".mode quote\nSELECT * FROM schedule_definitions ORDER BY id;";
   const std::string before = cli(schedules);
   const std::string first = rows("SELECT id FROM schedule_definitions ORDER BY next_run_at LIMIT 1").at(0);
-  // An answer that would come long after the worker was told to stop.
-  orvik_test::ScriptedAnswer slow;
-  slow.body = R"({"output":{"text":"too late"}})";
-  slow.delay = seconds(8);
-  backend_.push_answer(orvik_test::kGenerationPath, slow);
+  // An answer held back until the worker has ended: only a model call that
+  // the stop cancelled lets the worker end. (Should the worker not end, the
+  // answer goes after a minute, too late for the test's waits.)
+  orvik_test::Moment worker_ended;
+  orvik_test::ScriptedAnswer held;
+  held.body = R"({"output":{"text":"too late"}})";
+  backend_.push_held_answer(orvik_test::kGenerationPath, held, worker_ended.waiter());
 
   auto worker = start_serve();
   ASSERT_TRUE(worker->write(dispatch_request("d1").dump() + "\n"));
   ASSERT_TRUE(wait_until([&] { return backend_.count(orvik_test::kGenerationPath) == 1; }))
       << worker->stderr_text();
-  const auto signalled = std::chrono::steady_clock::now();
   worker->send_signal(c.signal);
 
   // The request in progress is still answered, with the cancelled run.
@@ -136,8 +140,8 @@ TEST_P(StopDuringAModelCall, CancelsTheRunAndLeavesEverySchedulesAsItWas) {
   EXPECT_EQ(answer["data"]["errors"], json::array({"schedule:" + first + ":CANCELED"}));
 
   const auto status = worker->wait(seconds(30));
+  worker_ended.come();
   EXPECT_TRUE(ended_by(status, c.signal)) << (status ? *status : -1) << "\n" << worker->stderr_text();
-  EXPECT_LT(std::chrono::steady_clock::now() - signalled, seconds(6)) << "the model call was not cancelled";
 
   // The run ended by its cancel path, with its events.
   EXPECT_EQ(rows("SELECT status, last_error FROM agent_runs"), std::vector<std::string>{"cancelled|CANCELED"});
@@ -231,40 +235,52 @@ bool has_open(int pid, const fs::path& path) {
 // SIGTERM while `dispatch-once` waits at its start for another client's
 // lock on the store (leasing needs it): nothing is leased yet, so the stop
 // ends the wait at once, the result that nothing was dispatched is printed,
-// and the worker ends by the signal with every schedule as it was.
+// and the worker ends by the signal with every schedule as it was. The lock
+// is held until the worker has ended. Its wait began after it was started,
+// so a worker that ended less than SQLite's 5-second wait after its start
+// was stopped, not given up by that wait; a worker that took longer (a busy
+// machine) tells nothing either way, and the test runs again, a few times
+// at most.
 TEST_F(Stop, SigtermWhileLeasingWaitsForALockPrintsThatNothingWasDispatched) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   seed({"--root", ws().string(), "--prompt", "Digest"});
   const std::string schedule = ".mode quote\nSELECT * FROM schedule_definitions;";
   const std::string before = cli(schedule);
   const fs::path store = fs::canonical(ws() / ".orvik" / "sessions.sqlite");
-  orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", store.string()}, {"PATH=" + path_});
-  ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
-  ASSERT_EQ(holder.read_line(seconds(30)), "locked") << holder.stderr_text();
+  bool told = false;
+  for (int attempt = 1; attempt <= orvik_test::kTrials && !told; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    orvik_test::BackgroundProgram holder({"/usr/bin/env", "sqlite3", "-bail", "-batch", store.string()},
+                                         {"PATH=" + path_});
+    ASSERT_TRUE(holder.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n"));
+    ASSERT_EQ(holder.read_line(seconds(30)), "locked") << holder.stderr_text();
 
-  orvik_test::BackgroundProgram worker(
-      {orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(), "dispatch-once", "--root",
-       ws().string()},
-      worker_env());
-  // Once it has the store open it waits for the lock (a lease needs it).
-  ASSERT_TRUE(wait_until([&] { return has_open(worker.pid(), store); })) << worker.stderr_text();
-  const auto signalled = std::chrono::steady_clock::now();
-  worker.send_signal(SIGTERM);
-  const auto line = worker.read_line(seconds(30));
-  const auto status = worker.wait(seconds(30));
-  // Ended by the stop, not by SQLite's 5-second wait running out.
-  EXPECT_LT(std::chrono::steady_clock::now() - signalled, seconds(4));
-  EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
-  ASSERT_TRUE(line) << worker.stderr_text();
-  EXPECT_EQ(*line, R"({"schedulesDispatched":0,"fileTriggersDispatched":0,"runIds":[],"errors":[]})");
-  EXPECT_EQ(worker.stderr_text(), "");
-
-  ASSERT_TRUE(holder.write("COMMIT;\n"));
-  holder.close_input();
-  ASSERT_TRUE(holder.wait(seconds(30)));
-  EXPECT_EQ(cli(schedule), before);
-  expect_nothing_left_running();
-  EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
+    const auto started = std::chrono::steady_clock::now();
+    orvik_test::BackgroundProgram worker(
+        {orvik_test::built_program("src/bin/orvik-agentd/orvik-agentd").string(), "dispatch-once", "--root",
+         ws().string()},
+        worker_env());
+    // Once it has the store open it waits for the lock (a lease needs it).
+    ASSERT_TRUE(wait_until([&] { return has_open(worker.pid(), store); })) << worker.stderr_text();
+    worker.send_signal(SIGTERM);
+    const auto line = worker.read_line(seconds(30));
+    const auto status = worker.wait(seconds(30));
+    told = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(orvik_runtime::sessions::kBusyTimeoutMs);
+    ASSERT_TRUE(holder.write("COMMIT;\n"));
+    holder.close_input();
+    ASSERT_TRUE(holder.wait(seconds(30)));
+    EXPECT_EQ(cli(schedule), before);
+    expect_nothing_left_running();
+    EXPECT_EQ(rows("SELECT count(*) FROM agent_runs"), std::vector<std::string>{"0"});
+    // A worker whose wait may have run out before the stop came shows
+    // nothing of the stop.
+    if (!told) continue;
+    EXPECT_TRUE(ended_by(status, SIGTERM)) << (status ? *status : -1) << "\n" << worker.stderr_text();
+    ASSERT_TRUE(line) << worker.stderr_text();
+    EXPECT_EQ(*line, R"({"schedulesDispatched":0,"fileTriggersDispatched":0,"runIds":[],"errors":[]})");
+    EXPECT_EQ(worker.stderr_text(), "");
+  }
+  EXPECT_TRUE(told) << "the worker never ended before SQLite's wait could have run out";
 }
 
 TEST_F(Stop, SigintWhileIdleEndsTheWorkerAtOnce) {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "worker_fixture.h"
@@ -138,10 +137,6 @@ TEST_F(ServiceCredentialUnderServe, ARefusedTokenIsExchangedForANewServiceToken)
 // Tokens that another process stores while this worker renews its own.
 class TokensOfAnotherProcess : public worker_test::WorkerTest {
  protected:
-  void TearDown() override {
-    if (other_process_.joinable()) other_process_.join();
-  }
-
   // The worker under `serve` has run once with "acc-1", which the backend
   // then no longer takes.
   std::unique_ptr<orvik_test::BackgroundProgram> worker_after_a_first_run() {
@@ -160,8 +155,6 @@ class TokensOfAnotherProcess : public worker_test::WorkerTest {
     }
     return out;
   }
-
-  std::thread other_process_;
 };
 
 // The desktop application stored new tokens, but the backend refuses that
@@ -183,20 +176,19 @@ TEST_F(TokensOfAnotherProcess, AStoredTokenThatIsRefusedTooIsRefreshedWithTheSto
 
 // Two processes refresh with one rotating refresh token at once: this
 // worker's refresh is refused (401) because the other one's came first, and
-// the other process stores its new pair a moment after that refusal. The
-// worker takes that pair instead of failing the run, with no second refresh.
+// the other process stores its new pair while that refusal is on its way.
+// The worker takes that pair instead of failing the run, with no second
+// refresh. (A pair stored only a moment after the refusal reaches the
+// worker, within the time it goes on reading the store, the token refresh's
+// own tests show with a clock of their own.)
 TEST_F(TokensOfAnotherProcess, ARefreshThatLostTheRaceTakesThePairTheWinnerStores) {
   auto worker = worker_after_a_first_run();
   backend_.set_accepted_access_token("acc-winner");
   orvik_test::ScriptedAnswer refused;
   refused.status = 401;
   refused.body = R"({"error":"refresh token already used"})";
-  backend_.push_answer(orvik_test::kTokenRefreshPath, refused, [this] {
-    other_process_ = std::thread([this] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      seed({"--sign-in", "acc-winner", "ref-winner"});
-    });
-  });
+  backend_.push_answer(orvik_test::kTokenRefreshPath, refused,
+                       [this] { seed({"--sign-in", "acc-winner", "ref-winner"}); });
   const json response = request(*worker, dispatch_request("2"));
   EXPECT_EQ(response["data"]["errors"], json::array()) << response.dump() << "\n" << worker->stderr_text();
   EXPECT_EQ(bearers(), (std::vector<std::string>{"Bearer acc-1", "Bearer acc-winner"}));

@@ -13,6 +13,7 @@
 #include "common/time.h"
 #include "common/utf8.h"
 #include "core/headless_goal.h"
+#include "sessions/lease_wait.h"
 #include "sessions/schedule_retry.h"
 #include "sessions/schedules.h"
 #include "sessions/session_core.h"
@@ -72,42 +73,8 @@ std::optional<std::string> reason_not_to_run(const sessions::DueSchedule& leased
   return std::nullopt;
 }
 
-// The end of a schedule's lease by `clock`'s reckoning: the lease still
-// counts in the very second of `lease_until`, so it ends a second after the
-// time written. The dispatch wrote that time itself; were it not to read as
-// one, the lease counts as ended.
-common::SysNanos lease_end(const sessions::DueSchedule& leased, const common::Clock& clock) {
-  auto until = sessions::parse_utc_timestamp(leased.lease_until);
-  if (!until) return clock.now();
-  return until->seconds + std::chrono::seconds(1);
-}
-
-// A step of a leased schedule that begins after the lease's end (its run
-// outlived the lease for its own reasons) waits for another client's lock
-// as any writer does, SQLite's busy time-out, whatever the deadline: the
-// lease no longer keeps another worker from its due time, so a lock there
-// changes nothing of that, and giving up at once would lose the run's work
-// to a lock of a moment.
-sessions::LockWait wait_until(const sessions::DueSchedule& leased, common::SysNanos deadline,
-                              const common::Clock& clock, bool* gave_up_on_lock) {
-  sessions::LockWait wait;
-  wait.deadline = deadline;
-  wait.late_from = lease_end(leased, clock);
-  wait.clock = &clock;
-  wait.gave_up_on_lock = gave_up_on_lock;
-  return wait;
-}
-
-// How long a store step of a leased schedule goes on trying while another
-// client holds the store's lock: while the lease lasts, and never past its
-// end (the last attempt waits only for what is left of it). A lock that ends
-// within it costs neither the run nor its record, and no other worker can
-// lease the schedule meanwhile; a step that has not committed by then never
-// commits later, so a lock never makes a due time run twice.
-sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
-                              bool* gave_up_on_lock = nullptr) {
-  return wait_until(leased, lease_end(leased, clock), clock, gave_up_on_lock);
-}
+using sessions::lease_end;
+using sessions::lease_wait;
 
 // The same for the steps before a run exists (the schedule's turn and the
 // run's creation), which stop trying `kRunStartMargin` before the lease
@@ -115,7 +82,7 @@ sessions::LockWait lease_wait(const sessions::DueSchedule& leased, const common:
 // worker could then lease the same due time and run it again.
 sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                               bool* gave_up_on_lock = nullptr) {
-  return wait_until(leased, lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
+  return sessions::leased_step_wait(leased, lease_end(leased, clock) - kRunStartMargin, clock, gave_up_on_lock);
 }
 
 // The same for the end of a schedule's run that did not complete, written
@@ -128,8 +95,9 @@ sessions::LockWait start_wait(const sessions::DueSchedule& leased, const common:
 // failed.)
 sessions::LockWait closing_wait(const sessions::DueSchedule& leased, const common::Clock& clock,
                                 bool* gave_up_on_lock = nullptr) {
-  return wait_until(leased, lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds),
-                    clock, gave_up_on_lock);
+  return sessions::leased_step_wait(
+      leased, lease_end(leased, clock) + std::chrono::seconds(sessions::kScheduleLeaseSeconds), clock,
+      gave_up_on_lock);
 }
 
 // What every step of one dispatch shares.

@@ -9,6 +9,7 @@
 #include "privacy/conversation_mint.h"
 #include "privacy/restore.h"
 #include "privacy/universal_generation/shape.h"
+#include "support/moment.h"
 
 using namespace orvik_runtime::privacy;
 using namespace orvik_runtime::privacy::universal_generation;
@@ -223,7 +224,9 @@ TEST(ConversationRegistry, LookupNeverWaitsForAMintInUse) {
     registry.conversation_mint("other", 1);
     return registry.size();
   });
-  const bool ready = lookups.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // A lookup that waited for the mint would never be ready while it is in
+  // use; a minute only keeps a failing test from hanging.
+  const bool ready = lookups.wait_for(orvik_test::Moment::kLongest) == std::future_status::ready;
   in_use.unlock();  // lets a blocked lookup finish so the test ends either way
   EXPECT_TRUE(ready);
   EXPECT_EQ(lookups.get(), 2u);

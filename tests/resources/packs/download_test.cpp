@@ -12,6 +12,7 @@
 #include "resources/config.h"
 #include "resources/download.h"
 #include "support/digest.h"
+#include "support/moment.h"
 
 namespace {
 
@@ -79,24 +80,20 @@ TEST_F(Download, DigestsWhatItWritesAndReportsLargeTransfers) {
 
 // The body goes to the file as it arrives: the first report comes while the
 // server still holds back the rest, which it sends only once it has seen
-// that report (or after 10 seconds, which fails the test).
+// that report (or after a minute, which fails the test).
 TEST_F(Download, ReportsWhileTheTransferRuns) {
   constexpr size_t kSize = 12u << 20;
   constexpr size_t kHeldBack = 6u << 20;
   std::string body(kSize, '\0');
   for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 13 + i / 65536);
-  std::atomic<bool> reported{false};
+  orvik_test::Moment reported;
   std::atomic<bool> waited_out{false};
   httplib::Server slow;
   slow.Get("/pack.tar.zst", [&](const httplib::Request&, httplib::Response& res) {
     res.set_content_provider(kSize, "application/octet-stream",
                              [&](size_t offset, size_t length, httplib::DataSink& sink) {
-                               if (offset >= kHeldBack && !reported && !waited_out) {
-                                 auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                                 while (!reported && std::chrono::steady_clock::now() < until) {
-                                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                 }
-                                 waited_out = !reported;
+                               if (offset >= kHeldBack && !reported.came() && !waited_out) {
+                                 waited_out = !reported.wait();
                                }
                                // Never past the held-back point in one piece.
                                size_t n = std::min<size_t>(length, 65536);
@@ -106,17 +103,17 @@ TEST_F(Download, ReportsWhileTheTransferRuns) {
   });
   const int port = slow.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { slow.listen_after_bind(); });
-  while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  orvik_test::wait_until_serving(slow);
 
   struct Live : pack_progress::PackProgress {
-    std::atomic<bool>* flag;
+    const orvik_test::Moment* report;
     std::vector<models::ResourcePackStatus> seen;
     void on_status(models::ResourcePackStatus s) override {
       seen.push_back(std::move(s));
-      *flag = true;
+      report->come();
     }
   } live;
-  live.flag = &reported;
+  live.report = &reported;
   auto digest = download::download_file_with_progress(
       client_, address("http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst"), dir_ / "pack", kSize, "node-runtime", live);
   slow.stop();
@@ -144,7 +141,7 @@ TEST_F(Download, AnEndlessBodyStopsAtTheBound) {
   });
   const int port = endless.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { endless.listen_after_bind(); });
-  while (!endless.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  orvik_test::wait_until_serving(endless);
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/pack.tar.zst";
   struct Case {
     const char* name;
@@ -192,7 +189,7 @@ class ThrottledServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    orvik_test::wait_until_serving(server_);
   }
   ~ThrottledServer() {
     stopping_ = true;

@@ -19,6 +19,7 @@
 #include "resources/extract_fs.h"
 #include "resources/symlink_repair.h"
 #include "support/deep_tree.h"
+#include "support/moment.h"
 #include "support/name_swapper.h"
 #include "support/ordinary_user.h"
 
@@ -866,11 +867,17 @@ TEST_F(Extract, SealingAndRemovingChangeNothingOutsideWhileEntriesAreSwappedForL
       const fs::path tree = work / "tree";
       const fs::path stage = work / "stage";
       long swaps = 0;
+      int rounds = 0;
       {
         const fs::path b = tree / "a" / "b";
         orvik_test::NameSwapper swapper(b / c.swapped, b / (std::string(c.swapped) + "-link"));
         if (!swapper.started()) return "the swapper did not start";
-        for (int round = 0; round < kRounds; ++round) {
+        swapper.wait_until_running();
+        // The rounds go on past kRounds until the swapper swapped (a minute
+        // at most): the race was real.
+        const auto until = std::chrono::steady_clock::now() + orvik_test::Moment::kLongest;
+        for (; rounds < kRounds || (swapper.swaps() == 0 && std::chrono::steady_clock::now() < until); ++rounds) {
+          const int round = rounds;
           const std::string where = std::string(c.name) + ", round " + std::to_string(round) + ": ";
           const fs::path staged = stage / "a" / "b";
           orvik_test::write_file(staged / "f.txt", "inside");
@@ -893,7 +900,7 @@ TEST_F(Extract, SealingAndRemovingChangeNothingOutsideWhileEntriesAreSwappedForL
         }
         swaps = swapper.swaps();
       }
-      for (int round = 0; round < kRounds; ++round) {
+      for (int round = 0; round < rounds; ++round) {
         if (auto r = extract_fs::remove_dir_all_if_exists(work / ("done-" + std::to_string(round))); !r) {
           return std::string(c.name) + ": cleaning up: " + r.error();
         }

@@ -522,22 +522,30 @@ TEST_F(Install, TwoProcessesInstallingAtOnceTakeTurns) {
   EXPECT_TRUE(state->pack_sha256("node-runtime"));
 }
 
+// A child process takes the lock and says so through a pipe; this process
+// then waits for the lock, which it gets only once the child, after a
+// moment, has noted its release and ended.
 TEST_F(Install, LockIsHeldAcrossProcesses) {
-  fs::path held = work_ / "held";
   fs::path released = work_ / "released";
   fs::create_directories(work_.path());
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    ::close(held[0]);
     auto lock = install::InstallLock::acquire(res_.path());
     if (!lock) ::_exit(2);
-    orvik_test::write_file(held, "1");
+    if (::write(held[1], "1", 1) != 1) ::_exit(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     orvik_test::write_file(released, "1");
     ::_exit(0);  // closing the file releases the lock
   }
-  for (int i = 0; i < 500 && !fs::exists(held); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(fs::exists(held));
+  ::close(held[1]);
+  char taken = 0;
+  const bool said = ::read(held[0], &taken, 1) == 1;
+  ::close(held[0]);
+  ASSERT_TRUE(said) << "the child never took the lock";
   auto lock = install::InstallLock::acquire(res_.path());
   ASSERT_TRUE(lock) << lock.error();
   EXPECT_TRUE(fs::exists(released));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/child.h"
+#include "support/serving.h"
 #include "support/temp_dir.h"
 
 namespace packs_test {
@@ -63,7 +64,7 @@ class PackServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    orvik_test::wait_until_serving(server_);
   }
   ~PackServer() {
     server_.stop();

@@ -863,13 +863,23 @@ TEST(StoreLockWait, ALockedStepIsTriedAgainUntilItsDeadlineAndNeverWaitsPastIt) 
     if (c.late_from) wait.late_from = start + *c.late_from;
     wait.clock = &clock;
     wait.gave_up_on_lock = &gave_up;
+    // Each attempt's end was set at some moment between the previous
+    // attempt's return (or the step's start) and this attempt's start: the
+    // wait it was given lies between what is left of it now and what was
+    // left then, however long a busy machine took in between. A wait in
+    // that range is the one expected; any other is shown as measured now.
     std::vector<int64_t> waits_ms;
+    auto set_after = std::chrono::steady_clock::now();
     auto r = retry_while_locked(wait, [&](LockWaitEnd lock_wait_end) -> Result<void> {
-      const auto left = lock_wait_end - std::chrono::steady_clock::now();
-      // To the nearest 100 ms: the real time the test itself takes is in it.
-      waits_ms.push_back((std::chrono::duration_cast<milliseconds>(left).count() + 50) / 100 * 100);
+      const auto least = lock_wait_end - std::chrono::steady_clock::now();
+      const auto most = lock_wait_end - set_after;
+      const size_t n = waits_ms.size();
+      const bool as_expected = n < c.waits_ms.size() && least <= milliseconds(c.waits_ms[n]) &&
+                               milliseconds(c.waits_ms[n]) <= most;
+      waits_ms.push_back(as_expected ? c.waits_ms[n] : std::chrono::duration_cast<milliseconds>(least).count());
       const std::string& answer = c.errors.at(waits_ms.size() - 1);
       clock.advance(seconds(30));
+      set_after = std::chrono::steady_clock::now();
       if (answer.empty()) return {};
       return fail(answer);
     });

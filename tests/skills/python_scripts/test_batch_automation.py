@@ -236,7 +236,8 @@ class CliCheckTest(unittest.TestCase):
                 self.assertIn("ERROR: ", r.stderr)
 
     def assert_gone(self, pid):
-        for _ in range(100):
+        # However long a busy machine takes to end it (a minute at most).
+        for _ in range(1200):
             try:
                 with open(f"/proc/{pid}/stat") as f:
                     if f.read().split(") ")[-1].startswith("Z"):
@@ -246,22 +247,40 @@ class CliCheckTest(unittest.TestCase):
             time.sleep(0.05)
         self.fail(f"process {pid} of the tool still runs")
 
+    def hung_child(self, check):
+        """Runs `check`, which must stop the hanging tool, and returns the pid
+        of the child the tool started. A tool that a busy machine kept from
+        starting its child before the limit shows nothing of it: the check
+        runs again (a few times at most)."""
+        pid_file = self.dir / "child.pid"
+        for _ in range(5):
+            pid_file.unlink(missing_ok=True)
+            check()
+            if pid_file.exists():
+                return int(pid_file.read_text())
+        self.fail("the tool never started its child before the limit")
+
     def test_check_stops_a_tool_that_hangs(self):
         self.tool(HANGS)
         orvik_cli.VERSION_TIMEOUT = 1
-        started = time.monotonic()
-        with self.assertRaises(orvik_cli.CliError) as e:
-            orvik_cli.check_cli()
-        self.assertIn("--version` did not finish within 1 s", str(e.exception))
-        self.assert_gone(int((self.dir / "child.pid").read_text()))
+
+        def version_hangs():
+            with self.assertRaises(orvik_cli.CliError) as e:
+                orvik_cli.check_cli()
+            self.assertIn("--version` did not finish within 1 s", str(e.exception))
+        self.assert_gone(self.hung_child(version_hangs))
 
         os.environ["HANG_ON"] = "run"
-        with self.assertRaises(orvik_cli.CliError) as e:
-            orvik_cli.check_cli(timeout=1)
-        self.assertIn("did not complete a test AI step: orvik run took longer than 1 s", str(e.exception))
-        self.assertTrue(e.exception.retryable)
-        self.assert_gone(int((self.dir / "child.pid").read_text()))
-        self.assertLess(time.monotonic() - started, 30)
+
+        def run_hangs():
+            started = time.monotonic()
+            with self.assertRaises(orvik_cli.CliError) as e:
+                orvik_cli.check_cli(timeout=1)
+            self.assertIn("did not complete a test AI step: orvik run took longer than 1 s", str(e.exception))
+            self.assertTrue(e.exception.retryable)
+            # Stopped at the limit: not waiting for the child's own end.
+            self.assertLess(time.monotonic() - started, 30)
+        self.assert_gone(self.hung_child(run_hangs))
 
     def test_this_repositorys_desktop_launcher_cannot_run_steps(self):
         launcher = os.environ.get("ORVIK_DESKTOP_CLI")

@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/serving.h"
+
 namespace orvik_test {
 namespace {
 
@@ -333,6 +335,7 @@ struct StandInBackend::Impl {
   struct Script {
     ScriptedAnswer answer;
     std::function<void()> before_body;
+    std::function<void()> before_head;
   };
   std::map<std::string, std::deque<Script>> scripts;
   PrivacySessionSpec session;
@@ -567,6 +570,7 @@ void StandInBackend::Impl::handle(const httplib::Request& req, httplib::Response
   if (scripted) {
     const ScriptedAnswer& a = scripted->answer;
     if (a.delay.count() > 0) std::this_thread::sleep_for(a.delay);
+    if (scripted->before_head) scripted->before_head();
     res.status = a.status;
     for (const auto& [k, v] : a.headers) res.set_header(k, v);
     if (scripted->before_body) {
@@ -666,7 +670,7 @@ StandInBackend::StandInBackend() : impl_(std::make_unique<Impl>()) {
   const int library_port = impl->server.bind_to_any_port("127.0.0.1");
   if (library_port <= 0) throw std::runtime_error("stand-in backend could not bind 127.0.0.1");
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  orvik_test::wait_until_serving(impl->server);
   impl->relay = std::make_unique<RawRelay>(library_port);
   impl->port = impl->relay->port();
 }
@@ -694,12 +698,18 @@ void StandInBackend::set_log_generation_bodies(bool on) {
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer) {
   std::lock_guard lock(impl_->mu);
-  impl_->scripts[path].push_back({std::move(answer), nullptr});
+  impl_->scripts[path].push_back({std::move(answer), nullptr, nullptr});
 }
 
 void StandInBackend::push_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_body) {
   std::lock_guard lock(impl_->mu);
-  impl_->scripts[path].push_back({std::move(answer), std::move(before_body)});
+  impl_->scripts[path].push_back({std::move(answer), std::move(before_body), nullptr});
+}
+
+void StandInBackend::push_held_answer(const std::string& path, ScriptedAnswer answer,
+                                      std::function<void()> before_head) {
+  std::lock_guard lock(impl_->mu);
+  impl_->scripts[path].push_back({std::move(answer), nullptr, std::move(before_head)});
 }
 
 void StandInBackend::set_session(PrivacySessionSpec spec) {

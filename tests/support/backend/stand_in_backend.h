@@ -143,6 +143,11 @@ class StandInBackend {
   // `before_body` runs before the body is sent: a test holds the body back
   // with it. It must return before the backend is destroyed.
   void push_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_body);
+  // The same, but nothing of the answer goes out before `before_head` has
+  // returned (after the answer's delay): a test holds the whole answer back
+  // with it until a moment of its own. It must return before the backend is
+  // destroyed.
+  void push_held_answer(const std::string& path, ScriptedAnswer answer, std::function<void()> before_head);
 
   // The session that the local-session endpoint hands out and that receipts
   // must match. Changing it makes receipts of the previous session stale
