@@ -635,15 +635,15 @@ std::vector<StateRow> state_rows(const std::string& readme) {
   return rows;
 }
 
-// The state, <...> standing for any text, as a pattern.
-std::regex state_pattern(const std::string& state) {
-  const std::string escaped = std::regex_replace(state, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-  return std::regex(std::regex_replace(escaped, std::regex("<[a-z ]+>"), ".+"));
+// A documented text, <...> standing for any text, as a pattern.
+std::regex text_pattern(const std::string& text) {
+  const std::string escaped = std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  return std::regex(std::regex_replace(escaped, std::regex("<[^<>]+>"), ".+"));
 }
 
 const StateRow* row_of(const std::vector<StateRow>& rows, const std::string& state) {
   for (const StateRow& row : rows) {
-    if (std::regex_match(state, state_pattern(row.state))) return &row;
+    if (std::regex_match(state, text_pattern(row.state))) return &row;
   }
   return nullptr;
 }
@@ -1132,7 +1132,7 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
   for (const State& state : states) {
     ASSERT_TRUE(why.contains(state.name)) << state.name;
     const auto& [said, error] = why.at(state.name);
-    EXPECT_TRUE(std::regex_match(said, state_pattern(documented.at(state.row).state)))
+    EXPECT_TRUE(std::regex_match(said, text_pattern(documented.at(state.row).state)))
         << state.name << ": " << said << " is not " << documented.at(state.row).state;
     EXPECT_EQ(error, state.error) << state.name;
   }
@@ -1144,7 +1144,7 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
     ASSERT_EQ(due.exit_code, 0);
     const auto after = why_not_due(run(query + "\n"));
     ASSERT_TRUE(after.contains("not due"));
-    EXPECT_TRUE(std::regex_match(after.at("not due").first, state_pattern(documented[6].state)))
+    EXPECT_TRUE(std::regex_match(after.at("not due").first, text_pattern(documented[6].state)))
         << come << ": " << after.at("not due").first;
     EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
                   .value("schedulesDispatched", -1),
@@ -1219,6 +1219,9 @@ TEST_F(ReadmeCommands, ThePrivacyPolicyCausesAreWhatStandardErrorSays) {
     ASSERT_NE(from, std::string::npos);
     std::istringstream in(reference.substr(from, reference.find("\n\n", from) - from));
     static const std::regex why_cell(R"(\| `([^`]+)`(?:[^|]*?, after `([^`]+)`)?[^|]*\|$)");
+    std::string header;
+    std::getline(in, header);
+    std::getline(in, header);
     for (std::string row; std::getline(in, row);) {
       std::smatch m;
       if (std::regex_search(row, m, why_cell)) documented.emplace_back(m[1].str(), m[2].str());
@@ -1282,7 +1285,7 @@ TEST_F(ReadmeCommands, ThePrivacyPolicyCausesAreWhatStandardErrorSays) {
     const std::string line = ran.stderr_data.substr(said + lead.size(), ran.stderr_data.find('\n', said) - said - lead.size());
     // The row whose <why> reads so, and the line before it that it names.
     const auto row = std::find_if(documented.begin(), documented.end(), [&](const auto& r) {
-      return std::regex_match(line, state_pattern(r.first));
+      return std::regex_match(line, text_pattern(r.first));
     });
     ASSERT_NE(row, documented.end()) << "no row of the reference for " << line;
     if (!row->second.empty()) {
