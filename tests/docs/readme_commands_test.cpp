@@ -872,7 +872,7 @@ TEST_F(ReadmeCommands, TheSeedHelpersHelpListsTheOptionsTheReadmeUses) {
        it != std::sregex_iterator(); ++it) {
     listed.insert((*it)[2].str());
   }
-  for (const char* needed : {"--root", "--schedules", "--prompt", "--cron", "--timezone", "--model", "--sign-in",
+  for (const char* needed : {"--root", "--schedules", "--name", "--prompt", "--cron", "--timezone", "--model", "--sign-in",
                              "--service-credential", "--backend", "--help"}) {
     EXPECT_TRUE(listed.contains(needed)) << needed << " is not in\n" << help.stdout_data;
   }
