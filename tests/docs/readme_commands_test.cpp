@@ -8,17 +8,19 @@
 // scripts/demo.sh runs) and the scripts/ entry points (the demo, the tests,
 // the fresh-machine check: each must exist and parse). The backend's two
 // example answers are served to a run, the seed helper's options are checked
-// against its --help, and the troubleshooting rows of the model settings
-// file against what the worker writes. A block of another kind fails the
-// test, so that no snippet is left unchecked.
+// against its --help, and the troubleshooting rows and the reference's
+// tables of errors against what the worker writes. A block of another kind
+// fails the test, so that no snippet is left unchecked.
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -32,6 +34,7 @@
 
 #include "support/backend/stand_in_backend.h"
 #include "support/child.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -188,11 +191,45 @@ void expect_same_shape(const json& expected, const json& actual, const std::stri
   EXPECT_EQ(actual.type(), expected.type()) << where << ": " << actual.dump();
 }
 
+// The lines of a program's output, without their line feeds.
+std::vector<std::string> lines_of(const std::string& output) {
+  std::vector<std::string> out;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The text of a Markdown file's section under the "## " heading `heading`,
+// its lines joined by blanks.
+std::string section_prose(const std::string& markdown, const std::string& heading) {
+  const size_t from = markdown.find("## " + heading + "\n");
+  if (from == std::string::npos) return "";
+  std::string prose = markdown.substr(from, markdown.find("\n## ", from + 3) - from);
+  std::replace(prose.begin(), prose.end(), '\n', ' ');
+  return prose;
+}
+
+// The names in backticks of the list that follows `lead` up to the next full
+// stop.
+std::vector<std::string> listed_after(const std::string& prose, const std::string& lead) {
+  const size_t from = prose.find(lead);
+  if (from == std::string::npos) return {};
+  const std::string list = prose.substr(from + lead.size(), prose.find(". ", from + lead.size()) - from - lead.size());
+  std::vector<std::string> out;
+  static const std::regex name("`([^`]+)`");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it) {
+    out.push_back((*it)[1].str());
+  }
+  return out;
+}
+
 class ReadmeCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(home() / "orvik");
     fs::create_directory_symlink(kBuildDir, home() / "orvik" / "build");
+    // The checkout's SQL files, which the README runs from the checkout.
+    fs::create_directory_symlink(kSourceDir / "docs", home() / "orvik" / "docs");
     backend_.set_accepted_access_token("readme-access");
   }
 
@@ -212,7 +249,7 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
   ASSERT_FALSE(blocks.empty());
 
   // Every block is of a kind this test runs or checks.
-  std::optional<size_t> own_backend, own_schedule, inspect, retry, crontab, timer;
+  std::optional<size_t> own_backend, own_schedule, inspect, retry, crontab, timer, why_not_due;
   std::vector<size_t> protocol;
   for (size_t i = 0; i < blocks.size(); ++i) {
     const Block& b = blocks[i];
@@ -221,6 +258,7 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
       if (b.heading == "A schedule of your own") own_schedule = i;
       // The queries first, then the commands that make a schedule due.
       if (b.heading == "Inspect runs") (inspect ? retry : inspect) = i;
+      if (b.heading == "Troubleshooting") why_not_due = i;
       if (b.heading == "How runs are triggered" && !b.lines.empty() && b.lines[0].find("systemd") != std::string::npos) {
         timer = i;
       }
@@ -245,9 +283,10 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
       ADD_FAILURE() << "a README block of a kind this test does not run: ```" << b.info;
     }
   }
-  ASSERT_TRUE(own_backend && own_schedule && inspect && retry && crontab && timer && protocol.size() == 2)
+  ASSERT_TRUE(own_backend && own_schedule && inspect && retry && crontab && timer && why_not_due &&
+              protocol.size() == 2)
       << "the README lost one of its runnable blocks (own backend, own schedule, inspect, retry, crontab, systemd"
-         " timer, two of the protocol)";
+         " timer, troubleshooting, two of the protocol)";
 
   // The shell blocks, in order, in one shell that starts in the checkout.
   const std::string script = "cd \"$HOME/orvik\"\n" + runnable_script(blocks, backend_.base_url());
@@ -263,11 +302,31 @@ TEST_F(ReadmeCommands, EveryCommandSqlAndProtocolLineRunsAsWritten) {
                 .find("List the invoices still open.|0 30 8 * * MON-FRI|Europe/Berlin|your-model|"),
             std::string::npos)
       << output_of_block(ran.stdout_data, *own_schedule);
-  // The inspection queries show the run, its messages and events.
+  // The inspection queries show the run, its messages and events, and the
+  // events query names the run each event belongs to.
   const std::string inspected = output_of_block(ran.stdout_data, *inspect);
   for (const char* shown : {"completed", "assistant", "agent.run.finished", "Summarise today's notes."}) {
     EXPECT_NE(inspected.find(shown), std::string::npos) << shown << "\n" << inspected;
   }
+  {
+    std::optional<std::string> events_query;
+    for (const std::string& command : logical_lines(blocks[*inspect].lines)) {
+      if (command.find(" FROM agent_events ") != std::string::npos) events_query = command;
+    }
+    ASSERT_TRUE(events_query) << "Inspect runs lost its events query";
+    static const std::regex names_run_id(R"(SELECT run_id, .* FROM agent_events )");
+    EXPECT_TRUE(std::regex_search(*events_query, names_run_id)) << *events_query;
+    ASSERT_TRUE(result["runIds"].is_array() && result["runIds"].size() == 1u) << dispatched;
+    const std::string run_id = result["runIds"][0].get<std::string>();
+    size_t event_lines = 0;
+    for (const std::string& line : lines_of(inspected)) event_lines += line.starts_with(run_id + " ");
+    EXPECT_GE(event_lines, 2u) << inspected;
+  }
+  // After the retry commands made it due, the troubleshooting query, run
+  // from the checkout as written, says so under the name the own-backend
+  // commands gave the schedule.
+  EXPECT_EQ(output_of_block(ran.stdout_data, *why_not_due), "name|state|last error\nNotes summary|due|\n")
+      << ran.stderr_data;
   // The generation request went out as the reference's table shows it:
   // with filtering on (the stand-in's session), the members in ascending
   // byte order, and each message's members in the order of the table's
@@ -513,20 +572,122 @@ TEST_F(ReadmeCommands, ThePrivacySessionAnswerFiltersARun) {
   EXPECT_EQ(requests[0].body.find(prompt), std::string::npos);
 }
 
-// The commands of Inspect runs that make a schedule due: after a failed run
-// the schedule waits for its back-off (5 minutes after a first failure), and
-// the first command retries it at once; after a success, and after the run
-// of a one-time schedule, the second makes it due again.
-TEST_F(ReadmeCommands, TheRetryCommandsMakeTheScheduleDueAtOnce) {
-  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+// The commands of Inspect runs that make a schedule due, each after the line
+// that sets `db`, and the name they pick the schedule by.
+struct RetryCommands {
+  std::string retry_now;
+  std::string due_again;
+  std::string name;
+};
+
+RetryCommands retry_commands(const std::string& readme) {
   std::vector<std::string> commands;
-  for (const Block& b : fenced_blocks(read_file(kSourceDir / "README.md"))) {
+  for (const Block& b : fenced_blocks(readme)) {
     if (b.heading == "Inspect runs" && b.info == "sh") commands = logical_lines(b.lines);
   }
-  ASSERT_EQ(commands.size(), 3u);
-  ASSERT_TRUE(commands[0].starts_with("db=")) << commands[0];
-  const std::string retry_now = commands[0] + "\n" + commands[1] + "\n";
-  const std::string due_again = commands[0] + "\n" + commands[2] + "\n";
+  RetryCommands out;
+  if (commands.size() != 3 || !commands[0].starts_with("db=")) {
+    ADD_FAILURE() << "Inspect runs lost its two commands that make a schedule due";
+    return out;
+  }
+  out.retry_now = commands[0] + "\n" + commands[1] + "\n";
+  out.due_again = commands[0] + "\n" + commands[2] + "\n";
+  static const std::regex picked(R"(WHERE name = '([^']+)';)");
+  std::smatch retry, due;
+  EXPECT_TRUE(std::regex_search(commands[1], retry, picked)) << commands[1];
+  EXPECT_TRUE(std::regex_search(commands[2], due, picked)) << commands[2];
+  out.name = retry[1].str();
+  EXPECT_EQ(due[1].str(), out.name);
+  return out;
+}
+
+// A row of Troubleshooting's table of states: what the query says (<...>
+// standing for any text), why, and what to do.
+struct StateRow {
+  std::string state;
+  std::string why;
+  std::string what;
+};
+
+std::vector<StateRow> state_rows(const std::string& readme) {
+  std::vector<StateRow> rows;
+  const size_t from = readme.find("| state | why the schedule did not run | what to do |");
+  if (from == std::string::npos) return rows;
+  std::istringstream in(readme.substr(from, readme.find("\n\n", from) - from));
+  std::string row;
+  std::getline(in, row);
+  std::getline(in, row);
+  while (std::getline(in, row)) {
+    std::vector<std::string> cells;
+    for (size_t at = 1; at < row.size();) {
+      const size_t end = row.find(" |", at);
+      if (end == std::string::npos) break;
+      cells.push_back(trim(row.substr(at, end - at)));
+      at = end + 2;
+    }
+    if (cells.size() != 3) {
+      ADD_FAILURE() << "a row of three cells: " << row;
+      continue;
+    }
+    if (!cells[0].starts_with("`")) continue;  // not a text the query prints
+    rows.push_back({cells[0].substr(1, cells[0].size() - 2), cells[1], cells[2]});
+  }
+  return rows;
+}
+
+// A documented text, <...> standing for any text, as a pattern.
+std::regex text_pattern(const std::string& text) {
+  const std::string escaped = std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  return std::regex(std::regex_replace(escaped, std::regex("<[^<>]+>"), ".+"));
+}
+
+const StateRow* row_of(const std::vector<StateRow>& rows, const std::string& state) {
+  for (const StateRow& row : rows) {
+    if (std::regex_match(state, text_pattern(row.state))) return &row;
+  }
+  return nullptr;
+}
+
+// Troubleshooting's command: the query file run against ~/ws.
+std::string why_not_due_command(const std::string& readme) {
+  for (const Block& b : fenced_blocks(readme)) {
+    if (b.heading == "Troubleshooting" && b.info == "sh") return logical_lines(b.lines).at(0);
+  }
+  ADD_FAILURE() << "Troubleshooting lost its query";
+  return "false";
+}
+
+// What the query said of each schedule: name -> {state, last error}. The
+// header comes first and every schedule is one line.
+std::map<std::string, std::pair<std::string, std::string>> why_not_due(const std::string& output) {
+  std::map<std::string, std::pair<std::string, std::string>> out;
+  const std::vector<std::string> lines = lines_of(output);
+  if (lines.empty()) return out;
+  EXPECT_EQ(lines[0], "name|state|last error");
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t first = lines[i].find('|');
+    const size_t second = lines[i].find('|', first + 1);
+    if (second == std::string::npos) {
+      ADD_FAILURE() << "not name|state|last error: " << lines[i];
+      continue;
+    }
+    out[lines[i].substr(0, first)] = {lines[i].substr(first + 1, second - first - 1), lines[i].substr(second + 1)};
+  }
+  return out;
+}
+
+// The commands of Inspect runs that make a schedule due pick it by the name
+// that the own-backend commands give it, and no other schedule: after a
+// failed run the schedule waits for its back-off (5 minutes after a first
+// failure), and the first command retries it at once; after a success, and
+// after the run of a one-time schedule, the second makes it due again.
+TEST_F(ReadmeCommands, TheRetryCommandsMakeTheScheduleDueAtOnce) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  const RetryCommands commands = retry_commands(readme);
+  ASSERT_FALSE(commands.name.empty());
+  EXPECT_NE(readme.find("orvik-seed-workspace --root ~/ws --name \"" + commands.name + "\""), std::string::npos)
+      << "the own-backend commands do not name the schedule " << commands.name;
 
   backend_.push_answer(orvik_test::kGenerationPath,
                        orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
@@ -540,38 +701,162 @@ TEST_F(ReadmeCommands, TheRetryCommandsMakeTheScheduleDueAtOnce) {
     return json::parse(run(dispatch), nullptr, false).value("schedulesDispatched", -1);
   };
   const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  const auto sql = [&](const std::string& statement) {
+    const auto out = orvik_test::run({"sqlite3", db, statement});
+    EXPECT_EQ(out.exit_code, 0) << out.stderr_data;
+    return out.stdout_data;
+  };
+  const std::string picked = " WHERE name = '" + commands.name + "'";
   const auto schedule = [&] {
-    return orvik_test::run({"sqlite3", db,
-                            "SELECT enabled, failure_count,"
-                            " CAST(strftime('%s', backoff_until) AS INTEGER) - CAST(strftime('%s', last_run_at) AS INTEGER)"
-                            " FROM schedule_definitions"})
-        .stdout_data;
+    return sql("SELECT enabled, failure_count,"
+               " CAST(strftime('%s', backoff_until) AS INTEGER) - CAST(strftime('%s', last_run_at) AS INTEGER)"
+               " FROM schedule_definitions" + picked);
   };
   // A schedule whose next regular time is far off, so that its failure is
-  // retried after the back-off.
-  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
-      " --sign-in readme-access readme-refresh --cron '0 0 0 1 1 * 2099'\n");
+  // retried after the back-off, and a neighbour of another name that is not
+  // due.
+  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --name '" + commands.name + "' --backend " +
+      backend_.base_url() + " --sign-in readme-access readme-refresh --cron '0 0 0 1 1 * 2099'\n"
+      "build/tests/support/seed/orvik-seed-workspace --root ~/ws\n");
+  const std::string neighbour = " WHERE name IS NOT '" + commands.name + "'";
+  sql("UPDATE schedule_definitions SET next_run_at = '2999-01-01T00:00:00Z'" + neighbour);
+  const std::string neighbour_row = sql("SELECT * FROM schedule_definitions" + neighbour);
+  ASSERT_EQ(lines_of(neighbour_row).size(), 1u);
+
   EXPECT_EQ(dispatched(), 1);
   EXPECT_EQ(schedule(), "1|1|300\n");
   EXPECT_EQ(dispatched(), 0);
-  run(retry_now);
+  run(commands.retry_now);
   EXPECT_EQ(dispatched(), 1);
   EXPECT_EQ(schedule(), "1|0|\n");
   EXPECT_EQ(dispatched(), 0);
-  run(due_again);
+  run(commands.due_again);
   EXPECT_EQ(dispatched(), 1);
   // A one-time schedule is switched off after its run.
-  EXPECT_EQ(orvik_test::run({"sqlite3", db,
-                             "UPDATE schedule_definitions SET cron_expr = NULL, run_at = '2000-01-01T00:00:00Z',"
-                             " next_run_at = '2000-01-01T00:00:00Z'"})
-                .exit_code,
-            0);
+  sql("UPDATE schedule_definitions SET cron_expr = NULL, run_at = '2000-01-01T00:00:00Z',"
+      " next_run_at = '2000-01-01T00:00:00Z'" + picked);
   EXPECT_EQ(dispatched(), 1);
   EXPECT_EQ(schedule(), "0|0|\n");
   EXPECT_EQ(dispatched(), 0);
-  run(due_again);
+  run(commands.due_again);
   EXPECT_EQ(dispatched(), 1);
   EXPECT_EQ(backend_.count(orvik_test::kGenerationPath), 5u);
+  // The neighbour is as it was.
+  EXPECT_EQ(sql("SELECT * FROM schedule_definitions" + neighbour), neighbour_row);
+}
+
+// Each fix applies where Troubleshooting's table says: once a failure has
+// moved a schedule on to its next regular time (here its fourth failure in
+// a row) the query says `not due before` with the error, retry now changes
+// nothing and due again runs it; an expression that the worker cannot read
+// gives `no next run` with the worker's text after every run, due again
+// included, until the expression is fixed.
+TEST_F(ReadmeCommands, EachFixAppliesWhereTroubleshootingSays) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  const RetryCommands commands = retry_commands(readme);
+  ASSERT_FALSE(commands.name.empty());
+  const std::vector<StateRow> rows = state_rows(readme);
+  const std::string query = why_not_due_command(readme) + "\n";
+  const auto run = [&](const std::string& script) {
+    const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
+    EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    return ran.stdout_data;
+  };
+  const auto dispatched = [&] {
+    return json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
+        .value("schedulesDispatched", -1);
+  };
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  const auto sql = [&](const std::string& statement) {
+    EXPECT_EQ(orvik_test::run({"sqlite3", db, statement}).exit_code, 0) << statement;
+  };
+  // What the query says of the schedule, and the table's row for it.
+  const auto said = [&]() -> std::pair<std::string, std::string> {
+    const auto all = why_not_due(run(query));
+    const auto it = all.find(commands.name);
+    if (it == all.end()) return {"(not listed)", ""};
+    return it->second;
+  };
+  const auto row = [&](const std::string& state) -> StateRow {
+    const StateRow* found = row_of(rows, state);
+    EXPECT_TRUE(found) << "no row of the table for " << state;
+    return found ? *found : StateRow{};
+  };
+
+  run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --name '" + commands.name + "' --backend " +
+      backend_.base_url() + " --sign-in readme-access readme-refresh --cron '0 0 0 1 1 * 2099'\n");
+  // The fourth failure in a row moves it on to its next regular time.
+  sql("UPDATE schedule_definitions SET failure_count = 3");
+  backend_.push_answer(orvik_test::kGenerationPath,
+                       orvik_test::ScriptedAnswer::error(400, "MODEL_NOT_ALLOWED", "model is not enabled"));
+  EXPECT_EQ(dispatched(), 1);
+  const std::string far = "not due before 2099-01-01T00:00:00Z";
+  EXPECT_EQ(said(), std::make_pair(far, std::string("MODEL_NOT_ALLOWED: model is not enabled")));
+  EXPECT_NE(row(far).why.find("so retry now changes nothing"), std::string::npos) << row(far).why;
+  run(commands.retry_now);
+  EXPECT_EQ(dispatched(), 0) << "retry now ran a schedule that had no back-off left";
+  run(commands.due_again);
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(said(), std::make_pair(far, std::string()));
+
+  // An expression the worker cannot read: every run, due again included,
+  // ends at `no next run` with the worker's text.
+  sql("UPDATE schedule_definitions SET cron_expr = '0 * * * *'");
+  const std::string unreadable = "Invalid cron expression: expected 6 or 7 fields (seconds first), found 5";
+  for (int round = 0; round < 2; ++round) {
+    run(commands.due_again);
+    EXPECT_EQ(dispatched(), 1) << round;
+    EXPECT_EQ(said(), std::make_pair(std::string("no next run"), unreadable)) << round;
+  }
+  EXPECT_NE(row("no next run").what.find("fix `cron_expr` or `timezone` first, then due again"), std::string::npos)
+      << row("no next run").what;
+  // Fixed, it moves on as usual.
+  sql("UPDATE schedule_definitions SET cron_expr = '0 0 0 1 1 * 2099'");
+  run(commands.due_again);
+  EXPECT_EQ(dispatched(), 1);
+  EXPECT_EQ(said(), std::make_pair(far, std::string()));
+}
+
+// The query folds the line breaks of an error the worker stored: an
+// organisation rule whose pattern does not compile fails the run with the
+// compiler's text over several lines, and the query keeps the schedule on
+// one line, that text's line breaks as blanks; a name of two lines too.
+TEST_F(ReadmeCommands, TheTroubleshootingQueryKeepsAMultiLineErrorOnOneLine) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string readme = read_file(kSourceDir / "README.md");
+  orvik_test::PrivacySessionSpec session;
+  session.policy["customRules"] = json::array(
+      {{{"id", "r1"}, {"pattern", "(ab"}, {"action", "redact"}, {"reversible", false}, {"maxMatchLength", 10}}});
+  backend_.set_session(session);
+  const auto ran = run_as_newcomer(home(), backend_.base_url(),
+                                   "build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " +
+                                       backend_.base_url() + " --sign-in readme-access readme-refresh\n"
+                                       "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n");
+  ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+  const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
+  std::string stored = orvik_test::run({"sqlite3", db, "SELECT last_error FROM schedule_definitions"}).stdout_data;
+  ASSERT_TRUE(stored.starts_with("LOCAL_PRIVACY_FILTER_FAILED: r1: ")) << stored;
+  stored.pop_back();  // sqlite3's line feed
+  ASSERT_NE(stored.find('\n'), std::string::npos) << "the compiler's text is one line now: " << stored;
+  EXPECT_EQ(orvik_test::run({"sqlite3", db, "UPDATE schedule_definitions SET name = 'Two' || char(13, 10) || 'lines'"})
+                .exit_code,
+            0);
+
+  const auto queried = run_as_newcomer(home(), backend_.base_url(), why_not_due_command(readme) + "\n");
+  ASSERT_EQ(queried.exit_code, 0) << queried.stderr_data;
+  const std::vector<std::string> lines = lines_of(queried.stdout_data);
+  ASSERT_EQ(lines.size(), 2u) << queried.stdout_data;
+  std::string folded = stored;
+  std::replace(folded.begin(), folded.end(), '\n', ' ');
+  static const std::regex backing_off(R"(Two lines\|backing off until [0-9T:-]+Z\|(.*))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[1], m, backing_off)) << lines[1];
+  EXPECT_EQ(m[1].str(), folded);
+  // The README says so, and the reference's row of that error.
+  EXPECT_NE(section_prose(readme, "Troubleshooting").find("with line breaks folded into blanks"), std::string::npos);
+  EXPECT_NE(read_file(kSourceDir / "docs/reference.md").find("`LOCAL_PRIVACY_FILTER_FAILED: <rule id>: <the compiler's text>`, over several lines"),
+            std::string::npos);
 }
 
 // The seed helper answers --help with its options, among them every one
@@ -587,7 +872,7 @@ TEST_F(ReadmeCommands, TheSeedHelpersHelpListsTheOptionsTheReadmeUses) {
        it != std::sregex_iterator(); ++it) {
     listed.insert((*it)[2].str());
   }
-  for (const char* needed : {"--root", "--schedules", "--prompt", "--cron", "--timezone", "--model", "--sign-in",
+  for (const char* needed : {"--root", "--schedules", "--name", "--prompt", "--cron", "--timezone", "--model", "--sign-in",
                              "--service-credential", "--backend", "--help"}) {
     EXPECT_TRUE(listed.contains(needed)) << needed << " is not in\n" << help.stdout_data;
   }
@@ -605,14 +890,17 @@ TEST_F(ReadmeCommands, TheSeedHelpersHelpListsTheOptionsTheReadmeUses) {
   EXPECT_GT(uses, 4u);
 }
 
-// The Troubleshooting rows of the model settings file are what the worker
-// writes: the run's error and the line on standard error, for a file with
-// no model (as the worker writes it when it is missing) and for one that
-// lacks a required member. The store's `disk I/O error` is SQLite's own
-// text.
+// The rows of the model settings file (the reference's Errors of a run, and
+// the README's first error) are what the worker writes: the run's error and
+// the line on standard error, for a file with no model (as the worker
+// writes it when it is missing) and for one that lacks a required member.
+// The store's `disk I/O error` is SQLite's own text.
 TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  const std::string readme = read_file(kSourceDir / "README.md");
+  const std::string errors = section_prose(read_file(kSourceDir / "docs/reference.md"), "Errors of a run");
+  EXPECT_NE(section_prose(read_file(kSourceDir / "README.md"), "Troubleshooting")
+                .find("- `LLM_CONFIG_ERROR: LLM model not configured`: the model settings file"),
+            std::string::npos);
   struct Row {
     const char* settings;  // the file's text; none: missing
     std::string error;
@@ -625,11 +913,11 @@ TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.error);
-    EXPECT_NE(readme.find("| `" + row.error + "` |"), std::string::npos) << "no row for " << row.error;
+    EXPECT_NE(errors.find("| `" + row.error + "` |"), std::string::npos) << "no row for " << row.error;
     if (!row.said.empty()) {
       const std::string documented = "`[BACKEND] Failed to parse global_llm_settings.json: <the JSON reader's text>`,"
                                      " such as ``missing field `model` at line 1 column 25``";
-      EXPECT_NE(readme.find(documented), std::string::npos);
+      EXPECT_NE(errors.find(documented), std::string::npos);
     }
     fs::remove_all(home() / "config");
     fs::remove_all(home() / "ws");
@@ -650,38 +938,6 @@ TEST_F(ReadmeCommands, TheModelSettingsRowsAreWhatTheWorkerWrites) {
   }
   EXPECT_NE(read_file(kSourceDir / "docs/reference.md").find("| `" + std::string(sqlite3_errstr(SQLITE_IOERR)) + "` |"),
             std::string::npos);
-}
-
-// The lines of a program's output, without their line feeds.
-std::vector<std::string> lines_of(const std::string& output) {
-  std::vector<std::string> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-// The text of the README's section under the "## " heading `heading`, its
-// lines joined by blanks.
-std::string section_prose(const std::string& readme, const std::string& heading) {
-  const size_t from = readme.find("## " + heading + "\n");
-  if (from == std::string::npos) return "";
-  std::string prose = readme.substr(from, readme.find("\n## ", from + 3) - from);
-  std::replace(prose.begin(), prose.end(), '\n', ' ');
-  return prose;
-}
-
-// The names in backticks of the list that follows `lead` up to the next full
-// stop.
-std::vector<std::string> listed_after(const std::string& prose, const std::string& lead) {
-  const size_t from = prose.find(lead);
-  if (from == std::string::npos) return {};
-  const std::string list = prose.substr(from + lead.size(), prose.find(". ", from + lead.size()) - from - lead.size());
-  std::vector<std::string> out;
-  static const std::regex name("`([^`]+)`");
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it) {
-    out.push_back((*it)[1].str());
-  }
-  return out;
 }
 
 // The events of a run, in the order that Inspect runs lists them, for a
@@ -727,15 +983,17 @@ TEST_F(ReadmeCommands, TheEventsOfARunAreTheOnesInspectRunsLists) {
   EXPECT_NE(prose.find("such as one with `LLM_CONFIG_ERROR`"), std::string::npos);
 }
 
-// The examples of Inspect runs' paragraph on `next_run_at`, written by
+// The examples of the reference's forms of `next_run_at`, written by
 // sqlite3, are due, among them a time alone, "now", a day past the month's
 // end and hour 24, each the instant SQLite reads where the paragraph names
 // it; a number names no time, and each `dispatch-once` names it on standard
-// error (so a cron line every minute names it every minute), its NUL
-// escaped as the paragraph shows, while `serve` names it once.
+// error (so a cron line every minute names it every minute, as the README
+// says too), its NUL escaped as the paragraph shows, while `serve` names it
+// once.
 TEST_F(ReadmeCommands, TheNextRunFormsAreDueAndANumberIsNamedByEveryProcess) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Inspect runs");
+  const std::string prose = section_prose(read_file(kSourceDir / "docs/reference.md"), "When a schedule is due");
+  const std::string readme_prose = section_prose(read_file(kSourceDir / "README.md"), "Inspect runs");
   const std::vector<std::string> examples = listed_after(prose, "for example ");
   ASSERT_GE(examples.size(), 5u);
   for (const char* form : {"04:31", "now", "2025-02-30", "2026-01-14 24:00"}) {
@@ -783,9 +1041,11 @@ TEST_F(ReadmeCommands, TheNextRunFormsAreDueAndANumberIsNamedByEveryProcess) {
   EXPECT_EQ(dispatched, examples.size());
   EXPECT_EQ(sql("SELECT count(*) FROM schedule_runs"), std::to_string(examples.size()) + "\n");
   EXPECT_EQ(sql("SELECT count(*) FROM schedule_runs WHERE schedule_id = '" + number_id + "'"), "0\n");
-  EXPECT_NE(prose.find("names such a schedule once on standard error"), std::string::npos);
-  EXPECT_NE(prose.find("`dispatch-once` at every call, so a cron line that calls it every minute names it every minute"),
-            std::string::npos);
+  EXPECT_NE(prose.find("each worker process names its schedule once on standard error"), std::string::npos);
+  for (const std::string& text : {prose, readme_prose}) {
+    EXPECT_NE(text.find("`dispatch-once` at every call, so a cron line that calls it every minute names it every minute"),
+              std::string::npos);
+  }
 
   // A NUL after a time: escaped as the paragraph shows it.
   sql("UPDATE schedule_definitions SET next_run_at = '2026-01-15T04:31:00Z' || char(0) WHERE id = '" + number_id + "'");
@@ -818,59 +1078,43 @@ TEST_F(ReadmeCommands, TheNextRunFormsAreDueAndANumberIsNamedByEveryProcess) {
 
 // Troubleshooting's query for `"schedulesDispatched":0`: with a schedule in
 // each of the states its table names, `dispatch-once` runs nothing and the
-// query prints, after each schedule's name, what the table says for it; on
-// a misspelt workspace folder it prints nothing at all.
+// query prints, after each schedule's name, what the table says for it and
+// the error of its last run; on a misspelt workspace folder it prints
+// nothing at all.
 TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
   const std::string readme = read_file(kSourceDir / "README.md");
-  std::optional<std::string> query;
-  for (const Block& b : fenced_blocks(readme)) {
-    if (b.heading == "Troubleshooting" && b.info == "sh") query = logical_lines(b.lines).at(0);
-  }
-  ASSERT_TRUE(query) << "Troubleshooting lost its query";
+  const std::string query = why_not_due_command(readme);
+  EXPECT_EQ(query, "sqlite3 ~/ws/.orvik/sessions.sqlite < docs/why-not-due.sql");
   ASSERT_NE(readme.find("When `dispatch-once` prints `\"schedulesDispatched\":0` though a schedule"), std::string::npos);
-  // The table's first column: what the query prints, <...> standing for
-  // any text.
-  std::vector<std::string> documented;
-  {
-    const size_t from = readme.find("| it prints after the name |");
-    ASSERT_NE(from, std::string::npos);
-    std::istringstream rows(readme.substr(from, readme.find("\n\n", from) - from));
-    std::string row;
-    std::getline(rows, row);
-    std::getline(rows, row);
-    while (std::getline(rows, row)) {
-      const std::string first = trim(row.substr(1, row.find(" |", 1) - 1));
-      if (first.starts_with("`")) documented.push_back(first.substr(1, first.size() - 2));
-    }
-  }
+  const std::vector<StateRow> documented = state_rows(readme);
   ASSERT_EQ(documented.size(), 7u);
-  const auto pattern = [](const std::string& text) {
-    std::string escaped = std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-    return std::regex(std::regex_replace(escaped, std::regex("<[a-z ]+>"), ".+"));
-  };
   const auto run = [&](const std::string& script) {
     const auto ran = run_as_newcomer(home(), backend_.base_url(), script);
     EXPECT_EQ(ran.exit_code, 0) << ran.stderr_data;
     return ran.stdout_data;
   };
-  // One schedule in each state, named after it, and the table's row for it.
+  // One schedule in each state, named after it, the table's row for it and
+  // the last error the query shows.
   struct State {
     std::string name;
     std::string set;
     size_t row;
+    std::string error;
   };
   const State states[] = {
-      {"switched off", "enabled = 0", 0},
-      {"no next run", "next_run_at = NULL", 1},
-      {"names no time", "next_run_at = 'tomorrow'", 2},
+      {"switched off", "enabled = 0", 0, ""},
+      {"no next run", "next_run_at = NULL", 1, ""},
+      {"names no time", "next_run_at = 'tomorrow'", 2, ""},
       // A Julian day, which SQLite's own functions read as a time.
-      {"a number", "next_run_at = 2460677.5", 2},
-      {"a number as text", "next_run_at = '2460677.5'", 2},
-      {"a blob", "next_run_at = CAST('2026-01-15' AS BLOB)", 2},
-      {"backing off", "backoff_until = '2999-01-01T00:00:00Z', last_error = 'LLM_ERROR: 500'", 3},
-      {"leased", "lease_owner = 'desktop:1', lease_until = '2999-01-01T00:00:00Z'", 4},
-      {"not due", "next_run_at = '2999-01-01T00:00:00Z'", 5},
+      {"a number", "next_run_at = 2460677.5", 2, ""},
+      {"a number as text", "next_run_at = '2460677.5'", 2, ""},
+      {"a blob", "next_run_at = CAST('2026-01-15' AS BLOB)", 2, ""},
+      {"backing off", "backoff_until = '2999-01-01T00:00:00Z', last_error = 'LLM_ERROR: 500'", 3, "LLM_ERROR: 500"},
+      {"leased", "lease_owner = 'desktop:1', lease_until = '2999-01-01T00:00:00Z'", 4, ""},
+      {"not due", "next_run_at = '2999-01-01T00:00:00Z'", 5, ""},
+      {"not due after a failure", "next_run_at = '2999-01-01T00:00:00Z', last_error = 'LLM_ERROR: 502'", 5,
+       "LLM_ERROR: 502"},
   };
   run("build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
       " --sign-in readme-access readme-refresh --schedules " + std::to_string(std::size(states)) + "\n");
@@ -883,15 +1127,14 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
   }
   const json result = json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false);
   EXPECT_EQ(result["schedulesDispatched"], 0) << result.dump();
-  std::map<std::string, std::string> why;
-  for (const std::string& line : lines_of(run(*query + "\n"))) {
-    why[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
-  }
-  ASSERT_EQ(why.size(), std::size(states)) << run(*query + "\n");
+  const auto why = why_not_due(run(query + "\n"));
+  ASSERT_EQ(why.size(), std::size(states)) << run(query + "\n");
   for (const State& state : states) {
-    const std::string& said = why[state.name];
-    EXPECT_TRUE(std::regex_match(said, pattern(documented.at(state.row))))
-        << state.name << ": " << said << " is not " << documented.at(state.row);
+    ASSERT_TRUE(why.contains(state.name)) << state.name;
+    const auto& [said, error] = why.at(state.name);
+    EXPECT_TRUE(std::regex_match(said, text_pattern(documented.at(state.row).state)))
+        << state.name << ": " << said << " is not " << documented.at(state.row).state;
+    EXPECT_EQ(error, state.error) << state.name;
   }
   // Its time come, the query says it is due, and it runs: a time written
   // in full, a time alone and "now".
@@ -899,35 +1142,35 @@ TEST_F(ReadmeCommands, TheNothingDispatchedQueryTellsEachCause) {
     const auto due = orvik_test::run({"sqlite3", db, std::string("UPDATE schedule_definitions SET next_run_at = '") +
                                                          come + "' WHERE name = 'not due'"});
     ASSERT_EQ(due.exit_code, 0);
-    std::map<std::string, std::string> after;
-    for (const std::string& line : lines_of(run(*query + "\n"))) {
-      after[line.substr(0, line.find('|'))] = line.substr(line.find('|') + 1);
-    }
-    EXPECT_TRUE(std::regex_match(after["not due"], pattern(documented[6]))) << come << ": " << after["not due"];
+    const auto after = why_not_due(run(query + "\n"));
+    ASSERT_TRUE(after.contains("not due"));
+    EXPECT_TRUE(std::regex_match(after.at("not due").first, text_pattern(documented[6].state)))
+        << come << ": " << after.at("not due").first;
     EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws\n"), nullptr, false)
                   .value("schedulesDispatched", -1),
               1)
         << come;
   }
   // A misspelt folder: a new, empty store, nothing dispatched, and the
-  // query prints nothing.
-  std::string misspelt = *query;
+  // query prints nothing, not even its header.
+  std::string misspelt = query;
   replace_all(misspelt, "~/ws/", "~/wss/");
-  ASSERT_NE(misspelt, *query);
+  ASSERT_NE(misspelt, query);
   EXPECT_EQ(json::parse(run("build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/wss\n"), nullptr, false)
                 .value("schedulesDispatched", -1),
             0);
   EXPECT_EQ(run(misspelt + "\n"), "");
+  EXPECT_NE(readme.find("| nothing at all, not even a header |"), std::string::npos);
 }
 
-// Troubleshooting's rows of the runs that send nothing to the gateway: a
+// The reference's rows of the runs that send nothing to the gateway: a
 // backend that is down fails the privacy session request first, and the run
 // stores LOCAL_PRIVACY_POLICY_UNKNOWN, as the row of a connection failure
 // says; a gateway address without a scheme stores the row's
 // INVALID_REQUEST_URL text.
-TEST_F(ReadmeCommands, ARunThatReachesNoGatewayStoresWhatTroubleshootingSays) {
+TEST_F(ReadmeCommands, ARunThatReachesNoGatewayStoresWhatTheReferenceSays) {
   ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
-  const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "Troubleshooting");
+  const std::string prose = section_prose(read_file(kSourceDir / "docs/reference.md"), "Errors of a run");
   std::string gone;
   {
     orvik_test::StandInBackend down;
@@ -959,13 +1202,162 @@ TEST_F(ReadmeCommands, ARunThatReachesNoGatewayStoresWhatTroubleshootingSays) {
   }
 }
 
+// The reference's causes of LOCAL_PRIVACY_POLICY_UNKNOWN, reproduced against
+// the stand-in: an error status, a refused refresh, a web API out of reach
+// for the refresh, an organisation rule whose action does not match
+// `reversible`. Each run stores that error, and standard error says the
+// row's <why> (after the row's earlier line, where it names one).
+TEST_F(ReadmeCommands, ThePrivacyPolicyCausesAreWhatStandardErrorSays) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const std::string errors = section_prose(read_file(kSourceDir / "docs/reference.md"), "Errors of a run");
+  // The table's rows: the <why> (<...> standing for any text) and the line
+  // standard error gives before it, if any.
+  std::vector<std::pair<std::string, std::string>> documented;
+  {
+    const std::string reference = read_file(kSourceDir / "docs/reference.md");
+    const size_t from = reference.find("| cause | `<why>` |");
+    ASSERT_NE(from, std::string::npos);
+    std::istringstream in(reference.substr(from, reference.find("\n\n", from) - from));
+    static const std::regex why_cell(R"(\| `([^`]+)`(?:[^|]*?, after `([^`]+)`)?[^|]*\|$)");
+    std::string header;
+    std::getline(in, header);
+    std::getline(in, header);
+    for (std::string row; std::getline(in, row);) {
+      std::smatch m;
+      if (std::regex_search(row, m, why_cell)) documented.emplace_back(m[1].str(), m[2].str());
+    }
+  }
+  ASSERT_GE(documented.size(), 9u);
+  std::string gone;
+  {
+    orvik_test::StandInBackend down;
+    gone = down.base_url();
+  }
+  orvik_test::PrivacySessionSpec mismatched;
+  mismatched.policy["customRules"] = json::array(
+      {{{"id", "r1"}, {"pattern", "x+"}, {"action", "tokenize"}, {"reversible", false}, {"maxMatchLength", 10}}});
+  struct Cause {
+    const char* name;
+    std::function<void()> arrange;
+    std::string web_api;  // empty: the stand-in
+    std::string why;      // what standard error says
+  };
+  const Cause causes[] = {
+      {"an error status",
+       [&] {
+         backend_.push_answer(orvik_test::kLocalSessionPath,
+                              orvik_test::ScriptedAnswer::error(500, "INTERNAL", "broken"));
+       },
+       "", "privacy session request failed: HTTP 500 Internal Server Error"},
+      {"a refused refresh",
+       [&] {
+         backend_.set_accepted_access_token("a-token-the-backend-issued-later");
+         backend_.push_answer(orvik_test::kTokenRefreshPath, orvik_test::ScriptedAnswer::unauthorized());
+       },
+       "", "Orvik sign-in expired. Sign in again to continue."},
+      {"a web API out of reach",
+       [&] { backend_.set_accepted_access_token("a-token-the-backend-issued-later"); }, gone,
+       "Orvik auth refresh temporarily unavailable; please retry. (request failed: Failed to connect to 127.0.0.1 port " +
+           gone.substr(gone.rfind(':') + 1)},
+      {"a rule whose action does not match reversible", [&] { backend_.set_session(mismatched); }, "",
+       "unsupported local privacy custom rule action/reversible combination: r1"},
+  };
+  const std::string unknown = "LOCAL_PRIVACY_POLICY_UNKNOWN: the organization privacy policy could not be determined";
+  for (const Cause& cause : causes) {
+    SCOPED_TRACE(cause.name);
+    fs::remove_all(home() / "ws");
+    fs::remove_all(home() / "config");
+    backend_.set_accepted_access_token("readme-access");
+    backend_.set_session(orvik_test::PrivacySessionSpec{});
+    cause.arrange();
+    const auto ran = run_as_newcomer(
+        home(), backend_.base_url(),
+        (cause.web_api.empty() ? std::string() : "export ORVIK_WEB_API_URL=" + cause.web_api + "\n") +
+            "build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " + backend_.base_url() +
+            " --sign-in readme-access readme-refresh\n"
+            "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n"
+            "sqlite3 ~/ws/.orvik/sessions.sqlite \"SELECT last_error FROM agent_runs\"\n");
+    ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
+    EXPECT_EQ(ran.stdout_data, unknown + "\n") << ran.stderr_data;
+    const std::string lead = "[privacy] could not establish the privacy policy: ";
+    const size_t said = ran.stderr_data.find(lead + cause.why);
+    ASSERT_NE(said, std::string::npos) << ran.stderr_data;
+    const std::string line = ran.stderr_data.substr(said + lead.size(), ran.stderr_data.find('\n', said) - said - lead.size());
+    // The row whose <why> reads so, and the line before it that it names.
+    const auto row = std::find_if(documented.begin(), documented.end(), [&](const auto& r) {
+      return std::regex_match(line, text_pattern(r.first));
+    });
+    ASSERT_NE(row, documented.end()) << "no row of the reference for " << line;
+    if (!row->second.empty()) {
+      EXPECT_NE(ran.stderr_data.substr(0, said).find(row->second + "\n"), std::string::npos) << ran.stderr_data;
+    }
+  }
+  EXPECT_NE(errors.find("`LOCAL_PRIVACY_POLICY_UNKNOWN: the organization privacy policy could not be determined` has"
+                        " these causes"),
+            std::string::npos);
+}
+
+// The reference's texts of a store that the worker's user may not write,
+// as the worker gives them: a read-only store file, a read-only `.orvik`
+// beside the store and without it, a read-only workspace folder that has
+// no `.orvik` yet. Each fails the dispatch with exit status 1 and
+// `[orvik-agentd] <text>` on standard error, nothing on standard output.
+TEST_F(ReadmeCommands, TheTextsOfAStoreTheWorkerMayNotWriteAreTheReferencesRows) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  if (::geteuid() == 0) ORVIK_REQUIRE_PEER(orvik_test::missing_program("setpriv", "Debian package util-linux"));
+  const std::string texts = section_prose(read_file(kSourceDir / "docs/reference.md"), "Texts of the session store");
+  struct Case {
+    const char* name;
+    bool store;               // whether the store file is there
+    const char* read_only;    // the path made read-only, below the workspace
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a read-only store file", true, ".orvik/sessions.sqlite", "attempt to write a readonly database"},
+      {"a read-only .orvik beside the store", true, ".orvik", "attempt to write a readonly database"},
+      {"a read-only .orvik without the store", false, ".orvik", "unable to open database file"},
+      {"a read-only workspace without .orvik", false, "", "Permission denied"},
+  };
+  const fs::path seed = kBuildDir / "tests/support/seed/orvik-seed-workspace";
+  const fs::path worker = kBuildDir / "src/bin/orvik-agentd/orvik-agentd";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(texts.find("| `" + c.text + "` |"), std::string::npos) << "no row for " << c.text;
+    orvik_test::TempDir dir;
+    const std::vector<std::string> env = {"HOME=" + dir.path().string(),
+                                          "ORVIK_CONFIG_DIR=" + (dir.path() / "config").string(),
+                                          "ORVIK_MACHINE_SECRET=readme machine secret", kPath};
+    const fs::path ws = dir.path() / "ws";
+    const auto seeded = orvik_test::run({seed.string(), "--root", ws.string()}, "", env);
+    ASSERT_EQ(seeded.exit_code, 0) << seeded.stderr_data;
+    if (!c.store) {
+      for (const char* file : {"sessions.sqlite", "sessions.sqlite-wal", "sessions.sqlite-shm"}) {
+        fs::remove(ws / ".orvik" / file);
+      }
+      if (std::string_view(c.read_only).empty()) fs::remove(ws / ".orvik");
+    }
+    orvik_test::hand_to_ordinary_user(dir.path());
+    const fs::path sealed = ws / c.read_only;
+    const fs::perms before = fs::status(sealed).permissions();
+    fs::permissions(sealed, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto ran = orvik_test::run(orvik_test::as_ordinary_user({worker.string(), "dispatch-once", "--root", ws.string()}),
+                                     "", env);
+    fs::permissions(sealed, before);
+    EXPECT_EQ(ran.exit_code, 1) << ran.stderr_data;
+    EXPECT_EQ(ran.stdout_data, "");
+    EXPECT_NE(ran.stderr_data.find("[orvik-agentd] " + c.text + "\n"), std::string::npos) << ran.stderr_data;
+  }
+}
+
 // Where the README uses crontab, it says how to install cron, which a
 // minimal Debian 12 lacks and scripts/deps.sh does not install.
 TEST(ReadmeSections, SaysHowToInstallCronWhereItUsesCrontab) {
   const std::string prose = section_prose(read_file(kSourceDir / "README.md"), "How runs are triggered");
   const size_t used = prose.find("`crontab -e`");
   ASSERT_NE(used, std::string::npos);
-  const size_t install = prose.find("`sudo apt-get install cron`");
+  // Without --no-install-recommends apt also installs a mail server.
+  const size_t install = prose.find("`sudo apt-get install --no-install-recommends cron`");
   ASSERT_NE(install, std::string::npos);
   EXPECT_LT(install, prose.find("```crontab"));
   EXPECT_EQ(read_file(kSourceDir / "scripts/deps.sh").find(" cron"), std::string::npos);
@@ -1019,9 +1411,13 @@ TEST(ReadmeSections, TheReferenceHoldsWhatIsLookedUpAndTheReadmeLinksToIt) {
       {"Configuration", "configuration"},
       {"Files", "files"},
       {"Exit statuses and stop signals", "exit-statuses-and-stop-signals"},
+      {"When a schedule is due", "when-a-schedule-is-due"},
       {"Locks and leases", "locks-and-leases"},
+      {"What a call costs", "what-a-call-costs"},
       {"Texts of the session store", "texts-of-the-session-store"},
+      {"Errors of a run", "errors-of-a-run"},
       {"The backend's protocol", "the-backends-protocol"},
+      {"Service credential", "service-credential"},
       {"Environment of packs, skills and the launcher", "environment-of-packs-skills-and-the-launcher"},
       {"Platform limits", "platform-limits"},
   };
@@ -1033,7 +1429,7 @@ TEST(ReadmeSections, TheReferenceHoldsWhatIsLookedUpAndTheReadmeLinksToIt) {
   }
   // The store's texts, every one a row there.
   for (const char* text : {"database is locked", "unable to open database file", "file is not a database",
-                           "disk I/O error"}) {
+                           "disk I/O error", "attempt to write a readonly database", "Permission denied"}) {
     EXPECT_NE(reference.find(std::string("| `") + text + "` |"), std::string::npos) << text;
   }
 }

@@ -3,8 +3,9 @@
 // refused with a usage line and exit status 2 before anything is written,
 // among them an expression or a time zone that the worker could not move a
 // schedule on with (checked by the worker's own reader, with its texts), a
-// backend address that the worker could not send to, an empty workspace
-// folder and an option given twice.
+// backend address that the worker could not send to, sign-in tokens that it
+// could not send, an empty workspace folder, a blank name and an option
+// given twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ARootGivenTwice", {"--root", "<ws>", "--root", "<ws>"}, "--root is given twice"},
         Refusal{"ABackendGivenTwice", {"--backend", "http://127.0.0.1:9", "--backend", "http://127.0.0.1:8"},
                 "--backend is given twice"},
+        Refusal{"AnEmptySignIn", {"--root", "<ws>", "--sign-in", "", ""}, "--sign-in: the access token is empty"},
+        Refusal{"AnEmptyRefreshToken", {"--sign-in", "a", ""}, "--sign-in: the refresh token is empty"},
+        Refusal{"ABlankAccessToken", {"--sign-in", "  ", "r"}, "--sign-in: the access token is blank"},
+        Refusal{"ARefreshTokenOfTwoLines", {"--sign-in", "a", "r\nX-Injected: 1"},
+                "--sign-in: the refresh token holds a control character"},
+        Refusal{"ABlankName", {"--root", "<ws>", "--name", " "}, "--name needs a name, not a blank text"},
+        Refusal{"ANameNotGiven", {"--root", "<ws>", "--name"}, "--name needs a value"},
+        Refusal{"ANameWithoutARoot", {"--name", "Notes"}, "--name needs --root, the workspace that gets the schedules"},
         Refusal{"ASignInGivenTwice", {"--sign-in", "a", "r", "--sign-in", "b", "s"}, "--sign-in is given twice"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
@@ -117,6 +126,31 @@ TEST_F(SeedHelper, WritesTheSchedulesItAccepts) {
   const auto listed = orvik_test::run({"sqlite3", (ws() / ".orvik/sessions.sqlite").string(),
                                        "SELECT count(*), min(cron_expr), min(timezone) FROM schedule_definitions"});
   EXPECT_EQ(listed.stdout_data, "3| 0 30 8 * * MON-FRI |Europe/Berlin\n");
+}
+
+// The names it gives: the one it is told, numbered when it adds more than
+// one schedule, and "Daily digest <i>" without --name.
+TEST_F(SeedHelper, NamesTheSchedulesAsItIsTold) {
+  ORVIK_REQUIRE_PEER(orvik_test::missing_program("sqlite3", "Debian package sqlite3"));
+  const struct {
+    std::vector<std::string> args;
+    std::string names;
+  } cases[] = {
+      {{"--name", "Notes summary"}, "Notes summary\n"},
+      {{"--name", "Notes summary", "--schedules", "2"}, "Notes summary #1\nNotes summary #2\n"},
+      {{"--schedules", "2"}, "Daily digest 1\nDaily digest 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.at(1));
+    fs::remove_all(ws());
+    std::vector<std::string> args = {"--root", "<ws>"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto out = seed(args);
+    ASSERT_EQ(out.exit_code, 0) << out.stderr_data;
+    const auto listed = orvik_test::run(
+        {"sqlite3", (ws() / ".orvik/sessions.sqlite").string(), "SELECT name FROM schedule_definitions ORDER BY next_run_at"});
+    EXPECT_EQ(listed.stdout_data, c.names);
+  }
 }
 
 // The most it takes, 1000, it writes: each schedule due, one minute apart,

@@ -62,16 +62,19 @@ bool holds_control_character(std::string_view text) {
   return false;
 }
 
-// Why a token cannot be used, or nothing when it can: it goes out in an
-// `Authorization` header (the refresh token in a JSON body), where a
-// control character could end or split the header and blanks alone name no
-// token.
+}  // namespace
+
+// An access token goes out in an `Authorization` header (the refresh token
+// in a JSON body), where a control character could end or split the header
+// and blanks alone name no token.
 std::optional<std::string> unusable_token(std::string_view field, std::string_view token) {
   if (token.empty()) return std::string(field) + " is empty";
   if (holds_control_character(token)) return std::string(field) + " holds a control character";
   if (common::is_blank(token)) return std::string(field) + " is blank";
   return std::nullopt;
 }
+
+namespace {
 
 bool usable_token(std::string_view token) { return !unusable_token("", token); }
 

@@ -71,6 +71,11 @@ struct FreshTokenOptions {
   const common::CancellationToken* cancel = nullptr;     // default: never cancelled
 };
 
+// Why `token` cannot be used as an access or refresh token ("<field> is
+// empty", "<field> holds a control character", "<field> is blank"), or
+// nothing when it can. The same check refuses a token answer.
+std::optional<std::string> unusable_token(std::string_view field, std::string_view token);
+
 // An access token the backend will accept, or the failure's text.
 Result<std::string> get_fresh_access_token();
 Result<std::string> get_fresh_access_token(const FreshTokenOptions& options);

@@ -21,6 +21,7 @@
 #include "auth/service.h"
 #include "common/random.h"
 #include "common/sqlite.h"
+#include "common/text.h"
 #include "common/time.h"
 #include "config/config_dir.h"
 #include "llm/global_settings.h"
@@ -42,6 +43,8 @@ Prepares what the desktop application leaves behind, for the worker to use.
   --schedules <n>               how many schedules, 1 to 1000 (default 1), next
                                 runs one minute apart, all in the past, the
                                 oldest first
+  --name <text>                 their name (" #<i>" is appended when n > 1;
+                                default "Daily digest <i>")
   --prompt <text>               their prompt (" #<i>" is appended when n > 1;
                                 default "Summarise what changed in the
                                 workspace today.")
@@ -53,7 +56,8 @@ Prepares what the desktop application leaves behind, for the worker to use.
   --skill <name>                their skill
   --backend <url>               writes the model settings file, pointing at it
                                 (an http or https address)
-  --sign-in <access> <refresh>  stores sign-in tokens in secrets.sqlite
+  --sign-in <access> <refresh>  stores sign-in tokens in secrets.sqlite (each
+                                one the worker can send: not empty or blank)
   --service-credential <key id> <secret>
                                 stores a service credential in secrets.sqlite
   --help                        prints this text
@@ -74,6 +78,7 @@ constexpr int kMostSchedules = 1000;
 struct Options {
   std::optional<std::string> root;
   int schedules = 1;
+  std::optional<std::string> name;
   std::string prompt = "Summarise what changed in the workspace today.";
   std::string cron = "0 0 * * * *";
   std::string timezone = "UTC";
@@ -151,6 +156,12 @@ std::variant<Options, std::string> read_arguments(const std::vector<std::string>
       if (!n) return option + " needs a whole number from 1 to " + std::to_string(kMostSchedules) + ", not \"" + a[i] + "\"";
       o.schedules = *n;
       schedule_option();
+    } else if (option == "--name") {
+      if (!values(1)) return option + " needs a value";
+      // The name is how a person picks the schedule out of the list.
+      if (common::is_blank(a[i])) return option + " needs a name, not a blank text";
+      o.name = a[i];
+      schedule_option();
     } else if (option == "--prompt" || option == "--cron" || option == "--timezone" || option == "--model" ||
                option == "--skill") {
       if (!values(1)) return option + " needs a value";
@@ -166,6 +177,10 @@ std::variant<Options, std::string> read_arguments(const std::vector<std::string>
       o.backend = a[i];
     } else if (option == "--sign-in") {
       if (!values(2)) return option + " needs an access and a refresh token";
+      // Tokens the worker could not send would only fail its runs later.
+      auto why = orvik_runtime::auth::unusable_token("the access token", a[i - 1]);
+      if (!why) why = orvik_runtime::auth::unusable_token("the refresh token", a[i]);
+      if (why) return option + ": " + *why;
       o.tokens = std::make_pair(a[i - 1], a[i]);
     } else if (option == "--service-credential") {
       if (!values(2)) return option + " needs a key id and a secret";
@@ -199,11 +214,13 @@ int seed_schedules(const Options& o) {
   auto tx = common::sqlite::Transaction::begin(*db, common::sqlite::TransactionKind::Immediate);
   if (!tx) return failed(tx.error());
   for (int i = 0; i < o.schedules; ++i) {
-    const std::string prompt = o.schedules > 1 ? o.prompt + " #" + std::to_string(i + 1) : o.prompt;
+    const std::string number = std::to_string(i + 1);
+    const std::string prompt = o.schedules > 1 ? o.prompt + " #" + number : o.prompt;
+    const std::string name = !o.name ? "Daily digest " + number : o.schedules > 1 ? *o.name + " #" + number : *o.name;
     const auto next = now - std::chrono::minutes(o.schedules - i);
     insert->reset();
     auto bound = insert->bind_all(common::new_uuid_v4(), anchor->id,
-                                  "Daily digest " + std::to_string(i + 1), prompt, o.model, prompt,
+                                  name, prompt, o.model, prompt,
                                   o.skill, o.cron, common::format_utc_seconds(next),
                                   common::format_utc_seconds(now - std::chrono::hours(1)), o.timezone);
     if (!bound) return failed(bound.error());
