@@ -43,6 +43,12 @@ constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, kAccountRows}
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow, OneValueUnderALabel };
 
+// Whether a value may begin at `start`, the text's items read afresh.
+bool may_begin(const std::string& text, std::size_t start, const ValueForm& form, std::size_t floor = 0) {
+  Items items(text);
+  return may_begin_value(text, start, form, floor, items);
+}
+
 struct Case {
   std::string text;
   std::string candidate;  // its first occurrence in the text
@@ -160,7 +166,8 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
                                        const std::set<std::string>& passing, const ValueForm& form) {
   const std::size_t at = text.find(candidate);
   EXPECT_NE(at, std::string::npos) << text;
-  const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form);
+  Items items(text);
+  const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form, 0, items);
   std::vector<std::string> out;
   auto kind_word = [&] { return labelled_by_kind_word(text, row.units[0].start, form.kind_words); };
   for (Span v : row_values(text, row, form, kind_word,
@@ -304,39 +311,36 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"2024 3456 230123 5678원", 5, true},      // ... but a unit written otherwise comes first
   };
   for (const auto& c : cases)
-    EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
+    EXPECT_EQ(may_begin(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
   // Where a unit written otherwise follows within a value's reach, a value
   // of units written otherwise may begin inside a row ("3456" of "2024 3456
   // 230123 83603"); below the floor, units belong to a value found already.
-  EXPECT_TRUE(may_begin_value("2024 3456 230123 83603", 5, kCard));
-  EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
-  EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
-  // A look that keeps what it read of a long row answers every start as a
-  // look that reads afresh, wherever a unit written otherwise stands, in
-  // rows joined by blanks and by hyphens set off by blanks.
+  EXPECT_TRUE(may_begin("2024 3456 230123 83603", 5, kCard));
+  EXPECT_FALSE(may_begin("2024 3456 7230 1234 5678", 5, kCard));
+  EXPECT_TRUE(may_begin("2024 3456 7230 1234 5678", 5, kCard, 5));
+  // The items a pass reads once answer every start as items read afresh,
+  // whatever the order of the starts asked, in rows joined by blanks and by
+  // hyphens set off by blanks, wherever a unit written otherwise stands.
   for (const std::string join : {" ", " - ", "mixed"})
     for (int alike = 2; alike <= 24; ++alike) {
-      // Mixed joins change every third unit, at places that move with the
-      // row's length.
       int unit = 0;
       auto next = [&] { return join != "mixed" ? join : (++unit + alike) % 3 == 0 ? std::string(" - ") : " "; };
       std::string text = "2024";
       for (int i = 0; i < alike; ++i) text += next() + "1234";
       text += next() + "230123" + next() + "83603" + next() + "1234" + next() + "1234";
-      AlikeRun run;
-      run.look_end = text.size() - 10;
+      std::vector<std::size_t> starts;
       for (std::size_t start = 0; (start = text.find_first_of("0123456789", start)) != std::string::npos;
-           start = text.find_first_not_of("0123456789", start)) {
-        EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
-            << "[" << text << "] at " << start;
-        if (start + 4 >= text.size()) break;
-      }
+           start = text.find_first_not_of("0123456789", start))
+        starts.push_back(start);
+      Items shared(text);
+      for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+        EXPECT_EQ(may_begin_value(text, *it, kCard, 0, shared), may_begin(text, *it, kCard)) << "[" << text << "] at " << *it;
     }
   // A row joined by hyphens set off by blanks is read as one joined by
   // blanks: a start inside it may not begin a value, one before a unit
   // written otherwise may.
-  EXPECT_FALSE(may_begin_value("2024 - 1234 - 5678 - 9012", 7, kCard));
-  EXPECT_TRUE(may_begin_value("2024 - 3456 - 230123 - 83603", 7, kCard));
+  EXPECT_FALSE(may_begin("2024 - 1234 - 5678 - 9012", 7, kCard));
+  EXPECT_TRUE(may_begin("2024 - 3456 - 230123 - 83603", 7, kCard));
 }
 
 TEST(NumberCutOuts, AValueWrittenWhollyBesideARowAccountsForIt) {
@@ -375,8 +379,10 @@ TEST(NumberCutOuts, ARowReadAfterAValueFoundBeginsPastIt) {
     const std::size_t at = c.text.find(c.candidate);
     const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()}, c.floor);
     ASSERT_TRUE(reading.window_of_row) << c.text;
-    const Span row = read_row(c.text, reading.form, c.floor).span();
-    EXPECT_EQ(c.text.substr(row.start, row.size()), c.row) << "[" << c.text << "] from " << c.floor;
+    Items items(c.text);
+    const Row row = read_row(c.text, reading.form, c.floor, items);
+    const Span span{row.units[0].start, row.units[row.count - 1].end};
+    EXPECT_EQ(c.text.substr(span.start, span.size()), c.row) << "[" << c.text << "] from " << c.floor;
   }
 }
 
@@ -396,7 +402,8 @@ TEST(NumberCutOuts, ARowHoldsAtMostTheLongestRowThatIsRead) {
       const Span candidate{at, at + 9};
       const Reading reading = read_in_place(text, candidate);
       ASSERT_TRUE(reading.window_of_row) << text;
-      const Row row = read_row(text, reading.form);
+      Items items(text);
+      const Row row = read_row(text, reading.form, 0, items);
       EXPECT_LE(row.count, kLongestRow) << text;
       EXPECT_EQ(row.too_long, units > kLongestRow) << text;
       if (!row.too_long) {
@@ -433,8 +440,8 @@ TEST(NumberCutOuts, ALongRowIsOneThatGoesOnPastTheLook) {
   for (const auto& c : cases) {
     const std::size_t at = c.text.find(figure(c.first_unit));
     const std::size_t end = c.text.find(figure(c.first_unit + 1)) + 4;
-    UnitFacts facts;
-    EXPECT_EQ(inside_a_long_row(c.text, Span{at, end}, &facts), c.long_row)
+    Items items(c.text);
+    EXPECT_EQ(inside_a_long_row(c.text, Span{at, end}, items), c.long_row)
         << "[" << c.text.substr(at, end - at) << "] in [" << c.text << "]";
   }
 }
@@ -458,9 +465,8 @@ TEST(NumberCutOuts, AValueMayBeginAsFarAroundALookAsTheRowsItReads) {
   };
   for (const auto& c : cases) {
     const std::size_t last = c.text.rfind(' ') + 1;
-    UnitFacts facts;
-    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, &facts), c.begins) << c.text;
-    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin), c.begins) << c.text;
+    Items items(c.text);
+    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, items), c.begins) << c.text;
   }
 }
 

@@ -290,7 +290,7 @@ bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, Le
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
                                 std::vector<DetectorResult>* recovered, LettersRead& letters,
-                                cut_outs::UnitFacts& facts) {
+                                cut_outs::Items& items) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
@@ -313,23 +313,23 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
         return true;
       },
       [&](Span candidate) { return account_cut_out(text, candidate); },
-      [&](Span account) { report(*recovered, kBankAccount, account); }, false, &facts);
+      [&](Span account) { report(*recovered, kBankAccount, account); }, items);
 }
 
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
   LettersRead letters;
-  cut_outs::UnitFacts facts;
+  cut_outs::Items items(text);
   if (may_match)
     re.for_each(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), results, recovered, letters, facts);
+      judge_grouped_bank_account(text, m.span(), results, recovered, letters, items);
     });
   // An account glued to the bank's name or a particle ("국민은행710-...").
   letters = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters, facts);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters, items);
     });
 }
 

@@ -1,0 +1,136 @@
+// How digits stand in their place: the items that a look inside a number
+// reads around it, each notion defined once here.
+//
+// A group is a run of ASCII digits. What touches a group either ties it to
+// more digits, into one unit that no value splits, or sets it apart:
+//   - Ties (mark_ties). A digit, a hyphen or a dot ties; a comma does
+//     between thousands ("453,682"); a colon does inside a time; a slash
+//     inside a date or a fraction ("10/28", "85/100", "2024/05/06"), but
+//     not beside a longer written value ("1588-1234/5") nor beside a row's
+//     group of three or four digits ("010 2339 3970/010 5277 1650").
+//   - Times (time_parts_at). Hours or minutes of one or two digits, then
+//     minutes and seconds of two, joined by colons: at most three parts,
+//     hours up to 24 with seconds (59 without), the rest up to 59 ("9:05",
+//     "01:03:02", with a fraction "15:57:00.113"). The hour stands alone:
+//     glued to a letter, "#", or the end of a date or version ("T1:02",
+//     "사무실3:02", "No.3:02", "v5.4.7:02") it is a label's number. A time
+//     whose last part goes on as a value's groups ("1:02-856-4059") is none.
+//   - Ranges of hours (range_of_hours_from / _to). Four digits, a hyphen or
+//     a tilde (with or without blanks around it), four more that read as a
+//     later time of day ("0900-1800", "1520~1630", "0600 - 1640"), neither
+//     tied to more digits on its far side nor carrying a unit: one item.
+//   - Units (carries_unit). A figure with a unit glued to it, a currency or
+//     counter word after it, or a currency sign before it stands apart
+//     (number_words.h).
+//   - Joins (join_at). A blank, or a hyphen set off by blanks, joins the
+//     units of a row or of a value written in blank-joined units; a hyphen
+//     or slash set off by blanks is otherwise a mark between items.
+//
+// Items reads the groups of the text around a look once, with these
+// facts, for every look of a pass. Pure functions of a valid UTF-8 text;
+// none fails.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "privacy/unicode_regex.h"
+
+namespace orvik_runtime::privacy::detectors::cut_outs {
+
+inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool digit_at(std::string_view text, std::size_t i) { return i < text.size() && is_ascii_digit(text[i]); }
+
+// The ASCII digits from `pos` on, and before `pos`: counted up to one more
+// than a value's digits, as any longer group compares the same.
+std::size_t digits_from(std::string_view text, std::size_t pos);
+std::size_t digits_before(std::string_view text, std::size_t pos);
+
+// Whether the mark at `mark`, between two digits, ties them into one unit.
+bool mark_ties(std::string_view text, std::size_t mark);
+// The digits starting at `pos` continue a unit begun before them; the
+// digits ending at `pos` go on in a unit after them.
+bool tied_before(std::string_view text, std::size_t pos);
+bool tied_after(std::string_view text, std::size_t pos);
+
+// The number of parts of the time that the colon at `colon` joins, or 0.
+std::size_t time_parts_at(std::string_view text, std::size_t colon);
+// A time's minutes or seconds, or the fraction of its seconds, begin at
+// `start`; a time's hours or minutes end at `end`.
+bool time_part_at(std::string_view text, std::size_t start);
+bool time_part_until(std::string_view text, std::size_t end);
+// The digits starting at `start` are the fraction of a time's seconds.
+bool seconds_fraction_at(std::string_view text, std::size_t start);
+
+// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
+// otherwise. Two of them, the second later, are a range of hours.
+int time_of_day(std::string_view hhmm);
+bool is_time_range(std::string_view from, std::string_view to);
+// The range of hours whose first four digits start at `from`, or whose
+// last four end at `end`; empty when there is none.
+Span range_of_hours_from(std::string_view text, std::size_t from);
+Span range_of_hours_to(std::string_view text, std::size_t end);
+
+// The figure `figure` carries a unit glued to it or a currency sign before
+// it; or, carries_unit, also a currency or counter word one blank after it.
+bool carries_glued_unit(std::string_view text, Span figure);
+bool carries_unit(std::string_view text, Span figure);
+// The first or last group of `span` carries a glued unit or a sign.
+bool edge_group_carries_unit(std::string_view text, Span span);
+
+// The join at `pos` between two units: 1 for a blank, 3 for a hyphen set
+// off by blanks (" - "), 0 for none. A mark set off by blanks (" - ",
+// " / ") at `pos`.
+inline std::size_t join_at(std::string_view text, std::size_t pos) {
+  if (pos >= text.size() || text[pos] != ' ') return 0;
+  return pos + 2 < text.size() && text[pos + 1] == '-' && text[pos + 2] == ' ' ? 3 : 1;
+}
+inline bool spaced_mark_at(std::string_view text, std::size_t pos) {
+  return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '/') &&
+         text[pos + 2] == ' ';
+}
+
+// A group with what touches it.
+struct Group {
+  std::size_t start = 0, end = 0;
+  bool tied_before = false, tied_after = false;  // to more digits
+  bool bracket_before = false;                   // a ")" right before it
+  bool sign_before = false;                      // a currency sign right before it
+  bool unit_glued = false, unit_word = false;    // a unit glued after it, or a unit word after a blank
+  bool hours = false;                            // four digits that begin or end a range of hours
+  bool found() const { return end > start; }
+};
+
+// The groups of the text around a look, read once with their facts: a pass
+// asks of the groups near each of its looks, and reads each stretch of the
+// text once while its looks go forward. The answers are those of the text
+// alone, whatever the order of the questions.
+class Items {
+ public:
+  explicit Items(std::string_view text) : text_(text) {}
+  // The group that starts at `pos`, or ends at `pos`; an empty one when
+  // none does.
+  Group starting_at(std::size_t pos);
+  Group ending_at(std::size_t pos);
+  // `figure` (a span of whole groups) stands alone: nothing ties it to
+  // more digits, it follows no ")" and carries no unit, and four digits
+  // are no part of a range of hours.
+  bool lone(Span figure);
+  // A value of a kind can begin in [lo, hi): at a group, a "+" or a "("
+  // where `may_begin` holds of the next four bytes, read no further than
+  // `hi`.
+  bool begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit));
+
+ private:
+  void read_around(std::size_t pos);
+  std::string_view text_;
+  std::size_t lo_ = 0, hi_ = 0;        // the stretch read
+  std::vector<Group> groups_;
+  std::vector<std::uint32_t> at_;      // 1 + the group starting at (even) or ending at (odd) each byte
+  bool (*begins_of_)(std::string_view) = nullptr;
+  std::vector<std::size_t> begins_;    // where a value of that kind may begin, in the stretch read
+};
+
+}  // namespace orvik_runtime::privacy::detectors::cut_outs
