@@ -202,39 +202,6 @@ bool has_telephone_grouping(std::string_view m) {
   return g.size() == 3 && number_words::is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
 }
 
-// A range of hours written as "hhmm-hhmm", "hhmm~hhmm" or "hhmm - hhmm"
-// that ends at `end` (or, for `range_starting_at`, starts at `start`) and
-// is no part of a longer run of digits.
-bool range_ending_at(std::string_view text, std::size_t end) {
-  if (end < 9 || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(end - 4),
-                              text.begin() + static_cast<std::ptrdiff_t>(end), is_ascii_digit))
-    return false;
-  std::size_t p = end - 4;  // the join ends here
-  const bool spaced = text[p - 1] == ' ';
-  if (spaced) --p;
-  if (p < 1 || (text[p - 1] != '-' && text[p - 1] != '~')) return false;
-  --p;
-  if (spaced && (p < 1 || text[p - 1] != ' ')) return false;
-  if (spaced) --p;
-  if (p < 4) return false;
-  const std::size_t start = p - 4;
-  if (start > 0 && is_ascii_digit(text[start - 1])) return false;
-  return is_time_range(text.substr(start, 4), text.substr(end - 4, 4));
-}
-
-bool range_starting_at(std::string_view text, std::size_t start) {
-  if (start + 9 > text.size()) return false;
-  std::size_t p = start + 4;
-  const bool spaced = text[p] == ' ';
-  if (spaced) ++p;
-  if (p >= text.size() || (text[p] != '-' && text[p] != '~')) return false;
-  ++p;
-  if (spaced && (p >= text.size() || text[p] != ' ')) return false;
-  if (spaced) ++p;
-  if (p + 4 > text.size() || (p + 4 < text.size() && is_ascii_digit(text[p + 4]))) return false;
-  return is_time_range(text.substr(start, 4), text.substr(p, 4));
-}
-
 // A candidate of two groups of four digits that reads as a range of hours
 // ("1600-2250") next to another range, one blank away: one of a list of
 // opening hours or a timetable's ranges, which a service number ("1588-1234",
@@ -245,8 +212,8 @@ bool range_among_ranges(std::string_view text, Span span) {
   if (g.size() != 2 || !is_time_range(g[0], g[1])) return false;
   // A bracket before the number sets it apart from what stands before.
   return (span.start >= 1 && text[span.start - 1] == ' ' && is_ascii_digit(text[span.start]) &&
-          range_ending_at(text, span.start - 1)) ||
-         (span.end < text.size() && text[span.end] == ' ' && range_starting_at(text, span.end + 1));
+          cut_outs::range_of_hours_to(text, span.start - 1).matched()) ||
+         (span.end < text.size() && text[span.end] == ' ' && cut_outs::range_of_hours_from(text, span.end + 1).matched());
 }
 
 // The checks that decide whether the span [s, e) of a match of the
