@@ -133,8 +133,15 @@ Span lone_unit_after(std::string_view text, Span unit, std::size_t join, Items& 
 }
 
 // How many lone units written like `unit`, each joined to the next alike,
-// go on the chain before it (after it), up to kLongestRow.
+// go on the chain before it (after it), up to kLongestRow: read from its
+// group's facts where it is one group, and along the chain otherwise.
 std::size_t lone_units_along(std::string_view text, Span unit, std::size_t join, bool forward, Items& items) {
+  const Group g = items.starting_at(unit.start);
+  if (g.found() && g.end == unit.end) {
+    const std::size_t step = unit.size() + join;
+    return forward ? (items.alike_to(g, join, g.end + kLongestRow * step) - g.end) / step
+                   : items.alike_before(g, join);
+  }
   std::size_t n = 0;
   for (Span u = unit; n < kLongestRow; ++n) {
     u = forward ? lone_unit_after(text, u, join, items) : lone_unit_before(text, u, join, 0, items);
@@ -305,35 +312,19 @@ bool holds_range_of_hours(std::string_view text, Span span) {
 }
 
 bool inside_a_long_row(std::string_view text, Span span, Items& items) {
-  if (!digit_at(text, span.start) || tied_before(text, span.start)) return false;
-  // The row goes on past the span's last digit, and holds nothing but
-  // digits and joins for as far as a look reaches.
-  std::size_t last = span.end;
-  while (last > span.start && !is_ascii_digit(text[last - 1])) --last;
-  if (!(digit_at(text, last) || (joined_by(text, last, 1) && digit_at(text, last + 1)) ||
-        (joined_by(text, last, 3) && digit_at(text, last + 3))))
-    return false;
+  const Group unit = items.starting_at(span.start);
+  if (!unit.found() || unit.tied_before || unit.tied_after) return false;
   const std::size_t reach = span.end + kLookInsideReach;
-  if (reach > text.size()) return false;
-  for (std::size_t p = last; p < reach; ++p)
-    if (!is_ascii_digit(text[p]) && text[p] != ' ' && text[p] != '-') return false;
-  const Span unit{span.start, span.start + digits_from(text, span.start)};
-  if (tied_after(text, unit.end)) return false;
   for (std::size_t join : {std::size_t{1}, std::size_t{3}}) {
+    const std::size_t step = unit.end - unit.start + join;
     if (!joined_by(text, unit.end, join) || !digit_at(text, unit.end + join)) continue;
-    if (!items.lone(unit)) return false;
-    Span first = unit, end = unit;
-    for (std::size_t i = 0; i < kLongestRow; ++i) {
-      const Span before = lone_unit_before(text, first, join, 0, items);
-      if (!found(before)) break;
-      first = before;
-    }
-    while (end.end < reach) {
-      const Span after = lone_unit_after(text, end, join, items);
-      if (!found(after)) break;
-      end = after;
-    }
-    if (end.end >= reach && (end.end - first.start + join) / (unit.size() + join) > kLongestRow) return true;
+    if (!unit.lone) return false;
+    // The row of lone figures written alike goes on past the look's reach
+    // (its units from this one up to the first that ends there), and holds
+    // more units than a row that is read, with those before it.
+    const std::size_t to_reach = (reach - unit.end + step - 1) / step;
+    if (items.alike_to(unit, join, reach) >= reach && 1 + to_reach + items.alike_before(unit, join) > kLongestRow)
+      return true;
   }
   return false;
 }

@@ -90,10 +90,6 @@ inline constexpr std::size_t kLookInsideReach = 128;
 // room for "휴대폰 번호: " or "카드 2장: ".
 inline constexpr std::size_t kKindWordReach = 32;
 
-// The most units of a row that is read: four cards of blank-joined groups
-// side by side.
-inline constexpr std::size_t kLongestRow = 16;
-
 // The most units of a row that a value written across one of its ends may
 // hold ("1234 5678" of "010 1234 5678"), and the most beyond the row ("+82",
 // "2" and "123" of "+82 2 123 4567").

@@ -222,51 +222,142 @@ bool edge_group_carries_unit(std::string_view text, Span span) {
          carries_glued_unit(text, Span{last - digits_before(text, last), last});
 }
 
+namespace {
+
+// Room on either side of a group asked of for the groups a look asks of
+// beside it: sixteen units of a row before it (each at most 21 digits and a
+// join), and a look's reach after it.
+constexpr std::size_t kRoom = 512;
+constexpr std::size_t kFirstRead = 4096, kLongestRead = 65536;
+
+}  // namespace
+
 void Items::read_around(std::size_t pos) {
-  // A stretch of 16 KiB from 2 KiB before `pos`, widened to whole groups: a
-  // look asks of at most a few hundred bytes around it.
-  constexpr std::size_t kBack = 2048, kSize = 16384;
-  std::size_t lo = pos > kBack ? pos - kBack : 0, hi = std::min(text_.size(), lo + kSize);
+  // Reading on from the stretch read, a pass goes forward through dense
+  // numbers: read more at a time.
+  size_ = hi_ != 0 && pos + kRoom >= hi_ && pos < hi_ + kRoom ? std::min(2 * size_, kLongestRead) : kFirstRead;
+  std::size_t lo = pos > 2 * kRoom ? pos - 2 * kRoom : 0, hi = std::min(text_.size(), pos + size_);
   while (lo > 0 && is_ascii_digit(text_[lo - 1])) --lo;
   while (hi < text_.size() && is_ascii_digit(text_[hi])) ++hi;
   lo_ = lo;
   hi_ = hi;
+  last_ = 0;
   begins_of_ = nullptr;
-  groups_.clear();
-  at_.assign(2 * (hi - lo + 1), 0);
+  entries_.clear();
+  marks_.clear();
   for (std::size_t p = lo; p < hi;) {
     if (!is_ascii_digit(text_[p])) {
+      if (text_[p] == '+' || text_[p] == '(') marks_.push_back(p);
       ++p;
       continue;
     }
-    Group g;
-    g.start = p;
+    Entry e;
+    e.group.start = p;
     while (p < hi && is_ascii_digit(text_[p])) ++p;
-    g.end = p;
-    g.tied_before = tied_before(text_, g.start);
-    g.tied_after = tied_after(text_, g.end);
-    g.bracket_before = g.start > 0 && text_[g.start - 1] == ')';
-    g.sign_before = number_words::currency_sign_before(text_, g.start);
-    g.unit_glued = number_words::unit_glued_after(text_, g.end);
-    g.unit_word = number_words::unit_word_after(text_, g.end);
-    g.hours = g.end - g.start == 4 &&
-              (range_of_hours_from(text_, g.start).matched() || range_of_hours_to(text_, g.end).matched());
-    groups_.push_back(g);
-    at_[2 * (g.start - lo)] = static_cast<std::uint32_t>(groups_.size());
-    at_[2 * (g.end - lo) + 1] = static_cast<std::uint32_t>(groups_.size());
+    e.group.end = p;
+    entries_.push_back(e);
   }
+}
+
+Items::Entry& Items::facts(std::size_t i) {
+  Entry& e = entries_[i];
+  if (e.known) return e;
+  Group& g = e.group;
+  g.tied_before = tied_before(text_, g.start);
+  g.tied_after = tied_after(text_, g.end);
+  g.bracket_before = g.start > 0 && text_[g.start - 1] == ')';
+  g.sign_before = number_words::currency_sign_before(text_, g.start);
+  g.unit_glued = number_words::unit_glued_after(text_, g.end);
+  g.unit_word = number_words::unit_word_after(text_, g.end);
+  g.hours = g.end - g.start == 4 &&
+            (range_of_hours_from(text_, g.start).matched() || range_of_hours_to(text_, g.end).matched());
+  g.lone = !g.tied_before && !g.bracket_before && !g.tied_after && !g.sign_before && !g.unit_glued && !g.unit_word &&
+           !g.hours;
+  e.known = true;
+  return e;
+}
+
+Items::Entry* Items::entry(std::size_t pos, bool ending) {
+  // A group with room around it in the stretch read, or at an end of the
+  // text.
+  const bool roomy = (pos >= lo_ + kRoom || lo_ == 0) && (pos + kRoom <= hi_ || hi_ == text_.size()) &&
+                     pos >= lo_ && pos <= hi_;
+  if (entries_.empty() || !roomy) read_around(pos);
+  auto key = [&](const Entry& e) { return ending ? e.group.end : e.group.start; };
+  std::size_t i = last_;
+  if (!(i < entries_.size() && key(entries_[i]) == pos) && !(++i < entries_.size() && key(entries_[i]) == pos)) {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos,
+                                     [&](const Entry& e, std::size_t p) { return key(e) < p; });
+    if (it == entries_.end() || key(*it) != pos) return nullptr;
+    i = static_cast<std::size_t>(it - entries_.begin());
+  }
+  last_ = i;
+  return &facts(i);
 }
 
 Group Items::starting_at(std::size_t pos) {
   if (!digit_at(text_, pos) || (pos > 0 && is_ascii_digit(text_[pos - 1]))) return {};
-  if (pos < lo_ || pos >= hi_) read_around(pos);
-  return groups_[at_[2 * (pos - lo_)] - 1];
+  const Entry* e = entry(pos, false);
+  return e != nullptr ? e->group : Group{};
 }
 
 Group Items::ending_at(std::size_t pos) {
   if (pos == 0 || !is_ascii_digit(text_[pos - 1]) || digit_at(text_, pos)) return {};
-  if (pos <= lo_ || pos > hi_) read_around(pos - 1);
-  return groups_[at_[2 * (pos - lo_) + 1] - 1];
+  const Entry* e = entry(pos, true);
+  return e != nullptr ? e->group : Group{};
+}
+
+bool Items::lone(Span figure) {
+  const Group first = starting_at(figure.start);
+  if (!first.found()) return false;
+  if (first.end == figure.end) return first.lone;
+  const Group last = ending_at(figure.end);
+  return last.found() && !first.tied_before && !first.bracket_before && !last.tied_after && !first.sign_before &&
+         !last.unit_glued && !last.unit_word;
+}
+
+bool Items::linked(std::size_t i, std::size_t join) {
+  const Group &a = entries_[i].group, &b = entries_[i + 1].group;
+  return a.end - a.start == b.end - b.start && b.start == a.end + join &&
+         text_.substr(a.end, join) == std::string_view(" - ").substr(0, join);
+}
+
+std::size_t Items::alike_before(const Group& g, std::size_t join) {
+  const Entry* found = entry(g.start, false);
+  if (found == nullptr) return 0;
+  const std::size_t i = static_cast<std::size_t>(found - entries_.data()), j = join == 1 ? 0 : 1;
+  if (entries_[i].before[j] != 0) return entries_[i].before[j] - 1;
+  // Back along the chain to its first group, to one whose count is known,
+  // or as far as is counted.
+  std::size_t k = i;
+  while (k > 0 && i - k < kLongestRow && linked(k - 1, join) && facts(k - 1).group.lone && entries_[k - 1].before[j] == 0)
+    --k;
+  if (i - k == kLongestRow) {
+    entries_[i].before[j] = 1 + kLongestRow;
+    return kLongestRow;
+  }
+  const bool after_known = k > 0 && linked(k - 1, join) && facts(k - 1).group.lone;
+  std::size_t count = after_known ? entries_[k - 1].before[j] : 0;
+  for (std::size_t m = k; m <= i; ++m, ++count) entries_[m].before[j] = 1 + std::min(count, kLongestRow);
+  return entries_[i].before[j] - 1;
+}
+
+std::size_t Items::alike_to(const Group& g, std::size_t join, std::size_t reach) {
+  const Entry* found = entry(g.start, false);
+  if (found == nullptr) return g.end;
+  const std::size_t i = static_cast<std::size_t>(found - entries_.data()), j = join == 1 ? 0 : 1;
+  // On along the chain to its last group, to one whose last is known, or
+  // past `reach`.
+  std::size_t k = i;
+  while (entries_[k].to[j] == 0 && entries_[k].group.end < reach && k + 1 < entries_.size() && linked(k, join) &&
+         facts(k + 1).group.lone)
+    ++k;
+  const bool known = entries_[k].to[j] != 0;
+  const std::size_t to = known ? entries_[k].to[j] : entries_[k].group.end;
+  // Kept where it is the chain's last, not where the reading stopped.
+  if (known || (to < reach && (k + 1 < entries_.size() || hi_ == text_.size())))
+    for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = to;
+  return to;
 }
 
 bool Items::begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit)) {
@@ -282,21 +373,22 @@ bool Items::begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std
   for (std::size_t p = near_hi; p < hi; ++p)
     if (begins_at(p, hi)) return true;
   if (near_hi == lo) return false;
-  if (lo < lo_ || near_hi > hi_ || may_begin != begins_of_) {
-    if (lo < lo_ || near_hi > hi_) read_around(lo);
+  if (lo < lo_ || near_hi > hi_ || entries_.empty()) read_around(lo + kRoom);
+  if (may_begin != begins_of_) {
     begins_of_ = may_begin;
     begins_.clear();
-    for (std::size_t p = lo_; p < hi_; ++p)
-      if (begins_at(p, text_.size())) begins_.push_back(p);
+    std::size_t m = 0;
+    for (const Entry& e : entries_) {
+      const Group& g = e.group;
+      for (; m < marks_.size() && marks_[m] < g.start; ++m)
+        if (begins_at(marks_[m], text_.size())) begins_.push_back(marks_[m]);
+      if (begins_at(g.start, text_.size())) begins_.push_back(g.start);
+    }
+    for (; m < marks_.size(); ++m)
+      if (begins_at(marks_[m], text_.size())) begins_.push_back(marks_[m]);
   }
   const auto first = std::lower_bound(begins_.begin(), begins_.end(), lo);
   return first != begins_.end() && *first < near_hi;
-}
-
-bool Items::lone(Span figure) {
-  const Group first = starting_at(figure.start), last = ending_at(figure.end);
-  return first.found() && last.found() && !first.tied_before && !first.bracket_before && !last.tied_after &&
-         !first.sign_before && !last.unit_glued && !last.unit_word && !(figure.size() == 4 && first.hours);
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,10 @@ inline bool spaced_mark_at(std::string_view text, std::size_t pos) {
          text[pos + 2] == ' ';
 }
 
+// The most units of a row that is read: four cards of blank-joined groups
+// side by side. A longer row is a row of figures.
+inline constexpr std::size_t kLongestRow = 16;
+
 // A group with what touches it.
 struct Group {
   std::size_t start = 0, end = 0;
@@ -100,13 +105,16 @@ struct Group {
   bool sign_before = false;                      // a currency sign right before it
   bool unit_glued = false, unit_word = false;    // a unit glued after it, or a unit word after a blank
   bool hours = false;                            // four digits that begin or end a range of hours
+  bool lone = false;                             // none of the above: a figure standing alone
   bool found() const { return end > start; }
 };
 
-// The groups of the text around a look, read once with their facts: a pass
-// asks of the groups near each of its looks, and reads each stretch of the
-// text once while its looks go forward. The answers are those of the text
-// alone, whatever the order of the questions.
+// The groups of the text around the looks of a pass, each read once: a
+// pass asks of the groups near each of its looks, and reads each stretch
+// of the text once while its looks go forward. What touches a group, and
+// the lone groups written like it on either side, are worked out when
+// first asked and kept with it. The answers are those of the text alone,
+// whatever the order of the questions.
 class Items {
  public:
   explicit Items(std::string_view text) : text_(text) {}
@@ -118,19 +126,40 @@ class Items {
   // more digits, it follows no ")" and carries no unit, and four digits
   // are no part of a range of hours.
   bool lone(Span figure);
+  // The lone groups as long as the group `g` that stand joined to it, and
+  // each to the next, by a join of `join` bytes (a blank, or a hyphen set
+  // off by blanks): how many stand before it, counted up to kLongestRow;
+  // and where the last after it ends (its own end when none), as far as
+  // `reach` at least.
+  std::size_t alike_before(const Group& g, std::size_t join);
+  std::size_t alike_to(const Group& g, std::size_t join, std::size_t reach);
   // A value of a kind can begin in [lo, hi): at a group, a "+" or a "("
   // where `may_begin` holds of the next four bytes, read no further than
   // `hi`.
   bool begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit));
 
  private:
+  struct Entry {
+    Group group;
+    bool known = false;                    // whether its facts are worked out
+    std::array<std::size_t, 2> before{};   // 1 + alike_before, 0 when not known
+    std::array<std::size_t, 2> to{};       // alike_to, 0 when not known
+  };
+  // Reads the groups of the stretch around `pos`, with room on either side
+  // for what a look asks of the groups there.
   void read_around(std::size_t pos);
+  // The entry of the group starting (ending) at `pos`, its facts worked
+  // out; null when none.
+  Entry* entry(std::size_t pos, bool ending);
+  Entry& facts(std::size_t i);
+  bool linked(std::size_t i, std::size_t join);  // groups i and i + 1 are written and joined alike
   std::string_view text_;
-  std::size_t lo_ = 0, hi_ = 0;        // the stretch read
-  std::vector<Group> groups_;
-  std::vector<std::uint32_t> at_;      // 1 + the group starting at (even) or ending at (odd) each byte
+  std::size_t lo_ = 0, hi_ = 0, size_ = 0;  // the stretch read, and how much the next read takes
+  std::vector<Entry> entries_;
+  std::vector<std::size_t> marks_;  // the "+" and "(" of the stretch
+  std::size_t last_ = 0;            // the entry asked last: the next is most often beside it
   bool (*begins_of_)(std::string_view) = nullptr;
-  std::vector<std::size_t> begins_;    // where a value of that kind may begin, in the stretch read
+  std::vector<std::size_t> begins_;  // where a value of that kind may begin, in the stretch read
 };
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs
