@@ -231,12 +231,12 @@ bool window_labels_any(std::string_view lowered, WordList words, std::string_vie
   return false;
 }
 
-bool has_near_label(std::string_view text, Span span, WordList words) {
+bool has_near_label(std::string_view text, Span span, WordList words, bool words_lower_case) {
   const std::string_view window = near_window(text, span.start);
   if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
-  return window_labels_any(lowered, words, text.substr(span.start, span.size()));
+  return window_labels_any(lowered, words, text.substr(span.start, span.size()), words_lower_case);
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {

@@ -187,7 +187,8 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
     const std::string_view matched = slice(text, c);
     const auto n = static_cast<std::size_t>(
         std::count_if(matched.begin(), matched.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
-    return n >= 11 && n <= 14 && (has_near_label(text, c, kBankWords) || after(text, c, kBankWords)) &&
+    static const bool lower = all_lower_case(kBankWords);
+    return n >= 11 && n <= 14 && (has_near_label(text, c, kBankWords, lower) || after(text, c, kBankWords)) &&
            !inside_canonical_uuid(text, c.start, c.end);
   };
   const Span whole = with_last_group_whole(text, s);
@@ -338,7 +339,8 @@ void judge_bare_bank_account(std::string_view text, Span s, std::vector<Detector
   if (matched.size() < 11 || matched.size() > 14) return;
   if (matched.starts_with("01")) return;  // a mobile telephone number
   if (starts_with_date(matched)) return;
-  if (!has_near_label(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+  static const bool lower = all_lower_case(kAccountWords);
+  if (!has_near_label(text, s, kAccountWords, lower) && !after(text, s, kAccountWords)) return;
   if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
   if (inside_canonical_uuid(text, s.start, s.end)) return;
   report(results, kBankAccount, s);

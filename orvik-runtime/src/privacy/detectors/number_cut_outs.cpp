@@ -139,7 +139,7 @@ std::size_t lone_units_along(std::string_view text, Span unit, std::size_t join,
   const Group g = items.starting_at(unit.start);
   if (g.found() && g.end == unit.end) {
     const std::size_t step = unit.size() + join;
-    return forward ? (items.alike_to(g, join, g.end + kLongestRow * step) - g.end) / step
+    return forward ? std::min((items.alike_to(g, join) - g.end) / step, kLongestRow)
                    : items.alike_before(g, join);
   }
   std::size_t n = 0;
@@ -312,9 +312,16 @@ bool holds_range_of_hours(std::string_view text, Span span) {
 }
 
 bool inside_a_long_row(std::string_view text, Span span, Items& items) {
+  // Such a row holds nothing but digits and joins for as far as a look
+  // reads: where its groups are not read yet, a span is most often answered
+  // by its bytes.
+  const std::size_t reach = span.end + kLookInsideReach;
+  if (reach > text.size()) return false;
+  if (!items.read(span.start))
+    for (std::size_t p = span.start; p < reach; ++p)
+      if (!is_ascii_digit(text[p]) && text[p] != ' ' && text[p] != '-') return false;
   const Group unit = items.starting_at(span.start);
   if (!unit.found() || unit.tied_before || unit.tied_after) return false;
-  const std::size_t reach = span.end + kLookInsideReach;
   for (std::size_t join : {std::size_t{1}, std::size_t{3}}) {
     const std::size_t step = unit.end - unit.start + join;
     if (!joined_by(text, unit.end, join) || !digit_at(text, unit.end + join)) continue;
@@ -323,7 +330,7 @@ bool inside_a_long_row(std::string_view text, Span span, Items& items) {
     // (its units from this one up to the first that ends there), and holds
     // more units than a row that is read, with those before it.
     const std::size_t to_reach = (reach - unit.end + step - 1) / step;
-    if (items.alike_to(unit, join, reach) >= reach && 1 + to_reach + items.alike_before(unit, join) > kLongestRow)
+    if (items.alike_to(unit, join) >= reach && 1 + to_reach + items.alike_before(unit, join) > kLongestRow)
       return true;
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "privacy/detectors/number_words.h"
 
@@ -224,38 +225,115 @@ bool edge_group_carries_unit(std::string_view text, Span span) {
 
 namespace {
 
-// Room on either side of a group asked of for the groups a look asks of
-// beside it: sixteen units of a row before it (each at most 21 digits and a
-// join), and a look's reach after it.
-constexpr std::size_t kRoom = 512;
-constexpr std::size_t kFirstRead = 4096, kLongestRead = 65536;
+// Room on either side of a group asked of, for what a look asks beside it:
+// a look's reach in bytes, and as many groups as a row that is read holds,
+// and one more.
+constexpr std::size_t kRoom = 512, kRoomGroups = kLongestRow + 1;
+constexpr std::size_t kFirstRead = 1536, kLongestRead = 65536;
+// The groups of a stretch are found by where they start and end, in rings
+// wider than a stretch that is read.
+constexpr std::size_t kRing = 1 << 17;
+
+// What a stretch holds: digits, "+" and "(", and bytes that are none.
+constexpr auto kByteKinds = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = 1;
+  kinds['+'] = kinds['('] = 2;
+  return kinds;
+}();
 
 }  // namespace
+
+// Whether the eight bytes from `p` hold a digit, a "+" or a "(": most words
+// of a text hold none, and are passed over eight bytes at a time.
+bool holds_digit_or_mark(std::string_view text, std::size_t p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  std::uint64_t x = 0;
+  std::memcpy(&x, text.data() + p, 8);
+  auto has_zero = [&](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+  const std::uint64_t digits = x ^ (kOnes * '0');  // a digit's byte is below 10 here
+  return ((digits - kOnes * 10) & ~digits & kHighs) != 0 || has_zero(x ^ (kOnes * '+')) || has_zero(x ^ (kOnes * '('));
+}
+
+void Items::read_from(std::size_t from, std::size_t hi) {
+  if (starts_.empty()) {
+    starts_.assign(kRing, 0);
+    ends_.assign(kRing, 0);
+  }
+  for (std::size_t p = from; p < hi;) {
+    if (p + 8 <= hi && !holds_digit_or_mark(text_, p)) {
+      p += 8;
+      continue;
+    }
+    for (const std::size_t stop = std::min(hi, p + 8); p < stop;) {
+      const unsigned char kind = kByteKinds[static_cast<unsigned char>(text_[p])];
+      if (kind != 1) {
+        if (kind == 2) {
+          marks_.push_back(p);
+          if (begins_of_ != nullptr) marks_begin_.push_back(0);
+        }
+        ++p;
+        continue;
+      }
+      Entry e;
+      e.group.start = p;
+      while (p < hi && is_ascii_digit(text_[p])) ++p;
+      e.group.end = p;
+      const auto id = static_cast<std::uint32_t>(first_id_ + entries_.size() + 1);
+      starts_[e.group.start % kRing] = id;
+      ends_[e.group.end % kRing] = id;
+      entries_.push_back(e);
+    }
+  }
+  hi_ = hi;
+}
 
 void Items::read_around(std::size_t pos) {
   // Reading on from the stretch read, a pass goes forward through dense
   // numbers: read more at a time.
-  size_ = hi_ != 0 && pos + kRoom >= hi_ && pos < hi_ + kRoom ? std::min(2 * size_, kLongestRead) : kFirstRead;
-  std::size_t lo = pos > 2 * kRoom ? pos - 2 * kRoom : 0, hi = std::min(text_.size(), pos + size_);
-  while (lo > 0 && is_ascii_digit(text_[lo - 1])) --lo;
+  const bool onward = hi_ != 0 && pos >= lo_ && pos < hi_ + kRoom;
+  size_ = onward && pos + kRoom >= hi_ ? std::min(2 * size_, kLongestRead) : kFirstRead;
+  // From enough bytes and groups before `pos`.
+  std::size_t lo = pos, before = 0;
+  while (lo > 0 && (pos - lo < 2 * kRoom || before <= kRoomGroups)) {
+    --lo;
+    if (is_ascii_digit(text_[lo]) && (lo == 0 || !is_ascii_digit(text_[lo - 1]))) ++before;
+  }
+  std::size_t hi = std::min(text_.size(), pos + size_);
   while (hi < text_.size() && is_ascii_digit(text_[hi])) ++hi;
+  if (onward && lo >= lo_ && lo <= hi_ && hi >= hi_) {
+    // What the two stretches share is kept, with what was worked out of it,
+    // but where a chain of groups written alike ran to the old stretch's
+    // end: it may go on.
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), lo,
+                                        [](const Entry& e, std::size_t p) { return e.group.start < p; });
+    first_id_ += static_cast<std::size_t>(first - entries_.begin());
+    entries_.erase(entries_.begin(), first);
+    const auto cut = std::lower_bound(marks_.begin(), marks_.end(), lo) - marks_.begin();
+    marks_.erase(marks_.begin(), marks_.begin() + cut);
+    if (!marks_begin_.empty()) marks_begin_.erase(marks_begin_.begin(), marks_begin_.begin() + cut);
+    if (!entries_.empty())
+      for (Entry& e : entries_)
+        for (std::size_t& to : e.to)
+          if (to == entries_.back().group.end) to = 0;
+  } else {
+    first_id_ += entries_.size();
+    entries_.clear();
+    marks_.clear();
+    marks_begin_.clear();
+    begins_of_ = nullptr;
+    hi_ = lo;
+  }
   lo_ = lo;
-  hi_ = hi;
-  last_ = 0;
-  begins_of_ = nullptr;
-  entries_.clear();
-  marks_.clear();
-  for (std::size_t p = lo; p < hi;) {
-    if (!is_ascii_digit(text_[p])) {
-      if (text_[p] == '+' || text_[p] == '(') marks_.push_back(p);
-      ++p;
-      continue;
-    }
-    Entry e;
-    e.group.start = p;
-    while (p < hi && is_ascii_digit(text_[p])) ++p;
-    e.group.end = p;
-    entries_.push_back(e);
+  read_from(hi_, hi);
+  // ... to enough groups after it.
+  for (;;) {
+    const auto after = entries_.end() - std::lower_bound(entries_.begin(), entries_.end(), pos,
+                                                         [](const Entry& e, std::size_t p) { return e.group.start < p; });
+    if (hi_ == text_.size() || static_cast<std::size_t>(after) > kRoomGroups + 1) break;
+    std::size_t more = std::min(text_.size(), hi_ + 2 * kRoom);
+    while (more < text_.size() && is_ascii_digit(text_[more])) ++more;
+    read_from(hi_, more);
   }
 }
 
@@ -269,7 +347,7 @@ Items::Entry& Items::facts(std::size_t i) {
   g.sign_before = number_words::currency_sign_before(text_, g.start);
   g.unit_glued = number_words::unit_glued_after(text_, g.end);
   g.unit_word = number_words::unit_word_after(text_, g.end);
-  g.hours = g.end - g.start == 4 &&
+  g.hours = g.end - g.start == 4 && time_of_day(text_.substr(g.start, 4)) >= 0 &&
             (range_of_hours_from(text_, g.start).matched() || range_of_hours_to(text_, g.end).matched());
   g.lone = !g.tied_before && !g.bracket_before && !g.tied_after && !g.sign_before && !g.unit_glued && !g.unit_word &&
            !g.hours;
@@ -277,22 +355,37 @@ Items::Entry& Items::facts(std::size_t i) {
   return e;
 }
 
+std::size_t Items::find(std::size_t pos, bool ending) const {
+  const std::size_t n = entries_.size();
+  if (n == 0 || pos < lo_ || pos > hi_) return n;
+  // The group's id where its start or end falls in the ring; a stretch
+  // wider than the ring is searched.
+  const std::size_t id = (ending ? ends_ : starts_)[pos % kRing];
+  if (id > first_id_ && id <= first_id_ + n) {
+    const Group& g = entries_[id - first_id_ - 1].group;
+    if ((ending ? g.end : g.start) == pos) return id - first_id_ - 1;
+  }
+  if (hi_ - lo_ < kRing) return n;
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos, [&](const Entry& e, std::size_t p) {
+    return (ending ? e.group.end : e.group.start) < p;
+  });
+  return it != entries_.end() && (ending ? it->group.end : it->group.start) == pos
+             ? static_cast<std::size_t>(it - entries_.begin())
+             : n;
+}
+
 Items::Entry* Items::entry(std::size_t pos, bool ending) {
+  std::size_t i = find(pos, ending);
   // A group with room around it in the stretch read, or at an end of the
   // text.
-  const bool roomy = (pos >= lo_ + kRoom || lo_ == 0) && (pos + kRoom <= hi_ || hi_ == text_.size()) &&
-                     pos >= lo_ && pos <= hi_;
-  if (entries_.empty() || !roomy) read_around(pos);
-  auto key = [&](const Entry& e) { return ending ? e.group.end : e.group.start; };
-  std::size_t i = last_;
-  if (!(i < entries_.size() && key(entries_[i]) == pos) && !(++i < entries_.size() && key(entries_[i]) == pos)) {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos,
-                                     [&](const Entry& e, std::size_t p) { return key(e) < p; });
-    if (it == entries_.end() || key(*it) != pos) return nullptr;
-    i = static_cast<std::size_t>(it - entries_.begin());
+  if (i == entries_.size() ||
+      !((lo_ == 0 || (entries_[i].group.start >= lo_ + kRoom && i >= kRoomGroups)) &&
+        (hi_ == text_.size() || (entries_[i].group.end + kRoom <= hi_ && entries_.size() - i > kRoomGroups)))) {
+    read_around(pos);
+    i = find(pos, ending);
+    if (i == entries_.size()) return nullptr;
   }
-  last_ = i;
-  return &facts(i);
+  return entries_[i].known ? &entries_[i] : &facts(i);
 }
 
 Group Items::starting_at(std::size_t pos) {
@@ -307,6 +400,10 @@ Group Items::ending_at(std::size_t pos) {
   return e != nullptr ? e->group : Group{};
 }
 
+bool Items::read(std::size_t pos) const {
+  return !entries_.empty() && (pos >= lo_ + kRoom || lo_ == 0) && (pos + kRoom <= hi_ || hi_ == text_.size());
+}
+
 bool Items::lone(Span figure) {
   const Group first = starting_at(figure.start);
   if (!first.found()) return false;
@@ -318,8 +415,8 @@ bool Items::lone(Span figure) {
 
 bool Items::linked(std::size_t i, std::size_t join) {
   const Group &a = entries_[i].group, &b = entries_[i + 1].group;
-  return a.end - a.start == b.end - b.start && b.start == a.end + join &&
-         text_.substr(a.end, join) == std::string_view(" - ").substr(0, join);
+  return b.start == a.end + join && a.end - a.start == b.end - b.start && text_[a.end] == ' ' &&
+         (join == 1 || (text_[a.end + 1] == '-' && text_[a.end + 2] == ' '));
 }
 
 std::size_t Items::alike_before(const Group& g, std::size_t join) {
@@ -342,53 +439,53 @@ std::size_t Items::alike_before(const Group& g, std::size_t join) {
   return entries_[i].before[j] - 1;
 }
 
-std::size_t Items::alike_to(const Group& g, std::size_t join, std::size_t reach) {
+std::size_t Items::alike_to(const Group& g, std::size_t join) {
   const Entry* found = entry(g.start, false);
   if (found == nullptr) return g.end;
   const std::size_t i = static_cast<std::size_t>(found - entries_.data()), j = join == 1 ? 0 : 1;
-  // On along the chain to its last group, to one whose last is known, or
-  // past `reach`.
+  // On along the chain to its last group in the stretch read, or to one
+  // whose last is known. A chain that goes on past the stretch read ends
+  // there for the groups asked of, which have room after them.
   std::size_t k = i;
-  while (entries_[k].to[j] == 0 && entries_[k].group.end < reach && k + 1 < entries_.size() && linked(k, join) &&
-         facts(k + 1).group.lone)
-    ++k;
-  const bool known = entries_[k].to[j] != 0;
-  const std::size_t to = known ? entries_[k].to[j] : entries_[k].group.end;
-  // Kept where it is the chain's last, not where the reading stopped.
-  if (known || (to < reach && (k + 1 < entries_.size() || hi_ == text_.size())))
-    for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = to;
+  while (entries_[k].to[j] == 0 && k + 1 < entries_.size() && linked(k, join) && facts(k + 1).group.lone) ++k;
+  const std::size_t to = entries_[k].to[j] != 0 ? entries_[k].to[j] : entries_[k].group.end;
+  for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = to;
   return to;
 }
 
 bool Items::begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit)) {
   hi = std::min(hi, text_.size());
   auto begins_at = [&](std::size_t p, std::size_t limit) {
-    const bool group_start = is_ascii_digit(text_[p]) && (p == 0 || !is_ascii_digit(text_[p - 1]));
-    return (group_start || text_[p] == '+' || text_[p] == '(') &&
-           may_begin(text_.substr(p, std::min<std::size_t>(4, limit - p)));
+    return may_begin(text_.substr(p, std::min<std::size_t>(4, limit - p)));
   };
   // The last four bytes before `hi` are read as far as `hi` only; the rest
-  // from the begins of the stretch read.
+  // from the groups and marks of the stretch read.
   const std::size_t near_hi = hi > lo + 4 ? hi - 4 : lo;
-  for (std::size_t p = near_hi; p < hi; ++p)
-    if (begins_at(p, hi)) return true;
+  for (std::size_t p = near_hi; p < hi; ++p) {
+    const bool group_start = is_ascii_digit(text_[p]) && (p == 0 || !is_ascii_digit(text_[p - 1]));
+    if ((group_start || text_[p] == '+' || text_[p] == '(') && begins_at(p, hi)) return true;
+  }
   if (near_hi == lo) return false;
-  if (lo < lo_ || near_hi > hi_ || entries_.empty()) read_around(lo + kRoom);
+  // Outside the stretch read, where a look comes alone among words, it is
+  // cheaper to look than to read.
+  if (lo < lo_ || near_hi > hi_ || entries_.empty()) return true;
   if (may_begin != begins_of_) {
     begins_of_ = may_begin;
-    begins_.clear();
-    std::size_t m = 0;
-    for (const Entry& e : entries_) {
-      const Group& g = e.group;
-      for (; m < marks_.size() && marks_[m] < g.start; ++m)
-        if (begins_at(marks_[m], text_.size())) begins_.push_back(marks_[m]);
-      if (begins_at(g.start, text_.size())) begins_.push_back(g.start);
-    }
-    for (; m < marks_.size(); ++m)
-      if (begins_at(marks_[m], text_.size())) begins_.push_back(marks_[m]);
+    for (Entry& e : entries_) e.begins = 0;
+    marks_begin_.assign(marks_.size(), 0);
   }
-  const auto first = std::lower_bound(begins_.begin(), begins_.end(), lo);
-  return first != begins_.end() && *first < near_hi;
+  for (auto e = std::lower_bound(entries_.begin(), entries_.end(), lo,
+                                 [](const Entry& x, std::size_t p) { return x.group.start < p; });
+       e != entries_.end() && e->group.start < near_hi; ++e) {
+    if (e->begins == 0) e->begins = begins_at(e->group.start, text_.size()) ? 1 : -1;
+    if (e->begins > 0) return true;
+  }
+  for (std::size_t m = static_cast<std::size_t>(std::lower_bound(marks_.begin(), marks_.end(), lo) - marks_.begin());
+       m < marks_.size() && marks_[m] < near_hi; ++m) {
+    if (marks_begin_[m] == 0) marks_begin_[m] = begins_at(marks_[m], text_.size()) ? 1 : -1;
+    if (marks_begin_[m] > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -122,6 +122,8 @@ class Items {
   // none does.
   Group starting_at(std::size_t pos);
   Group ending_at(std::size_t pos);
+  // Whether the stretch read holds `pos`, with room around it.
+  bool read(std::size_t pos) const;
   // `figure` (a span of whole groups) stands alone: nothing ties it to
   // more digits, it follows no ")" and carries no unit, and four digits
   // are no part of a range of hours.
@@ -129,13 +131,14 @@ class Items {
   // The lone groups as long as the group `g` that stand joined to it, and
   // each to the next, by a join of `join` bytes (a blank, or a hyphen set
   // off by blanks): how many stand before it, counted up to kLongestRow;
-  // and where the last after it ends (its own end when none), as far as
-  // `reach` at least.
+  // and where the last after it ends (its own end when none), counted at
+  // least as far as a look reads past `g`.
   std::size_t alike_before(const Group& g, std::size_t join);
-  std::size_t alike_to(const Group& g, std::size_t join, std::size_t reach);
+  std::size_t alike_to(const Group& g, std::size_t join);
   // A value of a kind can begin in [lo, hi): at a group, a "+" or a "("
   // where `may_begin` holds of the next four bytes, read no further than
-  // `hi`.
+  // `hi`. Where [lo, hi) lies outside the stretch read, it may: a look
+  // there is cheaper than reading the stretch for it.
   bool begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit));
 
  private:
@@ -144,22 +147,26 @@ class Items {
     bool known = false;                    // whether its facts are worked out
     std::array<std::size_t, 2> before{};   // 1 + alike_before, 0 when not known
     std::array<std::size_t, 2> to{};       // alike_to, 0 when not known
+    signed char begins = 0;                // whether a value may begin at it: 1, -1, 0 when not known
   };
   // Reads the groups of the stretch around `pos`, with room on either side
   // for what a look asks of the groups there.
   void read_around(std::size_t pos);
+  void read_from(std::size_t from, std::size_t hi);  // the groups and marks of [from, hi), after those read
   // The entry of the group starting (ending) at `pos`, its facts worked
   // out; null when none.
   Entry* entry(std::size_t pos, bool ending);
+  std::size_t find(std::size_t pos, bool ending) const;  // the entry's index, or the number of entries
   Entry& facts(std::size_t i);
   bool linked(std::size_t i, std::size_t join);  // groups i and i + 1 are written and joined alike
   std::string_view text_;
   std::size_t lo_ = 0, hi_ = 0, size_ = 0;  // the stretch read, and how much the next read takes
   std::vector<Entry> entries_;
   std::vector<std::size_t> marks_;  // the "+" and "(" of the stretch
-  std::size_t last_ = 0;            // the entry asked last: the next is most often beside it
-  bool (*begins_of_)(std::string_view) = nullptr;
-  std::vector<std::size_t> begins_;  // where a value of that kind may begin, in the stretch read
+  std::size_t first_id_ = 0;                  // the id of the first entry: ids go on across reads
+  std::vector<std::uint32_t> starts_, ends_;  // 1 + the id of the group starting (ending) at a place, by place
+  bool (*begins_of_)(std::string_view) = nullptr;  // the kind whose begins are kept
+  std::vector<signed char> marks_begin_;            // as Entry::begins, for the marks
 };
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs
