@@ -465,7 +465,11 @@ TEST(NumberCutOuts, AValueMayBeginAsFarAroundALookAsTheRowsItReads) {
   };
   for (const auto& c : cases) {
     const std::size_t last = c.text.rfind(' ') + 1;
+    // Before the stretch around the look is read, a value may begin
+    // anywhere; once it is read, only where one does.
     Items items(c.text);
+    EXPECT_TRUE(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, items)) << c.text;
+    items.starting_at(last);
     EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, items), c.begins) << c.text;
   }
 }
