@@ -229,10 +229,10 @@ namespace {
 // a look's reach in bytes, and as many groups as a row that is read holds,
 // and one more.
 constexpr std::size_t kRoom = 512, kRoomGroups = kLongestRow + 1;
-constexpr std::size_t kFirstRead = 1536, kLongestRead = 65536;
+constexpr std::size_t kFirstRead = 1536, kLongestRead = 16384;
 // The groups of a stretch are found by where they start and end, in rings
 // wider than a stretch that is read.
-constexpr std::size_t kRing = 1 << 17;
+constexpr std::size_t kRing = 1 << 15;
 
 // What a stretch holds: digits, "+" and "(", and bytes that are none.
 constexpr auto kByteKinds = [] {
@@ -241,8 +241,6 @@ constexpr auto kByteKinds = [] {
   kinds['+'] = kinds['('] = 2;
   return kinds;
 }();
-
-}  // namespace
 
 // Whether the eight bytes from `p` hold a digit, a "+" or a "(": most words
 // of a text hold none, and are passed over eight bytes at a time.
@@ -254,6 +252,14 @@ bool holds_digit_or_mark(std::string_view text, std::size_t p) {
   const std::uint64_t digits = x ^ (kOnes * '0');  // a digit's byte is below 10 here
   return ((digits - kOnes * 10) & ~digits & kHighs) != 0 || has_zero(x ^ (kOnes * '+')) || has_zero(x ^ (kOnes * '('));
 }
+
+// The facts of an entry, as bits.
+enum : std::uint16_t {
+  kKnown = 1, kTiedBefore = 2, kTiedAfter = 4, kBracketBefore = 8, kSignBefore = 16, kUnitGlued = 32,
+  kUnitWord = 64, kHours = 128, kLone = 256
+};
+
+}  // namespace
 
 void Items::read_from(std::size_t from, std::size_t hi) {
   if (starts_.empty()) {
@@ -268,20 +274,17 @@ void Items::read_from(std::size_t from, std::size_t hi) {
     for (const std::size_t stop = std::min(hi, p + 8); p < stop;) {
       const unsigned char kind = kByteKinds[static_cast<unsigned char>(text_[p])];
       if (kind != 1) {
-        if (kind == 2) {
-          marks_.push_back(p);
-          if (begins_of_ != nullptr) marks_begin_.push_back(0);
-        }
+        if (kind == 2) marks_.push_back(p);
         ++p;
         continue;
       }
       Entry e;
-      e.group.start = p;
+      e.start = p;
       while (p < hi && is_ascii_digit(text_[p])) ++p;
-      e.group.end = p;
+      e.length = static_cast<std::uint32_t>(p - e.start);
       const auto id = static_cast<std::uint32_t>(first_id_ + entries_.size() + 1);
-      starts_[e.group.start % kRing] = id;
-      ends_[e.group.end % kRing] = id;
+      starts_[e.start % kRing] = id;
+      ends_[p % kRing] = id;
       entries_.push_back(e);
     }
   }
@@ -306,21 +309,22 @@ void Items::read_around(std::size_t pos) {
     // but where a chain of groups written alike ran to the old stretch's
     // end: it may go on.
     const auto first = std::lower_bound(entries_.begin(), entries_.end(), lo,
-                                        [](const Entry& e, std::size_t p) { return e.group.start < p; });
+                                        [](const Entry& e, std::size_t p) { return e.start < p; });
     first_id_ += static_cast<std::size_t>(first - entries_.begin());
     entries_.erase(entries_.begin(), first);
     const auto cut = std::lower_bound(marks_.begin(), marks_.end(), lo) - marks_.begin();
     marks_.erase(marks_.begin(), marks_.begin() + cut);
-    if (!marks_begin_.empty()) marks_begin_.erase(marks_begin_.begin(), marks_begin_.begin() + cut);
-    if (!entries_.empty())
+    begins_.erase(begins_.begin(), std::lower_bound(begins_.begin(), begins_.end(), lo));
+    if (!entries_.empty()) {
+      const std::size_t last_end = entries_.back().end();
       for (Entry& e : entries_)
-        for (std::size_t& to : e.to)
-          if (to == entries_.back().group.end) to = 0;
+        for (std::uint32_t& to : e.to)
+          if (to != 0 && e.start + to == last_end) to = 0;
+    }
   } else {
     first_id_ += entries_.size();
     entries_.clear();
     marks_.clear();
-    marks_begin_.clear();
     begins_of_ = nullptr;
     hi_ = lo;
   }
@@ -329,7 +333,7 @@ void Items::read_around(std::size_t pos) {
   // ... to enough groups after it.
   for (;;) {
     const auto after = entries_.end() - std::lower_bound(entries_.begin(), entries_.end(), pos,
-                                                         [](const Entry& e, std::size_t p) { return e.group.start < p; });
+                                                         [](const Entry& e, std::size_t p) { return e.start < p; });
     if (hi_ == text_.size() || static_cast<std::size_t>(after) > kRoomGroups + 1) break;
     std::size_t more = std::min(text_.size(), hi_ + 2 * kRoom);
     while (more < text_.size() && is_ascii_digit(text_[more])) ++more;
@@ -337,22 +341,38 @@ void Items::read_around(std::size_t pos) {
   }
 }
 
-Items::Entry& Items::facts(std::size_t i) {
+std::uint16_t Items::facts(std::size_t i) {
   Entry& e = entries_[i];
-  if (e.known) return e;
-  Group& g = e.group;
-  g.tied_before = tied_before(text_, g.start);
-  g.tied_after = tied_after(text_, g.end);
-  g.bracket_before = g.start > 0 && text_[g.start - 1] == ')';
-  g.sign_before = number_words::currency_sign_before(text_, g.start);
-  g.unit_glued = number_words::unit_glued_after(text_, g.end);
-  g.unit_word = number_words::unit_word_after(text_, g.end);
-  g.hours = g.end - g.start == 4 && time_of_day(text_.substr(g.start, 4)) >= 0 &&
-            (range_of_hours_from(text_, g.start).matched() || range_of_hours_to(text_, g.end).matched());
-  g.lone = !g.tied_before && !g.bracket_before && !g.tied_after && !g.sign_before && !g.unit_glued && !g.unit_word &&
-           !g.hours;
-  e.known = true;
-  return e;
+  if (e.facts & kKnown) return e.facts;
+  const std::size_t start = e.start, end = e.end();
+  std::uint16_t f = kKnown;
+  if (tied_before(text_, start)) f |= kTiedBefore;
+  if (tied_after(text_, end)) f |= kTiedAfter;
+  if (start > 0 && text_[start - 1] == ')') f |= kBracketBefore;
+  if (number_words::currency_sign_before(text_, start)) f |= kSignBefore;
+  if (number_words::unit_glued_after(text_, end)) f |= kUnitGlued;
+  if (number_words::unit_word_after(text_, end)) f |= kUnitWord;
+  if (e.length == 4 && time_of_day(text_.substr(start, 4)) >= 0 &&
+      (range_of_hours_from(text_, start).matched() || range_of_hours_to(text_, end).matched()))
+    f |= kHours;
+  if ((f & ~kKnown) == 0) f |= kLone;
+  return e.facts = f;
+}
+
+Group Items::group(std::size_t i) {
+  const std::uint16_t f = facts(i);
+  Group g;
+  g.start = entries_[i].start;
+  g.end = entries_[i].end();
+  g.tied_before = (f & kTiedBefore) != 0;
+  g.tied_after = (f & kTiedAfter) != 0;
+  g.bracket_before = (f & kBracketBefore) != 0;
+  g.sign_before = (f & kSignBefore) != 0;
+  g.unit_glued = (f & kUnitGlued) != 0;
+  g.unit_word = (f & kUnitWord) != 0;
+  g.hours = (f & kHours) != 0;
+  g.lone = (f & kLone) != 0;
+  return g;
 }
 
 std::size_t Items::find(std::size_t pos, bool ending) const {
@@ -362,42 +382,42 @@ std::size_t Items::find(std::size_t pos, bool ending) const {
   // wider than the ring is searched.
   const std::size_t id = (ending ? ends_ : starts_)[pos % kRing];
   if (id > first_id_ && id <= first_id_ + n) {
-    const Group& g = entries_[id - first_id_ - 1].group;
-    if ((ending ? g.end : g.start) == pos) return id - first_id_ - 1;
+    const Entry& e = entries_[id - first_id_ - 1];
+    if ((ending ? e.end() : e.start) == pos) return id - first_id_ - 1;
   }
   if (hi_ - lo_ < kRing) return n;
-  const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos, [&](const Entry& e, std::size_t p) {
-    return (ending ? e.group.end : e.group.start) < p;
-  });
-  return it != entries_.end() && (ending ? it->group.end : it->group.start) == pos
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos,
+                                   [&](const Entry& e, std::size_t p) { return (ending ? e.end() : e.start) < p; });
+  return it != entries_.end() && (ending ? it->end() : it->start) == pos
              ? static_cast<std::size_t>(it - entries_.begin())
              : n;
 }
 
-Items::Entry* Items::entry(std::size_t pos, bool ending) {
+std::size_t Items::entry(std::size_t pos, bool ending) {
   std::size_t i = find(pos, ending);
   // A group with room around it in the stretch read, or at an end of the
   // text.
   if (i == entries_.size() ||
-      !((lo_ == 0 || (entries_[i].group.start >= lo_ + kRoom && i >= kRoomGroups)) &&
-        (hi_ == text_.size() || (entries_[i].group.end + kRoom <= hi_ && entries_.size() - i > kRoomGroups)))) {
+      !((lo_ == 0 || (entries_[i].start >= lo_ + kRoom && i >= kRoomGroups)) &&
+        (hi_ == text_.size() || (entries_[i].end() + kRoom <= hi_ && entries_.size() - i > kRoomGroups)))) {
     read_around(pos);
     i = find(pos, ending);
-    if (i == entries_.size()) return nullptr;
+    if (i == entries_.size()) return i;
   }
-  return entries_[i].known ? &entries_[i] : &facts(i);
+  facts(i);
+  return i;
 }
 
 Group Items::starting_at(std::size_t pos) {
   if (!digit_at(text_, pos) || (pos > 0 && is_ascii_digit(text_[pos - 1]))) return {};
-  const Entry* e = entry(pos, false);
-  return e != nullptr ? e->group : Group{};
+  const std::size_t i = entry(pos, false);
+  return i < entries_.size() ? group(i) : Group{};
 }
 
 Group Items::ending_at(std::size_t pos) {
   if (pos == 0 || !is_ascii_digit(text_[pos - 1]) || digit_at(text_, pos)) return {};
-  const Entry* e = entry(pos, true);
-  return e != nullptr ? e->group : Group{};
+  const std::size_t i = entry(pos, true);
+  return i < entries_.size() ? group(i) : Group{};
 }
 
 bool Items::read(std::size_t pos) const {
@@ -405,51 +425,55 @@ bool Items::read(std::size_t pos) const {
 }
 
 bool Items::lone(Span figure) {
-  const Group first = starting_at(figure.start);
-  if (!first.found()) return false;
-  if (first.end == figure.end) return first.lone;
+  if (!digit_at(text_, figure.start) || (figure.start > 0 && is_ascii_digit(text_[figure.start - 1]))) return false;
+  const std::size_t i = entry(figure.start, false);
+  if (i == entries_.size()) return false;
+  const std::uint16_t first = entries_[i].facts;
+  if (entries_[i].end() == figure.end) return (first & kLone) != 0;
   const Group last = ending_at(figure.end);
-  return last.found() && !first.tied_before && !first.bracket_before && !last.tied_after && !first.sign_before &&
+  return last.found() && !(first & (kTiedBefore | kBracketBefore | kSignBefore)) && !last.tied_after &&
          !last.unit_glued && !last.unit_word;
 }
 
-bool Items::linked(std::size_t i, std::size_t join) {
-  const Group &a = entries_[i].group, &b = entries_[i + 1].group;
-  return b.start == a.end + join && a.end - a.start == b.end - b.start && text_[a.end] == ' ' &&
-         (join == 1 || (text_[a.end + 1] == '-' && text_[a.end + 2] == ' '));
+bool Items::linked(std::size_t i, std::size_t join) const {
+  const Entry &a = entries_[i], &b = entries_[i + 1];
+  return b.start == a.end() + join && a.length == b.length && text_[a.end()] == ' ' &&
+         (join == 1 || (text_[a.end() + 1] == '-' && text_[a.end() + 2] == ' '));
 }
 
 std::size_t Items::alike_before(const Group& g, std::size_t join) {
-  const Entry* found = entry(g.start, false);
-  if (found == nullptr) return 0;
-  const std::size_t i = static_cast<std::size_t>(found - entries_.data()), j = join == 1 ? 0 : 1;
+  const std::size_t i = entry(g.start, false);
+  if (i == entries_.size()) return 0;
+  const std::size_t j = join == 1 ? 0 : 1;
   if (entries_[i].before[j] != 0) return entries_[i].before[j] - 1;
   // Back along the chain to its first group, to one whose count is known,
   // or as far as is counted.
   std::size_t k = i;
-  while (k > 0 && i - k < kLongestRow && linked(k - 1, join) && facts(k - 1).group.lone && entries_[k - 1].before[j] == 0)
+  while (k > 0 && i - k < kLongestRow && linked(k - 1, join) && (facts(k - 1) & kLone) &&
+         entries_[k - 1].before[j] == 0)
     --k;
   if (i - k == kLongestRow) {
     entries_[i].before[j] = 1 + kLongestRow;
     return kLongestRow;
   }
-  const bool after_known = k > 0 && linked(k - 1, join) && facts(k - 1).group.lone;
+  const bool after_known = k > 0 && linked(k - 1, join) && (facts(k - 1) & kLone);
   std::size_t count = after_known ? entries_[k - 1].before[j] : 0;
-  for (std::size_t m = k; m <= i; ++m, ++count) entries_[m].before[j] = 1 + std::min(count, kLongestRow);
+  for (std::size_t m = k; m <= i; ++m, ++count)
+    entries_[m].before[j] = static_cast<std::uint8_t>(1 + std::min(count, kLongestRow));
   return entries_[i].before[j] - 1;
 }
 
 std::size_t Items::alike_to(const Group& g, std::size_t join) {
-  const Entry* found = entry(g.start, false);
-  if (found == nullptr) return g.end;
-  const std::size_t i = static_cast<std::size_t>(found - entries_.data()), j = join == 1 ? 0 : 1;
+  const std::size_t i = entry(g.start, false);
+  if (i == entries_.size()) return g.end;
+  const std::size_t j = join == 1 ? 0 : 1;
   // On along the chain to its last group in the stretch read, or to one
   // whose last is known. A chain that goes on past the stretch read ends
   // there for the groups asked of, which have room after them.
   std::size_t k = i;
-  while (entries_[k].to[j] == 0 && k + 1 < entries_.size() && linked(k, join) && facts(k + 1).group.lone) ++k;
-  const std::size_t to = entries_[k].to[j] != 0 ? entries_[k].to[j] : entries_[k].group.end;
-  for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = to;
+  while (entries_[k].to[j] == 0 && k + 1 < entries_.size() && linked(k, join) && (facts(k + 1) & kLone)) ++k;
+  const std::size_t to = entries_[k].to[j] != 0 ? entries_[k].start + entries_[k].to[j] : entries_[k].end();
+  for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = static_cast<std::uint32_t>(to - entries_[m].start);
   return to;
 }
 
@@ -469,23 +493,25 @@ bool Items::begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std
   // Outside the stretch read, where a look comes alone among words, it is
   // cheaper to look than to read.
   if (lo < lo_ || near_hi > hi_ || entries_.empty()) return true;
+  // Where values of the kind may begin in the stretch read, worked out once.
   if (may_begin != begins_of_) {
     begins_of_ = may_begin;
-    for (Entry& e : entries_) e.begins = 0;
-    marks_begin_.assign(marks_.size(), 0);
+    begins_.clear();
+    begins_to_ = lo_;
   }
-  for (auto e = std::lower_bound(entries_.begin(), entries_.end(), lo,
-                                 [](const Entry& x, std::size_t p) { return x.group.start < p; });
-       e != entries_.end() && e->group.start < near_hi; ++e) {
-    if (e->begins == 0) e->begins = begins_at(e->group.start, text_.size()) ? 1 : -1;
-    if (e->begins > 0) return true;
+  if (begins_to_ < hi_) {
+    auto e = std::lower_bound(entries_.begin(), entries_.end(), begins_to_,
+                              [](const Entry& x, std::size_t p) { return x.start < p; });
+    auto m = std::lower_bound(marks_.begin(), marks_.end(), begins_to_);
+    while (e != entries_.end() || m != marks_.end()) {
+      const bool group = m == marks_.end() || (e != entries_.end() && e->start < *m);
+      const std::size_t p = group ? (e++)->start : *m++;
+      if (begins_at(p, text_.size())) begins_.push_back(p);
+    }
+    begins_to_ = hi_;
   }
-  for (std::size_t m = static_cast<std::size_t>(std::lower_bound(marks_.begin(), marks_.end(), lo) - marks_.begin());
-       m < marks_.size() && marks_[m] < near_hi; ++m) {
-    if (marks_begin_[m] == 0) marks_begin_[m] = begins_at(marks_[m], text_.size()) ? 1 : -1;
-    if (marks_begin_[m] > 0) return true;
-  }
-  return false;
+  const auto first = std::lower_bound(begins_.begin(), begins_.end(), lo);
+  return first != begins_.end() && *first < near_hi;
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

@@ -142,31 +142,37 @@ class Items {
   bool begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit));
 
  private:
+  // A group of the stretch read, kept small: a stretch of figures holds a
+  // group every few bytes.
   struct Entry {
-    Group group;
-    bool known = false;                    // whether its facts are worked out
-    std::array<std::size_t, 2> before{};   // 1 + alike_before, 0 when not known
-    std::array<std::size_t, 2> to{};       // alike_to, 0 when not known
-    signed char begins = 0;                // whether a value may begin at it: 1, -1, 0 when not known
+    std::size_t start = 0;
+    std::uint32_t length = 0;
+    std::uint16_t facts = 0;                  // what touches it (the bits below), once known
+    std::array<std::uint8_t, 2> before{};     // 1 + alike_before, 0 when not known
+    std::array<std::uint32_t, 2> to{};        // alike_to less its start, 0 when not known
+    std::size_t end() const { return start + length; }
   };
   // Reads the groups of the stretch around `pos`, with room on either side
   // for what a look asks of the groups there.
   void read_around(std::size_t pos);
   void read_from(std::size_t from, std::size_t hi);  // the groups and marks of [from, hi), after those read
-  // The entry of the group starting (ending) at `pos`, its facts worked
-  // out; null when none.
-  Entry* entry(std::size_t pos, bool ending);
-  std::size_t find(std::size_t pos, bool ending) const;  // the entry's index, or the number of entries
-  Entry& facts(std::size_t i);
-  bool linked(std::size_t i, std::size_t join);  // groups i and i + 1 are written and joined alike
+  // The index of the group starting (ending) at `pos`, with room around it
+  // in the stretch read, its facts worked out; the number of entries when
+  // none.
+  std::size_t entry(std::size_t pos, bool ending);
+  std::size_t find(std::size_t pos, bool ending) const;  // the same, as the stretch read holds it
+  std::uint16_t facts(std::size_t i);
+  Group group(std::size_t i);
+  bool linked(std::size_t i, std::size_t join) const;  // groups i and i + 1 are written and joined alike
   std::string_view text_;
-  std::size_t lo_ = 0, hi_ = 0, size_ = 0;  // the stretch read, and how much the next read takes
+  std::size_t lo_ = 0, hi_ = 0, size_ = 0;    // the stretch read, and how much the next read takes
   std::vector<Entry> entries_;
-  std::vector<std::size_t> marks_;  // the "+" and "(" of the stretch
+  std::vector<std::size_t> marks_;            // the "+" and "(" of the stretch
   std::size_t first_id_ = 0;                  // the id of the first entry: ids go on across reads
   std::vector<std::uint32_t> starts_, ends_;  // 1 + the id of the group starting (ending) at a place, by place
   bool (*begins_of_)(std::string_view) = nullptr;  // the kind whose begins are kept
-  std::vector<signed char> marks_begin_;            // as Entry::begins, for the marks
+  std::vector<std::size_t> begins_;                // where a value of that kind may begin, up to begins_to_
+  std::size_t begins_to_ = 0;
 };
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs
