@@ -1,13 +1,33 @@
 #include "privacy/detectors/number_cut_outs.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_words.h"
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
 namespace {
+
+// The most units of a row that a value written across one of its ends may
+// hold ("1234 5678" of "010 1234 5678"), and the most beyond the row ("+82",
+// "2" and "123" of "+82 2 123 4567").
+constexpr std::size_t kMostUnitsAcrossAnEnd = 2, kMostUnitsBeyondAnEnd = 3;
+
+// The fewest digits of any value of the numeric kinds (a service number).
+constexpr std::size_t kFewestDigitsOfAValue = 8;
+
+// The ends of a match's prefixes that a look tries: at most so many, as a
+// match holds fewer separators.
+constexpr std::size_t kMostPrefixes = 64;
+struct PrefixEnds {
+  std::array<std::size_t, kMostPrefixes> ends{};
+  std::size_t count = 0;
+  const std::size_t* begin() const { return ends.data(); }
+  const std::size_t* end() const { return ends.data() + count; }
+};
 
 bool found(Span s) { return s.end > s.start; }
 
@@ -24,11 +44,6 @@ bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
 // The digits of an area code: "0" and one to three more ("02", "031", "010").
 bool shaped_as_area_code(std::string_view digits) {
   return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0';
-}
-
-// The four digits `figure` begin or end a range of hours.
-bool in_a_range_of_hours(Items& items, Span figure) {
-  return figure.size() == 4 && items.starting_at(figure.start).hours;
 }
 
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
@@ -136,12 +151,7 @@ Span lone_unit_after(std::string_view text, Span unit, std::size_t join, Items& 
 // go on the chain before it (after it), up to kLongestRow: read from its
 // group's facts where it is one group, and along the chain otherwise.
 std::size_t lone_units_along(std::string_view text, Span unit, std::size_t join, bool forward, Items& items) {
-  const Group g = items.starting_at(unit.start);
-  if (g.found() && g.end == unit.end) {
-    const std::size_t step = unit.size() + join;
-    return forward ? std::min((items.alike_to(g, join) - g.end) / step, kLongestRow)
-                   : items.alike_before(g, join);
-  }
+  if (const std::size_t n = items.alike_along(unit, join, forward); n != std::string_view::npos) return n;
   std::size_t n = 0;
   for (Span u = unit; n < kLongestRow; ++n) {
     u = forward ? lone_unit_after(text, u, join, items) : lone_unit_before(text, u, join, 0, items);
@@ -217,8 +227,6 @@ bool unit_written_otherwise_after(std::string_view text, Span unit, std::size_t 
   }
   return false;
 }
-
-}  // namespace
 
 bool within(std::string_view s, const CutOutBounds& bounds) {
   std::size_t digits = 0, groups = 0;
@@ -311,6 +319,9 @@ bool holds_range_of_hours(std::string_view text, Span span) {
   });
 }
 
+// `span` lies in a row of lone figures written and joined alike, longer
+// than a row that is read and going on past it for more than a look's
+// reach: every candidate in it is a window of that row, or splits a unit.
 bool inside_a_long_row(std::string_view text, Span span, Items& items) {
   // Such a row holds nothing but digits and joins for as far as a look
   // reads: where its groups are not read yet, a span is most often answered
@@ -320,26 +331,7 @@ bool inside_a_long_row(std::string_view text, Span span, Items& items) {
   if (!items.read(span.start))
     for (std::size_t p = span.start; p < reach; ++p)
       if (!is_ascii_digit(text[p]) && text[p] != ' ' && text[p] != '-') return false;
-  const Group unit = items.starting_at(span.start);
-  if (!unit.found() || unit.tied_before || unit.tied_after) return false;
-  for (std::size_t join : {std::size_t{1}, std::size_t{3}}) {
-    const std::size_t step = unit.end - unit.start + join;
-    if (!joined_by(text, unit.end, join) || !digit_at(text, unit.end + join)) continue;
-    if (!unit.lone) return false;
-    // The row of lone figures written alike goes on past the look's reach
-    // (its units from this one up to the first that ends there), and holds
-    // more units than a row that is read, with those before it.
-    const std::size_t to_reach = (reach - unit.end + step - 1) / step;
-    if (items.alike_to(unit, join) >= reach && 1 + to_reach + items.alike_before(unit, join) > kLongestRow)
-      return true;
-  }
-  return false;
-}
-
-bool reaches_into_another_item(std::string_view text, Span span) {
-  for (std::size_t p = span.start; p + 2 < span.end; ++p)
-    if (spaced_mark_at(text, p)) return true;
-  return time_part_at(text, span.start) || time_part_until(text, span.end) || edge_group_carries_unit(text, span);
+  return items.in_a_long_row(span, reach);
 }
 
 bool accounts_for(std::string_view text, Span match, std::span<const Span> found) {
@@ -448,38 +440,27 @@ Span without_trailing_hours(std::string_view text, Span span) {
   return own.start < own.end ? own : Span{};
 }
 
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) {
-  Items items(text);
-  return read_in_place(text, candidate, floor, items);
-}
+// The row of which a candidate read as a window of a row is a window.
+struct Row {
+  std::array<Span, kLongestRow> units{};
+  std::size_t count = 0;
+  std::size_t window = 0;  // units in a window
+  bool too_long = false;   // more units than kLongestRow: a row of figures
+  // The starts of the units written otherwise that go on the chain before
+  // its first unit, nearest first, and the ends of those after its last.
+  std::array<std::size_t, kMostUnitsBeyondAnEnd> beyond_before{}, beyond_after{};
+  std::size_t beyond_before_count = 0, beyond_after_count = 0;
+};
 
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items) {
-  Reading reading;
-  WrittenForm& form = reading.form;
-  if (!read_form(text, candidate, form)) return reading;
-  // A bracket before the value is a mark: what stands before it ties
-  // nothing to the value ("1.(010-6195-3478)").
-  if ((text[form.start] != '(' && tied_before(text, form.start)) || tied_after(text, form.end)) return reading;
-  if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
-  const bool alike = form.units >= 2 && units_written_alike(text, form);
-  // A unit of four digits at either end that makes a range of hours with a
-  // figure across a mark belongs to the range, where the value's units are
-  // written like figures ("1640 1140" of "0600 - 1640 1140").
-  reading.beside_range_of_hours = alike && ((!form.marked && in_a_range_of_hours(items, form.first_unit)) ||
-                                            in_a_range_of_hours(items, form.last_unit));
-  reading.one_value = true;
-  const bool lone_before = !form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor, items));
-  reading.window_of_row = alike && (lone_before || found(lone_unit_after(text, form.last_unit, form.unit_join, items)));
-  // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
-  // 4690 3075 3500원"), nor the end of a value written across a row's end
-  // ("3453 451129 08127원" after "5190 3863 1668 8581"); after a value's own
-  // last group a syllable is an ending ("6467인데"). A currency sign makes
-  // the figure after it an amount ("$02 1234 5678").
-  const bool edge_unit = edge_group_carries_unit(text, Span{form.start, form.end});
-  if ((edge_unit && (reading.window_of_row || lone_before)) || number_words::currency_sign_before(text, form.start))
-    reading = Reading{};
-  return reading;
-}
+// The values at a row's ends, of any kind, that its reading asks of:
+// written wholly beyond its first or last unit right beside it, or across
+// an end, with bit k of `across_first` (`across_last`) set for k of the
+// row's first (last) units.
+struct RowEnds {
+  bool value_before = false, value_after = false;
+  std::uint32_t across_first = 0, across_last = 0;
+  bool any() const { return value_before || value_after || across_first != 0 || across_last != 0; }
+};
 
 Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, Items& items) {
   Row row;
@@ -527,42 +508,6 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, 
     row.beyond_after[row.beyond_after_count++] = at;
   }
   return row;
-}
-
-bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
-  using number_words::word_ending_at;
-  if (words.empty()) return false;
-  const std::size_t limit = pos > kKindWordReach ? pos - kKindWordReach : 0;
-  // The word, or the word and a particle glued to it, ends at `at`.
-  auto labels_at = [&](std::size_t at) {
-    if (at == 0 || !context::letter_byte(text[at - 1])) return false;
-    if (word_ending_at(text, at, words, limit) > 0) return true;
-    const std::size_t particle = word_ending_at(text, at, number_words::kLabelParticles, limit);
-    return particle > 0 && word_ending_at(text, at - particle, words, limit) > 0;
-  };
-  // Read back from the row over what may stand between.
-  std::size_t p = pos;
-  for (bool moved = true; moved;) {
-    moved = false;
-    if (labels_at(p)) return true;
-    while (p > limit && number_words::mark_between_label_and_row(text[p - 1])) {
-      --p;
-      moved = true;
-    }
-    // A word of the kind may end in "번호" ("대표번호"): asked before it goes.
-    if (labels_at(p)) return true;
-    if (const std::size_t number_word = word_ending_at(text, p, number_words::kNumberWords, limit)) {
-      p -= number_word;
-      moved = true;
-    }
-    const std::size_t count_end = p - word_ending_at(text, p, number_words::kCounters, limit);
-    const std::size_t digits = digits_before(text, count_end);
-    if (digits >= 1 && digits <= 3 && count_end - digits >= limit) {
-      p = count_end - digits;
-      moved = true;
-    }
-  }
-  return false;
 }
 
 RowEnds row_ends(std::string_view text, const Row& row, const RowReading& reading) {
@@ -684,6 +629,260 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   const Span unit{start, start + first};
   return !found(lone_unit_before(text, unit, join, floor, items)) ||
          unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, items);
+}
+
+std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, FunctionRef<bool()> kind_word,
+                             FunctionRef<bool(Span)> passes) {
+  std::vector<Span> values;
+  if (row.too_long || row.window == 0 || row.count < row.window) return values;
+  const std::size_t windows = row.count - row.window + 1;
+  auto window_span = [&](std::size_t first) {
+    return Span{row.units[first].start, row.units[first + row.window - 1].end};
+  };
+  auto checks = [&](Span span) {
+    return within(text.substr(span.start, span.size()), form.bounds) && !holds_range_of_hours(text, span) &&
+           passes(span);
+  };
+  std::array<signed char, kLongestRow> judged{};  // 0 not yet, 1 passes, -1 fails
+  auto passing = [&](std::size_t first) {
+    if (judged[first] == 0) judged[first] = checks(window_span(first)) ? 1 : -1;
+    return judged[first] > 0;
+  };
+  std::array<bool, kLongestRow> taken{}, begins{};
+  bool begins_so = false;
+  for (std::size_t first = 0; first < windows; ++first) {
+    const Span unit = row.units[first];
+    begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
+    begins_so = begins_so || begins[first];
+  }
+  // The row's own account. Where only a value at its ends could make one,
+  // those are asked first: most rows have none, and the windows' checks cost
+  // more.
+  const bool needs_ends = !form.rows.windows_alone_make_values && form.rows.figure_of_its_own == nullptr;
+  RowEnds ends;
+  if (needs_ends && begins_so && (row.beyond_before_count > 0 || row.beyond_after_count > 0))
+    ends = row_ends(text, row, form.rows);
+  if (begins_so && (!needs_ends || ends.any())) {
+    std::array<bool, kLongestRow> own{};
+    bool any = false;
+    for (std::size_t first = 0; first < windows; ++first) {
+      own[first] = begins[first] && passing(first);
+      any = any || own[first];
+    }
+    if (any) taken = accounted_windows(text, row, form.rows, own, needs_ends ? &ends : nullptr);
+    // Windows that overlap, in different accounts: either may be the value.
+    for (std::size_t first = 0; first < windows; ++first) {
+      if (!taken[first]) continue;
+      const Span window = window_span(first);
+      if (!values.empty() && values.back().end > window.start)
+        values.back().end = window.end;
+      else
+        values.push_back(window);
+    }
+    if (!values.empty()) return values;
+  }
+  // Under a label: the windows that pass. A chain of overlapping windows is
+  // covered together where the kind's windows alone make values, and is
+  // otherwise one value only where it passes as one.
+  if ((form.rows.every_value_begins_so && !begins_so) || !kind_word()) return values;
+  for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
+  for (std::size_t first = 0; first < windows;) {
+    if (!taken[first]) {
+      ++first;
+      continue;
+    }
+    std::size_t last = first;
+    for (std::size_t next = first + 1; next < windows && next < last + row.window; ++next)
+      if (taken[next]) last = next;
+    const Span chain{row.units[first].start, row.units[last + row.window - 1].end};
+    if (last == first || form.rows.windows_alone_make_values || checks(chain)) values.push_back(chain);
+    first = last + 1;
+  }
+  return values;
+}
+
+}  // namespace
+
+Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) {
+  Items items(text);
+  return read_in_place(text, candidate, floor, items);
+}
+
+Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items) {
+  Reading reading;
+  WrittenForm& form = reading.form;
+  if (!read_form(text, candidate, form)) return reading;
+  // A bracket before the value is a mark: what stands before it ties
+  // nothing to the value ("1.(010-6195-3478)").
+  if ((text[form.start] != '(' && tied_before(text, form.start)) || tied_after(text, form.end)) return reading;
+  if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
+  const bool alike = form.units >= 2 && units_written_alike(text, form);
+  // A unit of four digits at either end that makes a range of hours with a
+  // figure across a mark belongs to the range, where the value's units are
+  // written like figures ("1640 1140" of "0600 - 1640 1140").
+  reading.beside_range_of_hours = alike && ((!form.marked && items.in_a_range_of_hours(form.first_unit)) ||
+                                            items.in_a_range_of_hours(form.last_unit));
+  reading.one_value = true;
+  const bool lone_before = !form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor, items));
+  reading.window_of_row = alike && (lone_before || found(lone_unit_after(text, form.last_unit, form.unit_join, items)));
+  // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
+  // 4690 3075 3500원"), nor the end of a value written across a row's end
+  // ("3453 451129 08127원" after "5190 3863 1668 8581"); after a value's own
+  // last group a syllable is an ending ("6467인데"). A currency sign makes
+  // the figure after it an amount ("$02 1234 5678").
+  const bool edge_unit = edge_group_carries_unit(text, Span{form.start, form.end});
+  if ((edge_unit && (reading.window_of_row || lone_before)) || number_words::currency_sign_before(text, form.start))
+    reading = Reading{};
+  return reading;
+}
+
+bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words) {
+  using number_words::word_ending_at;
+  if (words.empty()) return false;
+  const std::size_t limit = pos > kKindWordReach ? pos - kKindWordReach : 0;
+  // The word, or the word and a particle glued to it, ends at `at`.
+  auto labels_at = [&](std::size_t at) {
+    if (at == 0 || !context::letter_byte(text[at - 1])) return false;
+    if (word_ending_at(text, at, words, limit) > 0) return true;
+    const std::size_t particle = word_ending_at(text, at, number_words::kLabelParticles, limit);
+    return particle > 0 && word_ending_at(text, at - particle, words, limit) > 0;
+  };
+  // Read back from the row over what may stand between.
+  std::size_t p = pos;
+  for (bool moved = true; moved;) {
+    moved = false;
+    if (labels_at(p)) return true;
+    while (p > limit && number_words::mark_between_label_and_row(text[p - 1])) {
+      --p;
+      moved = true;
+    }
+    // A word of the kind may end in "번호" ("대표번호"): asked before it goes.
+    if (labels_at(p)) return true;
+    if (const std::size_t number_word = word_ending_at(text, p, number_words::kNumberWords, limit)) {
+      p -= number_word;
+      moved = true;
+    }
+    const std::size_t count_end = p - word_ending_at(text, p, number_words::kCounters, limit);
+    const std::size_t digits = digits_before(text, count_end);
+    if (digits >= 1 && digits <= 3 && count_end - digits >= limit) {
+      p = count_end - digits;
+      moved = true;
+    }
+  }
+  return false;
+}
+
+bool reaches_into_another_item(std::string_view text, Span span) {
+  for (std::size_t p = span.start; p + 2 < span.end; ++p)
+    if (spaced_mark_at(text, p)) return true;
+  return time_part_at(text, span.start) || time_part_until(text, span.end) || edge_group_carries_unit(text, span);
+}
+
+Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, FunctionRef<bool(Span)> checks) {
+  if (accounts_for(text, match, found)) return {};
+  const Span lead = without_leading_time_part(text, match);
+  if (!lead.matched()) return {};
+  const Span own = without_trailing_hours(text, lead);
+  if (own.end != lead.end && own.matched() && checks(own)) return own;
+  return lead.start == match.start || checks(lead) ? lead : Span{};
+}
+
+void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators, const ValueForm& form,
+                          FunctionRef<bool(std::size_t, Span&)> find, FunctionRef<bool(Span)> judge,
+                          FunctionRef<void(Span)> report, Items& items, bool whole_first) {
+  constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
+  std::size_t floor = 0;  // the end of the last value found: no row reaches back past it
+  // Whether a word of the kind labels the row last read: its windows share it.
+  std::size_t kind_word_checked_at = std::string_view::npos;
+  bool kind_word = false;
+  auto kind_word_before = [&](std::size_t row_start) {
+    if (row_start != kind_word_checked_at) {
+      kind_word_checked_at = row_start;
+      kind_word = labelled_by_kind_word(text, row_start, form.kind_words);
+    }
+    return kind_word;
+  };
+  // Where the look goes on when `m` is taken, or kNotAValue.
+  auto take = [&](Span m) -> std::size_t {
+    if (!within(text.substr(m.start, m.size()), form.bounds)) return kNotAValue;
+    const Reading reading = read_in_place(text, m, floor, items);
+    if (!reading.one_value || (reading.beside_range_of_hours && !kind_word_before(reading.form.start)))
+      return kNotAValue;
+    if (!reading.window_of_row) {
+      if (!judge(m)) return kNotAValue;
+      Span value = m;
+      // The reading from `pos` (a group start inside the value or the one
+      // found), or its longest prefix, that reaches past `past` and passes.
+      auto reading_from = [&](std::size_t pos, std::size_t past) -> Span {
+        Span other;
+        if (!may_begin_value(text, pos, form, pos, items) || !find(pos, other) || other.start >= past ||
+            other.end <= past)
+          return {};
+        // A figure with a unit after the value stands apart from it.
+        auto passes = [&](Span o) {
+          const Reading r = read_in_place(text, o, pos, items);
+          return within(text.substr(o.start, o.size()), form.bounds) && r.one_value && !r.window_of_row &&
+                 !r.beside_range_of_hours && !ends_in_a_figure_with_a_unit(text, o) && judge(o);
+        };
+        if (passes(other)) return other;
+        for (std::size_t end : prefix_ends(text, other, separators, form.bounds))
+          if (end > past && passes(Span{other.start, end})) return Span{other.start, end};
+        return {};
+      };
+      // Another reading that begins inside the value and passes too is
+      // covered with it, unless a third, beginning past the value inside
+      // the other, reaches past that too: then the other cuts a value of
+      // its own ("1600 7183 7657 987 154873 40 224"), found next.
+      const std::size_t from = reads_on_past(text, m.end, separators) ? next_digit_group(text, m) : m.end;
+      for (std::size_t pos = from; pos < m.end; pos = next_digit_group(text, Span{pos, m.end})) {
+        const Span other = reading_from(pos, m.end);
+        if (!other.matched()) continue;
+        bool cut = false;
+        for (std::size_t third = digit_group_from(text, m.end, other.end); third < other.end && !cut;
+             third = next_digit_group(text, Span{third, other.end}))
+          cut = reading_from(third, other.end).matched();
+        if (!cut) value.end = other.end;
+        break;
+      }
+      report(value);
+      floor = value.end;
+      return value.end;
+    }
+    const Row row = read_row(text, reading.form, floor, items);
+    const std::vector<Span> values =
+        row_values(text, row, form, [&] { return kind_word_before(row.units[0].start); }, judge);
+    if (values.empty()) return kNotAValue;
+    for (Span value : values) report(value);
+    floor = std::max(floor, values.back().end);
+    return std::max(floor, next_digit_group(text, m));  // values may lie before the cut-out only
+  };
+  // Where the look goes on after a match: after its longest prefix that is
+  // taken, or at its next group.
+  auto after = [&](Span m) {
+    for (std::size_t end : prefix_ends(text, m, separators, form.bounds))
+      if (const std::size_t next = take(Span{m.start, end}); next != kNotAValue) return next;
+    return next_digit_group(text, m);
+  };
+  const std::size_t stop = rejected.end;
+  if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits) ||
+      inside_a_long_row(text, rejected, items) || !begins_in_reach(text, rejected, form.rows.may_begin, items))
+    return;
+  std::size_t pos = whole_first ? take(rejected) : kNotAValue;
+  if (pos == kNotAValue) pos = after(rejected);
+  Span m;
+  while ((pos = digit_group_from(text, pos, stop)) < stop) {
+    // Group starts that cannot begin a value are passed over unsearched.
+    if (!may_begin_value(text, pos, form, floor, items) ||
+        !digits_in_reach(text, pos, stop + kLookInsideReach, separators, form.bounds.min_digits)) {
+      pos = next_digit_group(text, Span{pos, stop});
+      continue;
+    }
+    // A "+" or "(" right before the group may belong to the value.
+    const bool marked = pos > 0 && (text[pos - 1] == '+' || text[pos - 1] == '(');
+    if (!find(marked ? pos - 1 : pos, m) || m.start >= stop) break;
+    const std::size_t next = take(m);
+    pos = next != kNotAValue ? next : after(m);
+  }
 }
 
 }  // namespace orvik_runtime::privacy::detectors::cut_outs

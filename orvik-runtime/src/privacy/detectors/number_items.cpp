@@ -230,9 +230,6 @@ namespace {
 // and one more.
 constexpr std::size_t kRoom = 512, kRoomGroups = kLongestRow + 1;
 constexpr std::size_t kFirstRead = 1536, kLongestRead = 16384;
-// The groups of a stretch are found by where they start and end, in rings
-// wider than a stretch that is read.
-constexpr std::size_t kRing = 1 << 15;
 
 // What a stretch holds: digits, "+" and "(", and bytes that are none.
 constexpr auto kByteKinds = [] {
@@ -255,17 +252,13 @@ bool holds_digit_or_mark(std::string_view text, std::size_t p) {
 
 // The facts of an entry, as bits.
 enum : std::uint16_t {
-  kKnown = 1, kTiedBefore = 2, kTiedAfter = 4, kBracketBefore = 8, kSignBefore = 16, kUnitGlued = 32,
-  kUnitWord = 64, kHours = 128, kLone = 256
+  kKnown = 1, kTiedBefore = 2, kTiedAfter = 4, kBracketBefore = 8, kSignBefore = 16, kUnitAfter = 32, kHours = 64,
+  kLone = 128
 };
 
 }  // namespace
 
 void Items::read_from(std::size_t from, std::size_t hi) {
-  if (starts_.empty()) {
-    starts_.assign(kRing, 0);
-    ends_.assign(kRing, 0);
-  }
   for (std::size_t p = from; p < hi;) {
     if (p + 8 <= hi && !holds_digit_or_mark(text_, p)) {
       p += 8;
@@ -282,9 +275,6 @@ void Items::read_from(std::size_t from, std::size_t hi) {
       e.start = p;
       while (p < hi && is_ascii_digit(text_[p])) ++p;
       e.length = static_cast<std::uint32_t>(p - e.start);
-      const auto id = static_cast<std::uint32_t>(first_id_ + entries_.size() + 1);
-      starts_[e.start % kRing] = id;
-      ends_[p % kRing] = id;
       entries_.push_back(e);
     }
   }
@@ -310,7 +300,6 @@ void Items::read_around(std::size_t pos) {
     // end: it may go on.
     const auto first = std::lower_bound(entries_.begin(), entries_.end(), lo,
                                         [](const Entry& e, std::size_t p) { return e.start < p; });
-    first_id_ += static_cast<std::size_t>(first - entries_.begin());
     entries_.erase(entries_.begin(), first);
     const auto cut = std::lower_bound(marks_.begin(), marks_.end(), lo) - marks_.begin();
     marks_.erase(marks_.begin(), marks_.begin() + cut);
@@ -322,7 +311,6 @@ void Items::read_around(std::size_t pos) {
           if (to != 0 && e.start + to == last_end) to = 0;
     }
   } else {
-    first_id_ += entries_.size();
     entries_.clear();
     marks_.clear();
     begins_of_ = nullptr;
@@ -350,8 +338,7 @@ std::uint16_t Items::facts(std::size_t i) {
   if (tied_after(text_, end)) f |= kTiedAfter;
   if (start > 0 && text_[start - 1] == ')') f |= kBracketBefore;
   if (number_words::currency_sign_before(text_, start)) f |= kSignBefore;
-  if (number_words::unit_glued_after(text_, end)) f |= kUnitGlued;
-  if (number_words::unit_word_after(text_, end)) f |= kUnitWord;
+  if (number_words::unit_glued_after(text_, end) || number_words::unit_word_after(text_, end)) f |= kUnitAfter;
   if (e.length == 4 && time_of_day(text_.substr(start, 4)) >= 0 &&
       (range_of_hours_from(text_, start).matched() || range_of_hours_to(text_, end).matched()))
     f |= kHours;
@@ -359,41 +346,25 @@ std::uint16_t Items::facts(std::size_t i) {
   return e.facts = f;
 }
 
-Group Items::group(std::size_t i) {
-  const std::uint16_t f = facts(i);
-  Group g;
-  g.start = entries_[i].start;
-  g.end = entries_[i].end();
-  g.tied_before = (f & kTiedBefore) != 0;
-  g.tied_after = (f & kTiedAfter) != 0;
-  g.bracket_before = (f & kBracketBefore) != 0;
-  g.sign_before = (f & kSignBefore) != 0;
-  g.unit_glued = (f & kUnitGlued) != 0;
-  g.unit_word = (f & kUnitWord) != 0;
-  g.hours = (f & kHours) != 0;
-  g.lone = (f & kLone) != 0;
-  return g;
-}
-
 std::size_t Items::find(std::size_t pos, bool ending) const {
-  const std::size_t n = entries_.size();
-  if (n == 0 || pos < lo_ || pos > hi_) return n;
-  // The group's id where its start or end falls in the ring; a stretch
-  // wider than the ring is searched.
-  const std::size_t id = (ending ? ends_ : starts_)[pos % kRing];
-  if (id > first_id_ && id <= first_id_ + n) {
-    const Entry& e = entries_[id - first_id_ - 1];
-    if ((ending ? e.end() : e.start) == pos) return id - first_id_ - 1;
+  if (pos < lo_ || pos > hi_) return entries_.size();
+  // Most often a few groups from the one found last.
+  auto key = [&](std::size_t i) { return ending ? entries_[i].end() : entries_[i].start; };
+  for (std::size_t i = std::min(last_, entries_.size() - 1), steps = 0; !entries_.empty() && steps < 8; ++steps) {
+    if (key(i) == pos) return last_ = i;
+    if (key(i) < pos ? i + 1 == entries_.size() : i == 0) break;
+    i = key(i) < pos ? i + 1 : i - 1;
   }
-  if (hi_ - lo_ < kRing) return n;
   const auto it = std::lower_bound(entries_.begin(), entries_.end(), pos,
                                    [&](const Entry& e, std::size_t p) { return (ending ? e.end() : e.start) < p; });
-  return it != entries_.end() && (ending ? it->end() : it->start) == pos
-             ? static_cast<std::size_t>(it - entries_.begin())
-             : n;
+  if (it == entries_.end() || (ending ? it->end() : it->start) != pos) return entries_.size();
+  return last_ = static_cast<std::size_t>(it - entries_.begin());
 }
 
 std::size_t Items::entry(std::size_t pos, bool ending) {
+  const bool group = ending ? pos > 0 && is_ascii_digit(text_[pos - 1]) && !digit_at(text_, pos)
+                            : digit_at(text_, pos) && !(pos > 0 && is_ascii_digit(text_[pos - 1]));
+  if (!group) return entries_.size();
   std::size_t i = find(pos, ending);
   // A group with room around it in the stretch read, or at an end of the
   // text.
@@ -401,23 +372,10 @@ std::size_t Items::entry(std::size_t pos, bool ending) {
       !((lo_ == 0 || (entries_[i].start >= lo_ + kRoom && i >= kRoomGroups)) &&
         (hi_ == text_.size() || (entries_[i].end() + kRoom <= hi_ && entries_.size() - i > kRoomGroups)))) {
     read_around(pos);
-    i = find(pos, ending);
-    if (i == entries_.size()) return i;
+    if ((i = find(pos, ending)) == entries_.size()) return i;
   }
   facts(i);
   return i;
-}
-
-Group Items::starting_at(std::size_t pos) {
-  if (!digit_at(text_, pos) || (pos > 0 && is_ascii_digit(text_[pos - 1]))) return {};
-  const std::size_t i = entry(pos, false);
-  return i < entries_.size() ? group(i) : Group{};
-}
-
-Group Items::ending_at(std::size_t pos) {
-  if (pos == 0 || !is_ascii_digit(text_[pos - 1]) || digit_at(text_, pos)) return {};
-  const std::size_t i = entry(pos, true);
-  return i < entries_.size() ? group(i) : Group{};
 }
 
 bool Items::read(std::size_t pos) const {
@@ -425,14 +383,18 @@ bool Items::read(std::size_t pos) const {
 }
 
 bool Items::lone(Span figure) {
-  if (!digit_at(text_, figure.start) || (figure.start > 0 && is_ascii_digit(text_[figure.start - 1]))) return false;
   const std::size_t i = entry(figure.start, false);
   if (i == entries_.size()) return false;
+  if (entries_[i].end() == figure.end) return (entries_[i].facts & kLone) != 0;
   const std::uint16_t first = entries_[i].facts;
-  if (entries_[i].end() == figure.end) return (first & kLone) != 0;
-  const Group last = ending_at(figure.end);
-  return last.found() && !(first & (kTiedBefore | kBracketBefore | kSignBefore)) && !last.tied_after &&
-         !last.unit_glued && !last.unit_word;
+  const std::size_t last = entry(figure.end, true);
+  return last < entries_.size() && !(entries_[last].facts & (kTiedAfter | kUnitAfter)) &&
+         !(first & (kTiedBefore | kBracketBefore | kSignBefore));
+}
+
+bool Items::in_a_range_of_hours(Span figure) {
+  const std::size_t i = entry(figure.start, false);
+  return figure.size() == 4 && i < entries_.size() && (entries_[i].facts & kHours) != 0;
 }
 
 bool Items::linked(std::size_t i, std::size_t join) const {
@@ -441,9 +403,7 @@ bool Items::linked(std::size_t i, std::size_t join) const {
          (join == 1 || (text_[a.end() + 1] == '-' && text_[a.end() + 2] == ' '));
 }
 
-std::size_t Items::alike_before(const Group& g, std::size_t join) {
-  const std::size_t i = entry(g.start, false);
-  if (i == entries_.size()) return 0;
+std::size_t Items::alike_before(std::size_t i, std::size_t join) {
   const std::size_t j = join == 1 ? 0 : 1;
   if (entries_[i].before[j] != 0) return entries_[i].before[j] - 1;
   // Back along the chain to its first group, to one whose count is known,
@@ -456,16 +416,13 @@ std::size_t Items::alike_before(const Group& g, std::size_t join) {
     entries_[i].before[j] = 1 + kLongestRow;
     return kLongestRow;
   }
-  const bool after_known = k > 0 && linked(k - 1, join) && (facts(k - 1) & kLone);
-  std::size_t count = after_known ? entries_[k - 1].before[j] : 0;
+  std::size_t count = k > 0 && linked(k - 1, join) && (facts(k - 1) & kLone) ? entries_[k - 1].before[j] : 0;
   for (std::size_t m = k; m <= i; ++m, ++count)
     entries_[m].before[j] = static_cast<std::uint8_t>(1 + std::min(count, kLongestRow));
   return entries_[i].before[j] - 1;
 }
 
-std::size_t Items::alike_to(const Group& g, std::size_t join) {
-  const std::size_t i = entry(g.start, false);
-  if (i == entries_.size()) return g.end;
+std::size_t Items::alike_to(std::size_t i, std::size_t join) {
   const std::size_t j = join == 1 ? 0 : 1;
   // On along the chain to its last group in the stretch read, or to one
   // whose last is known. A chain that goes on past the stretch read ends
@@ -475,6 +432,32 @@ std::size_t Items::alike_to(const Group& g, std::size_t join) {
   const std::size_t to = entries_[k].to[j] != 0 ? entries_[k].start + entries_[k].to[j] : entries_[k].end();
   for (std::size_t m = i; m <= k; ++m) entries_[m].to[j] = static_cast<std::uint32_t>(to - entries_[m].start);
   return to;
+}
+
+std::size_t Items::alike_along(Span unit, std::size_t join, bool forward) {
+  const std::size_t i = entry(unit.start, false);
+  if (i == entries_.size() || entries_[i].end() != unit.end) return std::string_view::npos;
+  return forward ? std::min((alike_to(i, join) - unit.end) / (unit.size() + join), kLongestRow)
+                 : alike_before(i, join);
+}
+
+bool Items::in_a_long_row(Span span, std::size_t reach) {
+  const std::size_t i = entry(span.start, false);
+  if (i == entries_.size() || (entries_[i].facts & (kTiedBefore | kTiedAfter))) return false;
+  const Entry& unit = entries_[i];
+  for (std::size_t join : {std::size_t{1}, std::size_t{3}}) {
+    const std::size_t step = unit.length + join, end = unit.end();
+    if (!(end + join < text_.size() && text_[end] == ' ' && (join == 1 || text_.substr(end, 3) == " - ") &&
+          is_ascii_digit(text_[end + join])))
+      continue;
+    if (!(unit.facts & kLone)) return false;
+    // The row goes on past `reach` (its groups from this one up to the
+    // first that ends there), and holds more than kLongestRow with those
+    // before it.
+    const std::size_t to_reach = (reach - end + step - 1) / step;
+    if (alike_to(i, join) >= reach && 1 + to_reach + alike_before(i, join) > kLongestRow) return true;
+  }
+  return false;
 }
 
 bool Items::begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit)) {

@@ -31,8 +31,8 @@
 // none fails.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -81,13 +81,7 @@ bool carries_unit(std::string_view text, Span figure);
 // The first or last group of `span` carries a glued unit or a sign.
 bool edge_group_carries_unit(std::string_view text, Span span);
 
-// The join at `pos` between two units: 1 for a blank, 3 for a hyphen set
-// off by blanks (" - "), 0 for none. A mark set off by blanks (" - ",
-// " / ") at `pos`.
-inline std::size_t join_at(std::string_view text, std::size_t pos) {
-  if (pos >= text.size() || text[pos] != ' ') return 0;
-  return pos + 2 < text.size() && text[pos + 1] == '-' && text[pos + 2] == ' ' ? 3 : 1;
-}
+// A mark set off by blanks (" - ", " / ") at `pos`: between items.
 inline bool spaced_mark_at(std::string_view text, std::size_t pos) {
   return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '/') &&
          text[pos + 2] == ' ';
@@ -97,48 +91,36 @@ inline bool spaced_mark_at(std::string_view text, std::size_t pos) {
 // side by side. A longer row is a row of figures.
 inline constexpr std::size_t kLongestRow = 16;
 
-// A group with what touches it.
-struct Group {
-  std::size_t start = 0, end = 0;
-  bool tied_before = false, tied_after = false;  // to more digits
-  bool bracket_before = false;                   // a ")" right before it
-  bool sign_before = false;                      // a currency sign right before it
-  bool unit_glued = false, unit_word = false;    // a unit glued after it, or a unit word after a blank
-  bool hours = false;                            // four digits that begin or end a range of hours
-  bool lone = false;                             // none of the above: a figure standing alone
-  bool found() const { return end > start; }
-};
-
-// The groups of the text around the looks of a pass, each read once: a
-// pass asks of the groups near each of its looks, and reads each stretch
-// of the text once while its looks go forward. What touches a group, and
-// the lone groups written like it on either side, are worked out when
+// The groups of the text around the looks of a pass, each read once with
+// what touches it: a pass asks of the groups near its looks, and reads each
+// stretch of the text once while its looks go forward. What touches a group,
+// and the lone groups written like it on either side, are worked out when
 // first asked and kept with it. The answers are those of the text alone,
 // whatever the order of the questions.
 class Items {
  public:
   explicit Items(std::string_view text) : text_(text) {}
-  // The group that starts at `pos`, or ends at `pos`; an empty one when
-  // none does.
-  Group starting_at(std::size_t pos);
-  Group ending_at(std::size_t pos);
   // Whether the stretch read holds `pos`, with room around it.
   bool read(std::size_t pos) const;
-  // `figure` (a span of whole groups) stands alone: nothing ties it to
-  // more digits, it follows no ")" and carries no unit, and four digits
-  // are no part of a range of hours.
+  // `figure`, a span of whole groups, stands alone: nothing ties it to more
+  // digits, it follows no ")" and carries no unit, and four digits begin or
+  // end no range of hours.
   bool lone(Span figure);
-  // The lone groups as long as the group `g` that stand joined to it, and
-  // each to the next, by a join of `join` bytes (a blank, or a hyphen set
-  // off by blanks): how many stand before it, counted up to kLongestRow;
-  // and where the last after it ends (its own end when none), counted at
-  // least as far as a look reads past `g`.
-  std::size_t alike_before(const Group& g, std::size_t join);
-  std::size_t alike_to(const Group& g, std::size_t join);
+  // The four digits at `figure` begin or end a range of hours.
+  bool in_a_range_of_hours(Span figure);
+  // How many lone groups as long as `unit`, a group, stand on the chain
+  // before it (after it), each joined to the next and it by a join of `join`
+  // bytes (a blank, or a hyphen set off by blanks), up to kLongestRow; npos
+  // when `unit` is no one group.
+  std::size_t alike_along(Span unit, std::size_t join, bool forward);
+  // `span` begins with a lone group in a row of lone groups written alike
+  // that holds more than kLongestRow with those before it and goes on past
+  // `reach`.
+  bool in_a_long_row(Span span, std::size_t reach);
   // A value of a kind can begin in [lo, hi): at a group, a "+" or a "("
   // where `may_begin` holds of the next four bytes, read no further than
-  // `hi`. Where [lo, hi) lies outside the stretch read, it may: a look
-  // there is cheaper than reading the stretch for it.
+  // `hi`. Outside the stretch read it may: a look there is cheaper than
+  // reading the stretch for it.
   bool begins_between(std::size_t lo, std::size_t hi, bool (*may_begin)(std::string_view first_unit));
 
  private:
@@ -147,29 +129,26 @@ class Items {
   struct Entry {
     std::size_t start = 0;
     std::uint32_t length = 0;
-    std::uint16_t facts = 0;                  // what touches it (the bits below), once known
-    std::array<std::uint8_t, 2> before{};     // 1 + alike_before, 0 when not known
-    std::array<std::uint32_t, 2> to{};        // alike_to less its start, 0 when not known
+    std::uint16_t facts = 0;               // what touches it, once known
+    std::array<std::uint8_t, 2> before{};  // 1 + the alike groups before it, 0 when not known
+    std::array<std::uint32_t, 2> to{};     // the end of the last alike group after it less its start, 0 when not known
     std::size_t end() const { return start + length; }
   };
-  // Reads the groups of the stretch around `pos`, with room on either side
-  // for what a look asks of the groups there.
-  void read_around(std::size_t pos);
-  void read_from(std::size_t from, std::size_t hi);  // the groups and marks of [from, hi), after those read
-  // The index of the group starting (ending) at `pos`, with room around it
-  // in the stretch read, its facts worked out; the number of entries when
-  // none.
+  void read_around(std::size_t pos);  // the stretch around `pos`, with room around it
+  void read_from(std::size_t from, std::size_t hi);  // the groups and marks of [from, hi)
+  // The index of the group starting (ending) at `pos` in the stretch read,
+  // with room around it, its facts worked out; entries_.size() when none.
   std::size_t entry(std::size_t pos, bool ending);
-  std::size_t find(std::size_t pos, bool ending) const;  // the same, as the stretch read holds it
+  std::size_t find(std::size_t pos, bool ending) const;
   std::uint16_t facts(std::size_t i);
-  Group group(std::size_t i);
-  bool linked(std::size_t i, std::size_t join) const;  // groups i and i + 1 are written and joined alike
+  bool linked(std::size_t i, std::size_t join) const;  // group i + 1 is as long as i, one join after it
+  std::size_t alike_before(std::size_t i, std::size_t join);
+  std::size_t alike_to(std::size_t i, std::size_t join);
   std::string_view text_;
   std::size_t lo_ = 0, hi_ = 0, size_ = 0;    // the stretch read, and how much the next read takes
   std::vector<Entry> entries_;
-  std::vector<std::size_t> marks_;            // the "+" and "(" of the stretch
-  std::size_t first_id_ = 0;                  // the id of the first entry: ids go on across reads
-  std::vector<std::uint32_t> starts_, ends_;  // 1 + the id of the group starting (ending) at a place, by place
+  std::vector<std::size_t> marks_;            // its "+" and "("
+  mutable std::size_t last_ = 0;              // the group found last: the next is most often beside it
   bool (*begins_of_)(std::string_view) = nullptr;  // the kind whose begins are kept
   std::vector<std::size_t> begins_;                // where a value of that kind may begin, up to begins_to_
   std::size_t begins_to_ = 0;
