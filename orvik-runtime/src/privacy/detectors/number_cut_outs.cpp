@@ -607,30 +607,6 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
   return accounts().first;
 }
 
-bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
-                     Items& items) {
-  if (tied_before(text, start)) return false;
-  const std::size_t first = digits_from(text, start);
-  if (first >= value.bounds.min_digits) return true;  // may be a value of one group
-  // A value of several groups: its first join, or an area code's closing
-  // bracket, follows this group.
-  const std::size_t after_group = start + first;
-  if (after_group >= text.size()) return false;
-  if (text[after_group] == ')') return shaped_as_area_code(text.substr(start, first));
-  const std::size_t join = joined_by(text, after_group, 3) ? 3 : 1;
-  if (!digit_at(text, after_group + join)) return false;
-  const char c = text[after_group];
-  if (c == '-' || c == '.') return true;
-  if (c != ' ') return false;
-  // A group joined by a blank, or a hyphen set off by blanks, with a lone
-  // unit before it: a value of units written alike that begins here is a
-  // window of the row read from its start; only one of units written
-  // otherwise may begin here.
-  const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, join, floor, items)) ||
-         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, items);
-}
-
 std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, FunctionRef<bool()> kind_word,
                              FunctionRef<bool(Span)> passes) {
   std::vector<Span> values;
@@ -702,6 +678,44 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
 }
 
 }  // namespace
+
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& value, std::size_t floor,
+                     Items& items) {
+  if (tied_before(text, start)) return false;
+  const std::size_t first = digits_from(text, start);
+  if (first >= value.bounds.min_digits) return true;  // may be a value of one group
+  // A value of several groups: its first join, or an area code's closing
+  // bracket, follows this group.
+  const std::size_t after_group = start + first;
+  if (after_group >= text.size()) return false;
+  if (text[after_group] == ')') return shaped_as_area_code(text.substr(start, first));
+  const std::size_t join = joined_by(text, after_group, 3) ? 3 : 1;
+  if (!digit_at(text, after_group + join)) return false;
+  const char c = text[after_group];
+  if (c == '-' || c == '.') return true;
+  if (c != ' ') return false;
+  // A group joined by a blank, or a hyphen set off by blanks, with a lone
+  // unit before it: a value of units written alike that begins here is a
+  // window of the row read from its start; only one of units written
+  // otherwise may begin here.
+  const Span unit{start, start + first};
+  return !found(lone_unit_before(text, unit, join, floor, items)) ||
+         unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, items);
+}
+
+RowAround row_around(std::string_view text, Span candidate, std::size_t floor, const ValueForm& form,
+                     FunctionRef<bool(Span)> passes) {
+  Items items(text);
+  const Reading reading = read_in_place(text, candidate, floor, items);
+  if (!reading.window_of_row) return {};
+  const Row row = read_row(text, reading.form, floor, items);
+  RowAround around;
+  around.too_long = row.too_long;
+  around.units.assign(row.units.begin(), row.units.begin() + static_cast<std::ptrdiff_t>(row.count));
+  around.values = row_values(
+      text, row, form, [&] { return labelled_by_kind_word(text, row.units[0].start, form.kind_words); }, passes);
+  return around;
+}
 
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) {
   Items items(text);

@@ -152,6 +152,25 @@ struct Reading {
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items);
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0);
 
+// The row that `candidate`, read in its place from `floor` as a window of a
+// row, is a window of: its units in order (none where it is no window of a
+// row, and none where the row is longer than kLongestRow: `too_long`), and
+// the values it holds by the rules of rows, `passes` being the detector's
+// checks on a window.
+struct RowAround {
+  std::vector<Span> units;
+  bool too_long = false;
+  std::vector<Span> values;
+};
+RowAround row_around(std::string_view text, Span candidate, std::size_t floor, const ValueForm& form,
+                     FunctionRef<bool(Span)> passes);
+
+// Whether a value of `form` can begin at the digit group starting at
+// `start`: not where it would split a unit, nor inside a row of lone units
+// written alike (one at or after `floor` before it) but before a unit
+// written otherwise within a value's reach. A look passes over the others.
+bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor, Items& items);
+
 // A word of `words` labels the row starting at `pos`: it lies within
 // kKindWordReach bytes before it on its line, or is glued to it ("TEL1588
 // 1200"), and only what number_words lets stand between a label and its
