@@ -152,7 +152,8 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
   for (const Case& c : cases) {
     const std::size_t at = c.text.find(c.candidate);
     ASSERT_NE(at, std::string::npos) << c.text;
-    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()});
+    Items items(c.text);
+    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()}, 0, items);
     const Reads reads = !reading.one_value              ? Reads::NotOneValue
                         : reading.beside_range_of_hours ? Reads::OneValueUnderALabel
                         : reading.window_of_row         ? Reads::WindowOfRow
@@ -398,7 +399,8 @@ TEST(NumberCutOuts, ARowHoldsAtMostTheLongestRowThatIsRead) {
         text += std::to_string(1000 + 37 * i);
       }
       const Span candidate{at, at + 9};
-      ASSERT_TRUE(read_in_place(text, candidate).window_of_row) << text;
+      Items items(text);
+      ASSERT_TRUE(read_in_place(text, candidate, 0, items).window_of_row) << text;
       const RowAround row = row_around(text, candidate, 0, kCard, [](Span) { return false; });
       EXPECT_LE(row.units.size(), kLongestRow) << text;
       EXPECT_EQ(row.too_long, units > kLongestRow) << text;

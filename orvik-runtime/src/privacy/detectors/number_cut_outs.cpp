@@ -31,12 +31,6 @@ struct PrefixEnds {
 
 bool found(Span s) { return s.end > s.start; }
 
-// The join of `size` bytes (a blank, or a hyphen set off by blanks) at `pos`.
-bool joined_by(std::string_view text, std::size_t pos, std::size_t size) {
-  if (pos + size > text.size() || text[pos] != ' ') return false;
-  return size == 1 || (text[pos + 1] == '-' && text[pos + 2] == ' ');
-}
-
 bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
   return groups >= bounds.min_groups && (groups <= bounds.max_groups || (plus && bounds.any_groups_after_plus));
 }
@@ -96,7 +90,7 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
       continue;
     }
     const char c = text[p];
-    if (c == ' ' && p + 3 < e && text[p + 1] == '-' && text[p + 2] == ' ') {
+    if (p + 3 < e && joined_by(text, p, 3)) {
       // A hyphen set off by blanks joins every group or none.
       if (form.groups > 1 && !spaced) return false;
       spaced = true;
@@ -294,29 +288,21 @@ std::size_t digit_group_from(std::string_view text, std::size_t pos, std::size_t
   return pos;
 }
 
+// Every unit of `span` is four digits or two sets of four joined by a
+// hyphen, and one of them is a range of hours.
 bool holds_range_of_hours(std::string_view text, Span span) {
-  // Each unit of the span, looked at for a range first, as most spans hold
-  // none.
-  auto each_unit = [&](auto&& visit) {
-    for (std::size_t start = span.start; start < span.end;) {
-      std::size_t end = start;
-      while (end < span.end && text[end] != ' ') ++end;
-      if (!visit(start, end)) return false;
-      start = end + 1;
-    }
-    return true;
-  };
-  auto is_range = [&](std::size_t start, std::size_t end) {
-    return end - start == 9 && text[start + 4] == '-' && range_of_hours_from(text, start).end == end;
-  };
-  if (each_unit([&](std::size_t start, std::size_t end) { return !is_range(start, end); })) return false;
-  return each_unit([&](std::size_t start, std::size_t end) {
-    const std::size_t size = end - start;
-    if (size != 4 && !(size == 9 && text[start + 4] == '-')) return false;
-    for (std::size_t i = start; i < end; ++i)
-      if (i != start + 4 && !is_ascii_digit(text[i])) return false;
-    return true;
-  });
+  bool range = false;
+  for (std::size_t start = span.start, end = start; start < span.end; start = end + 1) {
+    for (end = start; end < span.end && text[end] != ' ';) ++end;
+    auto digits = [&](std::size_t from, std::size_t to) {
+      return std::all_of(text.begin() + from, text.begin() + to, is_ascii_digit);
+    };
+    const bool pair = end - start == 9 && text[start + 4] == '-';
+    if (!(end - start == 4 ? digits(start, end) : pair && digits(start, start + 4) && digits(start + 5, end)))
+      return false;
+    range = range || (pair && range_of_hours_from(text, start).end == end);
+  }
+  return range;
 }
 
 // `span` lies in a row of lone figures written and joined alike, longer
@@ -715,11 +701,6 @@ RowAround row_around(std::string_view text, Span candidate, std::size_t floor, c
   around.values = row_values(
       text, row, form, [&] { return labelled_by_kind_word(text, row.units[0].start, form.kind_words); }, passes);
   return around;
-}
-
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor) {
-  Items items(text);
-  return read_in_place(text, candidate, floor, items);
 }
 
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items) {

@@ -1,65 +1,53 @@
 // The look inside a number: values inside a digit run that a numeric
-// detector's ordinary match got wrong, rejected because it took a
-// neighbour in, or taken although it reaches into an item beside it.
+// detector's ordinary match got wrong, rejected because it took a neighbour
+// in, or taken although it reaches into an item beside it.
 //
-// People write numbers next to other numbers: a list marker or an age
-// before a telephone number, two cards on one line, a year or an expiry
-// beside a card, a time before figures. The look inside is a mend of the
-// ordinary match, and a mend only adds:
-//   - a rejected match is looked into: its prefixes that end before one of
-//     its separators, longest first, then the matches that start at its
-//     next digit groups;
-//   - a match that the ordinary checks took but that reaches into another
-//     item (a time, a figure with a unit, across a mark) is replaced by the
-//     values found inside it only where they account for it, and otherwise
-//     stays (ordinary_value).
-// A rule that takes a value away is narrow: it removes only the figure it
-// explains, where it explains it (the minutes or seconds of a time whose
-// hour stands alone; the count right after a phrase that says what figures
-// count, see context::window_labels_any).
+// People write numbers beside numbers: a list marker or an age before a
+// telephone number, two cards on one line, a year or an expiry beside a
+// card, a time before figures. A look is a mend of the ordinary match, and
+// a mend only adds: a rejected match is looked into (its prefixes that end
+// before a separator, longest first, then the matches that start at its
+// next groups); a match the checks took that reaches into another item is
+// replaced by the values found inside it only where they account for it
+// (ordinary_value). A rule that takes a value away removes only the figure
+// it explains, where it explains it: a time's minutes or seconds whose hour
+// stands alone, the count after a phrase that says what figures count
+// (context::window_labels_any).
 //
-// A candidate must be one written value, judged in its place among the
-// items around it (number_items.h: groups, ties, times, ranges of hours,
-// units, joins; number_words.h: the words around digits):
-//   1. Written forms. Digit groups joined by blanks, hyphens or dots, as
-//      the detector's pattern allows, or by a hyphen set off by blanks
-//      between every two ("010 - 1234 - 5678"). A telephone number may
-//      begin with "+" or an area code in brackets or closed by one. A
-//      bracket before the value is a mark, closed after it or not.
-//   2. Ties. No value splits a unit of tied digits; what does not tie
-//      stands between items as a blank does ("1:010-5718-8654").
-//   3. Glued words. A word of the value's kind glued before it ("TEL",
-//      "연락처는") ends before it as a blank would, and labels it as one.
-//      After "T", "M" or "HP", which begin model codes as often, only a
-//      number from its area code on is one ("T2024-1231" is a code).
-//   4. Units and endings. A figure with a unit stands apart from the
-//      values beside it; after a value's own last group a syllable is an
-//      ending ("010-3559-1284인데"); a sign before it makes an amount.
-//   5. Rows. A value's units are its parts between its joins. A row is a
-//      chain of lone units written alike (as long, with digits and marks in
-//      the same places) and joined alike. A candidate of units written alike
-//      beside a lone unit is a window of its row, and the row is read whole:
-//        a. it holds values where they account for all of it: windows of
-//           the kind that begin as its values begin, figures of their own (a
-//           year, an expiry), and at an end a value written beyond or across
-//           it;
-//        b. otherwise, under a word of the kind right before it
-//           (labelled_by_kind_word), each window that passes is a value;
-//        c. otherwise it is a row of figures.
-//      Where another reading that begins inside a value found reaches past
-//      it and passes too, the value covers both ("052 010-6152 5560").
-//   6. Ranges of hours. Units that read as ranges among four-digit figures
-//      are a timetable's; a unit at an end that makes a range with a figure
-//      across a mark belongs to it, unless a word of the kind labels it.
-// Then the detector's own checks judge the candidate, as they would judge
-// the same digits standing alone with the same words around them.
+// A candidate is one written value, judged in its place among the items
+// around it (number_items.h: groups and what ties them, times, ranges of
+// hours, units, joins; number_words.h: the words around digits):
+//   - Its form: digit groups joined by blanks, hyphens or dots as the
+//     pattern allows, or by a hyphen set off by blanks between every two; a
+//     "+" or an area code in brackets or closed by one may begin it. A
+//     bracket before it is a mark, closed after it or not.
+//   - It splits no tied unit and follows no currency sign. A word of its
+//     kind glued before it ends before it as a blank would and labels it;
+//     after "T", "M" or "HP", which begin model codes as often, only a
+//     number from its area code on is one.
+//   - Rows. Its units are its parts between its joins. A row is a chain of
+//     lone units written alike (as long, with digits and marks in the same
+//     places) and joined alike. A candidate of units written alike beside a
+//     lone unit is a window of its row; a figure with a unit at its edge is
+//     none. The row is read whole and holds values (a) where they account
+//     for all of it: windows of the kind that begin as its values begin,
+//     figures of their own (a year, an expiry), and at an end a value
+//     written beyond or across it; (b) otherwise, under a word of the kind
+//     (labelled_by_kind_word), in each window that passes; (c) otherwise it
+//     is a row of figures.
+//   - A unit at its end that makes a range of hours with a figure across a
+//     mark belongs to the range, unless a word of its kind labels it.
+//   - Another reading that begins inside a value found, reaches past it and
+//     passes too is covered with it ("052 010-6152 5560").
+// Then the detector's own checks judge it as they would the same digits
+// standing alone with the same words around them.
 //
 // The work is bounded: candidates start inside the match and end at most
 // kLookInsideReach bytes past it; a row is read for at most kLongestRow
-// units (a longer one is a row of figures, and a look inside it ends at
-// once, as one where no value of the kind can begin within its reach); the
-// items around the looks of a pass are read once (Items). Pure functions of
-// a valid UTF-8 text; none fails.
+// units (a look inside a longer one ends at once, as one where no value of
+// the kind can begin within its reach); the items around the looks of a
+// pass are read once (Items). Pure functions of a valid UTF-8 text; none
+// fails.
 #pragma once
 
 #include <algorithm>
@@ -150,7 +138,6 @@ struct Reading {
   WrittenForm form;  // as far as it could be read
 };
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items);
-Reading read_in_place(std::string_view text, Span candidate, std::size_t floor = 0);
 
 // The row that `candidate`, read in its place from `floor` as a window of a
 // row, is a window of: its units in order (none where it is no window of a

@@ -70,37 +70,7 @@ bool time_goes_on_as_a_value(std::string_view text, std::size_t end, std::size_t
   }
 }
 
-// The join of a range of hours at `pos`: "-" or "~", or either set off by
-// blanks. Its length, or 0.
-std::size_t range_join_at(std::string_view text, std::size_t pos) {
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '~')) return 1;
-  return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '~') &&
-                 text[pos + 2] == ' '
-             ? 3
-             : 0;
-}
-
-// [from, from + 4) and [to, to + 4) are a range of hours.
-bool range_of_hours(std::string_view text, std::size_t from, std::size_t to) {
-  return is_time_range(text.substr(from, 4), text.substr(to, 4)) && !tied_before(text, from) &&
-         !tied_after(text, to + 4) && !carries_unit(text, Span{from, from + 4}) &&
-         !carries_unit(text, Span{to, to + 4});
-}
-
-}  // namespace
-
-std::size_t digits_from(std::string_view text, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < text.size() && end - pos <= kLongestGroup && is_ascii_digit(text[end])) ++end;
-  return end - pos;
-}
-
-std::size_t digits_before(std::string_view text, std::size_t pos) {
-  std::size_t start = pos;
-  while (start > 0 && pos - start <= kLongestGroup && is_ascii_digit(text[start - 1])) --start;
-  return pos - start;
-}
-
+// The number of parts of the time that the colon at `colon` joins, or 0.
 std::size_t time_parts_at(std::string_view text, std::size_t colon) {
   std::size_t start = colon - digits_before(text, colon);
   for (int back = 0; back < 3 && start >= 2 && text[start - 1] == ':' && is_ascii_digit(text[start - 2]); ++back)
@@ -123,6 +93,7 @@ std::size_t time_parts_at(std::string_view text, std::size_t colon) {
   return count;
 }
 
+// Whether the mark at `mark`, between two digits, ties them into one unit.
 bool mark_ties(std::string_view text, std::size_t mark) {
   switch (text[mark]) {
     case '-':
@@ -145,6 +116,77 @@ bool mark_ties(std::string_view text, std::size_t mark) {
     default:
       return false;
   }
+}
+
+// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
+// otherwise.
+int time_of_day(std::string_view hhmm) {
+  if (hhmm.size() != 4 || !std::all_of(hhmm.begin(), hhmm.end(), is_ascii_digit)) return -1;
+  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
+  const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+  return h <= 24 && m <= 59 ? h * 60 + m : -1;
+}
+
+// The join of a range of hours at `pos`: "-" or "~", or either set off by
+// blanks. Its length, or 0.
+std::size_t range_join_at(std::string_view text, std::size_t pos) {
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '~')) return 1;
+  return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '~') &&
+                 text[pos + 2] == ' '
+             ? 3
+             : 0;
+}
+
+// [from, from + 4) and [to, to + 4) are a range of hours.
+bool range_of_hours(std::string_view text, std::size_t from, std::size_t to) {
+  return is_time_range(text.substr(from, 4), text.substr(to, 4)) && !tied_before(text, from) &&
+         !tied_after(text, to + 4) && !carries_unit(text, Span{from, from + 4}) &&
+         !carries_unit(text, Span{to, to + 4});
+}
+
+// Room on either side of a group asked of, for what a look asks beside it:
+// a look's reach in bytes, and as many groups as a row that is read holds,
+// and one more.
+constexpr std::size_t kRoom = 512, kRoomGroups = kLongestRow + 1;
+constexpr std::size_t kFirstRead = 1536, kLongestRead = 16384;
+
+// What a stretch holds: digits, "+" and "(", and bytes that are none.
+constexpr auto kByteKinds = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = 1;
+  kinds['+'] = kinds['('] = 2;
+  return kinds;
+}();
+
+// Whether the eight bytes from `p` hold a digit, a "+" or a "(": most words
+// of a text hold none, and are passed over eight bytes at a time.
+bool holds_digit_or_mark(std::string_view text, std::size_t p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  std::uint64_t x = 0;
+  std::memcpy(&x, text.data() + p, 8);
+  auto has_zero = [&](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+  const std::uint64_t digits = x ^ (kOnes * '0');  // a digit's byte is below 10 here
+  return ((digits - kOnes * 10) & ~digits & kHighs) != 0 || has_zero(x ^ (kOnes * '+')) || has_zero(x ^ (kOnes * '('));
+}
+
+// The facts of an entry, as bits.
+enum : std::uint16_t {
+  kKnown = 1, kTiedBefore = 2, kTiedAfter = 4, kBracketBefore = 8, kSignBefore = 16, kUnitAfter = 32, kHours = 64,
+  kLone = 128
+};
+
+}  // namespace
+
+std::size_t digits_from(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && end - pos <= kLongestGroup && is_ascii_digit(text[end])) ++end;
+  return end - pos;
+}
+
+std::size_t digits_before(std::string_view text, std::size_t pos) {
+  std::size_t start = pos;
+  while (start > 0 && pos - start <= kLongestGroup && is_ascii_digit(text[start - 1])) --start;
+  return pos - start;
 }
 
 bool tied_before(std::string_view text, std::size_t pos) {
@@ -174,13 +216,6 @@ bool time_part_at(std::string_view text, std::size_t start) {
 
 bool time_part_until(std::string_view text, std::size_t end) {
   return end + 1 < text.size() && text[end] == ':' && is_ascii_digit(text[end + 1]) && mark_ties(text, end);
-}
-
-int time_of_day(std::string_view hhmm) {
-  if (hhmm.size() != 4 || !std::all_of(hhmm.begin(), hhmm.end(), is_ascii_digit)) return -1;
-  const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
-  const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-  return h <= 24 && m <= 59 ? h * 60 + m : -1;
 }
 
 bool is_time_range(std::string_view from, std::string_view to) {
@@ -222,41 +257,6 @@ bool edge_group_carries_unit(std::string_view text, Span span) {
   return carries_glued_unit(text, Span{first, first + digits_from(text, first)}) ||
          carries_glued_unit(text, Span{last - digits_before(text, last), last});
 }
-
-namespace {
-
-// Room on either side of a group asked of, for what a look asks beside it:
-// a look's reach in bytes, and as many groups as a row that is read holds,
-// and one more.
-constexpr std::size_t kRoom = 512, kRoomGroups = kLongestRow + 1;
-constexpr std::size_t kFirstRead = 1536, kLongestRead = 16384;
-
-// What a stretch holds: digits, "+" and "(", and bytes that are none.
-constexpr auto kByteKinds = [] {
-  std::array<unsigned char, 256> kinds{};
-  for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = 1;
-  kinds['+'] = kinds['('] = 2;
-  return kinds;
-}();
-
-// Whether the eight bytes from `p` hold a digit, a "+" or a "(": most words
-// of a text hold none, and are passed over eight bytes at a time.
-bool holds_digit_or_mark(std::string_view text, std::size_t p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  std::uint64_t x = 0;
-  std::memcpy(&x, text.data() + p, 8);
-  auto has_zero = [&](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
-  const std::uint64_t digits = x ^ (kOnes * '0');  // a digit's byte is below 10 here
-  return ((digits - kOnes * 10) & ~digits & kHighs) != 0 || has_zero(x ^ (kOnes * '+')) || has_zero(x ^ (kOnes * '('));
-}
-
-// The facts of an entry, as bits.
-enum : std::uint16_t {
-  kKnown = 1, kTiedBefore = 2, kTiedAfter = 4, kBracketBefore = 8, kSignBefore = 16, kUnitAfter = 32, kHours = 64,
-  kLone = 128
-};
-
-}  // namespace
 
 void Items::read_from(std::size_t from, std::size_t hi) {
   for (std::size_t p = from; p < hi;) {
@@ -399,8 +399,7 @@ bool Items::in_a_range_of_hours(Span figure) {
 
 bool Items::linked(std::size_t i, std::size_t join) const {
   const Entry &a = entries_[i], &b = entries_[i + 1];
-  return b.start == a.end() + join && a.length == b.length && text_[a.end()] == ' ' &&
-         (join == 1 || (text_[a.end() + 1] == '-' && text_[a.end() + 2] == ' '));
+  return b.start == a.end() + join && a.length == b.length && joined_by(text_, a.end(), join);
 }
 
 std::size_t Items::alike_before(std::size_t i, std::size_t join) {
@@ -447,9 +446,7 @@ bool Items::in_a_long_row(Span span, std::size_t reach) {
   const Entry& unit = entries_[i];
   for (std::size_t join : {std::size_t{1}, std::size_t{3}}) {
     const std::size_t step = unit.length + join, end = unit.end();
-    if (!(end + join < text_.size() && text_[end] == ' ' && (join == 1 || text_.substr(end, 3) == " - ") &&
-          is_ascii_digit(text_[end + join])))
-      continue;
+    if (!joined_by(text_, end, join) || !digit_at(text_, end + join)) continue;
     if (!(unit.facts & kLone)) return false;
     // The row goes on past `reach` (its groups from this one up to the
     // first that ends there), and holds more than kLongestRow with those

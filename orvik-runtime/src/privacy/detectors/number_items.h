@@ -22,13 +22,12 @@
 //   - Units (carries_unit). A figure with a unit glued to it, a currency or
 //     counter word after it, or a currency sign before it stands apart
 //     (number_words.h).
-//   - Joins (join_at). A blank, or a hyphen set off by blanks, joins the
+//   - Joins (joined_by). A blank, or a hyphen set off by blanks, joins the
 //     units of a row or of a value written in blank-joined units; a hyphen
-//     or slash set off by blanks is otherwise a mark between items.
-//
-// Items reads the groups of the text around a look once, with these
-// facts, for every look of a pass. Pure functions of a valid UTF-8 text;
-// none fails.
+//     or slash set off by blanks is otherwise a mark between items
+//     (spaced_mark_at).
+// Items reads the groups around a look once, with these facts, for every
+// look of a pass. Pure functions of a valid UTF-8 text; none fails.
 #pragma once
 
 #include <array>
@@ -49,15 +48,11 @@ inline bool digit_at(std::string_view text, std::size_t i) { return i < text.siz
 std::size_t digits_from(std::string_view text, std::size_t pos);
 std::size_t digits_before(std::string_view text, std::size_t pos);
 
-// Whether the mark at `mark`, between two digits, ties them into one unit.
-bool mark_ties(std::string_view text, std::size_t mark);
 // The digits starting at `pos` continue a unit begun before them; the
 // digits ending at `pos` go on in a unit after them.
 bool tied_before(std::string_view text, std::size_t pos);
 bool tied_after(std::string_view text, std::size_t pos);
 
-// The number of parts of the time that the colon at `colon` joins, or 0.
-std::size_t time_parts_at(std::string_view text, std::size_t colon);
 // A time's minutes or seconds, or the fraction of its seconds, begin at
 // `start`; a time's hours or minutes end at `end`.
 bool time_part_at(std::string_view text, std::size_t start);
@@ -65,9 +60,8 @@ bool time_part_until(std::string_view text, std::size_t end);
 // The digits starting at `start` are the fraction of a time's seconds.
 bool seconds_fraction_at(std::string_view text, std::size_t start);
 
-// Four ASCII digits that read as a time of day, hhmm, in minutes; -1
-// otherwise. Two of them, the second later, are a range of hours.
-int time_of_day(std::string_view hhmm);
+// Two sets of four ASCII digits that read as times of day, hhmm, the
+// second later: a range of hours.
 bool is_time_range(std::string_view from, std::string_view to);
 // The range of hours whose first four digits start at `from`, or whose
 // last four end at `end`; empty when there is none.
@@ -81,6 +75,11 @@ bool carries_unit(std::string_view text, Span figure);
 // The first or last group of `span` carries a glued unit or a sign.
 bool edge_group_carries_unit(std::string_view text, Span span);
 
+// A join of `size` bytes at `pos`: a blank (1), or a hyphen set off by
+// blanks (3).
+inline bool joined_by(std::string_view text, std::size_t pos, std::size_t size) {
+  return pos + size <= text.size() && text[pos] == ' ' && (size == 1 || (text[pos + 1] == '-' && text[pos + 2] == ' '));
+}
 // A mark set off by blanks (" - ", " / ") at `pos`: between items.
 inline bool spaced_mark_at(std::string_view text, std::size_t pos) {
   return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '/') &&
