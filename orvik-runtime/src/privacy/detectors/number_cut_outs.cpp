@@ -19,17 +19,15 @@ constexpr std::size_t kMostUnitsAcrossAnEnd = 2, kMostUnitsBeyondAnEnd = 3;
 // The fewest digits of any value of the numeric kinds (a service number).
 constexpr std::size_t kFewestDigitsOfAValue = 8;
 
-// The ends of a match's prefixes that a look tries: at most so many, as a
-// match holds fewer separators.
+// The ends of a match's prefixes that a look tries, longest first: each
+// follows a digit, and no value has so many digits.
 constexpr std::size_t kMostPrefixes = 64;
 struct PrefixEnds {
   std::array<std::size_t, kMostPrefixes> ends{};
   std::size_t count = 0;
-  const std::size_t* begin() const { return ends.data(); }
-  const std::size_t* end() const { return ends.data() + count; }
+  auto begin() const { return std::make_reverse_iterator(ends.begin() + static_cast<std::ptrdiff_t>(count)); }
+  auto end() const { return std::make_reverse_iterator(ends.begin()); }
 };
-
-bool found(Span s) { return s.end > s.start; }
 
 bool groups_within(std::size_t groups, bool plus, const CutOutBounds& bounds) {
   return groups >= bounds.min_groups && (groups <= bounds.max_groups || (plus && bounds.any_groups_after_plus));
@@ -149,7 +147,7 @@ std::size_t lone_units_along(std::string_view text, Span unit, std::size_t join,
   std::size_t n = 0;
   for (Span u = unit; n < kLongestRow; ++n) {
     u = forward ? lone_unit_after(text, u, join, items) : lone_unit_before(text, u, join, 0, items);
-    if (!found(u)) break;
+    if (!u.matched()) break;
   }
   return n;
 }
@@ -234,27 +232,18 @@ bool within(std::string_view s, const CutOutBounds& bounds) {
 }
 
 PrefixEnds prefix_ends(std::string_view text, Span match, std::string_view separators, const CutOutBounds& bounds) {
-  // Collected shortest first into a ring that keeps the longest, then
-  // handed out longest first.
-  std::array<std::size_t, kMostPrefixes> found{};
-  std::size_t total = 0;
+  PrefixEnds out;
   const bool plus = match.start < text.size() && text[match.start] == '+';
   std::size_t digits = 0, groups = 0;
-  for (std::size_t p = match.start; p < match.end; ++p) {
+  for (std::size_t p = match.start; p < match.end && digits <= bounds.max_digits; ++p) {
     if (is_ascii_digit(text[p])) {
       ++digits;
       if (p == match.start || !is_ascii_digit(text[p - 1])) ++groups;
-      if (digits > bounds.max_digits) break;
-      continue;
+    } else if (p > match.start && is_ascii_digit(text[p - 1]) && separators.find(text[p]) != std::string_view::npos &&
+               digits >= bounds.min_digits && groups_within(groups, plus, bounds) && out.count < kMostPrefixes) {
+      out.ends[out.count++] = p;
     }
-    if (p > match.start && is_ascii_digit(text[p - 1]) &&
-        separators.find(text[p]) != std::string_view::npos && digits >= bounds.min_digits &&
-        groups_within(groups, plus, bounds))
-      found[total++ % kMostPrefixes] = p;
   }
-  PrefixEnds out;
-  out.count = std::min(total, kMostPrefixes);
-  for (std::size_t i = 0; i < out.count; ++i) out.ends[i] = found[(total - 1 - i) % kMostPrefixes];
   return out;
 }
 
@@ -426,16 +415,15 @@ Span without_trailing_hours(std::string_view text, Span span) {
   return own.start < own.end ? own : Span{};
 }
 
-// The row of which a candidate read as a window of a row is a window.
+// The row of which a candidate read as a window of a row is a window: its
+// units, none where it holds more than kLongestRow (a row of figures).
 struct Row {
   std::array<Span, kLongestRow> units{};
   std::size_t count = 0;
   std::size_t window = 0;  // units in a window
-  bool too_long = false;   // more units than kLongestRow: a row of figures
-  // The starts of the units written otherwise that go on the chain before
-  // its first unit, nearest first, and the ends of those after its last.
-  std::array<std::size_t, kMostUnitsBeyondAnEnd> beyond_before{}, beyond_after{};
-  std::size_t beyond_before_count = 0, beyond_after_count = 0;
+  bool too_long = false;
+  std::size_t floor = 0;   // no unit before it is read before this
+  bool marked = false;     // the window begins with "+" or a bracketed area code: nothing goes before it
 };
 
 // The values at a row's ends, of any kind, that its reading asks of:
@@ -449,148 +437,111 @@ struct RowEnds {
 };
 
 Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, Items& items) {
-  Row row;
-  if (form.units < 2 || form.units > kLongestRow) {
-    row.too_long = form.units > kLongestRow;
-    return row;
-  }
+  Row row{.floor = floor, .marked = form.marked};
+  row.too_long = form.units > kLongestRow;
+  if (form.units < 2 || row.too_long) return row;
+  const std::size_t size = form.first_unit.size(), step = size + form.unit_join, start = form.first_unit.start;
+  // The lone units before it, none before `floor`, and after it.
+  const std::size_t before =
+      form.marked ? 0
+                  : std::min(lone_units_along(text, form.first_unit, form.unit_join, false, items),
+                             start >= floor ? (start - floor) / step : 0);
+  const std::size_t after = lone_units_along(text, form.last_unit, form.unit_join, true, items);
+  if ((row.too_long = before + form.units + after > kLongestRow)) return row;
   row.window = form.units;
-  const std::size_t size = form.first_unit.size(), step = size + form.unit_join;
-  if (!form.marked) {
-    // The lone units before it, none before `floor`.
-    const std::size_t start = form.first_unit.start;
-    const std::size_t before = std::min(lone_units_along(text, form.first_unit, form.unit_join, false, items),
-                                        start >= floor ? (start - floor) / step : 0);
-    if (before + form.units > kLongestRow) {
-      row.too_long = true;
-      return row;
-    }
-    for (std::size_t i = before; i > 0; --i) row.units[row.count++] = Span{start - i * step, start - i * step + size};
-  }
+  for (std::size_t i = before; i > 0; --i) row.units[row.count++] = Span{start - i * step, start - i * step + size};
   // The candidate's own units, split at its unit joins (not the blank after
   // an area code's bracket, which is part of the first).
   row.units[row.count++] = form.first_unit;
   for (std::size_t p = form.first_unit.end; p < form.end;) {
-    const std::size_t start = p + form.unit_join;
-    p = unit_end(text, form, start);
-    row.units[row.count++] = Span{start, p};
-  }
-  const std::size_t after = lone_units_along(text, form.last_unit, form.unit_join, true, items);
-  if (row.count + after > kLongestRow) {
-    row.too_long = true;
-    return row;
+    const std::size_t unit_start = p + form.unit_join;
+    p = unit_end(text, form, unit_start);
+    row.units[row.count++] = Span{unit_start, p};
   }
   for (std::size_t i = 1; i <= after; ++i)
     row.units[row.count++] = Span{form.last_unit.start + i * step, form.last_unit.start + i * step + size};
-  if (!form.marked)
-    for (std::size_t at = row.units[0].start; row.beyond_before_count < kMostUnitsBeyondAnEnd;) {
-      at = unit_start_before(text, at, floor);
-      if (at == std::string_view::npos) break;
-      row.beyond_before[row.beyond_before_count++] = at;
-    }
-  for (std::size_t at = row.units[row.count - 1].end; row.beyond_after_count < kMostUnitsBeyondAnEnd;) {
-    at = unit_end_after(text, at);
-    if (at == std::string_view::npos) break;
-    row.beyond_after[row.beyond_after_count++] = at;
-  }
   return row;
 }
 
 RowEnds row_ends(std::string_view text, const Row& row, const RowReading& reading) {
-  RowEnds ends;
+  // The starts of the units written otherwise that go on the chain before
+  // the row's first unit, nearest first, and the ends of those after its
+  // last.
+  std::array<std::size_t, kMostUnitsBeyondAnEnd> before{}, after{};
+  std::size_t befores = 0, afters = 0;
   const std::size_t n = row.count;
+  for (std::size_t at = row.units[0].start;
+       !row.marked && befores < before.size() && (at = unit_start_before(text, at, row.floor)) != Span::npos;)
+    before[befores++] = at;
+  for (std::size_t at = row.units[n - 1].end; afters < after.size() && (at = unit_end_after(text, at)) != Span::npos;)
+    after[afters++] = at;
+  RowEnds ends;
   auto any_judge = [&](Span span) {
-    for (ValueJudge judge : reading.values_across_ends)
-      if (judge(text, span)) return true;
-    return false;
+    return std::any_of(reading.values_across_ends.begin(), reading.values_across_ends.end(),
+                       [&](ValueJudge judge) { return judge(text, span); });
   };
-  for (std::size_t b = 0; b < row.beyond_before_count && !ends.value_before; ++b)
-    ends.value_before = any_judge(Span{row.beyond_before[b], row.units[0].start - 1});
-  for (std::size_t b = 0; b < row.beyond_after_count && !ends.value_after; ++b)
-    ends.value_after = any_judge(Span{row.units[n - 1].end + 1, row.beyond_after[b]});
+  for (std::size_t b = 0; b < befores && !ends.value_before; ++b)
+    ends.value_before = any_judge(Span{before[b], row.units[0].start - 1});
+  for (std::size_t b = 0; b < afters && !ends.value_after; ++b)
+    ends.value_after = any_judge(Span{row.units[n - 1].end + 1, after[b]});
   for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k) {
-    for (std::size_t b = 0; b < row.beyond_before_count; ++b)
-      if (any_judge(Span{row.beyond_before[b], row.units[k - 1].end})) {
-        ends.across_first |= 1u << k;
-        break;
-      }
-    for (std::size_t b = 0; b < row.beyond_after_count; ++b)
-      if (any_judge(Span{row.units[n - k].start, row.beyond_after[b]})) {
-        ends.across_last |= 1u << k;
-        break;
-      }
+    for (std::size_t b = 0; b < befores && !(ends.across_first & (1u << k)); ++b)
+      if (any_judge(Span{before[b], row.units[k - 1].end})) ends.across_first |= 1u << k;
+    for (std::size_t b = 0; b < afters && !(ends.across_last & (1u << k)); ++b)
+      if (any_judge(Span{row.units[n - k].start, after[b]})) ends.across_last |= 1u << k;
   }
   return ends;
 }
 
+// The windows of the kind in an account of the whole row: `own` marks
+// those that begin as its values begin and pass. An account may also hold
+// figures of their own and values written across an end, and beside the
+// windows a value written wholly beyond the first or last unit. The values
+// at the ends, whose checks cost most, are asked for only when some window
+// is not yet accounted for, unless `known_ends` gives them.
 std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row& row, const RowReading& reading,
                                                 const std::array<bool, kLongestRow>& own, const RowEnds* known_ends) {
   const std::size_t n = row.count, w = row.window;
-  // The pieces that may begin at each unit, by their length in units: a
-  // window of the kind (bit w), a figure of its own (bit 1), and the units
-  // of a value written across an end.
-  // `other` marks the lengths of pieces other than the kind's windows.
-  std::array<std::uint32_t, kLongestRow + 1> pieces{}, other{};
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + w <= n && own[i]) pieces[i] |= 1u << w;
-    const Span unit = row.units[i];
-    if (reading.figure_of_its_own != nullptr && reading.figure_of_its_own(text.substr(unit.start, unit.size())))
-      other[i] |= 1u << 1;
-  }
-  RowEnds ends;
-  auto apply = [&](const RowEnds& e) {
-    ends = e;
-    other[0] |= e.across_first;
-    for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k)
-      if (e.across_last & (1u << k)) other[n - k] |= 1u << k;
-  };
-  if (known_ends != nullptr) apply(*known_ends);
-  // The windows that an account of the row holds, with the pieces known. A
-  // value written wholly beyond the row's first or last unit, ending or
-  // beginning right beside it, is something else beside its windows too.
-  auto accounts = [&] {
-    // from_start[i][b]: the units before i are accounted for, with (b = 1)
-    // or without a piece other than the kind's windows; to_end[i][b]: the
-    // units from i on.
-    std::array<std::array<bool, 2>, kLongestRow + 1> from_start{}, to_end{};
-    from_start[0][0] = true;
-    from_start[0][1] = ends.value_before;
-    to_end[n][0] = true;
-    to_end[n][1] = ends.value_after;
+  bool all = true;
+  auto accounts = [&](const RowEnds& ends) {
+    // other[i]: bit k where a piece other than a window covers the k units
+    // from i.
+    std::array<std::uint32_t, kLongestRow> other{};
     for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t b = 0; b < 2; ++b) {
-        if (!from_start[i][b]) continue;
-        for (std::size_t k = 1; i + k <= n; ++k) {
-          if (pieces[i] & (1u << k)) from_start[i + k][b] = true;
-          if (other[i] & (1u << k)) from_start[i + k][1] = true;
-        }
-      }
-    for (std::size_t i = n; i-- > 0;)
+      if (reading.figure_of_its_own != nullptr &&
+          reading.figure_of_its_own(text.substr(row.units[i].start, row.units[i].size())))
+        other[i] = 1u << 1;
+    other[0] |= ends.across_first;
+    for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k)
+      if (ends.across_last & (1u << k)) other[n - k] |= 1u << k;
+    // from[i] (to[i]): bit 0 where the units before i (from i on) are
+    // accounted for by windows alone, bit 1 where with another piece.
+    std::array<unsigned, kLongestRow + 1> from{}, to{};
+    from[0] = ends.value_before ? 3 : 1;
+    to[n] = ends.value_after ? 3 : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + w <= n && own[i]) from[i + w] |= from[i];
       for (std::size_t k = 1; i + k <= n; ++k)
-        for (std::size_t b = 0; b < 2; ++b) {
-          if (!to_end[i + k][b]) continue;
-          if (pieces[i] & (1u << k)) to_end[i][b] = true;
-          if (other[i] & (1u << k)) to_end[i][1] = true;
-        }
+        if ((other[i] & (1u << k)) && from[i] != 0) from[i + k] |= 2;
+    }
+    for (std::size_t i = n; i-- > 0;) {
+      if (i + w <= n && own[i]) to[i] |= to[i + w];
+      for (std::size_t k = 1; i + k <= n; ++k)
+        if ((other[i] & (1u << k)) && to[i + k] != 0) to[i] |= 2;
+    }
     std::array<bool, kLongestRow> accounted{};
-    bool all = true;
+    all = true;
     for (std::size_t i = 0; i + w <= n; ++i) {
       if (!own[i]) continue;
-      for (std::size_t before = 0; before < 2 && !accounted[i]; ++before)
-        for (std::size_t after = 0; after < 2 && !accounted[i]; ++after)
-          accounted[i] = from_start[i][before] && to_end[i + w][after] &&
-                         (reading.windows_alone_make_values || before == 1 || after == 1);
+      accounted[i] = from[i] != 0 && to[i + w] != 0 &&
+                     (reading.windows_alone_make_values || ((from[i] | to[i + w]) & 2) != 0);
       all = all && accounted[i];
     }
-    return std::pair{accounted, all};
+    return accounted;
   };
-  // More pieces only add accounts: the values at the row's ends, whose
-  // checks cost most, are asked for only when some window is not yet
-  // accounted for.
-  if (known_ends != nullptr) return accounts().first;
-  if (auto [accounted, all] = accounts(); all) return accounted;
-  apply(row_ends(text, row, reading));
-  return accounts().first;
+  if (known_ends != nullptr) return accounts(*known_ends);
+  const auto accounted = accounts(RowEnds{});
+  return all ? accounted : accounts(row_ends(text, row, reading));
 }
 
 std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, FunctionRef<bool()> kind_word,
@@ -598,8 +549,8 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   std::vector<Span> values;
   if (row.too_long || row.window == 0 || row.count < row.window) return values;
   const std::size_t windows = row.count - row.window + 1;
-  auto window_span = [&](std::size_t first) {
-    return Span{row.units[first].start, row.units[first + row.window - 1].end};
+  auto windows_span = [&](std::size_t first, std::size_t last) {
+    return Span{row.units[first].start, row.units[last + row.window - 1].end};
   };
   auto checks = [&](Span span) {
     return within(text.substr(span.start, span.size()), form.bounds) && !holds_range_of_hours(text, span) &&
@@ -607,39 +558,32 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   };
   std::array<signed char, kLongestRow> judged{};  // 0 not yet, 1 passes, -1 fails
   auto passing = [&](std::size_t first) {
-    if (judged[first] == 0) judged[first] = checks(window_span(first)) ? 1 : -1;
+    if (judged[first] == 0) judged[first] = checks(windows_span(first, first)) ? 1 : -1;
     return judged[first] > 0;
   };
-  std::array<bool, kLongestRow> taken{}, begins{};
+  std::array<bool, kLongestRow> own{}, begins{};
   bool begins_so = false;
   for (std::size_t first = 0; first < windows; ++first) {
     const Span unit = row.units[first];
-    begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
-    begins_so = begins_so || begins[first];
+    begins_so |= begins[first] = form.rows.may_begin(text.substr(unit.start, unit.size()));
   }
   // The row's own account. Where only a value at its ends could make one,
   // those are asked first: most rows have none, and the windows' checks cost
   // more.
   const bool needs_ends = !form.rows.windows_alone_make_values && form.rows.figure_of_its_own == nullptr;
-  RowEnds ends;
-  if (needs_ends && begins_so && (row.beyond_before_count > 0 || row.beyond_after_count > 0))
-    ends = row_ends(text, row, form.rows);
+  const RowEnds ends = needs_ends && begins_so ? row_ends(text, row, form.rows) : RowEnds{};
   if (begins_so && (!needs_ends || ends.any())) {
-    std::array<bool, kLongestRow> own{};
     bool any = false;
-    for (std::size_t first = 0; first < windows; ++first) {
-      own[first] = begins[first] && passing(first);
-      any = any || own[first];
-    }
-    if (any) taken = accounted_windows(text, row, form.rows, own, needs_ends ? &ends : nullptr);
+    for (std::size_t first = 0; first < windows; ++first) any |= own[first] = begins[first] && passing(first);
+    const auto taken = any ? accounted_windows(text, row, form.rows, own, needs_ends ? &ends : nullptr)
+                           : std::array<bool, kLongestRow>{};
     // Windows that overlap, in different accounts: either may be the value.
     for (std::size_t first = 0; first < windows; ++first) {
       if (!taken[first]) continue;
-      const Span window = window_span(first);
-      if (!values.empty() && values.back().end > window.start)
-        values.back().end = window.end;
+      if (!values.empty() && values.back().end > row.units[first].start)
+        values.back().end = windows_span(first, first).end;
       else
-        values.push_back(window);
+        values.push_back(windows_span(first, first));
     }
     if (!values.empty()) return values;
   }
@@ -647,18 +591,14 @@ std::vector<Span> row_values(std::string_view text, const Row& row, const ValueF
   // covered together where the kind's windows alone make values, and is
   // otherwise one value only where it passes as one.
   if ((form.rows.every_value_begins_so && !begins_so) || !kind_word()) return values;
-  for (std::size_t first = 0; first < windows; ++first) taken[first] = passing(first);
-  for (std::size_t first = 0; first < windows;) {
-    if (!taken[first]) {
-      ++first;
-      continue;
-    }
+  for (std::size_t first = 0; first < windows; ++first) {
+    if (!passing(first)) continue;
     std::size_t last = first;
     for (std::size_t next = first + 1; next < windows && next < last + row.window; ++next)
-      if (taken[next]) last = next;
-    const Span chain{row.units[first].start, row.units[last + row.window - 1].end};
-    if (last == first || form.rows.windows_alone_make_values || checks(chain)) values.push_back(chain);
-    first = last + 1;
+      if (passing(next)) last = next;
+    if (last == first || form.rows.windows_alone_make_values || checks(windows_span(first, last)))
+      values.push_back(windows_span(first, last));
+    first = last;
   }
   return values;
 }
@@ -685,7 +625,7 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   // window of the row read from its start; only one of units written
   // otherwise may begin here.
   const Span unit{start, start + first};
-  return !found(lone_unit_before(text, unit, join, floor, items)) ||
+  return !lone_unit_before(text, unit, join, floor, items).matched() ||
          unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, items);
 }
 
@@ -718,8 +658,8 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, 
   reading.beside_range_of_hours = alike && ((!form.marked && items.in_a_range_of_hours(form.first_unit)) ||
                                             items.in_a_range_of_hours(form.last_unit));
   reading.one_value = true;
-  const bool lone_before = !form.marked && found(lone_unit_before(text, form.first_unit, form.unit_join, floor, items));
-  reading.window_of_row = alike && (lone_before || found(lone_unit_after(text, form.last_unit, form.unit_join, items)));
+  const bool lone_before = !form.marked && lone_unit_before(text, form.first_unit, form.unit_join, floor, items).matched();
+  reading.window_of_row = alike && (lone_before || lone_unit_after(text, form.last_unit, form.unit_join, items).matched());
   // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
   // 4690 3075 3500원"), nor the end of a value written across a row's end
   // ("3453 451129 08127원" after "5190 3863 1668 8581"); after a value's own

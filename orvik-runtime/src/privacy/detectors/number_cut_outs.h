@@ -62,6 +62,8 @@
 
 namespace orvik_runtime::privacy::detectors::cut_outs {
 
+using common::FunctionRef;
+
 // Bytes past the end of a rejected match that a look inside it reads: more
 // than the longest match, starting inside it, of the telephone pattern (27
 // characters), the card pattern (38) or the grouped account pattern (34),
@@ -72,47 +74,41 @@ inline constexpr std::size_t kLookInsideReach = 128;
 // room for "휴대폰 번호: " or "카드 2장: ".
 inline constexpr std::size_t kKindWordReach = 32;
 
-using common::FunctionRef;
-
-// What a candidate can be at all, tested before its checks run: the number
-// of ASCII digits and of groups of them; after "+" any number of groups
-// when `any_groups_after_plus` is set.
+// What a candidate can be at all, tested before its checks run: its ASCII
+// digits and groups of them; after "+" any number of groups where
+// `any_groups_after_plus`.
 struct CutOutBounds {
   std::size_t min_digits = 0, max_digits = 0;
   std::size_t min_groups = 1, max_groups = 0;
   bool any_groups_after_plus = false;
 };
 
-// A detector's checks on a candidate: true when `span` of `text` is a value
-// of its kind.
+// A detector's checks: `span` of `text` is a value of its kind.
 using ValueJudge = bool (*)(std::string_view text, Span span);
 
 // How a kind's row of values is told from a row of figures.
 struct RowReading {
-  // Whether a value of the kind can begin with `first_unit` (a card's
-  // issuer digits, a telephone number's area code).
+  // A value of the kind can begin with `first_unit` (a card's issuer
+  // digits, a telephone number's area code) ...
   bool (*may_begin)(std::string_view first_unit) = nullptr;
-  // Whether every value of the kind begins so, also under a word of its
-  // kind (a card does; a telephone number after "연락처" may not).
+  // ... and every one does, under a word of its kind too (a card does; a
+  // telephone number after "연락처" may not).
   bool every_value_begins_so = false;
-  // Whether the kind's windows side by side alone account for a row (cards,
-  // which a checksum tells from figures), or a row also needs something
-  // else (service numbers are written like times of day). Under a label it
-  // also tells whether overlapping windows are covered together.
+  // The kind's windows side by side alone account for a row (cards, which a
+  // checksum tells from figures), or a row also needs something else
+  // (service numbers are written like times of day); under a label,
+  // overlapping windows are then covered together.
   bool windows_alone_make_values = false;
-  // Whether the unit stands apart from the values beside it (a year, an
-  // expiry) rather than making a row with them.
+  // The unit stands apart from the values beside it (a year, an expiry).
   bool (*figure_of_its_own)(std::string_view unit) = nullptr;
-  // The checks of the values, of any kind, that may be written across an
-  // end of the row.
+  // The checks of the values, of any kind, written across a row's end.
   std::span<const ValueJudge> values_across_ends;
 };
 
-// What makes a cut-out one written value for a detector: its bounds, the
-// words of its kind that may label a row of it, and how its rows are read.
+// What makes a cut-out one written value for a detector.
 struct ValueForm {
   CutOutBounds bounds;
-  std::span<const std::string_view> kind_words;
+  std::span<const std::string_view> kind_words;  // that may label a row of it
   RowReading rows;
 };
 
@@ -139,11 +135,9 @@ struct Reading {
 };
 Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, Items& items);
 
-// The row that `candidate`, read in its place from `floor` as a window of a
-// row, is a window of: its units in order (none where it is no window of a
-// row, and none where the row is longer than kLongestRow: `too_long`), and
-// the values it holds by the rules of rows, `passes` being the detector's
-// checks on a window.
+// The row that `candidate`, read in its place from `floor`, is a window of:
+// its units (none where it is no window, or the row is `too_long`), and the
+// values it holds, `passes` being the detector's checks on a window.
 struct RowAround {
   std::vector<Span> units;
   bool too_long = false;
@@ -152,16 +146,16 @@ struct RowAround {
 RowAround row_around(std::string_view text, Span candidate, std::size_t floor, const ValueForm& form,
                      FunctionRef<bool(Span)> passes);
 
-// Whether a value of `form` can begin at the digit group starting at
-// `start`: not where it would split a unit, nor inside a row of lone units
-// written alike (one at or after `floor` before it) but before a unit
-// written otherwise within a value's reach. A look passes over the others.
+// A value of `form` may begin at the group starting at `start`: it splits
+// no unit, and no lone unit written alike (at or after `floor`) stands
+// before it but where a unit written otherwise follows within a value's
+// reach. A look passes over the others.
 bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& form, std::size_t floor, Items& items);
 
 // A word of `words` labels the row starting at `pos`: it lies within
 // kKindWordReach bytes before it on its line, or is glued to it ("TEL1588
-// 1200"), and only what number_words lets stand between a label and its
-// row stands between; a particle may be glued to the word ("카드는").
+// 1200"), with only what number_words lets stand between a label and its
+// row between; a particle may be glued to the word ("카드는").
 bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<const std::string_view> words);
 
 // The digits at `span` reach into an item beside a value: a mark set off
@@ -171,19 +165,19 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
 bool reaches_into_another_item(std::string_view text, Span span);
 
 // What an ordinary match that the checks took, but that reaches into
-// another item, stands for once the look inside found `found` (values found
-// beside it by other detectors may be among them): nothing where they
-// account for it (they cover some of it, and each stretch they leave out is
-// an item of its own with too few digits for any value: a time's part or a
-// figure with a unit at an edge, or digits across a mark). Otherwise a
-// time's minutes or seconds at its start are left out (never a value's
-// group: "01:03:02 5190 9721" holds no "02 5190 9721"), and what is left
-// stands where it passes `checks`. Hours at its end are left out where the
-// rest passes, and otherwise stay covered with it ("9399 95 2065447 08:00").
+// another item, stands for once the look inside found `found` (values of
+// other detectors may be among them): nothing where they account for it
+// (they cover some of it, and each stretch they leave out is an item with
+// too few digits for a value: a time's part or a figure with a unit at an
+// edge, or digits across a mark). Otherwise a time's minutes or seconds at
+// its start are left out (never a value's group: "01:03:02 5190 9721"
+// holds no "02 5190 9721"), and what is left stands where it passes
+// `checks`; so do hours at its end, which otherwise stay covered with it
+// ("9399 95 2065447 08:00").
 Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, FunctionRef<bool(Span)> checks);
 
-// The values found along a text, for the accounting of matches: those that
-// may overlap a match, whatever the order of the matches asked.
+// The values found along a text, added in about the order of their starts:
+// those that may overlap a match, whatever the order of the matches asked.
 class ValuesAlong {
  public:
   void add(Span value) {
@@ -196,8 +190,7 @@ class ValuesAlong {
     for (; *next < results.size(); ++*next)
       add(Span{static_cast<std::size_t>(results[*next].start), static_cast<std::size_t>(results[*next].end)});
   }
-  // The values that may overlap `match`: none before them reaches past its
-  // start (the values are added in about the order of their starts).
+  // Those from the first after which a value reaches past `match`'s start.
   std::span<const Span> near(Span match) const {
     const auto first = std::upper_bound(reaches_.begin(), reaches_.end(), match.start) - reaches_.begin();
     return std::span<const Span>(values_).subspan(static_cast<std::size_t>(first));
@@ -208,15 +201,13 @@ class ValuesAlong {
   std::vector<std::size_t> reaches_;  // the furthest end up to each value
 };
 
-// Looks inside `rejected` and the matches that follow it up to its end.
-//   find(pos, m):  the next match of the pattern at or after `pos` that
-//                  ends within kLookInsideReach bytes past `rejected`, into
-//                  `m`; false when none.
-//   judge(m):      the detector's own checks on a candidate.
-//   report(m):     reports a value found.
-// A value found ends the look there; the look goes on after it, and the
-// units it holds are no units of a row read later. With `whole_first`, the
-// match itself is judged first: one that the ordinary checks took but that
+// Looks inside `rejected` and the matches that follow it up to its end:
+// find(pos, m) sets `m` to the next match of the pattern at or after `pos`
+// that ends within kLookInsideReach bytes past `rejected` (false: none),
+// judge(m) is the detector's checks, report(m) reports a value found. A
+// value found ends the look there; it goes on after it, and the units the
+// value holds are no units of a row read later. With `whole_first`, the
+// match itself is judged first: one the ordinary checks took but that
 // reaches into another item may be one written value ("010 - 1234 -
 // 5678"); one they rejected never is, their checks being the looser.
 void look_inside_rejected(std::string_view text, Span rejected, std::string_view separators, const ValueForm& form,

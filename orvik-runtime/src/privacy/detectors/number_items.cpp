@@ -11,19 +11,17 @@ namespace {
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Groups are compared by length; any group longer than a value's digits
-// compares the same, so counting stops there.
+// Groups longer than a value's digits compare the same: counting stops.
 constexpr std::size_t kLongestGroup = 20;
 
-// A comma at `comma` separates thousands: one to three digits before it,
-// exactly three after it.
+// A comma between thousands: one to three digits before it, three after.
 bool thousands_comma(std::string_view text, std::size_t comma) {
   const std::size_t before = digits_before(text, comma);
   return before >= 1 && before <= 3 && digits_from(text, comma + 1) == 3;
 }
 
-// The digits ending at `end` go on past a hyphen or a dot, or those
-// starting at `start` come after more: part of a longer written value.
+// The digits ending at `end` (starting at `start`) go on past (come after)
+// a hyphen or a dot and more digits: part of a longer written value.
 bool continues_after(std::string_view text, std::size_t end) {
   return end < text.size() && (text[end] == '-' || text[end] == '.') && digit_at(text, end + 1);
 }
@@ -31,8 +29,7 @@ bool continues_before(std::string_view text, std::size_t start) {
   return start >= 2 && (text[start - 1] == '-' || text[start - 1] == '.') && is_ascii_digit(text[start - 2]);
 }
 
-// The digits ending at `end` are two after a colon and a digit: the last
-// part of something written as a time ("00" of "09:00").
+// The two digits ending at `end` follow a colon and a digit ("00" of "09:00").
 bool after_a_time_part(std::string_view text, std::size_t end) {
   return end >= 4 && digits_before(text, end) == 2 && text[end - 3] == ':' && is_ascii_digit(text[end - 4]);
 }
@@ -127,8 +124,8 @@ int time_of_day(std::string_view hhmm) {
   return h <= 24 && m <= 59 ? h * 60 + m : -1;
 }
 
-// The join of a range of hours at `pos`: "-" or "~", or either set off by
-// blanks. Its length, or 0.
+// The length of a range of hours' join at `pos` ("-" or "~", or either set
+// off by blanks), or 0.
 std::size_t range_join_at(std::string_view text, std::size_t pos) {
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '~')) return 1;
   return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '~') &&
