@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
+#include <utility>
 
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_words.h"
@@ -38,6 +38,19 @@ bool shaped_as_area_code(std::string_view digits) {
   return digits.size() >= 2 && digits.size() <= 4 && digits[0] == '0';
 }
 
+// The characters from `other` on are written like those of `unit`: digits
+// where it has digits, its marks where it has marks ("0740-1730" and
+// "1640-2120").
+bool written_alike(std::string_view text, Span unit, std::size_t other) {
+  const char* x = text.data() + unit.start;
+  const char* y = text.data() + other;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const bool digit = static_cast<unsigned char>(x[i] - '0') < 10;
+    if (digit ? static_cast<unsigned char>(y[i] - '0') >= 10 : x[i] != y[i]) return false;
+  }
+  return true;
+}
+
 // Reads `candidate` as [+] [(digits) [blank] | digits ) [blank]] digits
 // (join digits)*, each join a blank, a hyphen or a dot, or a hyphen set off
 // by blanks between every two groups ("010 - 1234 - 5678"); false when it
@@ -69,7 +82,11 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
   }
   std::size_t unit_start = form.start;
   auto end_unit = [&](std::size_t at, std::size_t join) {
-    if (form.units++ == 0) form.first_unit = Span{unit_start, at};
+    const Span unit{unit_start, at};
+    if (form.units++ == 0) form.first_unit = unit;
+    form.alike =
+        form.alike && unit.size() == form.first_unit.size() && written_alike(text, form.first_unit, unit.start);
+    form.last_unit = unit;
     unit_start = at + join;
   };
   bool spaced = false;
@@ -105,37 +122,20 @@ bool read_form(std::string_view text, Span candidate, WrittenForm& form) {
   if (bracketed && e < text.size() && text[e] == ')') bracketed = false;
   if (form.groups == 0 || bracketed || p != e) return false;
   if (spaced) form.unit_join = 3;
-  if (form.units++ == 0) form.first_unit = Span{unit_start, e};
-  form.last_unit = Span{unit_start, e};
+  end_unit(e, 0);
   return true;
 }
 
-// The characters from `other` on are written like those of `unit`: digits
-// where it has digits, its marks where it has marks ("0740-1730" and
-// "1640-2120").
-bool written_alike(std::string_view text, Span unit, std::size_t other) {
-  const char* x = text.data() + unit.start;
-  const char* y = text.data() + other;
-  for (std::size_t i = 0; i < unit.size(); ++i) {
-    const bool digit = static_cast<unsigned char>(x[i] - '0') < 10;
-    if (digit ? static_cast<unsigned char>(y[i] - '0') >= 10 : x[i] != y[i]) return false;
-  }
-  return true;
-}
-
-// The lone unit written like `unit` right before it (after it), joined to
-// it by a join of `join` bytes, none before `floor`; empty when there is
+// The lone unit written like `unit` right after it (before it, none before
+// `floor`), joined to it by a join of `join` bytes; empty when there is
 // none.
-Span lone_unit_before(std::string_view text, Span unit, std::size_t join, std::size_t floor, Items& items) {
-  if (unit.start < unit.size() + join + floor || !joined_by(text, unit.start - join, join)) return {};
-  const Span before{unit.start - join - unit.size(), unit.start - join};
-  return written_alike(text, unit, before.start) && items.lone(before) ? before : Span{};
-}
-Span lone_unit_after(std::string_view text, Span unit, std::size_t join, Items& items) {
-  const Span after{unit.end + join, unit.end + join + unit.size()};
-  return after.end <= text.size() && joined_by(text, unit.end, join) && written_alike(text, unit, after.start) &&
-                 items.lone(after)
-             ? after
+Span lone_unit_beside(std::string_view text, Span unit, std::size_t join, bool after, std::size_t floor, Items& items) {
+  if (after ? unit.end + join + unit.size() > text.size() : unit.start < unit.size() + join + floor) return {};
+  const Span beside = after ? Span{unit.end + join, unit.end + join + unit.size()}
+                            : Span{unit.start - join - unit.size(), unit.start - join};
+  return joined_by(text, after ? unit.end : beside.end, join) && written_alike(text, unit, beside.start) &&
+                 items.lone(beside)
+             ? beside
              : Span{};
 }
 
@@ -145,31 +145,8 @@ Span lone_unit_after(std::string_view text, Span unit, std::size_t join, Items& 
 std::size_t lone_units_along(std::string_view text, Span unit, std::size_t join, bool forward, Items& items) {
   if (const std::size_t n = items.alike_along(unit, join, forward); n != std::string_view::npos) return n;
   std::size_t n = 0;
-  for (Span u = unit; n < kLongestRow; ++n) {
-    u = forward ? lone_unit_after(text, u, join, items) : lone_unit_before(text, u, join, 0, items);
-    if (!u.matched()) break;
-  }
+  for (Span u = unit; n < kLongestRow && (u = lone_unit_beside(text, u, join, forward, 0, items)).matched();) ++n;
   return n;
-}
-
-// The end of the unit of `form` that starts at `start`: the next blank
-// (every blank of a value joins its units) or the value's end.
-std::size_t unit_end(std::string_view text, const WrittenForm& form, std::size_t start) {
-  std::size_t p = start;
-  while (p < form.end && text[p] != ' ') ++p;
-  return p;
-}
-
-// Every unit of `form` is written like its first ("4532 0151 1283 0366",
-// not "3456 230123 83603" or "010 1234 5678").
-bool units_written_alike(std::string_view text, const WrittenForm& form) {
-  const Span first = form.first_unit;
-  for (std::size_t p = first.end; p < form.end;) {
-    const std::size_t start = p + form.unit_join;
-    p = unit_end(text, form, start);
-    if (p - start != first.size() || !written_alike(text, first, start)) return false;
-  }
-  return true;
 }
 
 // A character of a unit as a value beyond a row may write it: digits,
@@ -186,7 +163,7 @@ std::size_t unit_start_before(std::string_view text, std::size_t start, std::siz
   std::size_t s = end;
   bool digit = false;
   for (; s > floor && unit_character(text[s - 1]); --s) digit = digit || is_ascii_digit(text[s - 1]);
-  const bool in_a_word = s > 0 && (std::isalnum(static_cast<unsigned char>(text[s - 1])) || text[s - 1] == '_');
+  const bool in_a_word = s > 0 && number_words::ascii_word_byte(text[s - 1]);
   if (!digit || in_a_word || tied_before(text, s) || carries_unit(text, Span{s, end})) return std::string_view::npos;
   return s;
 }
@@ -260,21 +237,21 @@ bool digits_in_reach(std::string_view text, std::size_t start, std::size_t limit
   return digits >= needed;
 }
 
+// The start of the group at or after `pos` that begins before `stop`, past
+// the rest of a group `pos` is inside of; `stop` where there is none.
+std::size_t digit_group_from(std::string_view text, std::size_t pos, std::size_t stop) {
+  stop = std::min(stop, text.size());
+  if (pos < stop && pos > 0 && is_ascii_digit(text[pos]) && is_ascii_digit(text[pos - 1]))
+    while (pos < stop && is_ascii_digit(text[pos])) ++pos;
+  while (pos < stop && !is_ascii_digit(text[pos])) ++pos;
+  return pos;
+}
+
+// The start of the group after the first of `match`, or its end.
 std::size_t next_digit_group(std::string_view text, Span match) {
   std::size_t p = match.start;
   while (p < match.end && !is_ascii_digit(text[p])) ++p;
-  while (p < match.end && is_ascii_digit(text[p])) ++p;
-  while (p < match.end && !is_ascii_digit(text[p])) ++p;
-  return p;
-}
-
-std::size_t digit_group_from(std::string_view text, std::size_t pos, std::size_t stop) {
-  stop = std::min(stop, text.size());
-  if (pos < stop && pos > 0 && is_ascii_digit(text[pos]) && is_ascii_digit(text[pos - 1])) {
-    while (pos < stop && is_ascii_digit(text[pos])) ++pos;  // inside a group: skip its rest
-  }
-  while (pos < stop && !is_ascii_digit(text[pos])) ++pos;
-  return pos;
+  return p < match.end ? digit_group_from(text, p + 1, match.end) : p;
 }
 
 // Every unit of `span` is four digits or two sets of four joined by a
@@ -283,12 +260,9 @@ bool holds_range_of_hours(std::string_view text, Span span) {
   bool range = false;
   for (std::size_t start = span.start, end = start; start < span.end; start = end + 1) {
     for (end = start; end < span.end && text[end] != ' ';) ++end;
-    auto digits = [&](std::size_t from, std::size_t to) {
-      return std::all_of(text.begin() + from, text.begin() + to, is_ascii_digit);
-    };
-    const bool pair = end - start == 9 && text[start + 4] == '-';
-    if (!(end - start == 4 ? digits(start, end) : pair && digits(start, start + 4) && digits(start + 5, end)))
-      return false;
+    const bool four = digits_from(text, start) == 4;
+    const bool pair = four && end - start == 9 && text[start + 4] == '-' && digits_from(text, start + 5) == 4;
+    if (!pair && !(four && end - start == 4)) return false;
     range = range || (pair && range_of_hours_from(text, start).end == end);
   }
   return range;
@@ -309,20 +283,20 @@ bool inside_a_long_row(std::string_view text, Span span, Items& items) {
   return items.in_a_long_row(span, reach);
 }
 
+// A mark set off by blanks stands in text[from, to).
+bool mark_inside(std::string_view text, std::size_t from, std::size_t to) {
+  for (std::size_t p = from; p + 2 < to; ++p)
+    if (spaced_mark_at(text, p)) return true;
+  return false;
+}
+
 bool accounts_for(std::string_view text, Span match, std::span<const Span> found) {
   auto overlaps = [&](Span f) { return f.start < match.end && match.start < f.end; };
-  if (std::none_of(found.begin(), found.end(), overlaps)) return false;
   auto covered = [&](std::size_t start, std::size_t end) {
     return std::any_of(found.begin(), found.end(), [&](Span f) { return f.start <= start && end <= f.end; });
   };
-  // A mark set off by blanks stands in text[from, to).
-  auto mark_between = [&](std::size_t from, std::size_t to) {
-    for (std::size_t p = from; p + 2 < to; ++p)
-      if (spaced_mark_at(text, p)) return true;
-    return false;
-  };
   const bool found_across_marks =
-      std::any_of(found.begin(), found.end(), [&](Span f) { return overlaps(f) && mark_between(f.start, f.end); });
+      std::any_of(found.begin(), found.end(), [&](Span f) { return overlaps(f) && mark_inside(text, f.start, f.end); });
   std::size_t covered_end = match.start;  // the end of the last covered group
   bool any_covered = false;
   std::size_t run_start = std::string_view::npos, run_end = 0, run_digits = 0, run_groups = 0;
@@ -336,13 +310,14 @@ bool accounts_for(std::string_view text, Span match, std::span<const Span> found
     if (first && last) return false;
     const bool figure_with_unit = run_groups == 1 && carries_glued_unit(text, Span{run_start, run_end});
     // A time's minutes or seconds, with their fraction ("00.113").
-    const bool time_part = run_groups <= 2 && text.substr(run_start, run_end - run_start).find(' ') == std::string_view::npos;
+    const bool time_part =
+        run_groups <= 2 && text.substr(run_start, run_end - run_start).find(' ') == std::string_view::npos;
     if (first && (figure_with_unit || (time_part && time_part_at(text, run_start)))) return true;
     if (last && (figure_with_unit || (run_groups == 1 && time_part_until(text, run_end)))) return true;
     // Across a mark, unless the values found are written across such marks
     // themselves ("010 - 1234 - 5678").
-    return !found_across_marks && (first || mark_between(covered_end, run_start)) &&
-           (last || mark_between(run_end, next));
+    return !found_across_marks && (first || mark_inside(text, covered_end, run_start)) &&
+           (last || mark_inside(text, run_end, next));
   };
   for (std::size_t p = match.start; p < match.end;) {
     if (!is_ascii_digit(text[p])) {
@@ -376,16 +351,6 @@ bool ends_in_a_figure_with_a_unit(std::string_view text, Span span) {
   return start > span.start && text[start - 1] == ' ' && carries_glued_unit(text, Span{start, end});
 }
 
-bool begins_in_reach(std::string_view text, Span span, bool (*may_begin)(std::string_view first_unit), Items& items) {
-  // A row that is read, of at most kLongestRow units of which any two make
-  // at most a value (so each of at most 20 digits and joins), reaches no
-  // further around the candidates, which begin inside the span and end
-  // within the look's reach.
-  constexpr std::size_t kReadAround = kLongestRow * (20 + 3);
-  return items.begins_between(span.start > kReadAround ? span.start - kReadAround : 0,
-                              span.end + kLookInsideReach + kReadAround, may_begin);
-}
-
 bool reads_on_past(std::string_view text, std::size_t end, std::string_view separators) {
   std::size_t p = end;
   while (p < text.size() && !is_ascii_digit(text[p]) && separators.find(text[p]) != std::string_view::npos) ++p;
@@ -393,34 +358,11 @@ bool reads_on_past(std::string_view text, std::size_t end, std::string_view sepa
   return !(text[p - 1] == ' ' && carries_glued_unit(text, Span{p, p + digits_from(text, p)}));
 }
 
-Span without_leading_time_part(std::string_view text, Span match) {
-  Span own = match;
-  if (time_part_at(text, own.start)) {
-    // The time's part, the fraction of its seconds, then the join after.
-    std::size_t p = own.start + digits_from(text, own.start);
-    if (p + 1 < own.end && seconds_fraction_at(text, p + 1)) p += 1 + digits_from(text, p + 1);
-    while (p < own.end && !is_ascii_digit(text[p])) ++p;
-    own.start = p;
-  }
-  return own.start < own.end ? own : Span{};
-}
-
-Span without_trailing_hours(std::string_view text, Span span) {
-  Span own = span;
-  if (own.start < own.end && time_part_until(text, own.end)) {
-    std::size_t p = own.end - digits_before(text, own.end);
-    while (p > own.start && !is_ascii_digit(text[p - 1])) --p;
-    own.end = p;
-  }
-  return own.start < own.end ? own : Span{};
-}
-
 // The row of which a candidate read as a window of a row is a window: its
 // units, none where it holds more than kLongestRow (a row of figures).
 struct Row {
   std::array<Span, kLongestRow> units{};
-  std::size_t count = 0;
-  std::size_t window = 0;  // units in a window
+  std::size_t count = 0, window = 0;  // its units, and those of a window
   bool too_long = false;
   std::size_t floor = 0;   // no unit before it is read before this
   bool marked = false;     // the window begins with "+" or a bracketed area code: nothing goes before it
@@ -449,46 +391,32 @@ Row read_row(std::string_view text, const WrittenForm& form, std::size_t floor, 
   const std::size_t after = lone_units_along(text, form.last_unit, form.unit_join, true, items);
   if ((row.too_long = before + form.units + after > kLongestRow)) return row;
   row.window = form.units;
-  for (std::size_t i = before; i > 0; --i) row.units[row.count++] = Span{start - i * step, start - i * step + size};
-  // The candidate's own units, split at its unit joins (not the blank after
-  // an area code's bracket, which is part of the first).
-  row.units[row.count++] = form.first_unit;
-  for (std::size_t p = form.first_unit.end; p < form.end;) {
-    const std::size_t unit_start = p + form.unit_join;
-    p = unit_end(text, form, unit_start);
-    row.units[row.count++] = Span{unit_start, p};
-  }
-  for (std::size_t i = 1; i <= after; ++i)
-    row.units[row.count++] = Span{form.last_unit.start + i * step, form.last_unit.start + i * step + size};
+  // The units are written alike: one every `step` bytes.
+  for (std::size_t at = start - before * step; row.count < before + form.units + after; at += step)
+    row.units[row.count++] = Span{at, at + size};
   return row;
 }
 
 RowEnds row_ends(std::string_view text, const Row& row, const RowReading& reading) {
-  // The starts of the units written otherwise that go on the chain before
-  // the row's first unit, nearest first, and the ends of those after its
-  // last.
-  std::array<std::size_t, kMostUnitsBeyondAnEnd> before{}, after{};
-  std::size_t befores = 0, afters = 0;
   const std::size_t n = row.count;
-  for (std::size_t at = row.units[0].start;
-       !row.marked && befores < before.size() && (at = unit_start_before(text, at, row.floor)) != Span::npos;)
-    before[befores++] = at;
-  for (std::size_t at = row.units[n - 1].end; afters < after.size() && (at = unit_end_after(text, at)) != Span::npos;)
-    after[afters++] = at;
   RowEnds ends;
   auto any_judge = [&](Span span) {
     return std::any_of(reading.values_across_ends.begin(), reading.values_across_ends.end(),
                        [&](ValueJudge judge) { return judge(text, span); });
   };
-  for (std::size_t b = 0; b < befores && !ends.value_before; ++b)
-    ends.value_before = any_judge(Span{before[b], row.units[0].start - 1});
-  for (std::size_t b = 0; b < afters && !ends.value_after; ++b)
-    ends.value_after = any_judge(Span{row.units[n - 1].end + 1, after[b]});
-  for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k) {
-    for (std::size_t b = 0; b < befores && !(ends.across_first & (1u << k)); ++b)
-      if (any_judge(Span{before[b], row.units[k - 1].end})) ends.across_first |= 1u << k;
-    for (std::size_t b = 0; b < afters && !(ends.across_last & (1u << k)); ++b)
-      if (any_judge(Span{row.units[n - k].start, after[b]})) ends.across_last |= 1u << k;
+  // Along the units written otherwise that go on the chain before the row's
+  // first unit, nearest first, and after its last.
+  for (std::size_t at = row.units[0].start, b = 0;
+       !row.marked && b < kMostUnitsBeyondAnEnd && (at = unit_start_before(text, at, row.floor)) != Span::npos; ++b) {
+    ends.value_before = ends.value_before || any_judge(Span{at, row.units[0].start - 1});
+    for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k)
+      if (!(ends.across_first & (1u << k)) && any_judge(Span{at, row.units[k - 1].end})) ends.across_first |= 1u << k;
+  }
+  for (std::size_t at = row.units[n - 1].end, b = 0;
+       b < kMostUnitsBeyondAnEnd && (at = unit_end_after(text, at)) != Span::npos; ++b) {
+    ends.value_after = ends.value_after || any_judge(Span{row.units[n - 1].end + 1, at});
+    for (std::size_t k = 1; k <= kMostUnitsAcrossAnEnd && k <= n; ++k)
+      if (!(ends.across_last & (1u << k)) && any_judge(Span{row.units[n - k].start, at})) ends.across_last |= 1u << k;
   }
   return ends;
 }
@@ -544,8 +472,8 @@ std::array<bool, kLongestRow> accounted_windows(std::string_view text, const Row
   return all ? accounted : accounts(row_ends(text, row, reading));
 }
 
-std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form, FunctionRef<bool()> kind_word,
-                             FunctionRef<bool(Span)> passes) {
+std::vector<Span> row_values(std::string_view text, const Row& row, const ValueForm& form,
+                             FunctionRef<bool()> kind_word, FunctionRef<bool(Span)> passes) {
   std::vector<Span> values;
   if (row.too_long || row.window == 0 || row.count < row.window) return values;
   const std::size_t windows = row.count - row.window + 1;
@@ -625,7 +553,7 @@ bool may_begin_value(std::string_view text, std::size_t start, const ValueForm& 
   // window of the row read from its start; only one of units written
   // otherwise may begin here.
   const Span unit{start, start + first};
-  return !lone_unit_before(text, unit, join, floor, items).matched() ||
+  return !lone_unit_beside(text, unit, join, false, floor, items).matched() ||
          unit_written_otherwise_after(text, unit, join, value.bounds.max_groups, items);
 }
 
@@ -651,22 +579,24 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, 
   // nothing to the value ("1.(010-6195-3478)").
   if ((text[form.start] != '(' && tied_before(text, form.start)) || tied_after(text, form.end)) return reading;
   if (form.units >= 2 && holds_range_of_hours(text, Span{form.start, form.end})) return reading;
-  const bool alike = form.units >= 2 && units_written_alike(text, form);
+  const bool alike = form.units >= 2 && form.alike;
   // A unit of four digits at either end that makes a range of hours with a
   // figure across a mark belongs to the range, where the value's units are
   // written like figures ("1640 1140" of "0600 - 1640 1140").
   reading.beside_range_of_hours = alike && ((!form.marked && items.in_a_range_of_hours(form.first_unit)) ||
                                             items.in_a_range_of_hours(form.last_unit));
   reading.one_value = true;
-  const bool lone_before = !form.marked && lone_unit_before(text, form.first_unit, form.unit_join, floor, items).matched();
-  reading.window_of_row = alike && (lone_before || lone_unit_after(text, form.last_unit, form.unit_join, items).matched());
+  const bool lone_before =
+      !form.marked && lone_unit_beside(text, form.first_unit, form.unit_join, false, floor, items).matched();
+  reading.window_of_row =
+      alike && (lone_before || lone_unit_beside(text, form.last_unit, form.unit_join, true, 0, items).matched());
   // A figure that carries a unit is no unit of a row ("3500" of "5432 6948
   // 4690 3075 3500원"), nor the end of a value written across a row's end
   // ("3453 451129 08127원" after "5190 3863 1668 8581"); after a value's own
   // last group a syllable is an ending ("6467인데"). A currency sign makes
   // the figure after it an amount ("$02 1234 5678").
-  const bool edge_unit = edge_group_carries_unit(text, Span{form.start, form.end});
-  if ((edge_unit && (reading.window_of_row || lone_before)) || number_words::currency_sign_before(text, form.start))
+  if ((edge_group_carries_unit(text, Span{form.start, form.end}) && (reading.window_of_row || lone_before)) ||
+      number_words::currency_sign_before(text, form.start))
     reading = Reading{};
   return reading;
 }
@@ -708,17 +638,25 @@ bool labelled_by_kind_word(std::string_view text, std::size_t pos, std::span<con
 }
 
 bool reaches_into_another_item(std::string_view text, Span span) {
-  for (std::size_t p = span.start; p + 2 < span.end; ++p)
-    if (spaced_mark_at(text, p)) return true;
-  return time_part_at(text, span.start) || time_part_until(text, span.end) || edge_group_carries_unit(text, span);
+  return mark_inside(text, span.start, span.end) || time_part_at(text, span.start) ||
+         time_part_until(text, span.end) || edge_group_carries_unit(text, span);
 }
 
 Span ordinary_value(std::string_view text, Span match, std::span<const Span> found, FunctionRef<bool(Span)> checks) {
   if (accounts_for(text, match, found)) return {};
-  const Span lead = without_leading_time_part(text, match);
-  if (!lead.matched()) return {};
-  const Span own = without_trailing_hours(text, lead);
-  if (own.end != lead.end && own.matched() && checks(own)) return own;
+  Span lead = match;
+  if (time_part_at(text, lead.start)) {
+    // The time's part, the fraction of its seconds, then the join after.
+    std::size_t p = lead.start + digits_from(text, lead.start);
+    if (p + 1 < lead.end && seconds_fraction_at(text, p + 1)) p += 1 + digits_from(text, p + 1);
+    while (p < lead.end && !is_ascii_digit(text[p])) ++p;
+    if ((lead.start = p) >= lead.end) return {};
+  }
+  if (time_part_until(text, lead.end)) {
+    std::size_t end = lead.end - digits_before(text, lead.end);
+    while (end > lead.start && !is_ascii_digit(text[end - 1])) --end;
+    if (end > lead.start && checks(Span{lead.start, end})) return Span{lead.start, end};
+  }
   return lead.start == match.start || checks(lead) ? lead : Span{};
 }
 
@@ -728,13 +666,11 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   constexpr std::size_t kNotAValue = static_cast<std::size_t>(-1);
   std::size_t floor = 0;  // the end of the last value found: no row reaches back past it
   // Whether a word of the kind labels the row last read: its windows share it.
-  std::size_t kind_word_checked_at = std::string_view::npos;
+  std::size_t kind_word_asked_at = std::string_view::npos;
   bool kind_word = false;
   auto kind_word_before = [&](std::size_t row_start) {
-    if (row_start != kind_word_checked_at) {
-      kind_word_checked_at = row_start;
+    if (std::exchange(kind_word_asked_at, row_start) != row_start)
       kind_word = labelled_by_kind_word(text, row_start, form.kind_words);
-    }
     return kind_word;
   };
   // Where the look goes on when `m` is taken, or kNotAValue.
@@ -799,8 +735,15 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
     return next_digit_group(text, m);
   };
   const std::size_t stop = rejected.end;
+  // A row that is read, of at most kLongestRow units of which any two make
+  // at most a value (so each of at most 20 digits and joins), reaches no
+  // further around the candidates, which begin inside the match and end
+  // within the look's reach.
+  constexpr std::size_t kReadAround = kLongestRow * (20 + 3);
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits) ||
-      inside_a_long_row(text, rejected, items) || !begins_in_reach(text, rejected, form.rows.may_begin, items))
+      inside_a_long_row(text, rejected, items) ||
+      !items.begins_between(rejected.start > kReadAround ? rejected.start - kReadAround : 0,
+                            stop + kLookInsideReach + kReadAround, form.rows.may_begin))
     return;
   std::size_t pos = whole_first ? take(rejected) : kNotAValue;
   if (pos == kNotAValue) pos = after(rejected);

@@ -15,26 +15,24 @@
 // (context::window_labels_any).
 //
 // A candidate is one written value, judged in its place among the items
-// around it (number_items.h: groups and what ties them, times, ranges of
-// hours, units, joins; number_words.h: the words around digits):
-//   - Its form: digit groups joined by blanks, hyphens or dots as the
-//     pattern allows, or by a hyphen set off by blanks between every two; a
-//     "+" or an area code in brackets or closed by one may begin it. A
-//     bracket before it is a mark, closed after it or not.
+// around it (number_items.h; number_words.h for the words beside digits):
+//   - Its form (read_in_place): digit groups joined as the pattern allows,
+//     or by a hyphen set off by blanks between every two; a "+" or an area
+//     code in brackets or closed by one may begin it. A bracket before it
+//     is a mark, closed after it or not.
 //   - It splits no tied unit and follows no currency sign. A word of its
-//     kind glued before it ends before it as a blank would and labels it;
-//     after "T", "M" or "HP", which begin model codes as often, only a
-//     number from its area code on is one.
-//   - Rows. Its units are its parts between its joins. A row is a chain of
-//     lone units written alike (as long, with digits and marks in the same
-//     places) and joined alike. A candidate of units written alike beside a
-//     lone unit is a window of its row; a figure with a unit at its edge is
-//     none. The row is read whole and holds values (a) where they account
+//     kind glued before it labels it as one a blank away does; after "T",
+//     "M" or "HP", which begin model codes as often, only a number from its
+//     area code on is one.
+//   - Rows (row_around). Its units are its parts between its joins. A row
+//     is a chain of lone units written and joined alike; a candidate of
+//     such units beside a lone one is a window of its row, a figure with a
+//     unit at its edge none. The row holds values (a) where they account
 //     for all of it: windows of the kind that begin as its values begin,
 //     figures of their own (a year, an expiry), and at an end a value
 //     written beyond or across it; (b) otherwise, under a word of the kind
-//     (labelled_by_kind_word), in each window that passes; (c) otherwise it
-//     is a row of figures.
+//     (labelled_by_kind_word), in each window that passes; (c) otherwise
+//     none: it is a row of figures.
 //   - A unit at its end that makes a range of hours with a figure across a
 //     mark belongs to the range, unless a word of its kind labels it.
 //   - Another reading that begins inside a value found, reaches past it and
@@ -44,10 +42,10 @@
 //
 // The work is bounded: candidates start inside the match and end at most
 // kLookInsideReach bytes past it; a row is read for at most kLongestRow
-// units (a look inside a longer one ends at once, as one where no value of
-// the kind can begin within its reach); the items around the looks of a
-// pass are read once (Items). Pure functions of a valid UTF-8 text; none
-// fails.
+// units (a look inside a longer one ends at once); the items around the
+// looks of a pass are read once (Items). The answers are those of a valid
+// UTF-8 text alone, Items keeping only what it worked out of the text;
+// none fails.
 #pragma once
 
 #include <algorithm>
@@ -121,6 +119,7 @@ struct WrittenForm {
   std::size_t groups = 0, units = 0;
   Span first_unit, last_unit;
   std::size_t unit_join = 1;  // between its units: 1 for a blank, 3 for " - "
+  bool alike = true;          // every unit is written like its first ("4532 0151", not "010 1234")
 };
 
 // How `candidate` reads in its place. Units before `floor` belong to values

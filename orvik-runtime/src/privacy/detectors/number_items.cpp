@@ -9,7 +9,7 @@
 namespace orvik_runtime::privacy::detectors::cut_outs {
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using number_words::ascii_letter;
 
 // Groups longer than a value's digits compare the same: counting stops.
 constexpr std::size_t kLongestGroup = 20;
@@ -52,19 +52,10 @@ bool hour_stands_alone(std::string_view text, std::size_t start) {
 // three parts' seconds and another time after a hyphen do not.
 bool time_goes_on_as_a_value(std::string_view text, std::size_t end, std::size_t parts) {
   if (end + 1 >= text.size() || !is_ascii_digit(text[end + 1])) return false;
-  switch (text[end]) {
-    case '.':
-      return parts != 3;
-    case '-': {
-      const std::size_t hour = digits_from(text, end + 1);
-      return !(hour <= 2 && end + 1 + hour + 1 < text.size() && text[end + 1 + hour] == ':' &&
-               is_ascii_digit(text[end + 2 + hour]));
-    }
-    case ')':
-      return true;
-    default:
-      return false;
-  }
+  if (text[end] == ')') return true;
+  if (text[end] == '.') return parts != 3;
+  const std::size_t hour = digits_from(text, end + 1);
+  return text[end] == '-' && !(hour <= 2 && digit_at(text, end + 2 + hour) && text[end + 1 + hour] == ':');
 }
 
 // The number of parts of the time that the colon at `colon` joins, or 0.
@@ -92,27 +83,22 @@ std::size_t time_parts_at(std::string_view text, std::size_t colon) {
 
 // Whether the mark at `mark`, between two digits, ties them into one unit.
 bool mark_ties(std::string_view text, std::size_t mark) {
-  switch (text[mark]) {
-    case '-':
-    case '.':
-      return true;
-    case ',':
-      return thousands_comma(text, mark);
-    case ':':
-      return time_parts_at(text, mark) > 0;
-    case '/': {
-      const std::size_t before = digits_before(text, mark), after = digits_from(text, mark + 1);
-      const std::size_t start = mark - before, end = mark + 1 + after;
-      if (before > 4 || after > 4 || continues_before(text, start) || continues_after(text, end)) return false;
-      const bool three_parts = (start >= 2 && text[start - 1] == '/' && is_ascii_digit(text[start - 2])) ||
-                               (end + 1 < text.size() && text[end] == '/' && is_ascii_digit(text[end + 1]));
-      const bool in_a_row = (before > 2 && start >= 2 && text[start - 1] == ' ' && is_ascii_digit(text[start - 2])) ||
-                            (after > 2 && end + 1 < text.size() && text[end] == ' ' && is_ascii_digit(text[end + 1]));
-      return three_parts || !in_a_row;
-    }
-    default:
-      return false;
-  }
+  const char c = text[mark];
+  if (c == '-' || c == '.') return true;
+  if (c == ',') return thousands_comma(text, mark);
+  if (c == ':') return time_parts_at(text, mark) > 0;
+  if (c != '/') return false;
+  const std::size_t before = digits_before(text, mark), after = digits_from(text, mark + 1);
+  const std::size_t start = mark - before, end = mark + 1 + after;
+  if (before > 4 || after > 4 || continues_before(text, start) || continues_after(text, end)) return false;
+  // A mark `m` and a digit before the digits before the slash (asked where
+  // `ask_before`), or after those after it (`ask_after`).
+  auto beside = [&](char m, bool ask_before, bool ask_after) {
+    return (ask_before && start >= 2 && text[start - 1] == m && is_ascii_digit(text[start - 2])) ||
+           (ask_after && end + 1 < text.size() && text[end] == m && is_ascii_digit(text[end + 1]));
+  };
+  // A date of three parts; not a row's group of three or four digits.
+  return beside('/', true, true) || !beside(' ', before > 2, after > 2);
 }
 
 // Four ASCII digits that read as a time of day, hhmm, in minutes; -1
@@ -122,23 +108,6 @@ int time_of_day(std::string_view hhmm) {
   const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
   const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
   return h <= 24 && m <= 59 ? h * 60 + m : -1;
-}
-
-// The length of a range of hours' join at `pos` ("-" or "~", or either set
-// off by blanks), or 0.
-std::size_t range_join_at(std::string_view text, std::size_t pos) {
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '~')) return 1;
-  return pos + 2 < text.size() && text[pos] == ' ' && (text[pos + 1] == '-' || text[pos + 1] == '~') &&
-                 text[pos + 2] == ' '
-             ? 3
-             : 0;
-}
-
-// [from, from + 4) and [to, to + 4) are a range of hours.
-bool range_of_hours(std::string_view text, std::size_t from, std::size_t to) {
-  return is_time_range(text.substr(from, 4), text.substr(to, 4)) && !tied_before(text, from) &&
-         !tied_after(text, to + 4) && !carries_unit(text, Span{from, from + 4}) &&
-         !carries_unit(text, Span{to, to + 4});
 }
 
 // Room on either side of a group asked of, for what a look asks beside it:
@@ -222,20 +191,23 @@ bool is_time_range(std::string_view from, std::string_view to) {
 
 Span range_of_hours_from(std::string_view text, std::size_t from) {
   if (digits_from(text, from) != 4) return {};
-  const std::size_t join = range_join_at(text, from + 4), to = from + 4 + join;
-  if (join == 0 || digits_from(text, to) != 4 || !range_of_hours(text, from, to)) return {};
+  // Its join: "-" or "~", or either set off by blanks.
+  auto dash = [&](std::size_t p) { return p < text.size() && (text[p] == '-' || text[p] == '~'); };
+  const bool spaced = joined_by(text, from + 4, 1) && dash(from + 5) && joined_by(text, from + 6, 1);
+  const std::size_t join = dash(from + 4) ? 1 : spaced ? 3 : 0;
+  const std::size_t to = from + 4 + join;
+  if (join == 0 || digits_from(text, to) != 4 || !is_time_range(text.substr(from, 4), text.substr(to, 4)) ||
+      tied_before(text, from) || tied_after(text, to + 4) || carries_unit(text, Span{from, from + 4}) ||
+      carries_unit(text, Span{to, to + 4}))
+    return {};
   return Span{from, to + 4};
 }
 
 Span range_of_hours_to(std::string_view text, std::size_t end) {
-  if (digits_before(text, end) != 4) return {};
-  const std::size_t to = end - 4;
-  const std::size_t join = to >= 1 && (text[to - 1] == '-' || text[to - 1] == '~') ? 1
-                           : to >= 3 && range_join_at(text, to - 3) == 3       ? 3
-                                                                                : 0;
-  if (join == 0 || digits_before(text, to - join) != 4) return {};
-  const std::size_t from = to - join - 4;
-  return range_of_hours(text, from, to) ? Span{from, end} : Span{};
+  // Four digits, a join of one or three bytes, four more.
+  for (const std::size_t length : {std::size_t{9}, std::size_t{11}})
+    if (end >= length && range_of_hours_from(text, end - length).end == end) return Span{end - length, end};
+  return {};
 }
 
 bool carries_glued_unit(std::string_view text, Span figure) {

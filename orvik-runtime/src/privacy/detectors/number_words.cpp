@@ -21,7 +21,6 @@ constexpr std::string_view kCountingNouns[] = {"수", "건수", "횟수", "개�
 constexpr std::string_view kGluedPhoneWords[] = {"tel", "fax", "mobile", "mob", "phone", "cell"};
 constexpr std::string_view kGluedPhoneAbbreviations[] = {"t", "m", "hp"};
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lower(char c) { return ascii_letter(c) ? static_cast<char>(c | 0x20) : c; }
 
 // `word` stands at `pos`.
@@ -99,8 +98,7 @@ GluedWord phone_word_glued_before(std::string_view text, std::size_t pos) {
   if (end > 0 && text[end - 1] == '_') --end;
   std::size_t start = end;
   while (start > 0 && end - start < 6 && ascii_letter(text[start - 1])) --start;
-  if (start == end || (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')))
-    return GluedWord::None;
+  if (start == end || (start > 0 && ascii_word_byte(text[start - 1]))) return GluedWord::None;
   const std::size_t length = end - start;
   auto is = [&](std::string_view word) { return word.size() == length && word_at(text, start, word); };
   if (std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), is)) return GluedWord::Word;

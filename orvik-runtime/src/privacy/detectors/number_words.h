@@ -12,6 +12,10 @@ namespace orvik_runtime::privacy::detectors::number_words {
 
 using WordList = std::span<const std::string_view>;
 
+// An ASCII letter; with the digits and "_", the bytes of an ASCII word.
+inline bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ascii_word_byte(char c) { return ascii_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
 // Area codes: "02", "031" to "064" as the telephone network numbers them,
 // and the mobile prefix "010"; a service number's prefix: 15xx, 16xx, 18xx.
 bool is_area_code(std::string_view group);
