@@ -88,6 +88,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"1,234 5678 9012", "234 5678 9012", Reads::NotOneValue, "... also before the value"},
       {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
       {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
+      {"1520-1920 0310-03.1", "1520-1920 0310-03.1", Reads::OneValue, "... but not beside a unit of other digits"},
       {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
       {"0930.1130 4532.0151", "0930.1130 4532.0151", Reads::OneValue, "nor are hours joined by a dot"},
       {"4532  0151  1283  0366", "4532  0151  1283  0366", Reads::NotOneValue, "two blanks are no join"},
