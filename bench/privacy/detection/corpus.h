@@ -293,6 +293,25 @@ inline const std::vector<HostileText>& hostile_texts() {
       // numbers, times before figures, figures with units, words of a kind.
       {"dash_rows", [](std::size_t n) { return repeat_to("1234 - 5678 - ", n); }},
       {"glued_words", [](std::size_t n) { return repeat_to("TEL010-1234-5678 M1588-1234 mobile_02)123-4567 ", n); }},
+      // Rows of two to five groups of four digits glued to a word of a kind,
+      // some with an ending glued after them.
+      {"glued_word_rows",
+       [](std::size_t n) {
+         static constexpr std::string_view kWords[] = {"연락처는", "TEL", "카드", "mobile_", "HP", "전화"};
+         std::string out;
+         std::mt19937 rng(7);
+         while (out.size() < n) {
+           out += kWords[rng() % std::size(kWords)];
+           for (unsigned g = 0, groups = 2 + rng() % 4; g < groups; ++g) {
+             const unsigned digits = rng() % 10000;
+             if (g > 0) out += '-';
+             for (unsigned d = 1000; d > 0; d /= 10) out += static_cast<char>('0' + digits / d % 10);
+           }
+           out += rng() % 2 ? "인데 " : " ";
+         }
+         cut_to(out, n);
+         return out;
+       }},
       // Letters glued to digits that make codes, not numbers: nothing to find.
       {"glued_codes",
        [](std::size_t n) { return repeat_to("KR010-2024-0012 SM-G9910 AB1234-5678 X1588-1234 T2024-1231 ", n); }},

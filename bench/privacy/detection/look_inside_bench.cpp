@@ -3,45 +3,22 @@
 // number-only hostile text, rows of figures and chat, run with their list of
 // recovered values and without it, side by side in every iteration. The
 // counter `ratio` is time(with) / time(without); `with_MBps` and
-// `without_MBps` are the throughputs. time(2 MB) / time(1 MB) of the whole
-// pipeline on these texts is in detection_ratio_bench.
+// `without_MBps` are the throughputs. How the time grows with the size is in
+// look_inside_sizes_bench; time(2 MB) / time(1 MB) of the whole pipeline on
+// these texts is in detection_ratio_bench.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "corpus.h"
-#include "privacy/detectors/contact.h"
-#include "privacy/detectors/kr_ids.h"
-#include "privacy/detectors/payment.h"
+#include "look_inside_shapes.h"
 
 namespace {
 
 using namespace orvik_runtime::privacy;
-
-// The hostile texts of corpus.h that the look inside works on, and chat.
-constexpr std::string_view kShapes[] = {
-    "ones",          "fours",          "figure_rows",      "year_rows",        "digit_dash",
-    "digit_groups",  "numbered_phones", "glued_numbers",   "card_rows",        "card_figure_rows",
-    "range_rows",    "bracket_phones", "phone_year_cards", "card_expiry_rows", "dash_rows",
-    "glued_words",   "glued_codes",    "time_logs",        "unit_rows",        "label_rows"};
-
-void numeric_detectors(std::string_view text, std::vector<DetectorResult>& out,
-                       std::vector<DetectorResult>* recovered) {
-  detectors::contact::detect_phones(text, out, recovered);
-  detectors::payment::detect_credit_cards(text, out, recovered);
-  detectors::kr_ids::detect_kr_rrn_and_frn(text, out, recovered);
-  detectors::kr_ids::detect_kr_brn(text, out, recovered);
-  detectors::kr_ids::detect_kr_contextual_ids(text, out, recovered);
-}
-
-// CPU time of this thread: other work on the machine does not count.
-double thread_seconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using detection_bench::numeric_detectors;
+using detection_bench::thread_seconds;
 
 void BM_LookInside(benchmark::State& state, std::string (*make)(std::size_t)) {
   const std::string text = make(1 << 20);
@@ -74,7 +51,7 @@ const bool kRegistered = [] {
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
   };
-  for (std::string_view name : kShapes)
+  for (std::string_view name : detection_bench::kLookInsideShapes)
     for (const auto& hostile : detection_bench::hostile_texts())
       if (hostile.name == name) add(name, hostile.make);
   add("mixed_chat", detection_bench::mixed_chat);

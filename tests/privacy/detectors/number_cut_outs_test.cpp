@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/kr_ids.h"
 #include "privacy/detectors/payment.h"
 
 namespace {
@@ -42,6 +43,12 @@ constexpr RowReading kAccountRows{.may_begin = [](std::string_view) { return tru
 constexpr ValueForm kAccount{{11, 14, 3, 5, false}, kAccountWords, kAccountRows};
 
 enum class Reads { NotOneValue, OneValue, WindowOfRow, OneValueUnderALabel };
+
+// Whether a value may begin at `start`, the text's items read afresh.
+bool may_begin(const std::string& text, std::size_t start, const ValueForm& form, std::size_t floor = 0) {
+  Items items(text);
+  return may_begin_value(text, start, form, floor, items);
+}
 
 struct Case {
   std::string text;
@@ -81,6 +88,7 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
       {"1,234 5678 9012", "234 5678 9012", Reads::NotOneValue, "... also before the value"},
       {"1520-1920 0310-1130", "1520-1920 0310-1130", Reads::NotOneValue, "two ranges of hours"},
       {"1520-1920 0310", "1520-1920 0310", Reads::NotOneValue, "a range of hours and a figure"},
+      {"1520-1920 0310-03.1", "1520-1920 0310-03.1", Reads::OneValue, "... but not beside a unit of other digits"},
       {"1920-1520 0310-0130", "1920-1520 0310-0130", Reads::OneValue, "hours that run back are no range"},
       {"0930.1130 4532.0151", "0930.1130 4532.0151", Reads::OneValue, "nor are hours joined by a dot"},
       {"4532  0151  1283  0366", "4532  0151  1283  0366", Reads::NotOneValue, "two blanks are no join"},
@@ -145,7 +153,8 @@ TEST(NumberCutOuts, ReadsACandidateInItsPlace) {
   for (const Case& c : cases) {
     const std::size_t at = c.text.find(c.candidate);
     ASSERT_NE(at, std::string::npos) << c.text;
-    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()});
+    Items items(c.text);
+    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()}, 0, items);
     const Reads reads = !reading.one_value              ? Reads::NotOneValue
                         : reading.beside_range_of_hours ? Reads::OneValueUnderALabel
                         : reading.window_of_row         ? Reads::WindowOfRow
@@ -160,11 +169,10 @@ std::vector<std::string> values_of_row(const std::string& text, const std::strin
                                        const std::set<std::string>& passing, const ValueForm& form) {
   const std::size_t at = text.find(candidate);
   EXPECT_NE(at, std::string::npos) << text;
-  const Row row = read_row(text, read_in_place(text, Span{at, at + candidate.size()}).form);
   std::vector<std::string> out;
-  auto kind_word = [&] { return labelled_by_kind_word(text, row.units[0].start, form.kind_words); };
-  for (Span v : row_values(text, row, form, kind_word,
-                           [&](Span w) { return passing.contains(text.substr(w.start, w.size())); }))
+  for (Span v : row_around(text, Span{at, at + candidate.size()}, 0, form, [&](Span w) {
+                  return passing.contains(text.substr(w.start, w.size()));
+                }).values)
     out.push_back(text.substr(v.start, v.size()));
   return out;
 }
@@ -215,8 +223,8 @@ TEST(NumberCutOuts, ReadsARowAsAWhole) {
       {"카드" + eights(13) + " " + a, a, {a}, {}, "a longer one, read back"},
       {"카드 " + e + " 0900-1800", e, {e, "5283-0366 0900-1800"}, {e}, "a window with a range of hours never passes"},
       {a + " 0427", a, {a, "0151 1283 0366 0427"}, {a}, "a window that begins as no card does is none"},
-      {"카드 1 23456 78901 23456 78901", "1 23456 78901 23456", {"1 23456 78901 23456", "23456 78901 23456 78901"},
-       {"1 23456 78901 23456"}, "nor one with more digits than the kind has"},
+      {"카드 34567 78901 23456 78901", "34567 78901 23456", {"34567 78901 23456", "34567 78901 23456 78901"},
+       {"34567 78901 23456"}, "nor one with more digits than the kind has"},
       {"카드 0151 0283 0366 0427 0888", "0151 0283 0366 0427", {"0151 0283 0366 0427"}, {},
        "after a word, no window begins as a card does"},
   };
@@ -275,14 +283,14 @@ TEST(NumberCutOuts, AWordOfAKindLabelsTheRowRightAfterIt) {
 }
 
 TEST(NumberCutOuts, PrefixesComeLongestFirst) {
-  // The longest prefix keeps every group a value may have ("123-456789-01"
-  // is the account "123-456789-01-012" without its last group).
-  const std::string text = "123-456789-01-012 30";
-  const CutOutBounds account{11, 14, 3, 5, false};
-  const PrefixEnds ends = prefix_ends(text, Span{0, text.size()}, " -", account);
-  ASSERT_EQ(ends.count, 2u);
-  EXPECT_EQ(text.substr(0, ends.ends[0]), "123-456789-01-012");
-  EXPECT_EQ(text.substr(0, ends.ends[1]), "123-456789-01");
+  // The longest prefix keeps every group a value may have: "123-456789-01"
+  // is the account "123-456789-01-012" without its last group.
+  const std::string text = "국민은행 123-456789-01-012 30";
+  std::vector<DetectorResult> ordinary, recovered;
+  detectors::kr_ids::detect_kr_contextual_ids(text, ordinary, &recovered);
+  ASSERT_EQ(ordinary.size() + recovered.size(), 1u) << text;
+  const DetectorResult& d = recovered.empty() ? ordinary[0] : recovered[0];
+  EXPECT_EQ(text.substr(d.start, d.end - d.start), "123-456789-01-012");
 }
 
 TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
@@ -304,39 +312,36 @@ TEST(NumberCutOuts, GroupStartsThatCannotBeginAValue) {
       {"2024 3456 230123 5678원", 5, true},      // ... but a unit written otherwise comes first
   };
   for (const auto& c : cases)
-    EXPECT_EQ(may_begin_value(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
+    EXPECT_EQ(may_begin(c.text, c.start, kCard), c.may) << "[" << c.text << "] at " << c.start;
   // Where a unit written otherwise follows within a value's reach, a value
   // of units written otherwise may begin inside a row ("3456" of "2024 3456
   // 230123 83603"); below the floor, units belong to a value found already.
-  EXPECT_TRUE(may_begin_value("2024 3456 230123 83603", 5, kCard));
-  EXPECT_FALSE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard));
-  EXPECT_TRUE(may_begin_value("2024 3456 7230 1234 5678", 5, kCard, 5));
-  // A look that keeps what it read of a long row answers every start as a
-  // look that reads afresh, wherever a unit written otherwise stands, in
-  // rows joined by blanks and by hyphens set off by blanks.
+  EXPECT_TRUE(may_begin("2024 3456 230123 83603", 5, kCard));
+  EXPECT_FALSE(may_begin("2024 3456 7230 1234 5678", 5, kCard));
+  EXPECT_TRUE(may_begin("2024 3456 7230 1234 5678", 5, kCard, 5));
+  // The items a pass reads once answer every start as items read afresh,
+  // whatever the order of the starts asked, in rows joined by blanks and by
+  // hyphens set off by blanks, wherever a unit written otherwise stands.
   for (const std::string join : {" ", " - ", "mixed"})
     for (int alike = 2; alike <= 24; ++alike) {
-      // Mixed joins change every third unit, at places that move with the
-      // row's length.
       int unit = 0;
       auto next = [&] { return join != "mixed" ? join : (++unit + alike) % 3 == 0 ? std::string(" - ") : " "; };
       std::string text = "2024";
       for (int i = 0; i < alike; ++i) text += next() + "1234";
       text += next() + "230123" + next() + "83603" + next() + "1234" + next() + "1234";
-      AlikeRun run;
-      run.look_end = text.size() - 10;
+      std::vector<std::size_t> starts;
       for (std::size_t start = 0; (start = text.find_first_of("0123456789", start)) != std::string::npos;
-           start = text.find_first_not_of("0123456789", start)) {
-        EXPECT_EQ(may_begin_value(text, start, kCard, 0, &run), may_begin_value(text, start, kCard))
-            << "[" << text << "] at " << start;
-        if (start + 4 >= text.size()) break;
-      }
+           start = text.find_first_not_of("0123456789", start))
+        starts.push_back(start);
+      Items shared(text);
+      for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+        EXPECT_EQ(may_begin_value(text, *it, kCard, 0, shared), may_begin(text, *it, kCard)) << "[" << text << "] at " << *it;
     }
   // A row joined by hyphens set off by blanks is read as one joined by
   // blanks: a start inside it may not begin a value, one before a unit
   // written otherwise may.
-  EXPECT_FALSE(may_begin_value("2024 - 1234 - 5678 - 9012", 7, kCard));
-  EXPECT_TRUE(may_begin_value("2024 - 3456 - 230123 - 83603", 7, kCard));
+  EXPECT_FALSE(may_begin("2024 - 1234 - 5678 - 9012", 7, kCard));
+  EXPECT_TRUE(may_begin("2024 - 3456 - 230123 - 83603", 7, kCard));
 }
 
 TEST(NumberCutOuts, AValueWrittenWhollyBesideARowAccountsForIt) {
@@ -373,10 +378,11 @@ TEST(NumberCutOuts, ARowReadAfterAValueFoundBeginsPastIt) {
   };
   for (const auto& c : cases) {
     const std::size_t at = c.text.find(c.candidate);
-    const Reading reading = read_in_place(c.text, Span{at, at + c.candidate.size()}, c.floor);
-    ASSERT_TRUE(reading.window_of_row) << c.text;
-    const Span row = read_row(c.text, reading.form, c.floor).span();
-    EXPECT_EQ(c.text.substr(row.start, row.size()), c.row) << "[" << c.text << "] from " << c.floor;
+    const RowAround row =
+        row_around(c.text, Span{at, at + c.candidate.size()}, c.floor, kPhone, [](Span) { return false; });
+    ASSERT_FALSE(row.units.empty()) << c.text;
+    const Span span{row.units.front().start, row.units.back().end};
+    EXPECT_EQ(c.text.substr(span.start, span.size()), c.row) << "[" << c.text << "] from " << c.floor;
   }
 }
 
@@ -394,74 +400,15 @@ TEST(NumberCutOuts, ARowHoldsAtMostTheLongestRowThatIsRead) {
         text += std::to_string(1000 + 37 * i);
       }
       const Span candidate{at, at + 9};
-      const Reading reading = read_in_place(text, candidate);
-      ASSERT_TRUE(reading.window_of_row) << text;
-      const Row row = read_row(text, reading.form);
-      EXPECT_LE(row.count, kLongestRow) << text;
+      Items items(text);
+      ASSERT_TRUE(read_in_place(text, candidate, 0, items).window_of_row) << text;
+      const RowAround row = row_around(text, candidate, 0, kCard, [](Span) { return false; });
+      EXPECT_LE(row.units.size(), kLongestRow) << text;
       EXPECT_EQ(row.too_long, units > kLongestRow) << text;
       if (!row.too_long) {
-        EXPECT_EQ(row.count, units) << text;
+        EXPECT_EQ(row.units.size(), units) << text;
       }
     }
-}
-
-TEST(NumberCutOuts, ALongRowIsOneThatGoesOnPastTheLook) {
-  // A look ends at once inside a row of lone figures longer than a row that
-  // is read only where the row goes on past all the look reads; a long row
-  // that ends within its reach, before a value written otherwise, is read.
-  // Figures of four digits, none a time of day.
-  auto figure = [](std::size_t i) { return std::to_string(2500 + 37 * i); };
-  auto figures = [&](std::size_t count, std::string_view join) {
-    std::string out = figure(0);
-    for (std::size_t i = 1; i < count; ++i) out += std::string(join) + figure(i);
-    return out;
-  };
-  const std::string after_the_row = " 010-8654-8480 - 123 - 456 - 789 - 012 - 345 - 678 - 901 - 234 - 567";
-  const struct {
-    std::string text;
-    std::size_t first_unit;  // the span's: it holds this figure and the next
-    bool long_row;
-  } cases[] = {
-      {figures(60, " "), 2, true},
-      {figures(60, " "), 40, false},
-      {figures(60, " - "), 2, true},
-      {figures(60, " - "), 40, false},
-      {figures(20, " ") + after_the_row + after_the_row, 18, false},
-      {figures(40, " ") + after_the_row + after_the_row, 0, true},
-      {figures(20, " - ") + after_the_row + after_the_row, 18, false},
-  };
-  for (const auto& c : cases) {
-    const std::size_t at = c.text.find(figure(c.first_unit));
-    const std::size_t end = c.text.find(figure(c.first_unit + 1)) + 4;
-    UnitFacts facts;
-    EXPECT_EQ(inside_a_long_row(c.text, Span{at, end}, &facts), c.long_row)
-        << "[" << c.text.substr(at, end - at) << "] in [" << c.text << "]";
-  }
-}
-
-TEST(NumberCutOuts, AValueMayBeginAsFarAroundALookAsTheRowsItReads) {
-  // A row that is read runs kLongestRow units of up to twenty digits back
-  // from a candidate: a card that begins at its first unit is in reach of a
-  // look at its last. Further back, nothing begins.
-  auto row_after = [](std::string first, std::size_t units) {
-    for (std::size_t i = 1; i < units; ++i) first += " - 0" + std::string(19, '0' + static_cast<char>(i % 10));
-    return first;
-  };
-  const struct {
-    std::string text;
-    bool begins;
-  } cases[] = {
-      {row_after("4532", kLongestRow), true},
-      {row_after("0532", kLongestRow), false},
-      {row_after("4532", 2 * kLongestRow), false},
-      {row_after("4532 " + std::string(300, '0'), kLongestRow), false},
-  };
-  for (const auto& c : cases) {
-    const std::size_t last = c.text.rfind(' ') + 1;
-    UnitFacts facts;
-    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin, &facts), c.begins) << c.text;
-    EXPECT_EQ(begins_in_reach(c.text, Span{last, c.text.size()}, kCardRows.may_begin), c.begins) << c.text;
-  }
 }
 
 TEST(NumberCutOuts, AReadingPastAValueTakesNoFigureWithAUnitBesideIt) {
@@ -470,18 +417,6 @@ TEST(NumberCutOuts, AReadingPastAValueTakesNoFigureWithAUnitBesideIt) {
   // and stands a blank apart: that figure is no group of any value. Joined
   // by a hyphen, the figure is the reading's own last group, and the
   // syllable after it an ending.
-  const struct {
-    std::string text, span;
-    bool ends_so;
-  } spans[] = {
-      {"3056 123456 3141회", "3056 123456 3141", true},
-      {"3056 123456-3141회", "3056 123456-3141", false},
-      {"3056 123456.3141회", "3056 123456.3141", false},
-      {"3056 123456 3141", "3056 123456 3141", false},
-      {"3141회", "3141", false},
-  };
-  for (const auto& c : spans)
-    EXPECT_EQ(ends_in_a_figure_with_a_unit(c.text, Span{0, c.span.size()}), c.ends_so) << c.text;
   // On the card detector: "3056 123456 3141" passes as well as the card
   // "4532 3898 9709 3056" before it.
   const struct {

@@ -9,6 +9,7 @@
 #include "privacy/detect.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/number_words.h"
 #include "privacy/detectors/payment.h"
 
 namespace orvik_runtime::privacy::detectors::contact {
@@ -30,10 +31,6 @@ constexpr std::array kNonPhoneWords{"build"sv, "build id"sv, "release"sv,  "릴�
                                     "문서번호"sv};
 constexpr std::array kPhoneWords{"전화"sv,   "휴대폰"sv, "핸드폰"sv, "연락처"sv, "번호"sv,
                                  "mobile"sv, "phone"sv,  "tel"sv,    "contact"sv};
-// Words of a telephone number's kind before a row of figures: the telephone
-// words but "번호", which "카드번호", "계좌번호" and "주문번호" hold too.
-constexpr std::string_view kPhoneKindWords[] = {"전화", "휴대폰", "핸드폰", "연락처", "대표번호",
-                                                 "mobile", "phone", "tel", "contact"};
 constexpr std::array kFollowingWords{"전화"sv, "연락"sv,       "번호"sv,
                                      "joined the chat"sv, "has joined"sv, "joined"sv};
 constexpr std::array kMainNumberWords{"대표번호"sv, "전화"sv, "tel"sv};
@@ -164,11 +161,6 @@ void detect_emails(std::string_view text, std::vector<DetectorResult>& out) {
 
 namespace {
 
-// Three-digit area codes; "02" and the mobile prefix "010" are tested apart.
-constexpr std::array kThreeDigitAreaCodes{"031"sv, "032"sv, "033"sv, "041"sv, "042"sv, "043"sv,
-                                          "044"sv, "051"sv, "052"sv, "053"sv, "054"sv, "055"sv,
-                                          "061"sv, "062"sv, "063"sv, "064"sv};
-
 // How a candidate may be accepted.
 enum class PhoneEvidence {
   // Any of the ordinary reasons, context words included.
@@ -178,13 +170,6 @@ enum class PhoneEvidence {
   // words alone do not tell which number they are about.
   GroupingAndOrdinary,
 };
-
-bool is_area_code(std::string_view group) {
-  if (group == "02" || group == "010") return true;
-  for (std::string_view code : kThreeDigitAreaCodes)
-    if (group == code) return true;
-  return false;
-}
 
 // The runs of ASCII digits of a match, in order ("02", "1234", "5678" of
 // "(02) 1234-5678").
@@ -214,40 +199,7 @@ bool has_telephone_grouping(std::string_view m) {
   if (g.size() == 2)
     return g[0].size() == 4 && size_in(g[1], 4, 4) &&
            (g[0].starts_with("15") || g[0].starts_with("16") || g[0].starts_with("18"));
-  return g.size() == 3 && is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
-}
-
-// A range of hours written as "hhmm-hhmm", "hhmm~hhmm" or "hhmm - hhmm"
-// that ends at `end` (or, for `range_starting_at`, starts at `start`) and
-// is no part of a longer run of digits.
-bool range_ending_at(std::string_view text, std::size_t end) {
-  if (end < 9 || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(end - 4),
-                              text.begin() + static_cast<std::ptrdiff_t>(end), is_ascii_digit))
-    return false;
-  std::size_t p = end - 4;  // the join ends here
-  const bool spaced = text[p - 1] == ' ';
-  if (spaced) --p;
-  if (p < 1 || (text[p - 1] != '-' && text[p - 1] != '~')) return false;
-  --p;
-  if (spaced && (p < 1 || text[p - 1] != ' ')) return false;
-  if (spaced) --p;
-  if (p < 4) return false;
-  const std::size_t start = p - 4;
-  if (start > 0 && is_ascii_digit(text[start - 1])) return false;
-  return is_time_range(text.substr(start, 4), text.substr(end - 4, 4));
-}
-
-bool range_starting_at(std::string_view text, std::size_t start) {
-  if (start + 9 > text.size()) return false;
-  std::size_t p = start + 4;
-  const bool spaced = text[p] == ' ';
-  if (spaced) ++p;
-  if (p >= text.size() || (text[p] != '-' && text[p] != '~')) return false;
-  ++p;
-  if (spaced && (p >= text.size() || text[p] != ' ')) return false;
-  if (spaced) ++p;
-  if (p + 4 > text.size() || (p + 4 < text.size() && is_ascii_digit(text[p + 4]))) return false;
-  return is_time_range(text.substr(start, 4), text.substr(p, 4));
+  return g.size() == 3 && number_words::is_area_code(g[0]) && size_in(g[1], 3, 4) && size_in(g[2], 4, 4);
 }
 
 // A candidate of two groups of four digits that reads as a range of hours
@@ -260,8 +212,8 @@ bool range_among_ranges(std::string_view text, Span span) {
   if (g.size() != 2 || !is_time_range(g[0], g[1])) return false;
   // A bracket before the number sets it apart from what stands before.
   return (span.start >= 1 && text[span.start - 1] == ' ' && is_ascii_digit(text[span.start]) &&
-          range_ending_at(text, span.start - 1)) ||
-         (span.end < text.size() && text[span.end] == ' ' && range_starting_at(text, span.end + 1));
+          cut_outs::range_of_hours_to(text, span.start - 1).matched()) ||
+         (span.end < text.size() && text[span.end] == ' ' && cut_outs::range_of_hours_from(text, span.end + 1).matched());
 }
 
 // The checks that decide whether the span [s, e) of a match of the
@@ -337,12 +289,6 @@ const UnicodeRegex& glued_phone_pattern() {
 
 constexpr std::string_view kPhoneSeparators = " .()/-";
 
-// The prefix of a service number: 15xx, 16xx or 18xx.
-bool service_prefix(std::string_view group) {
-  return group.size() == 4 && group[0] == '1' && (group[1] == '5' || group[1] == '6' || group[1] == '8') &&
-         is_ascii_digit(group[2]) && is_ascii_digit(group[3]);
-}
-
 // A telephone number begins with "+", or with an area code or the mobile
 // prefix ("02", "031", "010"), in brackets or not, or with a service
 // number's prefix: as every number that its checks take among other digits
@@ -352,8 +298,9 @@ bool begins_as_telephone_number(std::string_view first_unit) {
   if (first_unit[0] == '+') return true;
   const std::string_view digits = first_unit[0] == '(' ? first_unit.substr(1) : first_unit;
   if (digits.empty()) return false;
-  if (digits[0] == '1') return service_prefix(digits.substr(0, 4));
-  return digits[0] == '0' && (is_area_code(digits.substr(0, 2)) || is_area_code(digits.substr(0, 3)));
+  if (digits[0] == '1') return number_words::is_service_prefix(digits.substr(0, 4));
+  return digits[0] == '0' &&
+         (number_words::is_area_code(digits.substr(0, 2)) || number_words::is_area_code(digits.substr(0, 3)));
 }
 
 bool phone_cut_out(std::string_view text, Span span) {
@@ -374,14 +321,14 @@ constexpr cut_outs::RowReading kPhoneRows{begins_as_telephone_number, false, fal
 // each written as one value and judged by its grouping and the ordinary
 // checks. `run_text` is the text cut at the run's end.
 void recover_inside(std::string_view text, std::string_view run_text, Span rejected,
-                    std::vector<DetectorResult>& recovered, cut_outs::UnitFacts& facts, bool whole_first = false) {
+                    std::vector<DetectorResult>& recovered, cut_outs::Items& items, bool whole_first = false) {
   const UnicodeRegex& re = phone_pattern();
   // The searches read no further than a match starting inside `rejected`
   // can reach, whatever the length of the run.
   run_text = run_text.substr(0, std::min(run_text.size(), rejected.end + cut_outs::kLookInsideReach));
   RegexMatch match;
   // Eight to fifteen digits, in at most three groups unless after "+".
-  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, kPhoneKindWords, kPhoneRows};
+  static constexpr cut_outs::ValueForm kForm{{8, 15, 1, 3, true}, number_words::kPhoneKindWords, kPhoneRows};
   cut_outs::look_inside_rejected(
       text, rejected, kPhoneSeparators, kForm,
       [&](std::size_t pos, Span& m) {
@@ -390,39 +337,7 @@ void recover_inside(std::string_view text, std::string_view run_text, Span rejec
         return true;
       },
       [&](Span m) { return is_phone(text, m, PhoneEvidence::GroupingAndOrdinary); },
-      [&](Span m) { push_phone(m, recovered); }, whole_first, &facts);
-}
-
-// Words of a telephone number's kind that people glue to it ("TEL010-...",
-// "mobile_010..."), in lower case. The abbreviations of a letter or two
-// begin product and model codes as often ("T2024-1231", "HP1588-1234"):
-// glued to them, only a number that begins with its area code or the
-// mobile prefix is one.
-constexpr std::string_view kGluedPhoneWords[] = {"tel", "fax", "mobile", "mob", "phone", "cell"};
-constexpr std::string_view kGluedPhoneAbbreviations[] = {"t", "m", "hp"};
-
-enum class GluedWord { None, Word, Abbreviation };
-
-// A word of the kind glued before `pos`, with or without "_", that is a word
-// of its own (no letter or digit before it). Other letters glued to digits
-// make a code ("KR010-2024-0012").
-GluedWord phone_word_glued_before(std::string_view text, std::size_t pos) {
-  std::size_t end = pos;
-  if (end > 0 && text[end - 1] == '_') --end;
-  std::size_t start = end;
-  while (start > 0 && end - start < 6 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
-  if (start == end || (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')))
-    return GluedWord::None;
-  const std::string_view letters = text.substr(start, end - start);
-  auto is = [&](std::string_view word) {
-    return word.size() == letters.size() &&
-           std::equal(word.begin(), word.end(), letters.begin(),
-                      [](char w, char c) { return w == std::tolower(static_cast<unsigned char>(c)); });
-  };
-  if (std::any_of(std::begin(kGluedPhoneWords), std::end(kGluedPhoneWords), is)) return GluedWord::Word;
-  if (std::any_of(std::begin(kGluedPhoneAbbreviations), std::end(kGluedPhoneAbbreviations), is))
-    return GluedWord::Abbreviation;
-  return GluedWord::None;
+      [&](Span m) { push_phone(m, recovered); }, items, whole_first);
 }
 
 // The match of the glued pattern that starts at `start` (a digit), or an
@@ -453,10 +368,11 @@ Span glued_match(std::string_view run_text, std::size_t start) {
 // in its place, and the numbers inside it when it is rejected or reaches
 // into an item beside it.
 void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>& recovered,
-                   cut_outs::UnitFacts& facts) {
+                   cut_outs::Items& items) {
   if (!is_ascii_digit(text[run.start])) return;
+  using number_words::GluedWord;
   const GluedWord word = hangul_syllable_before(text, run.start) ? GluedWord::Word
-                                                                 : phone_word_glued_before(text, run.start);
+                                                                 : number_words::phone_word_glued_before(text, run.start);
   // After an abbreviation, a number that does not begin with its area code
   // is a code's; the groups after its first are the ordinary scan's.
   if (word == GluedWord::None || (word == GluedWord::Abbreviation && text[run.start] != '0')) return;
@@ -468,19 +384,19 @@ void recover_glued(std::string_view text, Span run, std::vector<DetectorResult>&
     return s.start != run.start || word != GluedWord::Abbreviation || text[s.start] == '0';
   };
   auto checks = [&](Span s) { return glued_value(s) && is_phone(text, s, PhoneEvidence::Ordinary); };
-  const cut_outs::Reading reading = cut_outs::read_in_place(text, m, 0, &facts);
+  const cut_outs::Reading reading = cut_outs::read_in_place(text, m, 0, items);
   // A word of the kind glued to the number labels it as the same word and a
   // blank would: beside a range of hours it is a number ("TEL1588 1200~1800").
   const bool phone = checks(m) && reading.one_value &&
                      (!reading.beside_range_of_hours ||
-                      cut_outs::labelled_by_kind_word(text, reading.form.start, kPhoneKindWords));
+                      cut_outs::labelled_by_kind_word(text, reading.form.start, number_words::kPhoneKindWords));
   const bool reaches = phone && cut_outs::reaches_into_another_item(text, m);
   if (phone && !reaches) {
     push_phone(m, recovered);
     return;
   }
   const std::size_t first = recovered.size();
-  recover_inside(text, run_text, m, recovered, facts, reaches);
+  recover_inside(text, run_text, m, recovered, items, reaches);
   std::vector<Span> found;
   std::size_t kept = first;
   for (std::size_t i = first; i < recovered.size(); ++i) {
@@ -521,14 +437,14 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
   // Built with the plain pattern, on the first call, rather than in the
   // middle of some later text.
   if (recovered != nullptr) glued_phone_pattern();
-  cut_outs::UnitFacts facts;
+  cut_outs::Items items(text);
   for (Span run = kPhoneRuns.next(text, 0); run.matched(); run = kPhoneRuns.next(text, run.end)) {
     const std::string_view run_text = text.substr(0, run.end);
     // The values found in the run so far: an ordinary match that reaches
     // into an item beside it is replaced by those that account for it.
     cut_outs::ValuesAlong along;
     std::size_t next_found = out.size(), next_recovered = recovered != nullptr ? recovered->size() : 0;
-    if (recovered != nullptr) recover_glued(text, run, *recovered, facts);
+    if (recovered != nullptr) recover_glued(text, run, *recovered, items);
     for (RegexMatches it(re, run_text, run.start); it.next();) {
       const Span m = it.match().span();
       // A match that reaches into an item beside it (a time, a figure with
@@ -538,7 +454,7 @@ void detect_phones(std::string_view text, std::vector<DetectorResult>& out,
       if (phone && !reaches) {
         push_phone(m, out);
       } else if (recovered != nullptr) {
-        recover_inside(text, run_text, m, *recovered, facts, reaches);
+        recover_inside(text, run_text, m, *recovered, items, reaches);
         if (reaches) {
           along.add_from(out, &next_found);
           along.add_from(*recovered, &next_recovered);

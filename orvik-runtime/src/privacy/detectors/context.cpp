@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/utf8.h"
+#include "privacy/detectors/number_words.h"
 #include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy::detectors::context {
@@ -133,11 +134,6 @@ bool window_contains_any(std::string_view lowered, WordList words, bool words_lo
 
 namespace {
 
-// Words that say what figures count: after a word of a kind they make the
-// figures right after them counts, not values of the kind ("카드 승인 건수",
-// "계좌 수", "card usage count").
-constexpr std::array kCountingNouns{"수"sv, "건수"sv, "횟수"sv, "개수"sv, "매수"sv, "실적"sv, "count"sv, "counts"sv};
-
 // The word of `window` starting at `*pos` after any marks and blanks, or an
 // empty one when a digit or the window's end comes first; `*pos` moves past
 // it.
@@ -150,10 +146,6 @@ std::string_view next_word(std::string_view window, std::size_t* pos) {
   return window.substr(start, p - start);
 }
 
-bool counting_noun(std::string_view word) {
-  return std::find(kCountingNouns.begin(), kCountingNouns.end(), word) != kCountingNouns.end();
-}
-
 // Where the counting phrase that the occurrence of a word ending at `end`
 // begins ends: after a counting noun within its next two words, and a
 // counter in brackets glued to it ("실적(건)"); npos when none follows.
@@ -162,7 +154,7 @@ std::size_t counting_phrase_end(std::string_view window, std::size_t end) {
   for (int i = 0; i < 2; ++i) {
     const std::string_view word = next_word(window, &p);
     if (word.empty()) return std::string_view::npos;
-    if (counting_noun(word)) {
+    if (number_words::is_counting_noun(word)) {
       if (p < window.size() && window[p] == '(') {
         const std::size_t close = window.find(')', p);
         if (close != std::string_view::npos && close > p + 1 &&
@@ -239,12 +231,12 @@ bool window_labels_any(std::string_view lowered, WordList words, std::string_vie
   return false;
 }
 
-bool has_near_label(std::string_view text, Span span, WordList words) {
+bool has_near_label(std::string_view text, Span span, WordList words, bool words_lower_case) {
   const std::string_view window = near_window(text, span.start);
   if (holds_none_of(window, words)) return false;
   thread_local std::string lowered;
   to_lower_unicode_into(window, lowered);
-  return window_labels_any(lowered, words, text.substr(span.start, span.size()));
+  return window_labels_any(lowered, words, text.substr(span.start, span.size()), words_lower_case);
 }
 
 std::string near_window_lower(std::string_view text, std::size_t pos) {
@@ -317,12 +309,8 @@ bool inside_canonical_uuid(std::string_view text, std::size_t start, std::size_t
 }
 
 bool korean_phone_candidate(std::string_view d, std::size_t n) {
-  static constexpr std::array kArea{"031"sv, "032"sv, "033"sv, "041"sv, "042"sv, "043"sv,
-                                    "044"sv, "051"sv, "052"sv, "053"sv, "054"sv, "055"sv,
-                                    "061"sv, "062"sv, "063"sv, "064"sv};
   if (d.starts_with("02") && n != 8 && n <= 10) return true;
-  for (std::string_view a : kArea)
-    if (d.starts_with(a)) return n != 8 && n < 12;
+  if (number_words::is_three_digit_area_code(d.substr(0, 3))) return n != 8 && n < 12;
   if (d.starts_with("010")) return n == 11;
   return false;
 }

@@ -65,7 +65,7 @@ bool window_contains_any(std::string_view lowered_window, WordList words, bool w
 bool window_labels_any(std::string_view lowered_window, WordList words, std::string_view candidate,
                        bool words_lower_case = false);
 // The same in the 48 bytes before the candidate `span`.
-bool has_near_label(std::string_view text, Span span, WordList words);
+bool has_near_label(std::string_view text, Span span, WordList words, bool words_lower_case = false);
 
 // `pos` moved left over at most ten Hangul syllables directly before it.
 std::size_t extend_hangul_name_left(std::string_view text, std::size_t pos);

@@ -187,7 +187,8 @@ bool is_grouped_bank_account(std::string_view text, Span& s) {
     const std::string_view matched = slice(text, c);
     const auto n = static_cast<std::size_t>(
         std::count_if(matched.begin(), matched.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
-    return n >= 11 && n <= 14 && (has_near_label(text, c, kBankWords) || after(text, c, kBankWords)) &&
+    static const bool lower = all_lower_case(kBankWords);
+    return n >= 11 && n <= 14 && (has_near_label(text, c, kBankWords, lower) || after(text, c, kBankWords)) &&
            !inside_canonical_uuid(text, c.start, c.end);
   };
   const Span whole = with_last_group_whole(text, s);
@@ -290,7 +291,7 @@ bool holds_no_letter(std::string_view text, std::size_t from, std::size_t to, Le
 // telephone number: "우리은행 7244-402-478427 30만원").
 void judge_grouped_bank_account(std::string_view text, Span s, std::vector<DetectorResult>& results,
                                 std::vector<DetectorResult>* recovered, LettersRead& letters,
-                                cut_outs::UnitFacts& facts) {
+                                cut_outs::Items& items) {
   if (is_grouped_bank_account(text, s)) {
     report(results, kBankAccount, s);
     return;
@@ -313,23 +314,23 @@ void judge_grouped_bank_account(std::string_view text, Span s, std::vector<Detec
         return true;
       },
       [&](Span candidate) { return account_cut_out(text, candidate); },
-      [&](Span account) { report(*recovered, kBankAccount, account); }, false, &facts);
+      [&](Span account) { report(*recovered, kBankAccount, account); }, items);
 }
 
 void grouped_bank_accounts(std::string_view text, bool may_match, std::vector<DetectorResult>& results,
                            std::vector<DetectorResult>* recovered) {
   const auto& re = patterns::kr_bank_account_re();
   LettersRead letters;
-  cut_outs::UnitFacts facts;
+  cut_outs::Items items(text);
   if (may_match)
     re.for_each(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), results, recovered, letters, facts);
+      judge_grouped_bank_account(text, m.span(), results, recovered, letters, items);
     });
   // An account glued to the bank's name or a particle ("국민은행710-...").
   letters = {};
   if (recovered != nullptr)
     re.for_each_glued_run_start(text, [&](const BoundaryMatch& m) {
-      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters, facts);
+      judge_grouped_bank_account(text, m.span(), *recovered, recovered, letters, items);
     });
 }
 
@@ -338,7 +339,8 @@ void judge_bare_bank_account(std::string_view text, Span s, std::vector<Detector
   if (matched.size() < 11 || matched.size() > 14) return;
   if (matched.starts_with("01")) return;  // a mobile telephone number
   if (starts_with_date(matched)) return;
-  if (!has_near_label(text, s, kAccountWords) && !after(text, s, kAccountWords)) return;
+  static const bool lower = all_lower_case(kAccountWords);
+  if (!has_near_label(text, s, kAccountWords, lower) && !after(text, s, kAccountWords)) return;
   if (near_before(text, s, kOrderWords) || after(text, s, kOrderWords)) return;
   if (inside_canonical_uuid(text, s.start, s.end)) return;
   report(results, kBankAccount, s);

@@ -11,6 +11,7 @@
 #include "privacy/detectors/contact.h"
 #include "privacy/detectors/context.h"
 #include "privacy/detectors/number_cut_outs.h"
+#include "privacy/detectors/number_words.h"
 #include "privacy/patterns.h"
 #include "privacy/validators.h"
 
@@ -24,9 +25,6 @@ constexpr std::string_view kCardWords[] = {
     "카드", "card number", "credit card", "debit card", "결제", "아멕스", "visa",
     "master", "신한", "국민", "kb", "현대", "롯데", "전북은행"};
 constexpr std::string_view kTrailingCardWords[] = {"카드", "결제"};
-// Words right before a card cut out of a longer run that say it is one.
-constexpr std::string_view kCardKindWords[] = {
-    "카드", "card", "결제", "아멕스", "visa", "master", "신한", "국민", "kb", "현대", "롯데", "전북은행"};
 
 constexpr std::size_t kCardWindow = 64;
 
@@ -236,7 +234,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
   // The values found before the first match that reaches into another item.
   cut_outs::ValuesAlong earlier;
   bool gathered = false;
-  cut_outs::UnitFacts facts;
+  cut_outs::Items items(text);
   re.for_each(text, [&](const patterns::BoundaryMatch& m) {
     // A match that reaches into an item beside it (a time, a figure with a
     // unit) is looked into.
@@ -257,7 +255,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
     patterns::BoundaryMatch inner;
     const std::size_t first = recovered->size();
     // Thirteen to nineteen digits in at most four groups.
-    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, kCardKindWords, kCardRows};
+    static constexpr cut_outs::ValueForm kForm{{13, 19, 1, 4, false}, number_words::kCardKindWords, kCardRows};
     cut_outs::look_inside_rejected(
         text, m.span(), " -", kForm,
         [&](std::size_t pos, Span& found) {
@@ -267,7 +265,7 @@ void detect_credit_cards(std::string_view text, std::vector<DetectorResult>& res
           return true;
         },
         [&](Span candidate) { return is_card(text, candidate, CardEvidence::LuhnAndGrouping); },
-        [&](Span found) { report_card(trimmed(text, found), *recovered); }, false, &facts);
+        [&](Span found) { report_card(trimmed(text, found), *recovered); }, items);
     if (!reaches) return;
     // The values inside, cards or the telephone numbers found before,
     // replace the match where they account for it.
