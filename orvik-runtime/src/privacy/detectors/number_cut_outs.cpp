@@ -257,6 +257,7 @@ std::size_t next_digit_group(std::string_view text, Span match) {
 // Every unit of `span` is four digits or two sets of four joined by a
 // hyphen, and one of them is a range of hours.
 bool holds_range_of_hours(std::string_view text, Span span) {
+  if (text.substr(span.start, span.size()).find('-') == std::string_view::npos) return false;  // most spans
   bool range = false;
   for (std::size_t start = span.start, end = start; start < span.end; start = end + 1) {
     for (end = start; end < span.end && text[end] != ' ';) ++end;
@@ -266,21 +267,6 @@ bool holds_range_of_hours(std::string_view text, Span span) {
     range = range || (pair && range_of_hours_from(text, start).end == end);
   }
   return range;
-}
-
-// `span` lies in a row of lone figures written and joined alike, longer
-// than a row that is read and going on past it for more than a look's
-// reach: every candidate in it is a window of that row, or splits a unit.
-bool inside_a_long_row(std::string_view text, Span span, Items& items) {
-  // Such a row holds nothing but digits and joins for as far as a look
-  // reads: where its groups are not read yet, a span is most often answered
-  // by its bytes.
-  const std::size_t reach = span.end + kLookInsideReach;
-  if (reach > text.size()) return false;
-  if (!items.read(span.start))
-    for (std::size_t p = span.start; p < reach; ++p)
-      if (!is_ascii_digit(text[p]) && text[p] != ' ' && text[p] != '-') return false;
-  return items.in_a_long_row(span, reach);
 }
 
 // A mark set off by blanks stands in text[from, to).
@@ -741,7 +727,9 @@ void look_inside_rejected(std::string_view text, Span rejected, std::string_view
   // within the look's reach.
   constexpr std::size_t kReadAround = kLongestRow * (20 + 3);
   if (!digits_in_reach(text, rejected.start, stop + kLookInsideReach, separators, form.bounds.min_digits) ||
-      inside_a_long_row(text, rejected, items) ||
+      // In a row longer than one that is read, going on past the look's
+      // reach, every candidate is a window of the row or splits a unit.
+      items.in_a_long_row(rejected, stop + kLookInsideReach) ||
       !items.begins_between(rejected.start > kReadAround ? rejected.start - kReadAround : 0,
                             stop + kLookInsideReach + kReadAround, form.rows.may_begin))
     return;

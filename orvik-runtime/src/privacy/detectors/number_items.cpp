@@ -110,6 +110,11 @@ int time_of_day(std::string_view hhmm) {
   return h <= 24 && m <= 59 ? h * 60 + m : -1;
 }
 
+// A range of hours' mark, "-" or "~", at `p`.
+bool range_mark_at(std::string_view text, std::size_t p) {
+  return p < text.size() && (text[p] == '-' || text[p] == '~');
+}
+
 // Room on either side of a group asked of, for what a look asks beside it:
 // a look's reach in bytes, and as many groups as a row that is read holds,
 // and one more.
@@ -191,10 +196,9 @@ bool is_time_range(std::string_view from, std::string_view to) {
 
 Span range_of_hours_from(std::string_view text, std::size_t from) {
   if (digits_from(text, from) != 4) return {};
-  // Its join: "-" or "~", or either set off by blanks.
-  auto dash = [&](std::size_t p) { return p < text.size() && (text[p] == '-' || text[p] == '~'); };
-  const bool spaced = joined_by(text, from + 4, 1) && dash(from + 5) && joined_by(text, from + 6, 1);
-  const std::size_t join = dash(from + 4) ? 1 : spaced ? 3 : 0;
+  // Its join: its mark, or the mark set off by blanks.
+  const bool spaced = joined_by(text, from + 4, 1) && range_mark_at(text, from + 5) && joined_by(text, from + 6, 1);
+  const std::size_t join = range_mark_at(text, from + 4) ? 1 : spaced ? 3 : 0;
   const std::size_t to = from + 4 + join;
   if (join == 0 || digits_from(text, to) != 4 || !is_time_range(text.substr(from, 4), text.substr(to, 4)) ||
       tied_before(text, from) || tied_after(text, to + 4) || carries_unit(text, Span{from, from + 4}) ||
@@ -308,7 +312,12 @@ std::uint16_t Items::facts(std::size_t i) {
   if (start > 0 && text_[start - 1] == ')') f |= kBracketBefore;
   if (number_words::currency_sign_before(text_, start)) f |= kSignBefore;
   if (number_words::unit_glued_after(text_, end) || number_words::unit_word_after(text_, end)) f |= kUnitAfter;
-  if (e.length == 4 && time_of_day(text_.substr(start, 4)) >= 0 &&
+  // A range's mark stands right beside its four digits, set off by blanks
+  // or not: most groups are answered by the bytes around them.
+  // (A place before the text's start wraps past its end: no mark there.)
+  const bool mark_beside = range_mark_at(text_, end) || range_mark_at(text_, end + 1) ||
+                           range_mark_at(text_, start - 1) || range_mark_at(text_, start - 2);
+  if (e.length == 4 && mark_beside && time_of_day(text_.substr(start, 4)) >= 0 &&
       (range_of_hours_from(text_, start).matched() || range_of_hours_to(text_, end).matched()))
     f |= kHours;
   if ((f & ~kKnown) == 0) f |= kLone;
@@ -345,10 +354,6 @@ std::size_t Items::entry(std::size_t pos, bool ending) {
   }
   facts(i);
   return i;
-}
-
-bool Items::read(std::size_t pos) const {
-  return !entries_.empty() && (pos >= lo_ + kRoom || lo_ == 0) && (pos + kRoom <= hi_ || hi_ == text_.size());
 }
 
 bool Items::lone(Span figure) {
@@ -410,6 +415,14 @@ std::size_t Items::alike_along(Span unit, std::size_t join, bool forward) {
 }
 
 bool Items::in_a_long_row(Span span, std::size_t reach) {
+  // Such a row holds nothing but digits and joins up to `reach`: where the
+  // stretch around `span` is not read yet, it is most often answered by its
+  // bytes.
+  if (reach > text_.size()) return false;
+  const bool read = !entries_.empty() && (span.start >= lo_ + kRoom || lo_ == 0) &&
+                    (span.start + kRoom <= hi_ || hi_ == text_.size());
+  for (std::size_t p = span.start; !read && p < reach; ++p)
+    if (!is_ascii_digit(text_[p]) && text_[p] != ' ' && text_[p] != '-') return false;
   const std::size_t i = entry(span.start, false);
   if (i == entries_.size() || (entries_[i].facts & (kTiedBefore | kTiedAfter))) return false;
   const Entry& unit = entries_[i];

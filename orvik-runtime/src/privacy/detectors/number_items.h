@@ -99,8 +99,6 @@ inline constexpr std::size_t kLongestRow = 16;
 class Items {
  public:
   explicit Items(std::string_view text) : text_(text) {}
-  // Whether the stretch read holds `pos`, with room around it.
-  bool read(std::size_t pos) const;
   // `figure`, a span of whole groups, stands alone: nothing ties it to more
   // digits, it follows no ")" and carries no unit, and four digits begin or
   // end no range of hours.

@@ -46,7 +46,9 @@ bool in(WordList words, std::string_view word) { return std::find(words.begin(),
 
 }  // namespace
 
-bool is_three_digit_area_code(std::string_view group) { return in(kThreeDigitAreaCodes, group); }
+bool is_three_digit_area_code(std::string_view group) {
+  return group.size() == 3 && group[0] == '0' && in(kThreeDigitAreaCodes, group);
+}
 
 bool is_area_code(std::string_view group) {
   return group == "02" || group == "010" || is_three_digit_area_code(group);
