@@ -829,9 +829,13 @@ TEST_F(ReadmeCommands, TheTroubleshootingQueryKeepsAMultiLineErrorOnOneLine) {
   session.policy["customRules"] = json::array(
       {{{"id", "r1"}, {"pattern", "(ab"}, {"action", "redact"}, {"reversible", false}, {"maxMatchLength", 10}}});
   backend_.set_session(session);
+  // A schedule whose next regular time is far off: an hourly one that fails
+  // in the last five minutes of an hour moves on to its next time instead of
+  // backing off.
   const auto ran = run_as_newcomer(home(), backend_.base_url(),
                                    "build/tests/support/seed/orvik-seed-workspace --root ~/ws --backend " +
-                                       backend_.base_url() + " --sign-in readme-access readme-refresh\n"
+                                       backend_.base_url() +
+                                       " --cron '0 0 0 1 1 * 2099' --sign-in readme-access readme-refresh\n"
                                        "build/src/bin/orvik-agentd/orvik-agentd dispatch-once --root ~/ws >/dev/null\n");
   ASSERT_EQ(ran.exit_code, 0) << ran.stderr_data;
   const std::string db = (home() / "ws/.orvik/sessions.sqlite").string();
