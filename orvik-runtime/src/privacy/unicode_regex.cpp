@@ -269,15 +269,45 @@ std::string to_lower_unicode(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// A Hangul syllable or another caseless character of U+AC00..U+DFFF (lead
+// bytes EA from its second half, EB..ED) starts at `i`: most of any Korean
+// text.
+bool hangul_block_at(std::string_view text, std::size_t i) {
+  const unsigned char b = static_cast<unsigned char>(text[i]);
+  if (b < 0xEA || b > 0xED || i + 2 >= text.size()) return false;
+  const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
+  const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
+  return (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && (b != 0xEA || b1 >= 0xB0);
+}
+
+}  // namespace
+
 void to_lower_unicode_into(std::string_view text, std::string& out) {
-  out.clear();
-  out.reserve(text.size());
-  // Bytes that lower-casing leaves alone are copied in stretches.
-  std::size_t copied = 0;
+  // ASCII and Hangul keep their length when lowered: they are lowered in
+  // place in a copy, up to the first other character.
+  out.assign(text);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if (b >= 'A' && b <= 'Z') out[i] = static_cast<char>(b + 32);
+      ++i;
+    } else if (hangul_block_at(text, i)) {
+      i += 3;
+    } else {
+      break;
+    }
+  }
+  if (i == text.size()) return;
+  out.resize(i);
+  // From there on, bytes that lower-casing leaves alone are copied in
+  // stretches.
+  std::size_t copied = i;
   auto flush = [&](std::size_t upto) {
     out.append(text.substr(copied, upto - copied));
   };
-  std::size_t i = 0;
   while (i < text.size()) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
@@ -289,15 +319,9 @@ void to_lower_unicode_into(std::string_view text, std::string& out) {
       ++i;
       continue;
     }
-    // U+B000..U+DFFF (lead bytes EB..ED) and U+AC00..U+AFFF are Hangul
-    // syllables and other caseless characters: most of any Korean text.
-    if (b >= 0xEA && b <= 0xED && i + 2 < text.size()) {
-      const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
-      const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
-      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && (b != 0xEA || b1 >= 0xB0)) {
-        i += 3;
-        continue;
-      }
+    if (hangul_block_at(text, i)) {
+      i += 3;
+      continue;
     }
     auto ch = common::decode_utf8(text, i);
     std::size_t len = std::max<std::size_t>(ch.length, 1);

@@ -4,7 +4,9 @@
 // bytes, full mappings that lengthen the text).
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "privacy/detectors/context.h"
 #include "privacy/unicode_regex.h"
@@ -31,6 +33,12 @@ TEST(UnicodeLowering, TableOfTexts) {
       {"\xEA\xB0" "A", "\xEA\xB0" "a"},
       {"\xED\x9E", "\xED\x9E"},                        // cut off at the end
       {"Ä가Ö나Ü", "ä가ö나ü"},
+      // ASCII and Hangul are lowered in place up to the first other
+      // character; from there on the text is copied in stretches.
+      {"ABC\u0130D가E", "abci\u0307d가e"},
+      {"가A\u03A3B나C", "가a\u03C3b나c"},
+      {"AB\xFF" "C", "ab\xFF" "c"},
+      {"TEL\xEB", "tel\xEB"},
   };
   std::string reused = "left over from a previous window";
   for (const auto& c : cases) {
@@ -45,6 +53,7 @@ TEST(UnicodeLowering, TableOfTexts) {
 namespace {
 
 using orvik_runtime::privacy::detectors::context::window_contains_any;
+using orvik_runtime::privacy::detectors::context::WordSearch;
 
 // Words are found from their third byte; the cases put that byte, and whole
 // words, at the edges of the window and next to near misses.
@@ -70,8 +79,30 @@ TEST(ContextWords, WordOccursAnywhereInTheLoweredWindow) {
       {"xyz", true},                   // one-byte word
       {"zab", true},                   // two-byte word
   };
-  for (const auto& c : cases)
+  const WordSearch search(words);
+  for (const auto& c : cases) {
     EXPECT_EQ(window_contains_any(c.window, words), c.found) << c.window;
+    EXPECT_EQ(search.occurs_in(c.window), c.found) << c.window;
+  }
+}
+
+// The automaton built once answers as the search word by word, on windows
+// drawn from pieces of the words, their bytes and near misses.
+TEST(ContextWords, TheSearchBuiltOnceAgreesWithTheSearchWordByWord) {
+  using namespace std::string_view_literals;
+  constexpr std::string_view words[] = {"build"sv, "build id"sv, "릴리즈"sv, "로그 코드"sv, "접수"sv,
+                                        "접수번호"sv, "sku"sv, "joined the chat"sv, "TEL"sv};
+  constexpr std::string_view pieces[] = {"build"sv, "buil"sv, "d"sv,    " "sv,   "id"sv,   "릴리"sv, "즈"sv,
+                                         "로그"sv,  "코드"sv, "접"sv,   "수"sv,  "번호"sv, "sk"sv,   "u"sv,
+                                         "joined"sv, "the"sv, "chat"sv, "tel"sv, "\xec"sv, "\xa0"sv, "1"sv};
+  const WordSearch search(words);
+  std::mt19937 random(2024);
+  for (int i = 0; i < 20000; ++i) {
+    std::string window;
+    const int count = static_cast<int>(random() % 8);
+    for (int k = 0; k < count; ++k) window += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(search.occurs_in(window), window_contains_any(window, words)) << window;
+  }
 }
 
 }  // namespace

@@ -249,10 +249,10 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
     to_lower_unicode_into(window, near);
   else
     near.clear();
-  // The lists are written in lower case: searched as they stand.
-  static const bool lower = all_lower_case(kNonPhoneWords) && all_lower_case(kPhoneWords) &&
-                            all_lower_case(kFollowingWords) && all_lower_case(kMainNumberWords);
-  if (window_contains_any(near, kNonPhoneWords, lower)) return false;
+  static const WordSearch non_phone_words(kNonPhoneWords), following_words(kFollowingWords);
+  // These lists are written in lower case: searched as they stand.
+  static const bool lower = all_lower_case(kPhoneWords) && all_lower_case(kMainNumberWords);
+  if (non_phone_words.occurs_in(near)) return false;
   if (plus) return n >= 10;
   const bool candidate = korean_phone_candidate(d, n);
   std::optional<bool> following;
@@ -262,7 +262,7 @@ bool is_phone(std::string_view text, Span span, PhoneEvidence evidence) {
       following = false;
       if (holds_a_letter(window)) {
         to_lower_unicode_into(window, following_lowered);
-        following = window_contains_any(following_lowered, kFollowingWords, lower);
+        following = following_words.occurs_in(following_lowered);
       }
     }
     return *following;

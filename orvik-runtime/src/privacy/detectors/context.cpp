@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "common/utf8.h"
 #include "privacy/detectors/number_words.h"
@@ -46,22 +47,27 @@ bool needs_lowering(std::string_view word) {
   return false;
 }
 
-// `word` occurs in `window`. Most words are Hangul, and the first byte of a
-// syllable is shared by a quarter of all syllables while its third byte is
-// shared by one in sixty-four: candidates are found by the third byte.
-bool contains(std::string_view window, std::string_view word) {
-  if (word.size() < 3) return window.find(word) != std::string_view::npos;
-  if (word.size() > window.size()) return false;
+// Where `word` first occurs in `window` at or after `from`, or npos. Most
+// words are Hangul, and the first byte of a syllable is shared by a quarter
+// of all syllables while its third byte is shared by one in sixty-four:
+// candidates are found by the third byte.
+std::size_t find_word(std::string_view window, std::string_view word, std::size_t from = 0) {
+  if (word.size() < 3) return window.find(word, from);
+  if (word.size() > window.size()) return std::string_view::npos;
   const char key = word[2];
   const std::size_t last = window.size() - word.size();  // last possible start
-  for (std::size_t i = 0; i <= last;) {
+  for (std::size_t i = from; i <= last;) {
     const void* hit = std::memchr(window.data() + i + 2, key, last - i + 1);
-    if (hit == nullptr) return false;
+    if (hit == nullptr) return std::string_view::npos;
     const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(hit) - window.data()) - 2;
-    if (std::memcmp(window.data() + start, word.data(), word.size()) == 0) return true;
+    if (std::memcmp(window.data() + start, word.data(), word.size()) == 0) return start;
     i = start + 1;
   }
-  return false;
+  return std::string_view::npos;
+}
+
+bool contains(std::string_view window, std::string_view word) {
+  return find_word(window, word) != std::string_view::npos;
 }
 
 }  // namespace
@@ -130,6 +136,25 @@ bool window_contains_any(std::string_view lowered, WordList words, bool words_lo
     }
   }
   return false;
+}
+
+namespace {
+
+std::vector<std::string> lowered_words(WordList words) {
+  std::vector<std::string> lowered;
+  lowered.reserve(words.size());
+  for (std::string_view w : words) lowered.push_back(unicode_lower(w));
+  return lowered;
+}
+
+}  // namespace
+
+WordSearch::WordSearch(WordList words) : automaton_(std::span<const std::string>(lowered_words(words))) {}
+
+bool WordSearch::occurs_in(std::string_view lowered_window) const {
+  bool found = false;
+  automaton_.for_each_overlapping(lowered_window, [&](const LiteralMatch&) { found = true; });
+  return found;
 }
 
 namespace {
@@ -221,8 +246,8 @@ bool window_labels_any(std::string_view lowered, WordList words, std::string_vie
       lowered_word = unicode_lower(w);
       word = lowered_word;
     }
-    if (!contains(lowered, word)) continue;
-    for (std::size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1)) {
+    for (std::size_t at = find_word(lowered, word); at != std::string_view::npos;
+         at = find_word(lowered, word, at + 1)) {
       const std::size_t phrase_end = counting_phrase_end(lowered, at + word.size());
       if (phrase_end == std::string_view::npos || !is_the_count(lowered.substr(phrase_end), candidate))
         return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "privacy/aho_corasick.h"
 #include "privacy/unicode_regex.h"
 
 namespace orvik_runtime::privacy::detectors::context {
@@ -52,6 +53,17 @@ bool all_lower_case(WordList words);
 // `words_lower_case` (all_lower_case(words) holds, as the caller has made
 // sure once), the words are searched as they stand.
 bool window_contains_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
+
+// The same for a list asked about for every candidate: its words, lowered,
+// are found in one pass over the window by an automaton built once.
+class WordSearch {
+ public:
+  explicit WordSearch(WordList words);
+  bool occurs_in(std::string_view lowered_window) const;
+
+ private:
+  AhoCorasick automaton_;
+};
 
 // Some word occurs in an already lower-cased window, which ends where
 // `candidate` (a candidate's text) begins, and labels it. A word followed
