@@ -1,8 +1,10 @@
 #include "privacy/unicode_regex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include <re2/re2.h>
@@ -100,6 +102,19 @@ bool is_word_boundary(std::string_view text, std::size_t pos) {
 
 namespace {
 
+// Eight bytes at `s` are ASCII and none is a digit.
+inline bool eight_ascii_non_digits(const char* s) {
+  std::uint64_t w;
+  std::memcpy(&w, s, sizeof w);
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  if ((w & kHigh) != 0) return false;
+  // With every byte below 0x80, adding to each byte carries into no other:
+  // its high bit then says whether it is at least '0', or beyond '9'.
+  const std::uint64_t from_zero = w + kOnes * (0x80 - '0');
+  const std::uint64_t beyond_nine = w + kOnes * (0x80 - ('9' + 1));
+  return (from_zero & ~beyond_nine & kHigh) == 0;
+}
+
 // Whether the character at `p` (a lead byte >= 0x80) is a decimal digit, and
 // its length. Hangul syllables, which make up most Korean text, are settled
 // from their first two bytes: no decimal digit lies in U+AC00..U+DFFF.
@@ -127,15 +142,22 @@ thread_local const RunIndex* current_run_index = nullptr;
 namespace {
 
 // The first decimal digit at or after `p` and before `limit`, or npos. Most
-// text holds few digits: one test per byte, Hangul settled by its lead byte.
+// text holds few digits: one test per byte, Hangul settled by its lead byte,
+// and a long stretch of ASCII text eight bytes at a time.
 std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) {
+  std::size_t plain = 0;  // ASCII bytes that are no digit, in a row
   while (p < limit) {
     const unsigned char b = static_cast<unsigned char>(text[p]);
     if (b < 0x80) {
       if (b >= '0' && b <= '9') return p;
       ++p;
+      // Eight such bytes in a row begin a stretch of ASCII text; a blank or
+      // a mark between words or groups does not.
+      if (++plain >= 8)
+        while (limit - p >= 8 && eight_ascii_non_digits(text.data() + p)) p += 8;
       continue;
     }
+    plain = 0;
     std::size_t length = 1;
     if (non_ascii_digit_at(text, p, length)) return p;
     p += length;

@@ -88,15 +88,25 @@ TEST(RunFilteredSearch, EdgeTextsGiveThePlainSearchMatches) {
       "_9001011234567_",
       "12 34 56 78 90 12 34 56 78 90 12 34",  // long run of short groups
       "\n9001011234567\n9001011234567\n",
+      // Runs of one digit inside long stretches of ASCII text, which the
+      // search for digits passes over eight bytes at a time.
+      "a plain sentence first, then 9999999999999999 and more words after it",
+      "a plain sentence first, then 0000000000000000 and more words after it",
+      "a plain sentence: 4999999999999999.",
+      "a plain sentence first, then ９００１０１１２３４５６７ and more words after it",
+      "a plain sentence first, then ٩٠٠١٠١١٢٣٤٥٦٧ and more words after it",
   };
   for (const auto& t : texts) expect_same_everywhere(t);
 }
 
 TEST(RunFilteredSearch, GeneratedTextsGiveThePlainSearchMatches) {
-  // Pieces chosen to build runs just below, at and above each minimum.
+  // Pieces chosen to build runs just below, at and above each minimum, with
+  // stretches of ASCII text long enough to be passed over several bytes at
+  // a time, and characters of other blocks next to digits.
   const std::vector<std::string> pieces = {
       "0", "1", "5", "9", "12", "345", "6789", "00000", "-", " ", "  ", "P", "a", "_", ".",
-      "٣", "５", "가", "번", "\n", "+", "(", ")", "/", "900101", "1234567", "-5"};
+      "٣", "５", "가", "번", "\n", "+", "(", ")", "/", "900101", "1234567", "-5",
+      "plain text ", "/:;@[`{~", "…", "ㅋ", "Ａ", "👍", "߀", "꘠"};
   std::mt19937 rng(20240615);
   for (int round = 0; round < 1500; ++round) {
     std::string text;
