@@ -54,8 +54,9 @@ bool all_lower_case(WordList words);
 // sure once), the words are searched as they stand.
 bool window_contains_any(std::string_view lowered_window, WordList words, bool words_lower_case = false);
 
-// The same for a list asked about for every candidate: its words, lowered,
-// are found in one pass over the window by an automaton built once.
+// The same for a list asked about for every candidate (none of its words
+// empty): its words, lowered, are found in one pass over the window by an
+// automaton built once.
 class WordSearch {
  public:
   explicit WordSearch(WordList words);
