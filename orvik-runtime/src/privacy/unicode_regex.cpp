@@ -1,10 +1,8 @@
 #include "privacy/unicode_regex.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 #include <re2/re2.h>
@@ -102,19 +100,6 @@ bool is_word_boundary(std::string_view text, std::size_t pos) {
 
 namespace {
 
-// Eight bytes at `s` are ASCII and none is a digit.
-inline bool eight_ascii_non_digits(const char* s) {
-  std::uint64_t w;
-  std::memcpy(&w, s, sizeof w);
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-  if ((w & kHigh) != 0) return false;
-  // With every byte below 0x80, adding to each byte carries into no other:
-  // its high bit then says whether it is at least '0', or beyond '9'.
-  const std::uint64_t from_zero = w + kOnes * (0x80 - '0');
-  const std::uint64_t beyond_nine = w + kOnes * (0x80 - ('9' + 1));
-  return (from_zero & ~beyond_nine & kHigh) == 0;
-}
-
 // Whether the character at `p` (a lead byte >= 0x80) is a decimal digit, and
 // its length. Hangul syllables, which make up most Korean text, are settled
 // from their first two bytes: no decimal digit lies in U+AC00..U+DFFF.
@@ -154,7 +139,7 @@ std::size_t next_digit(std::string_view text, std::size_t p, std::size_t limit) 
       // Eight such bytes in a row begin a stretch of ASCII text; a blank or
       // a mark between words or groups does not.
       if (++plain >= 8)
-        while (limit - p >= 8 && eight_ascii_non_digits(text.data() + p)) p += 8;
+        while (limit - p >= 8 && ascii_without_digits(eight_bytes_at(text.data() + p))) p += 8;
       continue;
     }
     plain = 0;

@@ -46,6 +46,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +63,34 @@ bool is_word_char(char32_t c);      // \w
 bool is_decimal_digit(char32_t c);  // \d (\p{Nd})
 bool is_white_space(char32_t c);    // \s (White_Space)
 inline bool is_hangul_syllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+
+// Eight bytes tested at once, as searches for digits pass over text: the
+// eight bytes from `s` (which holds at least eight) ...
+inline std::uint64_t eight_bytes_at(const char* s) {
+  std::uint64_t w;
+  std::memcpy(&w, s, sizeof w);
+  return w;
+}
+inline constexpr std::uint64_t kEachByte = 0x0101010101010101u, kEachHighBit = 0x8080808080808080u;
+// ... are all ASCII and none a digit;
+inline bool ascii_without_digits(std::uint64_t w) {
+  if ((w & kEachHighBit) != 0) return false;
+  // With every byte below 0x80, adding to each carries into no other: its
+  // high bit then says whether it is at least '0', or beyond '9'.
+  const std::uint64_t from_zero = w + kEachByte * (0x80 - '0');
+  const std::uint64_t beyond_nine = w + kEachByte * (0x80 - ('9' + 1));
+  return (from_zero & ~beyond_nine & kEachHighBit) == 0;
+}
+// ... hold the byte `c` (below 0x80);
+inline bool holds_byte(std::uint64_t w, unsigned char c) {
+  const std::uint64_t x = w ^ (kEachByte * c);  // a zero byte where `c` stands
+  return ((x - kEachByte) & ~x & kEachHighBit) != 0;
+}
+// ... hold an ASCII digit.
+inline bool holds_ascii_digit(std::uint64_t w) {
+  const std::uint64_t x = w ^ (kEachByte * '0');  // a digit's byte is below 10 here
+  return ((x - kEachByte * 10) & ~x & kEachHighBit) != 0;
+}
 
 // Character before / at byte `pos` (0 when there is none). `pos` must be a
 // character boundary.

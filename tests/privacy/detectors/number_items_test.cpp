@@ -218,6 +218,21 @@ TEST(NumberItems, WhereAValueMayBegin) {
   }
 }
 
+// A value of a kind that begins with a "+" or a "(" among words: the mark is
+// found wherever it stands among the bytes that are read eight at a time.
+TEST(NumberItems, AValueMayBeginAtAMarkAmongWords) {
+  bool (*const after_plus)(std::string_view) = [](std::string_view unit) { return unit.starts_with('+'); };
+  bool (*const after_bracket)(std::string_view) = [](std::string_view unit) { return unit.starts_with('('); };
+  for (const auto& [mark, at_mark] : {std::pair{'+', after_plus}, std::pair{'(', after_bracket}}) {
+    for (std::size_t words = 0; words < 16; ++words) {
+      const std::string text = "0123 " + std::string(words, 'x') + mark + "ab " + std::string(40, 'y') + " 0456";
+      Items items(text);
+      items.lone(Span{0, 4});
+      EXPECT_TRUE(items.begins_between(0, text.size(), at_mark)) << text;
+    }
+  }
+}
+
 // Texts of digits, blanks, joins, units, times and ranges, asked of at
 // every group in a random order with items read once, and again with items
 // read afresh for each question: the answers are the same.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "privacy/detectors/number_words.h"
 
@@ -132,12 +131,8 @@ constexpr auto kByteKinds = [] {
 // Whether the eight bytes from `p` hold a digit, a "+" or a "(": most words
 // of a text hold none, and are passed over eight bytes at a time.
 bool holds_digit_or_mark(std::string_view text, std::size_t p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  std::uint64_t x = 0;
-  std::memcpy(&x, text.data() + p, 8);
-  auto has_zero = [&](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
-  const std::uint64_t digits = x ^ (kOnes * '0');  // a digit's byte is below 10 here
-  return ((digits - kOnes * 10) & ~digits & kHighs) != 0 || has_zero(x ^ (kOnes * '+')) || has_zero(x ^ (kOnes * '('));
+  const std::uint64_t w = eight_bytes_at(text.data() + p);
+  return holds_ascii_digit(w) || holds_byte(w, '+') || holds_byte(w, '(');
 }
 
 // The facts of an entry, as bits.
