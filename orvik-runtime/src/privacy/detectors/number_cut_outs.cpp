@@ -581,7 +581,7 @@ Reading read_in_place(std::string_view text, Span candidate, std::size_t floor, 
   // ("3453 451129 08127원" after "5190 3863 1668 8581"); after a value's own
   // last group a syllable is an ending ("6467인데"). A currency sign makes
   // the figure after it an amount ("$02 1234 5678").
-  if ((edge_group_carries_unit(text, Span{form.start, form.end}) && (reading.window_of_row || lone_before)) ||
+  if (((reading.window_of_row || lone_before) && edge_group_carries_unit(text, Span{form.start, form.end})) ||
       number_words::currency_sign_before(text, form.start))
     reading = Reading{};
   return reading;
