@@ -122,9 +122,7 @@ class Translator {
   }
 
   void open_wrapper() {
-    out_ += '(';
-    ++engine_groups_;
-    result_.alt_groups.push_back(engine_groups_);
+    out_ += "(?:";
     // Flags set at the top level before this alternative still apply here,
     // but the wrapper of the previous alternative ended their scope.
     for (const auto& f : top_flags_) out_ += "(?" + f + ")";

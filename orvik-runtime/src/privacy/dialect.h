@@ -20,15 +20,13 @@ namespace orvik_runtime::privacy {
 struct TranslatedPattern {
   std::string text;
   // True when the pattern has a leading \b on some top-level
-  // alternative; then each top-level alternative is wrapped in a capture
-  // group and `alt_groups[k]` is its group number, `alt_boundary[k]` whether
-  // it starts with \b.
+  // alternative; then each top-level alternative is wrapped in a group of
+  // its own, and `alt_boundary[k]` tells whether it starts with \b.
   bool wrapped = false;
-  std::vector<int> alt_groups;
   std::vector<bool> alt_boundary;
   // When wrapped and some alternative has no leading \b: the same pattern
   // with the \b alternatives made unmatchable (same group numbers). It
-  // finds the matches that start where a \b alternative failed its check.
+  // finds the matches that start where no word boundary is.
   std::string rest_text;
   // Group number in `text` of each group as written (index 0 = whole match).
   std::vector<int> user_to_engine;

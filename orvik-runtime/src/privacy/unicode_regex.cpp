@@ -398,12 +398,6 @@ struct UnicodeRegex::Impl {
     std::size_t s = static_cast<std::size_t>(subs[g].data() - text.data());
     return Span{s, s + subs[g].size()};
   }
-
-  int matched_alt(const std::vector<re2::StringPiece>& subs) const {
-    for (std::size_t k = 0; k < tp.alt_groups.size(); ++k)
-      if (subs[tp.alt_groups[k]].data() != nullptr) return static_cast<int>(k);
-    return -1;
-  }
 };
 
 namespace {
@@ -537,10 +531,8 @@ class RegexSearcher {
     std::vector<re2::StringPiece> subs;
     RestCache local;
     if (cache == nullptr) cache = &local;
-    // Groups as written (including the wrappers' own) are only needed when
-    // the caller wants groups, the reported span is a group of its own, or a
-    // \b check fails and the alternative that matched decides whether it
-    // applies.
+    // Groups as written are only needed when the caller wants groups or the
+    // reported span is a group of its own.
     const bool whole_only =
         (im.tp.user_to_engine.size() == 1 || whole_match_only) && im.span_user_group <= 0;
     while (pos <= text.size()) {
@@ -548,31 +540,33 @@ class RegexSearcher {
       std::size_t s = static_cast<std::size_t>(subs[0].data() - text.data());
       const std::vector<re2::StringPiece>* use = &subs;
       if (im.tp.wrapped && !is_word_boundary(text, s)) {
-        if (whole_only) im.search(*im.re, text, pos, subs);  // same match, with groups
-        int k = im.matched_alt(subs);
-        if (k >= 0 && im.tp.alt_boundary[k]) {
-          // No \b alternative can start before the next boundary.
-          std::size_t b = next_boundary(text, s);
-          while (b < text.size() && !is_word_boundary(text, b)) b = next_boundary(text, b);
-          bool have_rest = false;
-          if (im.rest) {
-            if (!cache->valid || cache->from > s ||
-                (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < s)) {
-              cache->valid = true;
-              cache->from = s;
-              cache->found = im.search(*im.rest, text, s, cache->subs, whole_only);
-            }
-            if (cache->found &&
-                static_cast<std::size_t>(cache->subs[0].data() - text.data()) < b) {
-              use = &cache->subs;
-              have_rest = true;
-            }
+        // A match at a position that is no boundary is either a \b
+        // alternative's, which fails its check, or the leftmost match of
+        // the other alternatives: with the \b ones made unmatchable, those
+        // that come before it in the pattern fail at `s` as they did, and it
+        // is found at `s` alike. Either way the match is the other
+        // alternatives' leftmost one when it starts before the next
+        // boundary, where no \b alternative can start; which alternative
+        // matched need not be asked.
+        std::size_t b = next_boundary(text, s);
+        while (b < text.size() && !is_word_boundary(text, b)) b = next_boundary(text, b);
+        bool have_rest = false;
+        if (im.rest) {
+          if (!cache->valid || cache->from > s ||
+              (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < s)) {
+            cache->valid = true;
+            cache->from = s;
+            cache->found = im.search(*im.rest, text, s, cache->subs, whole_only);
           }
-          if (!have_rest) {
-            if (b >= text.size() && !is_word_boundary(text, b)) return false;
-            pos = b;
-            continue;
+          if (cache->found && static_cast<std::size_t>(cache->subs[0].data() - text.data()) < b) {
+            use = &cache->subs;
+            have_rest = true;
           }
+        }
+        if (!have_rest) {
+          if (b >= text.size() && !is_word_boundary(text, b)) return false;
+          pos = b;
+          continue;
         }
       }
       groups.assign(im.tp.user_to_engine.size(), Span{});

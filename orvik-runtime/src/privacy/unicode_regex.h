@@ -23,10 +23,10 @@
 //   - `(?x)` verbose patterns (also scoped: `(?x:...)`, `(?-x)`); white
 //     space and `#` comments are dropped, inside classes too.
 //   - `\b` only at the very start of the pattern or of a top-level
-//     alternative. It is checked in code at the match start, and a failed
-//     check moves the search on by one character. Exact when no other
-//     alternative can match at a position where a `\b` alternative fails
-//     (true when the alternatives begin with different characters).
+//     alternative. It is checked in code at the match start; where it
+//     fails, the alternatives without `\b` are searched from there and all
+//     of them again from the next boundary, so that the matches are those
+//     of the pattern as written.
 //   - A trailing boundary is written as a consumed look-ahead plus a group
 //     named `__span`: when the pattern has that group, its span is the
 //     reported match and the point where the next search resumes, e.g.

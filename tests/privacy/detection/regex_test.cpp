@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "oracle.h"
 #include "privacy/detectors/contact.h"
@@ -377,6 +381,78 @@ TEST(UnicodeRegex, TopLevelFlagsReachLaterAlternatives) {
     for (const auto& m : ms) starts.push_back(m.span().start);
     EXPECT_EQ(starts, (std::vector<std::size_t>{0, 3, 8}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using orvik_runtime::privacy::RegexMatches;
+using orvik_runtime::privacy::Span;
+using orvik_runtime::privacy::UnicodeRegex;
+
+// Every match with its groups, or with the whole match only.
+std::vector<std::vector<Span>> all_matches(const UnicodeRegex& re, const std::string& text, bool groups) {
+  std::vector<std::vector<Span>> out;
+  for (RegexMatches it(re, text, 0, groups ? RegexMatches::Groups::All : RegexMatches::Groups::WholeMatchOnly);
+       it.next();) {
+    std::vector<Span> m{it.match().span()};
+    for (std::size_t g = 1; groups && g <= re.group_count(); ++g) m.push_back(it.match().group(g));
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+std::string shown(const std::vector<std::vector<Span>>& matches) {
+  std::string out;
+  for (const auto& m : matches) {
+    out += "[";
+    for (const Span s : m) out += s.matched() ? std::to_string(s.start) + "-" + std::to_string(s.end) + " " : "- ";
+    out += "]";
+  }
+  return out;
+}
+
+// Alternations that mix alternatives led by \b with others, in every order,
+// some overlapping where a word begins and inside words: the RE2 form, which
+// checks the boundaries itself, finds what the dialect's engine finds,
+// groups included, on random lines of letters, digits, Hangul and marks.
+TEST(UnicodeRegex, RestatedBoundaryAlternativesAgreeWithTheDialectEngine) {
+  static const char* const kLedByBoundary[] = {
+      R"(\b\d[\d -]{2,5}\d)", R"(\b\d{3,5})", R"(\b\w{2})", R"(\b(\d)\d)", R"(\bab)", R"(\b가\d)", R"(\b(?:x|\d)+)"};
+  static const char* const kOthers[] = {
+      R"(\+\d[\d -]{2,5}\d)", R"(\(\d+)", R"(x\d)", R"((?i)k\w)", R"([-.](\d{2}))", R"(ab)", R"(\d{3})", R"(가\d)", R"(b?1)"};
+  static const char* const kItems[] = {"a", "b", "x", "K", "k", "가", "1", "2", "0", "9", "+", "(", ")", "-", " ", ".", "_", "é"};
+  std::mt19937 rng(20261215);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  int compared = 0;
+  for (int p = 0; p < 400; ++p) {
+    std::string pattern;
+    const std::size_t alternatives = 2 + pick(3);
+    bool boundary = false;
+    for (std::size_t a = 0; a < alternatives; ++a) {
+      const bool led = pick(2) == 0;
+      boundary |= led;
+      if (a > 0) pattern += "|";
+      pattern += led ? kLedByBoundary[pick(std::size(kLedByBoundary))] : kOthers[pick(std::size(kOthers))];
+    }
+    if (!boundary) continue;
+    SCOPED_TRACE("pattern: " + pattern);
+    const auto restated = UnicodeRegex::restate(pattern);
+    const auto engine = UnicodeRegex::compile(pattern);
+    ASSERT_TRUE(restated.has_value()) << restated.error();
+    ASSERT_TRUE(engine.has_value()) << engine.error();
+    for (int t = 0; t < 40; ++t) {
+      std::string text;
+      for (std::size_t n = pick(30); n > 0; --n) text += kItems[pick(std::size(kItems))];
+      SCOPED_TRACE("text: " + text);
+      for (const bool groups : {true, false}) {
+        ASSERT_EQ(shown(all_matches(*restated, text, groups)), shown(all_matches(*engine, text, groups)));
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 10000);
 }
 
 }  // namespace
