@@ -71,11 +71,12 @@ bool unit_glued_after(std::string_view text, std::size_t end) {
 
 bool unit_word_after(std::string_view text, std::size_t end) {
   if (end + 1 >= text.size() || text[end] != ' ' || !may_be_unit_byte(text[end + 1])) return false;
+  const char first = lower(text[end + 1]);
   for (std::string_view word : kUnitWords) {
     // A whole word: a Korean word before a blank, a mark or the end; an
     // ASCII word before anything but a letter.
     const std::size_t after = end + 1 + word.size();
-    if (word_at(text, end + 1, word) &&
+    if (word.front() == first && word_at(text, end + 1, word) &&
         (ascii_letter(word.front()) ? ascii_word_ends(text, after)
                                     : after >= text.size() || static_cast<unsigned char>(text[after]) < 0x80))
       return true;
