@@ -528,7 +528,8 @@ class RegexSearcher {
                    std::size_t pos, RegexMatch& match, RestCache* cache, std::vector<Span>& groups,
                    bool whole_match_only = false) {
     if (im.engine) return find_on_engine(im, text, pos, groups, whole_match_only);
-    std::vector<re2::StringPiece> subs;
+    // Kept by the thread: a search is no place for an allocation.
+    thread_local std::vector<re2::StringPiece> subs;
     RestCache local;
     if (cache == nullptr) cache = &local;
     // Groups as written are only needed when the caller wants groups or the
